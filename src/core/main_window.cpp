@@ -1,0 +1,187 @@
+#include "core/main_window.h"
+#include "core/orvyfunc.h"
+#include "core/program_globals.h"
+#include "platform/control_file.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/install_settings.h"
+#include "platform/sqlite_backup.h"
+#include "platform/textfile.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+std::function<void()> &TMAIN::terminateHook() {
+  static std::function<void()> hook = [] { QCoreApplication::exit(0); };
+  return hook;
+}
+
+TMAIN::TMAIN(QWidget *parent) : QMainWindow(parent) {
+  setObjectName("MAIN");
+  setWindowTitle(QStringLiteral("Velmora ระบบขายหน้าร้าน ห้องอาหาร ห้องพัก"));
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName("mdi");
+  setCentralWidget(mdi_);
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName("Panel1");
+  Panel1->hide();
+  globals().MAIN = this;
+  buildMenus();
+  FormCreate();
+}
+
+TMAIN::~TMAIN() = default;
+
+void TMAIN::registerItem(QAction *a) { items_.insert(a->objectName(), a); }
+void TMAIN::registerMenu(QMenu *m) {
+  menus_.insert(m->objectName(), m);
+  m->menuAction()->setObjectName(m->objectName());
+  items_.insert(m->objectName(), m->menuAction());
+}
+QAction *TMAIN::item(const QString &name) const { return items_.value(name); }
+QMenu *TMAIN::menu(const QString &name) const { return menus_.value(name); }
+QList<QAction *> TMAIN::allItems() const { return items_.values(); }
+
+void TMAIN::FormCreate() {
+  auto &g = globals();
+  guardEvent([&] {
+    // 1 to 3: the start files.
+    g.msg_lang = "0";
+    g.app_path = textfile::readStartFile(QDir::current().filePath("app_path.txt"));
+    install::setAppPath(g.app_path);
+    g.install_id = textfile::readStartFile(textfile::appFile(g.app_path, "App_Database.txt"));
+    // 4: the control file.
+    auto prov = controlfile::lookupProvider(textfile::appFile(g.app_path, "data_control.abs"), g.install_id);
+    if (!prov) {
+      dlg::ShowMessage(g.install_id + QStringLiteral("   ระบบมีปัญหา ติดต่อ Holvarin ..."));
+      g.conn_string.clear();
+    } else {
+      g.conn_string = *prov;
+    }
+    // 5, 6.
+    g.cash_port_text = textfile::readStartFile(textfile::appFile(g.app_path, "App_Cash.txt"));
+    g.embedded_max_connections = 5;
+    g.embedded_multi_user = true;
+    // 7, 8: the settings row.
+    db::Connection Database1(g.conn_string, "MAIN");
+    {
+      db::Query q(Database1, " select * from tavinsys ");
+      q.open();
+      if (!q.eof()) {
+        g.cfg_of_no = q.str("of_no");
+        g.cfg_of_name = q.str("of_name");
+        g.cfg_of_add1 = q.str("of_add1");
+        g.cfg_of_add1_word = FirstWord(g.cfg_of_add1);
+        g.cfg_of_add2 = q.str("of_add2");
+        g.cfg_of_add4 = q.str("of_add4");
+        g.cfg_of_zip = q.str("of_zip");
+        g.cfg_of_tel = q.str("of_tel");
+        g.cfg_have_vat = q.str("have_vat");
+        g.cfg_type_vat = q.str("type_vat");
+        g.cfg_accessory_name = q.str("accessory_name");
+        g.print_place_word = g.cfg_accessory_name;
+      }
+      q.close();
+    }
+    // 9: group captions.
+    LoadGroupCaptions();
+    // 12: the connection closes when Database1 goes out of scope.
+  });
+  // 10, 11 are applied in every case.
+  Panel1->hide();
+  LockMenus();
+}
+
+void TMAIN::LoadGroupCaptions() {
+  QStringList names;
+  for (int i = 0; i < 10; ++i) names << QString();
+  {
+    db::Connection conn(globals().conn_string, "MAIN_groups");
+    db::Query q(conn, " select * from menu_food order by food_no ");
+    q.open();
+    for (int i = 0; i < 10 && !q.eof(); ++i, q.next()) names[i] = q.value(1).toString();
+  }
+  for (int i = 0; i < 10; ++i) {
+    if (QAction *a = item(QStringLiteral("mmmenu_food%1").arg(i))) a->setText(names[i]);
+    if (QAction *a = item(QStringLiteral("mmmenu_food_make%1").arg(i))) a->setText(names[i]);
+  }
+  if (QAction *a = item("mmcom_price")) a->setText(QStringLiteral("จ่ายค่าตอบแทน") + names[0]);
+}
+
+void TMAIN::LockMenus() {
+  if (QAction *a = item("mmdelete")) a->setVisible(false);
+  for (const char *n : {"mmlogin1", "mmabout"})
+    if (QAction *a = item(n)) a->setEnabled(true);
+  for (const char *n : {"mmCheck_Head", "mmcut", "mminstock", "mmin_from_order", "mmoutstock", "mmorder",
+                        "mmquotation", "mmpbill", "mmrbill", "mmcash", "mmback", "mmfront", "mmroom", "mmfood",
+                        "mmkitchen", "mmall_food", "mmref", "mmtools", "mmreport"})
+    if (QAction *a = item(n)) a->setEnabled(false);
+}
+
+void TMAIN::showChild(QWidget *w) {
+  QMdiSubWindow *sub = mdi_->addSubWindow(w);
+  sub->setAttribute(Qt::WA_DeleteOnClose, true);
+  sub->setWindowTitle(w->windowTitle());
+  QObject::connect(w, &QObject::destroyed, sub, [sub] { sub->close(); });
+  w->show();
+  sub->show();
+}
+
+void TMAIN::restoreChild(QWidget *w) {
+  if (!w) return;
+  QWidget *frame = w->parentWidget() && qobject_cast<QMdiSubWindow *>(w->parentWidget()) ? w->parentWidget() : w;
+  frame->showNormal();
+  frame->raise();
+  if (auto *sub = qobject_cast<QMdiSubWindow *>(frame)) mdi_->setActiveSubWindow(sub);
+  else w->activateWindow();
+}
+
+QString TMAIN::backupTargetPath() const {
+  return textfile::appFile(globals().app_path,
+                           QStringLiteral("backup\\Velmora%1.s3db").arg(QDate::currentDate().day()));
+}
+
+bool TMAIN::backupDatabase() {
+  const QString target = backupTargetPath();
+  const QString source = QDir::current().filePath("Velmora.s3db");
+  QString why;
+  if (!sqlitebackup::copyDatabase(source, target, &why)) {
+    dlg::ShowMessage(QStringLiteral("ไม่สามารถดำเนินการได้...") + "\n" + target);
+    return false;
+  }
+  return true;
+}
+
+void TMAIN::FormClose() {
+  dlg::MessageDlg(QStringLiteral("วันนี้คุณ.. สำรองข้อมูล หรือยัง...<< ควรสำรองทุกวัน เพื่อความไม่ประมาท >>") + "\n" +
+                      QStringLiteral("อ่านวิธีสำรองข้อมูลได้ที่ Help"),
+                  dlg::MsgType::Information, dlg::Ok);
+  const int r = dlg::MessageDlg(
+      QStringLiteral("ต้องการสำรองข้อมูลนี้ตอนนี้ หรือไม่ ?  กด YES จะสำรองข้อมูล  ข้อมูลจะเก็บอยู่ที่ "
+                     "c:\\Velmora50\\backup\\Velmoraxx.s3db  อักษร xx หมายถึงวันที่ ที่ Backup "
+                     "เวลานำไป Restore ต้องลบ xx ออกก่อนจึงจะใช้งานได้ "),
+      dlg::MsgType::Confirmation, dlg::Yes | dlg::No);
+  if (r == dlg::Yes) backupDatabase();
+}
+
+void TMAIN::endProgram(bool askBackup) {
+  if (closing_) return;
+  closing_ = true;
+  if (askBackup) FormClose();
+  mdi_->closeAllSubWindows();
+  terminateHook()();
+}
+
+void TMAIN::closeEvent(QCloseEvent *e) {
+  endProgram(true);
+  e->accept();
+}
+
+void TMAIN::mmexitClick() { close(); }

@@ -1,0 +1,8 @@
+#include "core/program_globals.h"
+
+ProgramGlobals &globals() {
+  static ProgramGlobals g;
+  return g;
+}
+
+void resetGlobals() { globals() = ProgramGlobals{}; }

@@ -1,0 +1,116 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace dlg {
+namespace {
+struct Answer {
+  bool isInput = false;
+  int button = Ok;
+  QString text;
+  bool cancelled = false;
+};
+struct State {
+  bool active = false;
+  std::deque<Answer> answers;
+  std::vector<Record> records;
+};
+State &st() {
+  static State s;
+  return s;
+}
+QWidget *parentWindow() { return QApplication::activeWindow(); }
+
+int firstButton(Buttons b) {
+  for (int x : {Ok, Yes, No, Cancel})
+    if (b & x) return x;
+  return Ok;
+}
+} // namespace
+
+void Script::begin() { st() = State{}; st().active = true; }
+void Script::end() { st() = State{}; }
+bool Script::active() { return st().active; }
+void Script::queueButton(int button) { st().answers.push_back({false, button, {}, false}); }
+void Script::queueInput(const QString &text) { st().answers.push_back({true, Ok, text, false}); }
+void Script::queueInputCancel() { st().answers.push_back({true, Cancel, {}, true}); }
+const std::vector<Record> &Script::records() { return st().records; }
+QStringList Script::texts() {
+  QStringList out;
+  for (const auto &r : st().records) out << r.text;
+  return out;
+}
+QString Script::lastText() { return st().records.empty() ? QString() : st().records.back().text; }
+void Script::clearRecords() { st().records.clear(); }
+int Script::pendingAnswers() { return int(st().answers.size()); }
+
+static QString kindOf(MsgType t) {
+  switch (t) {
+  case MsgType::Information: return "info";
+  case MsgType::Confirmation: return "confirm";
+  case MsgType::Error: return "error";
+  case MsgType::Warning: return "warning";
+  }
+  return "info";
+}
+
+void ShowMessage(const QString &text) {
+  if (st().active) {
+    st().records.push_back({"message", text});
+    if (!st().answers.empty() && !st().answers.front().isInput) st().answers.pop_front();
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parentWindow());
+  box.exec();
+}
+
+int MessageDlg(const QString &text, MsgType type, Buttons buttons) {
+  if (st().active) {
+    st().records.push_back({kindOf(type), text});
+    if (!st().answers.empty() && !st().answers.front().isInput) {
+      int b = st().answers.front().button;
+      st().answers.pop_front();
+      return b;
+    }
+    return firstButton(buttons);
+  }
+  QMessageBox::Icon icon = QMessageBox::Information;
+  if (type == MsgType::Confirmation) icon = QMessageBox::Question;
+  if (type == MsgType::Error) icon = QMessageBox::Critical;
+  if (type == MsgType::Warning) icon = QMessageBox::Warning;
+  QMessageBox::StandardButtons sb;
+  if (buttons & Ok) sb |= QMessageBox::Ok;
+  if (buttons & Yes) sb |= QMessageBox::Yes;
+  if (buttons & No) sb |= QMessageBox::No;
+  if (buttons & Cancel) sb |= QMessageBox::Cancel;
+  QMessageBox box(icon, QApplication::applicationDisplayName(), text, sb, parentWindow());
+  int r = box.exec();
+  switch (r) {
+  case QMessageBox::Yes: return Yes;
+  case QMessageBox::No: return No;
+  case QMessageBox::Cancel: return Cancel;
+  default: return Ok;
+  }
+}
+
+QString InputBox(const QString &caption, const QString &prompt, const QString &defaultValue) {
+  if (st().active) {
+    st().records.push_back({"input", caption + "|" + prompt});
+    if (!st().answers.empty()) {
+      Answer a = st().answers.front();
+      st().answers.pop_front();
+      if (!a.isInput || a.cancelled) return defaultValue;
+      return a.text;
+    }
+    return defaultValue;
+  }
+  bool ok = false;
+  QString s = QInputDialog::getText(parentWindow(), caption, prompt, QLineEdit::Normal, defaultValue, &ok);
+  return ok ? s : defaultValue;
+}
+
+void ShowError(const QString &text) { MessageDlg(text, MsgType::Error, Ok); }
+
+} // namespace dlg

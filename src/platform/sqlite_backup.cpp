@@ -1,0 +1,54 @@
+#include "platform/sqlite_backup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace sqlitebackup {
+
+bool copyDatabase(const QString &source, const QString &target, QString *why) {
+  auto fail = [&](const QString &w) {
+    if (why) *why = w;
+    return false;
+  };
+  if (!QFileInfo(source).isFile()) return fail(QStringLiteral("missing source"));
+  const QFileInfo tfi(target);
+  if (!QDir().mkpath(tfi.absolutePath())) return fail(QStringLiteral("cannot create folder"));
+  const QString temp = target + QStringLiteral(".tmp");
+  QFile::remove(temp);
+
+  sqlite3 *src = nullptr;
+  sqlite3 *dst = nullptr;
+  int rc = sqlite3_open_v2(QFile::encodeName(source).constData(), &src, SQLITE_OPEN_READONLY, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst,
+                                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(src, 5000);
+    sqlite3_backup *b = sqlite3_backup_init(dst, "main", src, "main");
+    if (!b) rc = sqlite3_errcode(dst);
+    else {
+      do {
+        rc = sqlite3_backup_step(b, 256);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
+      } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+      sqlite3_backup_finish(b);
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+  }
+  QString err = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errstr(rc));
+  if (src) sqlite3_close(src);
+  if (dst) sqlite3_close(dst);
+  if (rc != SQLITE_OK) {
+    QFile::remove(temp);
+    return fail(err);
+  }
+  QFile::remove(target);
+  if (!QFile::rename(temp, target)) {
+    QFile::remove(temp);
+    return fail(QStringLiteral("cannot replace target"));
+  }
+  return true;
+}
+
+} // namespace sqlitebackup
