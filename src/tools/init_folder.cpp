@@ -1,0 +1,201 @@
+#include "tools/init_folder.h"
+#include "platform/control_file.h"
+#include "platform/db.h"
+#include "platform/install_settings.h"
+#include "platform/schema.h"
+#include "platform/textfile.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <sodium.h>
+
+namespace initfolder {
+
+QString generatePassword() {
+  static const char alphabet[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  if (sodium_init() < 0) throw AppError(QStringLiteral("libsodium init failed"));
+  QString out;
+  for (int i = 0; i < 12; ++i) out += QChar(alphabet[randombytes_uniform(sizeof(alphabet) - 1)]);
+  return out;
+}
+
+static QString hashPassword(const QString &pw) {
+  if (sodium_init() < 0) throw AppError(QStringLiteral("libsodium init failed"));
+  char out[crypto_pwhash_STRBYTES];
+  const QByteArray utf8 = pw.toUtf8();
+  if (crypto_pwhash_str(out, utf8.constData(), utf8.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    throw AppError(QStringLiteral("ไม่สามารถเข้ารหัสรหัสผ่านได้"));
+  return QString::fromLatin1(out);
+}
+
+static void createEmptySqliteFile(const QString &path) {
+  const QString name = db::uniqueConnectionName("init_create");
+  {
+    QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name);
+    d.setDatabaseName(path);
+    if (!d.open()) throw AppError(QStringLiteral("ไม่สามารถสร้างแฟ้ม ") + path);
+    d.close();
+  }
+  QSqlDatabase::removeDatabase(name);
+}
+
+Result layOut(const Options &o) {
+  if (o.folder.isEmpty()) throw AppError(QStringLiteral("ไม่ได้ระบุโฟลเดอร์ทำงาน"));
+  QDir dir(o.folder);
+  if (!dir.exists() && !QDir().mkpath(o.folder)) throw AppError(QStringLiteral("ไม่สามารถสร้างโฟลเดอร์ ") + o.folder);
+  Result r;
+  r.appPath = QDir(o.folder).absolutePath() + '/';
+  const QString dbFile = r.appPath + "Velmora.s3db";
+  if (QFile::exists(dbFile) && !o.force)
+    throw AppError(QStringLiteral("มีฐานข้อมูลอยู่แล้วในโฟลเดอร์นี้: ") + dbFile);
+  for (const char *sub : {"backup", "CSV", "picture", "pict_button", "pict_group"}) dir.mkpath(sub);
+
+  install::setAppPath(r.appPath);
+  r.installId = o.serverConn.isEmpty() ? "3" : "4";
+  const QString sqliteConn = QStringLiteral("sqlite:Velmora.s3db");
+  r.connString = o.serverConn.isEmpty() ? sqliteConn : o.serverConn;
+
+  auto write = [&](const QString &name, const QString &text) {
+    if (!textfile::writeCp874(r.appPath + name, text)) throw AppError(QStringLiteral("ไม่สามารถเขียนแฟ้ม ") + name);
+  };
+  write("app_path.txt", r.appPath + "\r\n");
+  write("App_Database.txt", r.installId + "\r\n");
+  write("App_Cash.txt", "0\r\n");
+  QList<QPair<QString, QString>> rows{{"3", sqliteConn}};
+  if (!o.serverConn.isEmpty()) rows.append({"4", o.serverConn});
+  controlfile::writeControlFile(r.appPath + "data_control.abs", rows);
+  QFile::setPermissions(r.appPath + "data_control.abs", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  // The installation settings file, owner-only.
+  install::setValue("installed", "1");
+
+  // The shipped database file (always: the embedded default and the file the backup copies).
+  QFile::remove(dbFile);
+  createEmptySqliteFile(dbFile);
+  {
+    db::Connection c(sqliteConn, "init_sqlite");
+    schema::create(c);
+  }
+  if (!o.serverConn.isEmpty()) {
+    db::Connection c(o.serverConn, "init_server");
+    schema::create(c);
+  }
+
+  r.adminPassword = o.adminPassword;
+  if (!o.createAdmin) {
+    if (o.demo) addDemoData(r.connString, r.appPath);
+    return r;
+  }
+  if (r.adminPassword.isEmpty()) {
+    r.adminPassword = generatePassword();
+    r.generatedPassword = true;
+  }
+  {
+    db::Connection c(r.connString, "init_admin");
+    db::Query q(c);
+    q.add("insert into market (usrname, passwd, name, ac1, per_no)")
+        .add("values (:pusrname, :ppasswd, :pname, :pac1, :pper_no)")
+        .bind(":pusrname", o.adminName.trimmed())
+        .bind(":ppasswd", hashPassword(r.adminPassword))
+        .bind(":pname", QStringLiteral("ผู้ดูแลระบบ"))
+        .bind(":pac1", 1)
+        .bind(":pper_no", QString(""));
+    q.exec();
+  }
+  if (o.demo) addDemoData(r.connString, r.appPath);
+  return r;
+}
+
+static void drawPicture(const QString &path, const QString &text, QColor colour, int w = 160, int h = 120) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(colour);
+  QPainter p(&img);
+  p.setPen(Qt::white);
+  QFont f(QStringLiteral("Loma"));
+  f.setPixelSize(h / 6);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(img.rect().adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, text);
+  p.end();
+  img.save(path, "JPG", 85);
+}
+
+void addDemoData(const QString &connString, const QString &appPath) {
+  struct Item { const char *no; const char *name; int group; double price; const char *unit; bool stock; };
+  static const Item items[] = {
+      {"F001", "ข้าวผัดกุ้ง", 0, 80, "จาน", false},       {"F002", "ผัดไทย", 0, 70, "จาน", false},
+      {"F003", "ต้มยำกุ้ง", 0, 150, "ถ้วย", false},       {"F004", "แกงเขียวหวานไก่", 0, 90, "ถ้วย", false},
+      {"F005", "ส้มตำไทย", 0, 60, "จาน", false},          {"F006", "ไก่ย่าง", 0, 120, "จาน", false},
+      {"D001", "น้ำดื่ม", 1, 15, "ขวด", true},            {"D002", "น้ำอัดลม", 1, 25, "ขวด", true},
+      {"D003", "ชาเย็น", 1, 35, "แก้ว", false},           {"D004", "กาแฟเย็น", 1, 40, "แก้ว", false},
+      {"D005", "เบียร์", 1, 90, "ขวด", true},             {"S001", "ข้าวเหนียวมะม่วง", 2, 70, "จาน", false},
+      {"S002", "ไอศกรีมกะทิ", 2, 40, "ถ้วย", false},      {"R001", "ค่าห้องคาราโอเกะ", 3, 300, "ชั่วโมง", false},
+  };
+  static const QColor colours[] = {QColor(178, 34, 34), QColor(30, 110, 170), QColor(200, 120, 20), QColor(90, 60, 140)};
+  db::Connection c(connString, "init_demo");
+  db::Transaction t(c);
+  for (const Item &it : items) {
+    db::Query q(c);
+    q.add("insert into product (pro_no, pro_name, pro_unit, pro_group, tax_rate, cut_stock, pro_bprice,")
+        .add(" pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, pro_total)")
+        .add("values (:ppro_no, :ppro_name, :ppro_unit, :ppro_group, :ptax_rate, :pcut_stock, :ppro_bprice,")
+        .add(" :ppro_sprice, :ppro_sprice, :ppro_sprice, :ppro_sprice, :ppro_sprice, :ppro_total)")
+        .bind(":ppro_no", QString::fromUtf8(it.no))
+        .bind(":ppro_name", QString::fromUtf8(it.name))
+        .bind(":ppro_unit", QString::fromUtf8(it.unit))
+        .bind(":ppro_group", QString::number(it.group))
+        .bind(":ptax_rate", 7.0)
+        .bind(":pcut_stock", it.stock ? "1" : "0")
+        .bind(":ppro_bprice", it.price * 0.6)
+        .bind(":ppro_sprice", it.price)
+        .bind(":ppro_total", it.stock ? 48.0 : 0.0);
+    q.exec();
+    drawPicture(appPath + "picture/" + QString::fromUtf8(it.no) + ".jpg", QString::fromUtf8(it.name),
+                colours[it.group % 4]);
+  }
+  drawPicture(appPath + "picture/temp.jpg", QStringLiteral("ไม่มีรูป"), QColor(120, 120, 120));
+  struct Cust { const char *no; const char *name; const char *add1; const char *prov; const char *tel; };
+  static const Cust custs[] = {
+      {"0000001", "ลูกค้าทั่วไป", "", "", ""},
+      {"0000002", "บริษัท สยามทัวร์ จำกัด", "99/1 ถนนสุขุมวิท", "กรุงเทพมหานคร", "02-123-4567"},
+      {"0000003", "คุณสมชาย ใจดี", "12 หมู่ 3 ตำบลช้างคลาน", "เชียงใหม่", "081-234-5678"},
+  };
+  for (const Cust &cu : custs) {
+    db::Query q(c);
+    q.add("insert into customer (cust_no, cust_name, cust_add1, cust_add4, cust_tel, cust_cre, cust_disc, cust_com)")
+        .add("values (:pcust_no, :pcust_name, :pcust_add1, :pcust_add4, :pcust_tel, :pcust_cre, 0, 0)")
+        .bind(":pcust_no", QString::fromUtf8(cu.no))
+        .bind(":pcust_name", QString::fromUtf8(cu.name))
+        .bind(":pcust_add1", QString::fromUtf8(cu.add1))
+        .bind(":pcust_add4", QString::fromUtf8(cu.prov))
+        .bind(":pcust_tel", QString::fromUtf8(cu.tel))
+        .bind(":pcust_cre", QStringLiteral("สด"));
+    q.exec();
+  }
+  static const char *staff[][2] = {{"001", "สมหญิง รักงาน"}, {"002", "วิชัย ขยันยิ่ง"}};
+  for (const auto &s : staff) {
+    db::Query q(c);
+    q.add("insert into sale (sale_no, sale_name, sale_com) values (:psale_no, :psale_name, 0)")
+        .bind(":psale_no", QString::fromUtf8(s[0]))
+        .bind(":psale_name", QString::fromUtf8(s[1]));
+    q.exec();
+  }
+  {
+    db::Query q(c);
+    q.add("update tavinsys set of_name = :pof_name, of_add1 = :pof_add1, of_add4 = :pof_add4, of_tel = :pof_tel")
+        .bind(":pof_name", QStringLiteral("ร้านอาหารเวลโมรา"))
+        .bind(":pof_add1", QStringLiteral("123 ถนนนิมมานเหมินท์ ตำบลสุเทพ"))
+        .bind(":pof_add4", QStringLiteral("เชียงใหม่"))
+        .bind(":pof_tel", QStringLiteral("053-000-000"));
+    q.exec();
+  }
+  t.commit();
+}
+
+} // namespace initfolder

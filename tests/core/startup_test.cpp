@@ -1,0 +1,177 @@
+// Start-up and shutdown of the main window on a laid-out working folder.
+#include "core/main_window.h"
+#include "core/program_globals.h"
+#include "platform/control_file.h"
+#include "platform/dialogs.h"
+#include "platform/textfile.h"
+#include "support/test_shop.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *kWorkingMenus[] = {"mmback", "mmfront", "mmroom", "mmfood", "mmkitchen", "mmall_food", "mmref",
+                               "mmtools", "mmreport", "mminstock", "mmorder", "mmpbill", "mmrbill", "mmcash"};
+
+struct Started {
+  std::unique_ptr<TMAIN> main;
+  int terminated = 0;
+};
+
+Started start() {
+  Started s;
+  resetGlobals();
+  TMAIN::terminateHook() = [] {};
+  s.main = std::make_unique<TMAIN>();
+  return s;
+}
+
+void expectLocked(TMAIN &m) {
+  for (const char *n : kWorkingMenus)
+    if (QAction *a = m.item(n)) EXPECT_FALSE(a->isEnabled()) << n;
+  ASSERT_NE(m.item("mmlogin1"), nullptr);
+  EXPECT_TRUE(m.item("mmlogin1")->isEnabled());
+  EXPECT_TRUE(m.item("mmabout")->isEnabled());
+}
+
+class StartupTest : public ShopTest {};
+
+TEST_P(StartupTest, GoodFilesFillTheGlobalsAndLockTheMenus) {
+  SHOP_OR_SKIP(shop);
+  shop->exec("update tavinsys set of_name = :n, of_add1 = :a, accessory_name = :w, have_vat = '1'",
+             {{":n", QStringLiteral("ร้านทดสอบ")}, {":a", QStringLiteral("เลขที่ 5 ถนนหลวง")}, {":w", QStringLiteral("โต๊ะ")}});
+  shop->exec("update menu_food set food_name = :n where food_no = :k", {{":n", QStringLiteral("อาหาร")}, {":k", 0}});
+  // A trailing line break in app_path.txt changes nothing.
+  ASSERT_TRUE(textfile::writeCp874(shop->file("app_path.txt"), shop->appPath() + "\r\n\r\n"));
+  dlg::Script::begin();
+  auto s = start();
+  EXPECT_TRUE(dlg::Script::records().empty()) << dlg::Script::texts().join("|").toStdString();
+  const auto &g = globals();
+  EXPECT_EQ(g.app_path, shop->appPath());
+  EXPECT_EQ(g.install_id, shop->installId());
+  EXPECT_EQ(g.conn_string, shop->connString());
+  EXPECT_EQ(g.cash_port_text, "0");
+  EXPECT_EQ(g.cfg_of_name, QStringLiteral("ร้านทดสอบ"));
+  EXPECT_EQ(g.cfg_of_add1_word, QStringLiteral("เลขที่"));
+  EXPECT_EQ(g.cfg_have_vat, "1");
+  EXPECT_EQ(g.cfg_accessory_name, QStringLiteral("โต๊ะ"));
+  EXPECT_EQ(g.print_place_word, QStringLiteral("โต๊ะ"));
+  EXPECT_EQ(g.msg_lang, "0");
+  EXPECT_EQ(g.embedded_max_connections, 5);
+  EXPECT_TRUE(g.cfg_of_fax.isEmpty());
+  EXPECT_EQ(g.login_level, 0);
+  if (QAction *a = s.main->item("mmmenu_food0")) EXPECT_EQ(a->text(), QStringLiteral("อาหาร"));
+  if (QAction *a = s.main->item("mmcom_price")) EXPECT_EQ(a->text(), QStringLiteral("จ่ายค่าตอบแทนอาหาร"));
+  expectLocked(*s.main);
+  dlg::Script::end();
+}
+
+TEST_P(StartupTest, GroupCaptionsTakeTheFirstTenRowsAndLeaveMissingOnesEmpty) {
+  SHOP_OR_SKIP(shop);
+  shop->exec("delete from menu_food where food_no >= 3");
+  dlg::Script::begin();
+  {
+    auto s = start();
+    for (int i = 0; i < 10; ++i)
+      if (QAction *a = s.main->item(QStringLiteral("mmmenu_food%1").arg(i))) {
+        if (i >= 3) EXPECT_TRUE(a->text().isEmpty()) << i;
+        else EXPECT_FALSE(a->text().isEmpty()) << i;
+      }
+  }
+  for (int i = 3; i < 12; ++i)
+    shop->exec("insert into menu_food (food_no, food_name) values (:k, :n)", {{":k", i}, {":n", QStringLiteral("กลุ่ม%1").arg(i)}});
+  auto s = start();
+  if (QAction *a = s.main->item("mmmenu_food9")) EXPECT_EQ(a->text(), QStringLiteral("กลุ่ม9"));
+  dlg::Script::end();
+}
+
+TEST_P(StartupTest, UnknownInstallationShowsItsMessageAndTheWindowOpensLocked) {
+  SHOP_OR_SKIP(shop);
+  ASSERT_TRUE(textfile::writeCp874(shop->file("App_Database.txt"), "7"));
+  dlg::Script::begin();
+  auto s = start();
+  const auto texts = dlg::Script::texts();
+  ASSERT_GE(texts.size(), 2);
+  EXPECT_EQ(texts[0], QStringLiteral("7   ระบบมีปัญหา ติดต่อ Holvarin ..."));
+  EXPECT_EQ(dlg::Script::records()[1].kind, "error");
+  EXPECT_TRUE(globals().conn_string.isEmpty());
+  expectLocked(*s.main);
+  dlg::Script::end();
+}
+
+VELMORA_BOTH_ENGINES(StartupTest);
+
+TEST(Startup, MissingOrBrokenStartFilesShowTheErrorBoxAndLock) {
+  struct Case { const char *what; std::function<void(TestShop &)> damage; QString expectIn; };
+  const std::vector<Case> cases = {
+      {"no app_path.txt", [](TestShop &s) { QFile::remove(s.file("app_path.txt")); }, "app_path.txt"},
+      {"no App_Database.txt", [](TestShop &s) { QFile::remove(s.file("App_Database.txt")); }, "App_Database.txt"},
+      {"no App_Cash.txt", [](TestShop &s) { QFile::remove(s.file("App_Cash.txt")); }, "App_Cash.txt"},
+      {"no control file", [](TestShop &s) { QFile::remove(s.file("data_control.abs")); }, "data_control.abs"},
+      {"control file is not a database",
+       [](TestShop &s) { textfile::writeCp874(s.file("data_control.abs"), "garbage garbage garbage garbage"); }, ""},
+      {"database file missing", [](TestShop &s) { QFile::remove(s.file("Velmora.s3db")); }, "Velmora.s3db"},
+      {"settings table missing", [](TestShop &s) { s.exec("drop table tavinsys"); }, "tavinsys"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    auto shop = TestShop::make();
+    c.damage(*shop);
+    const qint64 before = QFileInfo(shop->file("Velmora.s3db")).size();
+    dlg::Script::begin();
+    auto s = start();
+    ASSERT_FALSE(dlg::Script::records().empty());
+    EXPECT_EQ(dlg::Script::records().back().kind, "error");
+    if (!c.expectIn.isEmpty()) EXPECT_TRUE(dlg::Script::lastText().contains(c.expectIn)) << dlg::Script::lastText().toStdString();
+    EXPECT_FALSE(dlg::Script::lastText().contains("password", Qt::CaseInsensitive));
+    expectLocked(*s.main);
+    EXPECT_EQ(QFileInfo(shop->file("Velmora.s3db")).size(), before);
+    dlg::Script::end();
+  }
+}
+
+TEST(Shutdown, YesCopiesTodaysBackupAndNoCopiesNothingBothEnd) {
+  auto shop = TestShop::make();
+  QDir(shop->appPath()).rmdir("backup");  // the folder is created when missing
+  const QString target = shop->file(QStringLiteral("backup/Velmora%1.s3db").arg(QDate::currentDate().day()));
+  for (int answer : {dlg::No, dlg::Yes}) {
+    dlg::Script::begin();
+    auto s = start();
+    int ended = 0;
+    TMAIN::terminateHook() = [&] { ++ended; };
+    dlg::Script::queueButton(dlg::Ok);
+    dlg::Script::queueButton(answer);
+    s.main->close();
+    EXPECT_EQ(ended, 1);
+    const auto texts = dlg::Script::texts();
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("วันนี้คุณ.. สำรองข้อมูล หรือยัง")));
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("c:\\Velmora50\\backup\\Velmoraxx.s3db")));
+    EXPECT_EQ(QFile::exists(target), answer == dlg::Yes);
+    dlg::Script::end();
+  }
+  // The copy is a whole database.
+  db::Connection c("sqlite:" + target, "check");
+  EXPECT_EQ(c.scalar("select count(*) from accessory_food").toInt(), 500);
+}
+
+TEST(Shutdown, AFailedCopyNamesTheTargetAndTheProgramStillEnds) {
+  auto shop = TestShop::make();
+  dlg::Script::begin();
+  auto s = start();
+  QFile::remove(shop->file("Velmora.s3db"));
+  int ended = 0;
+  TMAIN::terminateHook() = [&] { ++ended; };
+  dlg::Script::queueButton(dlg::Ok);
+  dlg::Script::queueButton(dlg::Yes);
+  s.main->mmexitClick();
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(dlg::Script::lastText().startsWith(QStringLiteral("ไม่สามารถดำเนินการได้...")));
+  EXPECT_TRUE(dlg::Script::lastText().contains(s.main->backupTargetPath()));
+  dlg::Script::end();
+}
+
+} // namespace

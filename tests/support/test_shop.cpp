@@ -1,0 +1,112 @@
+#include "support/test_shop.h"
+#include "core/program_globals.h"
+#include "platform/dialogs.h"
+#include "platform/install_settings.h"
+#include "tools/init_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QUrl>
+
+bool TestShop::postgresAvailable() { return !qgetenv("VELMORA_TEST_PG").isEmpty(); }
+
+static QString serverConnFor(const QString &dbName) {
+  const QString base = QString::fromUtf8(qgetenv("VELMORA_TEST_PG"));
+  const db::ConnSpec s = db::parseConnString(base, {});
+  QString out = QStringLiteral("postgresql://");
+  if (!s.user.isEmpty()) out += s.user + '@';
+  const bool socket = s.host.startsWith('/');
+  if (!socket) out += s.host;
+  if (!socket && s.port > 0) out += ':' + QString::number(s.port);
+  out += '/' + dbName;
+  if (socket) out += QStringLiteral("?host=") + s.host;
+  return out;
+}
+
+QString TestShop::createPostgresDatabase(QString *dbName) {
+  const QString name = QStringLiteral("vt_%1_%2")
+                           .arg(QCoreApplication::applicationPid())
+                           .arg(QRandomGenerator::global()->generate() % 1000000000u);
+  {
+    db::Connection admin(QString::fromUtf8(qgetenv("VELMORA_TEST_PG")), "test_pg_admin");
+    admin.exec(QStringLiteral("create database ") + name + QStringLiteral(" encoding 'UTF8' template template0"));
+  }
+  if (dbName) *dbName = name;
+  return serverConnFor(name);
+}
+
+void TestShop::dropPostgresDatabase(const QString &dbName) {
+  try {
+    db::Connection admin(QString::fromUtf8(qgetenv("VELMORA_TEST_PG")), "test_pg_admin");
+    admin.exec(QStringLiteral("drop database if exists ") + dbName + QStringLiteral(" with (force)"));
+  } catch (...) {
+  }
+}
+
+std::unique_ptr<TestShop> TestShop::make(TestEngine engine) { return make(engine, Options{}); }
+
+std::unique_ptr<TestShop> TestShop::make(TestEngine engine, const Options &o) {
+  if (engine == TestEngine::PostgreSQL && !postgresAvailable()) return nullptr;
+  std::unique_ptr<TestShop> s(new TestShop);
+  s->engine_ = engine;
+  s->oldCwd_ = QDir::currentPath();
+  initfolder::Options io;
+  io.folder = s->dir_.path();
+  io.demo = o.demo;
+  io.createAdmin = o.admin;
+  io.adminPassword = o.adminPassword;
+  if (engine == TestEngine::PostgreSQL) io.serverConn = createPostgresDatabase(&s->pgName_);
+  const auto r = initfolder::layOut(io);
+  s->appPath_ = r.appPath;
+  s->conn_ = r.connString;
+  QDir::setCurrent(s->appPath_);
+  install::setAppPath(s->appPath_);
+  return s;
+}
+
+TestShop::~TestShop() {
+  conn__.reset();
+  if (!oldCwd_.isEmpty()) QDir::setCurrent(oldCwd_);
+  if (!pgName_.isEmpty()) dropPostgresDatabase(pgName_);
+}
+
+db::Connection &TestShop::conn() {
+  if (!conn__) conn__ = std::make_unique<db::Connection>(conn_, "test");
+  return *conn__;
+}
+
+int TestShop::exec(const QString &sql, const std::vector<std::pair<QString, QVariant>> &params) {
+  return conn().exec(sql, params);
+}
+
+QVariant TestShop::scalar(const QString &sql, const std::vector<std::pair<QString, QVariant>> &params) {
+  return conn().scalar(sql, params);
+}
+
+void TestShop::applyToGlobals() {
+  resetGlobals();
+  auto &g = globals();
+  g.msg_lang = "0";
+  g.app_path = appPath_;
+  g.install_id = installId();
+  g.conn_string = conn_;
+  g.cash_port_text = "0";
+  g.embedded_max_connections = 5;
+  g.embedded_multi_user = true;
+  db::Query q(conn(), " select * from tavinsys ");
+  q.open();
+  if (!q.eof()) {
+    g.cfg_of_no = q.str("of_no");
+    g.cfg_of_name = q.str("of_name");
+    g.cfg_of_add1 = q.str("of_add1");
+    g.cfg_of_add2 = q.str("of_add2");
+    g.cfg_of_add4 = q.str("of_add4");
+    g.cfg_of_zip = q.str("of_zip");
+    g.cfg_of_tel = q.str("of_tel");
+    g.cfg_have_vat = q.str("have_vat");
+    g.cfg_type_vat = q.str("type_vat");
+    g.cfg_accessory_name = q.str("accessory_name");
+    g.print_place_word = g.cfg_accessory_name;
+  }
+}
