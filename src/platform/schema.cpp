@@ -481,6 +481,21 @@ QSet<QString> existingColumns(db::Connection &conn, const QString &table) {
   return out;
 }
 
+// Index names of the database, lower case.
+QSet<QString> existingIndexes(db::Connection &conn) {
+  QSet<QString> out;
+  QString sql;
+  if (conn.engine() == db::Engine::SQLite)
+    sql = QStringLiteral("select name from sqlite_master where type = 'index'");
+  else if (conn.engine() == db::Engine::PostgreSQL)
+    sql = QStringLiteral("select indexname from pg_indexes where schemaname = current_schema()");
+  else
+    return out;
+  db::Query q(conn, sql);
+  for (q.open(); !q.eof(); q.next()) out.insert(q.value(0).toString().toLower());
+  return out;
+}
+
 } // namespace
 
 QStringList tableDdl(db::Engine engine, const Table &t) {
@@ -518,6 +533,7 @@ void create(db::Connection &conn, const Definition &def) {
 QStringList upgrade(db::Connection &conn, const Definition &def) {
   QStringList added;
   db::Transaction tx(conn);
+  const QSet<QString> indexes = existingIndexes(conn);
   for (const Table &t : def.tables) {
     const QSet<QString> have = existingColumns(conn, t.name);
     if (have.isEmpty()) {
@@ -534,7 +550,8 @@ QStringList upgrade(db::Connection &conn, const Definition &def) {
       execDirect(conn, QStringLiteral("alter table %1 add column %2 %3").arg(t.name, c.name, columnType(conn.engine(), c)));
       added << t.name + '.' + c.name;
     }
-    for (const Index &ix : t.indexes) execDirect(conn, indexDdl(ix, true));
+    for (const Index &ix : t.indexes)
+      if (!indexes.contains(ix.name)) execDirect(conn, indexDdl(ix, conn.engine() == db::Engine::Odbc));
   }
   tx.commit();
   return added;
