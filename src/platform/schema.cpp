@@ -433,18 +433,41 @@ void execDirect(db::Connection &conn, const QString &sql) {
   }
 }
 
+// Inserts the rows. On a server several go in one statement where consecutive rows fill the same
+// columns (one round trip each); SQLite is fastest one row to a statement.
 void insertRows(db::Connection &conn, const QList<Row> &rows, const QString &onlyTable = {}) {
+  const int batch = conn.engine() == db::Engine::PostgreSQL ? 100 : 1;
+  QList<const Row *> pending;
+  auto flush = [&]() {
+    if (pending.isEmpty()) return;
+    const Row &first = *pending.first();
+    QStringList cols, tuples;
+    for (const auto &v : first.values) cols << v.first;
+    std::vector<std::pair<QString, QVariant>> binds;
+    for (int n = 0; n < pending.size(); ++n) {
+      QStringList params;
+      for (const auto &v : pending[n]->values) {
+        const QString p = QStringLiteral(":p%1_%2").arg(v.first).arg(n);
+        params << p;
+        binds.emplace_back(p, v.second);
+      }
+      tuples << '(' + params.join(", ") + ')';
+    }
+    conn.exec(QStringLiteral("insert into %1 (%2) values %3").arg(first.table, cols.join(", "), tuples.join(", ")), binds);
+    pending.clear();
+  };
+  auto sameShape = [](const Row &a, const Row &b) {
+    if (a.table != b.table || a.values.size() != b.values.size()) return false;
+    for (int i = 0; i < a.values.size(); ++i)
+      if (a.values[i].first != b.values[i].first) return false;
+    return true;
+  };
   for (const Row &r : rows) {
     if (!onlyTable.isEmpty() && r.table != onlyTable) continue;
-    QStringList cols, params;
-    std::vector<std::pair<QString, QVariant>> binds;
-    for (const auto &v : r.values) {
-      cols << v.first;
-      params << ":p" + v.first;
-      binds.emplace_back(":p" + v.first, v.second);
-    }
-    conn.exec(QStringLiteral("insert into %1 (%2) values (%3)").arg(r.table, cols.join(", "), params.join(", ")), binds);
+    if (!pending.isEmpty() && (pending.size() == batch || !sameShape(*pending.first(), r))) flush();
+    pending.append(&r);
   }
+  flush();
 }
 
 // After rows with explicit keys, moves a PostgreSQL identity past the highest key.
