@@ -264,6 +264,11 @@ int Connection::exec(const QString &sql, const std::vector<std::pair<QString, QV
   return q.exec();
 }
 
+void Connection::execDirect(const QString &sql) {
+  QSqlQuery q(qdb());
+  if (!q.exec(sql)) throw DbError(errText(q.lastError()), classify(q.lastError(), spec_.engine));
+}
+
 QVariant Connection::scalar(const QString &sql, const std::vector<std::pair<QString, QVariant>> &params) {
   Query q(*this, sql);
   for (const auto &p : params) q.bind(p.first, p.second);

@@ -66,6 +66,8 @@ public:
 
   // Runs one statement with named parameters; returns the rows affected.
   int exec(const QString &sql, const std::vector<std::pair<QString, QVariant>> &params = {});
+  // Runs a statement without preparing it (DDL and administration, never with outside text).
+  void execDirect(const QString &sql);
   // Runs a query and returns the first column of the first row (null when there is no row).
   QVariant scalar(const QString &sql, const std::vector<std::pair<QString, QVariant>> &params = {});
 

@@ -30,7 +30,7 @@ QString TestShop::createPostgresDatabase(QString *dbName) {
                            .arg(QRandomGenerator::global()->generate() % 1000000000u);
   {
     db::Connection admin(QString::fromUtf8(qgetenv("VELMORA_TEST_PG")), "test_pg_admin");
-    admin.exec(QStringLiteral("create database ") + name + QStringLiteral(" encoding 'UTF8' template template0"));
+    admin.execDirect(QStringLiteral("create database ") + name + QStringLiteral(" encoding 'UTF8' template template0"));
   }
   if (dbName) *dbName = name;
   return serverConnFor(name);
@@ -39,7 +39,7 @@ QString TestShop::createPostgresDatabase(QString *dbName) {
 void TestShop::dropPostgresDatabase(const QString &dbName) {
   try {
     db::Connection admin(QString::fromUtf8(qgetenv("VELMORA_TEST_PG")), "test_pg_admin");
-    admin.exec(QStringLiteral("drop database if exists ") + dbName + QStringLiteral(" with (force)"));
+    admin.execDirect(QStringLiteral("drop database if exists ") + dbName + QStringLiteral(" with (force)"));
   } catch (...) {
   }
 }
