@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <climits>
 #include <functional>
 
 namespace schema {
@@ -46,8 +47,9 @@ struct Statement {
   throw AppError(QStringLiteral("%1 line %2: %3").arg(file).arg(line).arg(what));
 }
 
-// Splits a text into statements: a statement starts at the first column, indented lines continue
-// it (keepIndented false: each indented line is a statement of its own, flagged by a leading blank).
+// Splits a text into statements. A statement starts at the first column; with joinIndented the
+// indented lines that follow continue it, otherwise each indented line is a statement of its own,
+// flagged by one leading blank.
 QList<Statement> statements(const QString &text, bool joinIndented) {
   QList<Statement> out;
   const QStringList lines = text.split('\n');
