@@ -198,7 +198,7 @@ QString PeriodEndAfterYears(const QString &dateText_, int n) {
 }
 
 QString DueDateForTerm(const QString &dateText_, const QString &term) {
-  if (dateText_.trimmed().isEmpty()) return QString();
+  if (dateText_.trimmed().isEmpty() || dateText_ == kEmptyDateText) return QString();
   readParts(dateText_);  // a part that is no number raises before the term is looked at
   if (term == QStringLiteral("สด")) return dateText_;
   const int di = int(dayTerms().indexOf(term));

@@ -70,9 +70,9 @@ QString PeriodEndAfterYears(const QString &dateText, int n);
 
 // The due date of a document dated dateText with the credit term: "สด" and unknown terms (also
 // "180 ว." and the year terms) keep the date; day terms "3 ว." to "120 ว." add the days; "0 ด." to
-// "6 ด." give the last day of the month that many months on. An empty date text gives an empty
-// text; a date text whose parts are numbers but which is no date shows the wrong-date text and
-// is returned unchanged.
+// "6 ด." give the last day of the month that many months on. An empty date text ("" or
+// "  /  /    ") gives an empty text; a date text whose parts are numbers but which is no date
+// shows the wrong-date text and is returned unchanged.
 QString DueDateForTerm(const QString &dateText, const QString &term);
 // The last day of a period that starts on dateText and lasts the term (the start day counts):
 // day terms "3 ว." to "180 ว.", month terms "1 ด." to "6 ด.", year terms "1 ป." to "3 ป.";

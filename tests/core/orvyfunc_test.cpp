@@ -165,6 +165,7 @@ TEST_F(Orvyfunc, DueDateForEveryTerm) {
 TEST_F(Orvyfunc, DueDateOfEmptyNonNumericAndImpossibleDates) {
   EXPECT_EQ(DueDateForTerm("", "30 ว."), QString());
   EXPECT_EQ(DueDateForTerm("   ", "สด"), QString());
+  EXPECT_EQ(DueDateForTerm("  /  /    ", "1 ด."), QString());
   EXPECT_TRUE(dlg::Script::records().empty());
   // The parts are read before the term is looked at.
   EXPECT_THROW(DueDateForTerm("ab/01/2568", "สด"), ConversionError);
