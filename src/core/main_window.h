@@ -8,6 +8,7 @@
 #include <functional>
 
 class QMdiArea;
+namespace db { class Connection; }
 class QPanel;
 class QFrame;
 
@@ -20,7 +21,7 @@ public:
   // The start-up sequence (called by the constructor).
   void FormCreate();
   // Reads the ten group names into the menu captions.
-  void LoadGroupCaptions();
+  void LoadGroupCaptions(db::Connection *conn = nullptr);
   // Step 11 of start-up: every working menu disabled.
   void LockMenus();
 
@@ -48,6 +49,108 @@ public:
 
 public Q_SLOTS:
   void mmexitClick();
+
+  // Menu handlers (main_menu.cpp).
+  void mmproduct_pageClick();
+  void mmlogin1Click();
+  void N64Click();
+  void mmCheck_HeadClick();
+  void CannotReadTHAI1Click();
+  void Backup1Click();
+  void mmdeleteClick();
+  void insert1Click();
+  void mminstockClick();
+  void mmin_from_orderClick();
+  void mmClick();
+  void mmgroupClick();
+  void mmorderClick();
+  void mmpbillClick();
+  void mmrbillClick();
+  void mmposClick();
+  void N69Click();
+  void N21Click();
+  void N81Click();
+  void N84Click();
+  void N85Click();
+  void N86Click();
+  void mmfood_serviceClick();
+  void mmedit_food_serviceClick();
+  void N83Click();
+  void mmtran_tableClick();
+  void mmmix_tableClick();
+  void mmfree_tableClick();
+  void N87Click();
+  void N92Click();
+  void N93Click();
+  void mmcashClick();
+  void N91Click();
+  void N310Click();
+  void menu_food_kitchenClick();
+  void mmmenu_food_make0Click();
+  void mmmenu_food_make1Click();
+  void mmmenu_food_make2Click();
+  void mmmenu_food_make3Click();
+  void mmmenu_food_make4Click();
+  void mmmenu_food_make5Click();
+  void mmmenu_food_make6Click();
+  void mmmenu_food_make7Click();
+  void mmmenu_food_make8Click();
+  void mmmenu_food_make9Click();
+  void mmmenu_food0Click();
+  void mmmenu_food1Click();
+  void mmmenu_food2Click();
+  void mmmenu_food3Click();
+  void mmmenu_food4Click();
+  void mmmenu_food5Click();
+  void mmmenu_food6Click();
+  void mmmenu_food7Click();
+  void mmmenu_food8Click();
+  void mmmenu_food9Click();
+  void N092Click();
+  void N35Click();
+  void N80Click();
+  void N53Click();
+  void N59Click();
+  void mmcouponClick();
+  void N44Click();
+  void N27Click();
+  void N28Click();
+  void mofficeClick();
+  void N46Click();
+  void N29Click();
+  void N32Click();
+  void N18Click();
+  void N55Click();
+  void N51Click();
+  void N57Click();
+  void N1Click();
+  void N77Click();
+  void N40Click();
+  void mmrep_booking_lockClick();
+  void mm_rep_room_statusClick();
+  void N24Click();
+  void mm_customer_comClick();
+  void mmrep_saleClick();
+  void mmsalecomClick();
+  void N52Click();
+  void N39Click();
+  void N9Click();
+  void N10Click();
+  void N41Click();
+  void N5Click();
+  void mmcom_priceClick();
+  void mmStockCardClick();
+  void mmbalanceClick();
+  void mmanalysisClick();
+  void mmhistoryClick();
+  void mmcutClick();
+  void N54Click();
+  void mmprint_barcodeClick();
+  void N19Click();
+  void N33Click();
+  void WebSite1Click();
+  void N16Click();
+  void HOLVARIN1Click();
 
 protected:
   void closeEvent(QCloseEvent *e) override;

@@ -1,0 +1,42 @@
+#include "settings/form_util.h"
+#include "platform/errors.h"
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace settings {
+
+void closeForm(QWidget *w) {
+  if (!w) return;
+  if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget())) sub->close();
+  else w->close();
+}
+
+void placeForm(QWidget *w, int top, int left) {
+  if (!w) return;
+  QWidget *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget()) ? w->parentWidget() : w;
+  frame->move(left, top);
+}
+
+void enterMovesTo(QLineEdit *from, QWidget *to) {
+  QObject::connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(Qt::OtherFocusReason); });
+}
+
+double numberOf(const QString &text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  if (!ok) throw ConversionError(QStringLiteral("ตัวเลข...ไม่ถูกต้อง ") + QStringLiteral("'") + text + QStringLiteral("'"));
+  return v;
+}
+
+int codeOf(const QString &text, const QString &column) {
+  bool ok = false;
+  const int v = text.trimmed().toInt(&ok);
+  if (!ok)
+    throw ConversionError(QStringLiteral("ข้อมูล ") + column + QStringLiteral(" ไม่ใช่ตัวเลข : '") + text +
+                          QStringLiteral("'"));
+  return v;
+}
+
+} // namespace settings
