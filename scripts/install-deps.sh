@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
-  qt6-charts-dev qt6-serialport-dev qt6-svg-dev
+  qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev qt6-serialport-dev qt6-svg-dev
   libzint-dev libsodium-dev libsqlite3-dev
   fonts-thai-tlwg poppler-utils
   libgtest-dev libbenchmark-dev

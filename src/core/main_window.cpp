@@ -91,7 +91,7 @@ void TMAIN::FormCreate() {
       q.close();
     }
     // 9: group captions.
-    LoadGroupCaptions();
+    LoadGroupCaptions(&Database1);
     // 12: the connection closes when Database1 goes out of scope.
   });
   // 10, 11 are applied in every case.
@@ -99,12 +99,13 @@ void TMAIN::FormCreate() {
   LockMenus();
 }
 
-void TMAIN::LoadGroupCaptions() {
+void TMAIN::LoadGroupCaptions(db::Connection *conn) {
   QStringList names;
   for (int i = 0; i < 10; ++i) names << QString();
   {
-    db::Connection conn(globals().conn_string, "MAIN_groups");
-    db::Query q(conn, " select * from menu_food order by food_no ");
+    std::unique_ptr<db::Connection> own;
+    if (!conn) conn = (own = std::make_unique<db::Connection>(globals().conn_string, "MAIN_groups")).get();
+    db::Query q(*conn, " select * from menu_food order by food_no ");
     q.open();
     for (int i = 0; i < 10 && !q.eof(); ++i, q.next()) names[i] = q.value(1).toString();
   }

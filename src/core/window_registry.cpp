@@ -46,4 +46,8 @@ QWidget *open(const QString &className) {
 
 QWidget *instance(const QString &className) { return instances().value(className); }
 
+Factory factoryOf(const QString &className) { return factories().value(className); }
+
+void unregisterWindow(const QString &className) { factories().remove(className); }
+
 } // namespace windows

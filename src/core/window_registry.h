@@ -20,6 +20,11 @@ QWidget *create(const QString &className);
 // The newest instance of a class (the program-wide instance variable), or nullptr once freed.
 QWidget *instance(const QString &className);
 
+// The registered factory of a class (empty when none) and its removal, so that a test can stand
+// in for a window and put the real one back.
+Factory factoryOf(const QString &className);
+void unregisterWindow(const QString &className);
+
 } // namespace windows
 
 #define VELMORA_REGISTER_WINDOW(Class)                                                             \

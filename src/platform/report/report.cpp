@@ -1,0 +1,673 @@
+#include "platform/report/report.h"
+
+#include "platform/db.h"
+#include "platform/errors.h"
+#include "platform/number_mask.h"
+#include "platform/report/preview_window.h"
+#include "platform/report/render.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPrinter>
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <algorithm>
+
+namespace report {
+
+// ---------------------------------------------------------------------------------------------
+// Page model look-ups
+
+const Item *Page::find(const QString &name) const {
+  for (const Item &it : items)
+    if (it.name == name) return &it;
+  return nullptr;
+}
+
+std::vector<const Item *> Page::findAll(const QString &name) const {
+  std::vector<const Item *> out;
+  for (const Item &it : items)
+    if (it.name == name) out.push_back(&it);
+  return out;
+}
+
+QString Page::text(const QString &name) const {
+  const Item *it = find(name);
+  return it ? it->text : QString();
+}
+
+QStringList Page::texts() const {
+  QStringList out;
+  for (const Item &it : items)
+    if (it.kind == ItemKind::Text) out << it.text;
+  return out;
+}
+
+bool Page::hasText(const QString &t) const {
+  for (const Item &it : items)
+    if (it.kind == ItemKind::Text && it.text == t) return true;
+  return false;
+}
+
+std::vector<const Item *> Page::itemsOf(BandType band) const {
+  std::vector<const Item *> out;
+  for (const Item &it : items)
+    if (it.band == band) out.push_back(&it);
+  return out;
+}
+
+const Item *Document::find(const QString &name) const {
+  for (const Page &p : pages)
+    if (const Item *it = p.find(name)) return it;
+  return nullptr;
+}
+
+std::vector<const Item *> Document::findAll(const QString &name) const {
+  std::vector<const Item *> out;
+  for (const Page &p : pages) {
+    auto v = p.findAll(name);
+    out.insert(out.end(), v.begin(), v.end());
+  }
+  return out;
+}
+
+QString Document::text(const QString &name) const {
+  const Item *it = find(name);
+  return it ? it->text : QString();
+}
+
+QStringList Document::texts() const {
+  QStringList out;
+  for (const Page &p : pages) out << p.texts();
+  return out;
+}
+
+bool Document::hasText(const QString &t) const {
+  for (const Page &p : pages)
+    if (p.hasText(t)) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+RowSet::RowSet(const QStringList &fields) {
+  for (const QString &f : fields) addField(f);
+}
+
+RowSet RowSet::fromQuery(db::Query &query) {
+  if (!query.isActive()) query.open();
+  else query.first();
+  RowSet set(query.fieldNames());
+  const int n = set.fields().size();
+  while (!query.eof()) {
+    std::vector<QVariant> row;
+    row.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) row.push_back(query.value(i));
+    set.rows_.push_back(std::move(row));
+    query.next();
+  }
+  return set;
+}
+
+int RowSet::fieldIndex(const QString &name) const { return index_.value(name.toLower(), -1); }
+
+void RowSet::addRow(std::vector<QVariant> values) {
+  values.resize(std::size_t(fields_.size()));
+  rows_.push_back(std::move(values));
+}
+
+int RowSet::addField(const QString &name) {
+  const QString key = name.toLower();
+  auto it = index_.constFind(key);
+  if (it != index_.constEnd()) return *it;
+  fields_ << name;
+  const int i = fields_.size() - 1;
+  index_.insert(key, i);
+  for (auto &r : rows_) r.resize(std::size_t(fields_.size()));
+  return i;
+}
+
+const QVariant &RowSet::at(int row, int field) const {
+  static const QVariant null;
+  if (row < 0 || row >= size() || field < 0 || field >= fields_.size()) return null;
+  return rows_[std::size_t(row)][std::size_t(field)];
+}
+
+void RowSet::set(int row, int field, const QVariant &value) {
+  if (row < 0 || row >= size() || field < 0 || field >= fields_.size()) return;
+  rows_[std::size_t(row)][std::size_t(field)] = value;
+}
+
+QVariant Row::value(const QString &field) const {
+  if (!isValid()) return {};
+  return set_->at(index_, set_->fieldIndex(field));
+}
+
+double Row::num(const QString &field) const {
+  bool ok = false;
+  const double d = value(field).toDouble(&ok);
+  return ok ? d : 0.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Elements
+
+QString DataText::textFor(const Row &row) const {
+  const QVariant v = expr_ ? expr_(row) : row.value(field_);
+  return numfmt::formatValue(v, mask_);
+}
+
+void Picture::load(const QString &path) {
+  QString p = path;
+#ifndef Q_OS_WIN
+  p.replace('\\', '/');
+#endif
+  QImageReader reader(p);
+  reader.setDecideFormatFromContent(true);
+  QImage img = reader.read();
+  if (img.isNull()) {
+    throw AppError(QStringLiteral("ไม่สามารถเปิดแฟ้มรูปภาพ \"%1\" ได้ (%2)").arg(path, reader.errorString()));
+  }
+  image_ = img;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bands
+
+template <class T> T *Band::keep(T *e) {
+  elements_.emplace_back(e);
+  return e;
+}
+
+Label *Band::addLabel(const QString &name, const Box &box, const QString &text, std::optional<Font> font, Align align) {
+  return keep(new Label(this, name, box, text, font.value_or(report_->defaultFont()), align));
+}
+
+DataText *Band::addField(const QString &name, const Box &box, const QString &field, const QString &mask,
+                         std::optional<Font> font, Align align) {
+  auto *d = keep(new DataText(this, name, box, font.value_or(report_->defaultFont()), align));
+  d->field_ = field;
+  d->mask_ = mask;
+  return d;
+}
+
+DataText *Band::addValue(const QString &name, const Box &box, ValueFn value, const QString &mask,
+                         std::optional<Font> font, Align align) {
+  auto *d = keep(new DataText(this, name, box, font.value_or(report_->defaultFont()), align));
+  d->expr_ = std::move(value);
+  d->mask_ = mask;
+  return d;
+}
+
+SysData *Band::addSysData(const QString &name, const Box &box, SysData::Kind kind, std::optional<Font> font,
+                          Align align) {
+  return keep(new SysData(this, name, box, kind, font.value_or(report_->defaultFont()), align));
+}
+
+Sum *Band::addSum(const QString &name, const Box &box, const QString &field, const QString &mask,
+                  std::optional<Font> font, Align align) {
+  auto *s = keep(new Sum(this, name, box, font.value_or(report_->defaultFont()), align));
+  s->field_ = field;
+  s->mask_ = mask;
+  s->resetAfterPrint_ = type_ == BandType::GroupFooter;
+  return s;
+}
+
+Sum *Band::addSum(const QString &name, const Box &box, ValueFn value, const QString &mask, std::optional<Font> font,
+                  Align align) {
+  auto *s = keep(new Sum(this, name, box, font.value_or(report_->defaultFont()), align));
+  s->expr_ = std::move(value);
+  s->mask_ = mask;
+  s->resetAfterPrint_ = type_ == BandType::GroupFooter;
+  return s;
+}
+
+Shape *Band::addRect(const QString &name, const Box &box) { return keep(new Shape(this, name, box, Shape::Rectangle)); }
+
+Shape *Band::addHLine(const QString &name, double x, double y, double width) {
+  return keep(new Shape(this, name, {x, y, width, 0}, Shape::HorizontalLine));
+}
+
+Shape *Band::addVLine(const QString &name, double x, double y, double height) {
+  return keep(new Shape(this, name, {x, y, 0, height}, Shape::VerticalLine));
+}
+
+Picture *Band::addPicture(const QString &name, const Box &box) { return keep(new Picture(this, name, box)); }
+
+BarcodeBox *Band::addBarcode(const QString &name, const Box &box, barcode::Symbology symbology) {
+  return keep(new BarcodeBox(this, name, box, symbology));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Report
+
+Report::Report(const QString &name) : name_(name) {}
+Report::~Report() = default;
+
+void Report::setPaperSize(double width, double length) { paper_ = {toMm(width), toMm(length)}; }
+
+void Report::setMargins(double top, double left, double bottom, double right) {
+  setTopMargin(top);
+  setLeftMargin(left);
+  setBottomMargin(bottom);
+  setRightMargin(right);
+}
+// Margins are never negative (a computed bottom margin such as 12.5 - prn_top stops at 0).
+void Report::setTopMargin(double v) { top_ = std::max(0.0, toMm(v)); }
+void Report::setLeftMargin(double v) { left_ = std::max(0.0, toMm(v)); }
+void Report::setBottomMargin(double v) { bottom_ = std::max(0.0, toMm(v)); }
+void Report::setRightMargin(double v) { right_ = std::max(0.0, toMm(v)); }
+double Report::topMargin() const { return fromMm(top_); }
+double Report::leftMargin() const { return fromMm(left_); }
+double Report::bottomMargin() const { return fromMm(bottom_); }
+double Report::rightMargin() const { return fromMm(right_); }
+
+QSizeF Report::pageSizeMm() const {
+  if (orientation_ == Orientation::Landscape) return {paper_.heightMm, paper_.widthMm};
+  return {paper_.widthMm, paper_.heightMm};
+}
+
+void Report::setDataSet(db::Query &query) {
+  query_ = &query;
+  rows_.reset();
+}
+
+void Report::setRows(RowSet rows) {
+  rows_ = std::move(rows);
+  query_ = nullptr;
+}
+
+void Report::clearDataSet() {
+  rows_.reset();
+  query_ = nullptr;
+}
+
+void Report::addCalcField(const QString &name, ValueFn value) { calcFields_.emplace_back(name, std::move(value)); }
+
+Band *Report::band(BandType type, double height) {
+  std::unique_ptr<Band> *slot = nullptr;
+  switch (type) {
+  case BandType::Title: slot = &title_; break;
+  case BandType::PageHeader: slot = &pageHeader_; break;
+  case BandType::ColumnHeader: slot = &columnHeader_; break;
+  case BandType::Detail: slot = &detail_; break;
+  case BandType::PageFooter: slot = &pageFooter_; break;
+  case BandType::Summary: slot = &summary_; break;
+  case BandType::GroupFooter: return nullptr;
+  }
+  if (!*slot) slot->reset(new Band(this, type, std::max(0.0, height)));
+  else if (height >= 0) (*slot)->setHeight(height);
+  return slot->get();
+}
+
+Band *Report::title(double h) { return band(BandType::Title, h); }
+Band *Report::pageHeader(double h) { return band(BandType::PageHeader, h); }
+Band *Report::columnHeader(double h) { return band(BandType::ColumnHeader, h); }
+Band *Report::detail(double h) { return band(BandType::Detail, h); }
+Band *Report::pageFooter(double h) { return band(BandType::PageFooter, h); }
+Band *Report::summary(double h) { return band(BandType::Summary, h); }
+
+Band *Report::addGroupFooter(const QString &field, double height) {
+  groups_.emplace_back(new Band(this, BandType::GroupFooter, height));
+  groups_.back()->groupField_ = field;
+  return groups_.back().get();
+}
+
+Band *Report::addGroupFooter(ValueFn key, double height) {
+  groups_.emplace_back(new Band(this, BandType::GroupFooter, height));
+  groups_.back()->groupKey_ = std::move(key);
+  return groups_.back().get();
+}
+
+Element *Report::element(const QString &name) const {
+  auto search = [&](const Band *b) -> Element * {
+    if (!b) return nullptr;
+    for (const auto &e : b->elements())
+      if (e->name() == name) return e.get();
+    return nullptr;
+  };
+  for (const Band *b : {title_.get(), pageHeader_.get(), columnHeader_.get(), detail_.get(), pageFooter_.get(),
+                        summary_.get()})
+    if (Element *e = search(b)) return e;
+  for (const auto &g : groups_)
+    if (Element *e = search(g.get())) return e;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+struct Report::Run {
+  Document doc;
+  RowSet rows;
+  bool hasData = false;
+  QDateTime now;
+  std::vector<Sum *> sums;
+  double y = 0;
+  double contentTop = 0;
+  double limit = 0;              // the lowest y a band may reach (above the page footer)
+  Row current;                   // the row the page bands see
+  bool pageOpen = false;
+};
+
+namespace {
+
+QVariant groupValue(const Band &g, const Row &row, const QString &field, const ValueFn &key) {
+  return key ? key(row) : row.value(field);
+}
+
+} // namespace
+
+void Report::layout(Run &run) {
+  const QSizeF page = pageSizeMm();
+  run.doc.name = name_;
+  run.doc.paperMm = page;
+
+  auto emitBand = [&](Band &b, const Row &row) {
+    Page &pg = run.doc.pages.back();
+    const double ox = left_, oy = run.y;
+    for (const auto &ep : b.elements_) {
+      Element &e = *ep;
+      if (!e.visible_) continue;
+      Item it;
+      it.name = e.name_;
+      it.band = b.type_;
+      double h = e.box_.h;
+      if (auto *t = dynamic_cast<TextElement *>(&e)) {
+        it.kind = ItemKind::Text;
+        it.font = t->font_;
+        it.align = t->align_;
+        it.wordWrap = t->wordWrap_;
+        it.opaque = !t->transparent_;
+        it.color = t->color_;
+        it.background = t->background_;
+        if (auto *l = dynamic_cast<Label *>(t)) {
+          it.text = l->text();
+        } else if (auto *d = dynamic_cast<DataText *>(t)) {
+          it.text = d->textFor(row);
+        } else if (auto *s = dynamic_cast<SysData *>(t)) {
+          QString v;
+          switch (s->kind_) {
+          case SysData::LineNumber: v = s->mask_.isEmpty() ? QString::number(lineNo_) : numfmt::formatFloat(lineNo_, s->mask_); break;
+          case SysData::PageNumber: v = QString::number(pageNo_); break;
+          case SysData::Date:
+            v = QStringLiteral("%1/%2").arg(run.now.toString(QStringLiteral("dd/MM"))).arg(run.now.date().year() + 543);
+            break;
+          case SysData::Time: v = run.now.toString(QStringLiteral("HH:mm:ss")); break;
+          case SysData::DateTime:
+            v = QStringLiteral("%1/%2 %3")
+                    .arg(run.now.toString(QStringLiteral("dd/MM")))
+                    .arg(run.now.date().year() + 543)
+                    .arg(run.now.toString(QStringLiteral("HH:mm:ss")));
+            break;
+          }
+          it.text = s->prefix_ + v;
+        } else if (auto *s = dynamic_cast<Sum *>(t)) {
+          it.text = s->mask_.isEmpty() ? numfmt::plain(s->value_) : numfmt::formatFloat(s->value_, s->mask_);
+        }
+        if (h <= 0) h = render::lineHeightMm(it.font);
+      } else if (auto *s = dynamic_cast<Shape *>(&e)) {
+        it.kind = s->kind_ == Shape::Rectangle ? ItemKind::Rect
+                  : s->kind_ == Shape::HorizontalLine ? ItemKind::HLine
+                                                      : ItemKind::VLine;
+        it.dotted = s->dotted_;
+        it.penWidth = s->penWidth_;
+      } else if (auto *p = dynamic_cast<Picture *>(&e)) {
+        it.kind = ItemKind::Picture;
+        it.image = p->image_;
+        it.stretch = p->stretch_;
+      } else if (auto *bc = dynamic_cast<BarcodeBox *>(&e)) {
+        it.kind = ItemKind::Barcode;
+        auto data = std::make_shared<BarcodeData>();
+        const QString code = bc->field_.isEmpty() ? bc->code_ : row.str(bc->field_);
+        data->symbol = barcode::encode(bc->symbology_, code);
+        data->showText = bc->showText_;
+        data->textFont = bc->textFont_;
+        it.text = data->symbol.code;
+        it.barcode = std::move(data);
+      }
+      it.rect = QRectF(ox + e.box_.x, oy + e.box_.y, e.box_.w, h);
+      pg.items.push_back(std::move(it));
+    }
+    run.y += b.height_;
+    for (const auto &ep : b.elements_)
+      if (auto *s = dynamic_cast<Sum *>(ep.get()); s && s->resetAfterPrint_) s->value_ = 0;
+  };
+
+  // Runs the band's handler; false when the band is not to print.
+  auto wants = [&](Band *b, const Row &row) -> bool {
+    if (!b || !b->enabled_) return false;
+    if (b->beforePrint_) {
+      BandEvent e{*b, row, true, pageNo_};
+      b->beforePrint_(e);
+      return e.print;
+    }
+    return true;
+  };
+
+  auto finishPage = [&](bool last) {
+    if (!run.pageOpen) return;
+    run.pageOpen = false;
+    if (!pageFooter_ || (last && !lastPageFooter_)) return;
+    if (!wants(pageFooter_.get(), run.current)) return;
+    run.y = page.height() - bottom_ - pageFooter_->height_;
+    emitBand(*pageFooter_, run.current);
+  };
+
+  std::function<void()> newPage;
+  // Places a band whose handler has already agreed, opening a new page when it does not fit.
+  auto place = [&](Band &b, const Row &row) {
+    if (run.y + b.height_ > run.limit + 1e-9 && run.y > run.contentTop + 1e-9) {
+      finishPage(false);
+      newPage();
+    }
+    emitBand(b, row);
+  };
+
+  newPage = [&]() {
+    ++pageNo_;
+    Page pg;
+    pg.number = pageNo_;
+    pg.sizeMm = page;
+    run.doc.pages.push_back(std::move(pg));
+    run.pageOpen = true;
+    run.y = top_;
+    run.limit = page.height() - bottom_ - (pageFooter_ && pageFooter_->enabled_ ? pageFooter_->height_ : 0.0);
+    if (pageHeader_ && (pageNo_ > 1 || firstPageHeader_) && wants(pageHeader_.get(), run.current))
+      emitBand(*pageHeader_, run.current);
+    if (pageNo_ == 1 && title_ && wants(title_.get(), run.current)) emitBand(*title_, run.current);
+    if (columnHeader_ && wants(columnHeader_.get(), run.current)) emitBand(*columnHeader_, run.current);
+    run.contentTop = run.y;
+  };
+
+  const int n = run.hasData ? run.rows.size() : 1;
+  if (run.hasData && n == 0 && !printIfEmpty_) return;
+
+  run.current = run.hasData && n > 0 ? Row(&run.rows, 0) : Row();
+  newPage();
+
+  std::vector<QVariant> keys(groups_.size());
+  auto keyOf = [&](std::size_t g, const Row &row) {
+    return groupValue(*groups_[g], row, groups_[g]->groupField_, groups_[g]->groupKey_);
+  };
+
+  const int rowCount = run.hasData ? run.rows.size() : 1;
+  for (int i = 0; i < rowCount; ++i) {
+    const Row row = run.hasData ? Row(&run.rows, i) : Row();
+    run.current = row;
+    bool print = true;
+    if (detail_ && detail_->enabled_ && detail_->beforePrint_) {
+      BandEvent e{*detail_, row, true, pageNo_};
+      detail_->beforePrint_(e);
+      print = e.print;
+    }
+    if (print) {
+      ++lineNo_;
+      for (Sum *s : run.sums) {
+        const QVariant v = s->expr_ ? s->expr_(row) : row.value(s->field_);
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (ok) s->value_ += d;
+      }
+      if (detail_ && detail_->enabled_) place(*detail_, row);
+    }
+    // Group breaks: from the outermost group whose value changes, footers print innermost first.
+    if (!groups_.empty() && run.hasData) {
+      const bool lastRow = i + 1 >= rowCount;
+      std::size_t firstBroken = groups_.size();
+      if (lastRow) {
+        firstBroken = 0;
+      } else {
+        const Row next(&run.rows, i + 1);
+        for (std::size_t g = 0; g < groups_.size(); ++g) {
+          if (keyOf(g, row) != keyOf(g, next)) {
+            firstBroken = g;
+            break;
+          }
+        }
+      }
+      for (std::size_t g = groups_.size(); g-- > firstBroken;) {
+        Band &gf = *groups_[g];
+        if (wants(&gf, row)) place(gf, row);
+        for (const auto &ep : gf.elements_)
+          if (auto *s = dynamic_cast<Sum *>(ep.get()); s && s->resetAfterPrint_) s->value_ = 0;
+      }
+    }
+  }
+
+  if (summary_ && wants(summary_.get(), run.current)) place(*summary_, run.current);
+  finishPage(true);
+}
+
+Document Report::prepare() {
+  if (rendering_) throw AppError(QStringLiteral("รายงานกำลังพิมพ์อยู่"));
+  rendering_ = true;
+  struct Done {
+    bool &flag;
+    ~Done() { flag = false; }
+  } done{rendering_};
+
+  Run run;
+  run.now = Capture::now().isValid() ? Capture::now() : QDateTime::currentDateTime();
+  lineNo_ = 0;
+  pageNo_ = 0;
+  for (Band *b : {title_.get(), pageHeader_.get(), columnHeader_.get(), detail_.get(), pageFooter_.get(), summary_.get()})
+    if (b)
+      for (const auto &e : b->elements_)
+        if (auto *s = dynamic_cast<Sum *>(e.get())) run.sums.push_back(s);
+  for (const auto &g : groups_)
+    for (const auto &e : g->elements_)
+      if (auto *s = dynamic_cast<Sum *>(e.get())) run.sums.push_back(s);
+  for (Sum *s : run.sums) s->value_ = 0;
+
+  if (beforePrint_) beforePrint_();
+
+  if (query_) {
+    run.rows = RowSet::fromQuery(*query_);
+    run.hasData = true;
+  } else if (rows_) {
+    run.rows = *rows_;
+    run.hasData = true;
+  }
+  if (run.hasData && !calcFields_.empty()) {
+    for (const auto &cf : calcFields_) {
+      const int f = run.rows.addField(cf.first);
+      for (int r = 0; r < run.rows.size(); ++r) run.rows.set(r, f, cf.second(Row(&run.rows, r)));
+    }
+  }
+  layout(run);
+  return std::move(run.doc);
+}
+
+Document Report::writePdf(const QString &path) {
+  Document doc = prepare();
+  render::writePdf(doc, path);
+  return doc;
+}
+
+} // namespace report
+
+// ---------------------------------------------------------------------------------------------
+// Outputs
+
+namespace report {
+
+namespace {
+struct CaptureState {
+  bool active = false;
+  int printsFromPreview = 0;
+  QDateTime now;
+  std::vector<Capture::Entry> entries;
+};
+CaptureState &capture() {
+  static CaptureState s;
+  return s;
+}
+} // namespace
+
+void Capture::begin() {
+  capture() = CaptureState{};
+  capture().active = true;
+}
+void Capture::end() { capture() = CaptureState{}; }
+bool Capture::active() { return capture().active; }
+void Capture::queuePrintFromPreview(int count) { capture().printsFromPreview += std::max(0, count); }
+void Capture::setNow(const QDateTime &now) { capture().now = now; }
+QDateTime Capture::now() { return capture().now; }
+const std::vector<Capture::Entry> &Capture::entries() { return capture().entries; }
+const Capture::Entry &Capture::last() {
+  static const Entry empty;
+  return capture().entries.empty() ? empty : capture().entries.back();
+}
+void Capture::clear() { capture().entries.clear(); }
+
+void Report::printDocument(const Document &doc) {
+  if (Capture::active()) {
+    capture().entries.push_back({QStringLiteral("print"), name_, doc});
+    return;
+  }
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!printer.isValid()) throw AppError(QStringLiteral("ไม่พบเครื่องพิมพ์"));
+  printer.setDocName(caption_.isEmpty() ? name_ : caption_);
+  printer.setFullPage(true);
+  render::paintDocument(printer, doc);
+}
+
+void Report::finish() {
+  QPointer<QObject> target = releaseTarget_;
+  if (target) target->deleteLater();
+}
+
+void Report::print() {
+  Document doc = prepare();
+  if (doc.isEmpty()) return;
+  printDocument(doc);
+  if (afterPrint_) afterPrint_();
+  finish();
+}
+
+void Report::preview() {
+  Document doc = prepare();
+  if (doc.isEmpty()) return;
+  bool printed = false;
+  auto printAgain = [&] {
+    Document fresh = prepare();
+    if (!fresh.isEmpty()) printDocument(fresh);
+    printed = true;
+  };
+  if (Capture::active()) {
+    capture().entries.push_back({QStringLiteral("preview"), name_, doc});
+    for (; capture().printsFromPreview > 0; --capture().printsFromPreview) printAgain();
+  } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    PreviewWindow w(doc, caption_, [&] { guardEvent(printAgain); }, QApplication::activeWindow());
+    w.exec();
+  }
+  if (afterPreview_) afterPreview_();
+  if (printed && afterPrint_) afterPrint_();
+  finish();
+}
+
+} // namespace report
