@@ -1,0 +1,66 @@
+#pragma once
+// What the customer and supplier pickers write into the window that opened them. The ordering
+// screen implements CustomerPickTarget and the purchase window SupplierPickTarget; the picker
+// finds the open window through the window registry (or is given it), keeps a guarded pointer,
+// and on close writes the row it stands on into the fields below and asks for the due date.
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace registers {
+
+// The ordering screen (Tfood_wide), picker mode "3" of the customer register.
+class CustomerPickTarget {
+public:
+  virtual ~CustomerPickTarget() = default;
+
+  struct Fields {
+    QString *front_cust_no = nullptr;
+    QString *front_cust_name = nullptr;
+    QString *front_cust_birth = nullptr;
+    QString *front_cust_card = nullptr;
+    double *front_cust_com = nullptr;
+    QLineEdit *Edit2 = nullptr;      // customer code
+    QLineEdit *Edit3 = nullptr;      // name
+    QLineEdit *Edit4 = nullptr;      // first address line
+    QComboBox *ComboBox1 = nullptr;  // credit term
+    QLineEdit *DBEdit6 = nullptr;    // discount
+  };
+  // The places the picker writes; a null entry is skipped.
+  virtual Fields customerPickFields() = 0;
+  // The due date from the bill date and the credit term just set.
+  virtual void SetDueDate() = 0;
+  // False when the window no longer waits for a customer (the pick is then dropped).
+  virtual bool acceptsCustomerPick() const { return true; }
+};
+
+// The purchase and purchase-order window (Tinstock), picker mode "1" of the supplier register.
+class SupplierPickTarget {
+public:
+  virtual ~SupplierPickTarget() = default;
+
+  struct Fields {
+    QString *instock_cust_no = nullptr;
+    QString *instock_cust_name = nullptr;
+    QString *instock_cust_birth = nullptr;
+    QString *instock_cust_card = nullptr;
+    QLineEdit *Edit2 = nullptr;      // supplier code
+    QLineEdit *Edit3 = nullptr;      // name
+    QLineEdit *Edit4 = nullptr;      // address line 1
+    QLineEdit *Edit9 = nullptr;      // address line 2
+    QLineEdit *Edit11 = nullptr;     // province
+    QLineEdit *Edit12 = nullptr;     // postal code
+    QLineEdit *Edit13 = nullptr;     // telephone
+    QLineEdit *Edit14 = nullptr;     // fax
+    QComboBox *ComboBox1 = nullptr;  // credit term
+    QLineEdit *DBEdit6 = nullptr;    // discount
+  };
+  virtual Fields supplierPickFields() = 0;
+  // The due date from the document date and the credit term just set.
+  virtual void SetDueDate() = 0;
+  virtual bool acceptsSupplierPick() const { return true; }
+};
+
+} // namespace registers
