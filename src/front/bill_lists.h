@@ -1,0 +1,61 @@
+#pragma once
+// The lists of the ordering screen: the table box, the bill list of a table, the bill list of
+// every table, one bill by number, and the bill search. Each list selects the kind's bills by the
+// first five characters of inv_no, written in the installation's SQL dialect (db::Dialect) and
+// compared with the head bound as a parameter; every value is bound.
+//
+// How the screen calls them: each function gives the statement (ListSql: SQL text and bindings,
+// for a db::Query the screen keeps open for its grid) and a convenience that runs it and returns
+// the rows.
+//   ComboBox2:  loadDeviceList(conn, state)          state "0" free, "1" in use, else all but hidden
+//   q_master:   documentListSql(dialect, head, table, state)   state "1" open, else all but left-out
+//               reloadDocumentListSql(dialect, head, state)    state "0" closed, else open
+//               openDocumentSql(invNo)
+//   Query_Search: searchSql(dialect, head, column, stateChoice), searchCaption(column)
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+namespace db { class Connection; struct Dialect; }
+
+namespace front {
+
+struct ListSql {
+  QString sql;
+  std::vector<std::pair<QString, QVariant>> params;
+};
+
+// "substr(Inv_No,1,5) = :phead" in the dialect.
+QString headCondition(const db::Dialect &d);
+
+// Table box: accessory_no of accessory_food in acc_index order.
+ListSql deviceListSql(const QString &state);
+QStringList loadDeviceList(db::Connection &conn, const QString &state);
+
+struct BillListRow {
+  QString inv_no, inv_date, cust_name;
+};
+ListSql documentListSql(const db::Dialect &d, const QString &head, const QString &table, const QString &state);
+ListSql reloadDocumentListSql(const db::Dialect &d, const QString &head, const QString &state);
+ListSql openDocumentSql(const QString &invNo);
+std::vector<BillListRow> loadDocumentList(db::Connection &conn, const db::Dialect &d, const QString &head,
+                                          const QString &table, const QString &state);
+std::vector<BillListRow> reloadDocumentList(db::Connection &conn, const db::Dialect &d, const QString &head,
+                                            const QString &state);
+std::vector<BillListRow> openDocument(db::Connection &conn, const QString &invNo);
+
+// Bill search. column: 0 "ใบสำคัญ" inv_no, 1 "วันที่" inv_date, 2 "ชื่อ" cust_name, 3 "หมายเลข"
+// accessory_no (then cust_name). stateChoice: 0 closed, 1 open, 2 all.
+struct SearchRow {
+  QString inv_no, inv_date, inv_time, cust_name, accessory_no;
+};
+ListSql searchSql(const db::Dialect &d, const QString &head, int column, int stateChoice);
+std::vector<SearchRow> searchDocuments(db::Connection &conn, const db::Dialect &d, const QString &head,
+                                       int column, int stateChoice);
+QString searchCaption(int column);
+// The field of the column choice ("inv_no", "inv_date", "cust_name", "accessory_no").
+QString searchField(int column);
+
+} // namespace front

@@ -1,0 +1,188 @@
+#pragma once
+// The bill tables of the ordering screen: the header record (table invoice) and the line record
+// (table invoice1), and the statements that read and write them.
+//
+// How the screen uses it:
+//   - A new bill starts from BillHeader::newBill() (every column reset, fg_clear "1"), and the
+//     screen fills what the new-bill routine sets (inv_no := the temporary number, inv_date,
+//     inv_type "2", fg_time "1", timer, tax_rate). Nothing of a bill shown before carries over.
+//   - Loading a bill: openBill() reads the header, its lines (auto order), the staff row and the
+//     customer row in one go and computes the totals to show; or loadHeader()/loadLines() alone.
+//   - The header save (header_save.h) and the line save (line_save.h) call insertHeader(),
+//     updateHeader(), insertLine(), updateLine() and writeTotals() inside their transactions;
+//     the screen does not call them itself.
+//   - insertHeader() writes all 49 columns of the header (so an insert resets every column the
+//     record does not fill); updateHeader() writes the same columns but inv_no back from the
+//     record, that is, what was loaded plus what the save changed.
+// Every value is a bound parameter.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+namespace db { class Connection; }
+
+namespace front {
+
+// One value per column of invoice, in the order of the insert statement.
+struct BillHeader {
+  QString inv_no;
+  QString of_no;
+  QString ret_no;
+  QString ref_bill;
+  QString p_bill;
+  QString inv_type;
+  QString inv_date;
+  QString inv_time;
+  QString accessory_no;
+  QString date_begin;
+  QString date_end;
+  QString time_begin;
+  double time_all = 0;
+  QString time_end;
+  QString warn_date;
+  QString ret_date;
+  QString cust_no;
+  QString cust_name;
+  QString cust_card;
+  QString cust_birth;
+  QString sale_no;
+  QString sale_name;
+  QString ref_order;
+  double tax_rate = 0;
+  double total = 0;
+  double tax = 0;
+  double sum_total = 0;
+  double cash = 0;
+  QString due_date;
+  QString get_bill;
+  int fg_bill = 0;
+  QString get_money;
+  int fg_money = 0;
+  QString money_ok;
+  int fg_ok = 0;
+  QString cust_cre;
+  double cust_disc = 0;
+  double earn = 0;
+  double discount = 0;
+  double cust_com = 0;
+  QString fp;
+  QString fg_end;
+  QString fg_bye;
+  QString fg_clear;
+  QString fg_expire;
+  QString fg_time;
+  QString timer;
+  int pay_method = 0;
+  QString pay_detail;
+  // Read with the row, never written by the screen.
+  int acc_index = 0;
+  int book_id = 0;
+  QString rem;
+
+  // A new bill: every column empty or zero, fg_clear "1", fg_expire "0", inv_type "2".
+  static BillHeader newBill();
+  bool operator==(const BillHeader &) const = default;
+};
+
+// One value per column of invoice1 that the screen writes, plus the key.
+struct BillLine {
+  qint64 autoKey = 0;   // column auto; 0 for a line not stored yet
+  QString of_no;
+  QString inv_no;
+  QString inv_date;
+  QString inv_time;
+  QString cust_no;
+  QString pro_no;
+  QString pro_name;
+  QString pro_group;
+  int pro_type = 0;
+  QString accessory_no;
+  QString attrib;
+  QString attrib2;
+  double pro_qty = 0;
+  QString pro_unit;
+  double unit_price = 0;
+  double com_price = 0;
+  double earn = 0;
+  QString warn_date;
+  double discount = 0;
+  QString v_status;
+  double price = 0;
+  double s_price = 0;
+  int fg_bill = 0;
+  QString p_bill;
+  double tax_rate = 0;
+  double tax = 0;
+  double total = 0;
+  QString cut_stock;
+  double stk_post = 0;
+  QString per_no;
+  QString fg_send;
+
+  // The grid's kitchen-state text: "สั่ง", "ครัว", "ส่ง", or empty.
+  QString msend() const;
+  bool operator==(const BillLine &) const = default;
+};
+
+// The columns of the header insert (49) and of the line insert (31), in statement order.
+const QStringList &headerColumns();
+const QStringList &lineColumns();
+
+// The four header amounts that every line change rewrites.
+struct BillTotals {
+  double total = 0;
+  double discount = 0;
+  double tax = 0;
+  double sum_total = 0;
+  bool operator==(const BillTotals &) const = default;
+};
+
+// Reading.
+std::optional<BillHeader> loadHeader(db::Connection &conn, const QString &invNo);
+std::vector<BillLine> loadLines(db::Connection &conn, const QString &invNo);   // ordered by auto
+
+// The staff and customer values that come with a loaded bill.
+struct StaffInfo {
+  QString sale_no;
+  QString sale_name;
+  double sale_com = 0;
+  bool found = false;
+};
+struct CustomerInfo {
+  QString cust_no, cust_name, cust_card, cust_birth, cust_group;
+  QString cust_add1, cust_add2, cust_add3, cust_add4, cust_zip, cust_tel;
+  QString cust_cre;
+  double cust_disc = 0;
+  double cust_com = 0;
+  bool found = false;
+};
+StaffInfo loadStaff(db::Connection &conn, const QString &saleNo);
+CustomerInfo loadCustomer(db::Connection &conn, const QString &custNo);
+
+// A loaded bill: header, lines, staff, customer and the totals to show (computed from the lines
+// by the rule of totals.h with the header's discount box value, here the stored cust_disc).
+struct OpenedBill {
+  BillHeader header;
+  std::vector<BillLine> lines;
+  StaffInfo staff;
+  CustomerInfo customer;
+  BillTotals totals;
+};
+// Empty optional when no bill has that number.
+std::optional<OpenedBill> openBill(db::Connection &conn, const QString &invNo, int billKind,
+                                   const QString &typeVat);
+
+// Writing (inside a transaction of the caller). Each raises DbError on failure.
+void insertHeader(db::Connection &conn, const BillHeader &h);
+// Rows changed. When requireFgClear is given, only a row still in that state is updated.
+int updateHeader(db::Connection &conn, const BillHeader &h,
+                 const std::optional<QString> &requireFgClear = std::nullopt);
+// Returns the new line's auto key.
+qint64 insertLine(db::Connection &conn, const BillLine &l);
+int updateLine(db::Connection &conn, const BillLine &l);   // by auto, all but inv_no, inv_date, inv_time
+int deleteLine(db::Connection &conn, qint64 autoKey);
+int writeTotals(db::Connection &conn, const QString &invNo, const BillTotals &t);
+
+} // namespace front

@@ -1,0 +1,56 @@
+#pragma once
+// Document numbers of the ordering screen's bills: the temporary number of a new bill, the head
+// of a kind, the counter of table que, and the next number.
+//
+// A number is prefix (4) + kind digit + six ASCII digits, at most 11 characters. The running part
+// and a typed first number must be exactly six ASCII digits; past 999999 there is no next number.
+//
+// How it is used:
+//   - The new-bill routine shows newTempBillNo() in the number box.
+//   - The header save (header_save.h) calls prepareNumber() before its transaction: it reads the
+//     counter and, when the counter's head is not the kind's head (empty counter, changed prefix),
+//     asks for the first number in the input box "กำหนดเลขที่ใบสำคัญครั้งแรก" (dlg::InputBox,
+//     Cancel gives "000001"), and checks what was typed. Inside the transaction it calls
+//     takeNumber(), which reads the counter again under the write lock (so two workstations never
+//     take the same number), builds the number and writes it to que; the bill insert follows.
+//     A failed transaction leaves the counter as it was.
+#include <QString>
+#include <QStringList>
+
+namespace db { class Connection; }
+namespace heads { struct Prefixes; }
+
+namespace front {
+
+// "TEMP" followed by a random whole number 0 to 999998, without leading zeros.
+QString newTempBillNo();
+// prefix11 + "1" for kind 1, prefix12 + "2" for kind 2.
+QString billHead(const heads::Prefixes &prefixes, int billKind);
+// "que_res_n" for kind 1, "que_res_v" for kind 2.
+QString counterColumn(int billKind);
+// The counter of the kind from the first row of que; empty without a row.
+QString readNumberCounter(db::Connection &conn, int billKind);
+
+// The increment of a counter: its head + running part + 1, left-filled to six digits. Empty when
+// the running part is not six ASCII digits or is 999999.
+QString incrementNumber(const QString &counter);
+
+struct NumberPlan {
+  QString head;
+  bool number_ok = false;
+  bool first_number_asked = false;
+  QString first_number;     // as typed (six digits when number_ok)
+  QString next_number;      // the number as computed before the transaction (shown, not binding)
+  QStringList messages;     // the first-number and number messages, in order
+};
+
+// Before the transaction: reads the counter, asks for a first number when needed, and checks.
+NumberPlan prepareNumber(db::Connection &conn, const QString &head, int billKind);
+
+// Inside the transaction: the number the bill gets. Reads the counter again (locking the row on a
+// server); when it now carries the head, the next number follows it; otherwise the plan's first
+// number is used. Writes the number into the kind's counter in the rows whose que_srv_n is "0".
+// Raises DbError when no number can be given (the counter moved past 999999 meanwhile).
+QString takeNumber(db::Connection &conn, const NumberPlan &plan, int billKind);
+
+} // namespace front
