@@ -1,0 +1,169 @@
+#include "printing/print_header.h"
+
+#include "core/orvyfunc.h"
+#include "core/program_globals.h"
+#include "platform/number_mask.h"
+
+#include <algorithm>
+
+namespace printing {
+
+HandOff HandOff::fromGlobals() {
+  const auto &g = globals();
+  HandOff h;
+  h.docNo = g.print_doc_no;
+  h.kind = g.print_doc_kind;
+  h.variant = g.print_doc_variant;
+  h.placeNo = g.print_place_no;
+  h.appPath = g.app_path;
+  return h;
+}
+
+PrintHost::PrintHost(const QString &className, QWidget *parent) : QWidget(parent), handOff_(HandOff::fromGlobals()) {
+  setObjectName(className);
+  setAttribute(Qt::WA_DontShowOnScreen);
+  hide();
+}
+
+PrintHost::~PrintHost() = default;
+
+db::Connection &PrintHost::database() {
+  if (!Database1) Database1 = std::make_unique<db::Connection>();
+  if (!Database1->isOpen()) Database1->open(globals().conn_string, objectName());
+  return *Database1;
+}
+
+report::RowSet selectRows(db::Connection &conn, const QString &sql, const QString &param, const QVariant &value) {
+  db::Query q(conn, sql);
+  if (!param.isEmpty()) q.bind(param, value);
+  q.open();
+  return report::RowSet::fromQuery(q);
+}
+
+DocumentSql DocumentSql::sales() {
+  return {QStringLiteral("select * from Invoice where Inv_No = :mInv_No "),
+          QStringLiteral(" select * from Invoice1 where Inv_No =:mInv_No ") + QStringLiteral(" order by pro_type,auto "),
+          QStringLiteral("select * from customer where Cust_No =:mCust_No ")};
+}
+
+DocumentRows loadDocument(db::Connection &conn, const DocumentSql &sql, const QString &docNo) {
+  DocumentRows d;
+  d.header = selectRows(conn, sql.header, QStringLiteral(":mInv_No"), docNo);
+  d.lines = selectRows(conn, sql.lines, QStringLiteral(":mInv_No"), docNo);
+  d.party = selectRows(conn, sql.party, QStringLiteral(":mCust_No"), d.h().str(QStringLiteral("cust_no")));
+  d.settings = selectRows(conn, QStringLiteral("select * from tavinsys "));
+  return d;
+}
+
+QString documentNumberText(const QString &docNo) {
+  return docNo.mid(0, 4) + QLatin1Char('-') + docNo.mid(4, 1) + QLatin1Char('-') + docNo.mid(5, 6);
+}
+
+QString establishmentAddress(const report::Row &s) {
+  QString out;
+  for (const char *c : {"of_add1", "of_add2", "of_add4", "of_zip"}) out += s.str(QLatin1String(c)).trimmed() + QLatin1Char(' ');
+  return out;
+}
+
+QString establishmentContact(const report::Row &s, bool telLeadingBlank) {
+  QString out;
+  const QString tel = s.str(QStringLiteral("of_tel")).trimmed();
+  const QString fax = s.str(QStringLiteral("of_fax")).trimmed();
+  const QString email = s.str(QStringLiteral("of_email")).trimmed();
+  if (!tel.isEmpty()) out += (telLeadingBlank ? QStringLiteral(" Tel. ") : QStringLiteral("Tel. ")) + tel;
+  if (!fax.isEmpty()) out += QStringLiteral(" Fax. ") + fax;
+  if (!email.isEmpty()) out += QStringLiteral(" Email : ") + email;
+  return out;
+}
+
+QString taxIdLine(const report::Row &s) {
+  const QString id = s.str(QStringLiteral("of_taxid"));
+  return id.isEmpty() ? QString() : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ") + id;
+}
+
+QString partyAddressLine1(const report::Row &p) {
+  QString out = p.str(QStringLiteral("cust_add1")).trimmed();
+  const QString a2 = p.str(QStringLiteral("cust_add2")).trimmed();
+  if (!a2.isEmpty()) out += QLatin1Char(' ') + a2;
+  return out;
+}
+
+QString partyAddressLine2(const report::Row &p) {
+  QString out;
+  const QString a4 = p.str(QStringLiteral("cust_add4")).trimmed();
+  const QString zip = p.str(QStringLiteral("cust_zip")).trimmed();
+  const QString tel = p.str(QStringLiteral("cust_tel")).trimmed();
+  const QString fax = p.str(QStringLiteral("cust_fax")).trimmed();
+  if (!a4.isEmpty()) out += QLatin1Char(' ') + a4;
+  if (!zip.isEmpty()) out += QLatin1Char(' ') + zip;
+  if (!tel.isEmpty()) out += QStringLiteral(" Tel. ") + tel;
+  if (!fax.isEmpty()) out += QStringLiteral(" Fax. ") + fax;
+  return out;
+}
+
+QString partyAddressOneLine(const report::Row &p) {
+  QString out = p.str(QStringLiteral("cust_add1")).trimmed();
+  for (const char *c : {"cust_add2", "cust_add4", "cust_zip"}) {
+    const QString v = p.str(QLatin1String(c)).trimmed();
+    if (!v.isEmpty()) out += QLatin1Char(' ') + v;
+  }
+  return out.trimmed();
+}
+
+Totals ComputeTotals(const report::RowSet &lines, int kind, const QString &typeVat, double billDiscount) {
+  Totals t;
+  const bool vat = isVatKind(kind);
+  for (int i = 0; i < lines.size(); ++i) {
+    const report::Row r(&lines, i);
+    t.gross = r.num(QStringLiteral("unit_price")) * r.num(QStringLiteral("pro_qty"));
+    const double disc = r.num(QStringLiteral("discount"));
+    t.lineDiscount = disc > 0 ? t.gross * disc / 100.0 : 0.0;
+    t.net = t.gross - t.lineDiscount;
+    if (vat) {
+      const double rate = r.num(QStringLiteral("tax_rate"));
+      if (rate > 0) {
+        if (typeVat == QLatin1String("0")) t.vatAcc += t.net * rate / 100.0;
+        else if (typeVat == QLatin1String("1")) t.vatAcc += t.net - t.net / ((rate + 100.0) / 100.0);
+      }
+      t.vat = t.vatAcc;
+    }
+    t.sum += t.net;
+  }
+  if (vat) {
+    if (typeVat == QLatin1String("1")) t.sum -= t.vat;
+    t.afterDiscount = t.sum;
+    t.grandTotal = t.sum + t.vat;
+    t.billDiscount = 0;
+  } else {
+    t.billDiscount = billDiscount;
+    t.afterDiscount = t.sum - t.billDiscount;
+    t.grandTotal = t.afterDiscount;
+  }
+  return t;
+}
+
+QString amountInWords(double amount, const QString &mask) {
+  return QLatin1Char('<') + BahtText(numfmt::formatFloat(amount, mask)) + QLatin1Char('>');
+}
+
+QString money(double amount) { return numfmt::formatFloat(amount, QStringLiteral("##,###,##0.00")); }
+
+void applyLogo(report::Picture *logo, const QString &appPath, const QString &line4) {
+  if (!logo) return;
+  if (line4 == QLatin1String("0")) {
+    logo->clear();
+    logo->hide();
+    return;
+  }
+  logo->load(appPath + QStringLiteral("logo.bmp"));
+  logo->show();
+}
+
+double letterBottomMargin(double prnTop) { return std::max(0.0, 12.5 - prnTop); }
+double halfLetterBottomMargin(double prnTop) { return std::max(0.0, 22.0 - prnTop); }
+
+void setShown(report::Element *e, bool shown) {
+  if (e) e->setVisible(shown);
+}
+
+} // namespace printing

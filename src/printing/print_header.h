@@ -1,0 +1,120 @@
+#pragma once
+// Shared by every document print window and service slip of src/printing (the sales forms
+// TfPrnDO8, TfPrnDO9, TfprnDO4s, TfPrnDO9s, the purchase forms and the slips): the hidden print
+// host, the document's rows, the establishment header lines, the document number, ComputeTotals,
+// the amount in words, the logo rule and the margins. Keep changes additive: several forms use it.
+//
+// A print window is a hidden QWidget registered with VELMORA_REGISTER_WINDOW and derived from
+// PrintHost. It copies the print hand-off (print_doc_no, print_doc_kind, print_doc_variant,
+// print_place_no, app_path) when it is created, opens its own connection when its report starts,
+// and is released once the preview has closed or printing has ended. The dispatch (print_dispatch.h)
+// creates one by class name and previews or prints PrintHost::mainReport().
+#include "platform/db.h"
+#include "platform/report/report.h"
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+namespace printing {
+
+// The hand-off values as a print window copies them at its creation.
+struct HandOff {
+  QString docNo;
+  int kind = 0;
+  int variant = 0;
+  QString placeNo;
+  QString appPath;
+  static HandOff fromGlobals();
+};
+
+class PrintHost : public QWidget {
+  Q_OBJECT
+public:
+  explicit PrintHost(const QString &className, QWidget *parent = nullptr);
+  ~PrintHost() override;
+  // The one report of the window (QuickRep1, QrWork_Page, ...).
+  virtual report::Report &mainReport() = 0;
+  const HandOff &handOff() const { return handOff_; }
+  // The window's own connection (Database1), opened with the program-wide connection string on
+  // first use.
+  db::Connection &database();
+
+protected:
+  HandOff handOff_;
+
+private:
+  std::unique_ptr<db::Connection> Database1;
+};
+
+// Every row of a select on the connection, with one bound parameter (empty name: none).
+report::RowSet selectRows(db::Connection &conn, const QString &sql, const QString &param = {},
+                          const QVariant &value = {});
+
+// The four data sources of a document form.
+struct DocumentRows {
+  report::RowSet header;    // Query1: zero or one row
+  report::RowSet lines;     // Query2
+  report::RowSet party;     // Query3: the customer or supplier of the header's cust_no
+  report::RowSet settings;  // queryOf: the settings row
+  report::Row h() const { return report::Row(&header, 0); }
+  report::Row p() const { return report::Row(&party, 0); }
+  report::Row s() const { return report::Row(&settings, 0); }
+};
+
+struct DocumentSql {
+  QString header;   // with :mInv_No
+  QString lines;    // with :mInv_No
+  QString party;    // with :mCust_No
+  static DocumentSql sales();      // invoice, invoice1 (pro_type, auto order), customer
+};
+
+DocumentRows loadDocument(db::Connection &conn, const DocumentSql &sql, const QString &docNo);
+
+// "ABCD1000045" prints as "ABCD-1-000045" (characters 1 to 4, "-", 5, "-", 6 to 11).
+QString documentNumberText(const QString &docNo);
+
+// The establishment lines of the page header.
+QString establishmentAddress(const report::Row &settings);   // of_add1, of_add2, of_add4, of_zip, each + " "
+// " Tel. ", " Fax. ", " Email : " parts of the filled values; the half-Letter forms start the
+// telephone part without its leading blank.
+QString establishmentContact(const report::Row &settings, bool telLeadingBlank = true);
+QString taxIdLine(const report::Row &settings);              // empty without of_taxid
+
+// The party address of the Letter forms: line 1 and line 2.
+QString partyAddressLine1(const report::Row &party);
+QString partyAddressLine2(const report::Row &party);
+// The one-line party address of the half-Letter forms.
+QString partyAddressOneLine(const report::Row &party);
+
+// Kinds 2, 4, 6 and 8 carry VAT.
+inline bool isVatKind(int kind) { return kind > 0 && kind % 2 == 0; }
+
+// The document's totals recomputed from its stored lines.
+struct Totals {
+  double gross = 0, lineDiscount = 0, net = 0;   // of the last line walked
+  double vatAcc = 0, vat = 0, sum = 0;
+  double billDiscount = 0, afterDiscount = 0, grandTotal = 0;
+};
+// kind odd: no VAT, the bill discount applies; kind even: VAT by typeVat ("0" on top, "1" inside).
+Totals ComputeTotals(const report::RowSet &lines, int kind, const QString &typeVat, double billDiscount);
+
+// "<" + the Thai baht words of the amount formatted with the mask + ">".
+QString amountInWords(double amount, const QString &mask = QStringLiteral("#######0.00"));
+
+// "##,###,##0.00"
+QString money(double amount);
+
+// The logo rule: the picture is read only when line4 is not "0"; a shown logo that cannot be
+// read raises AppError (and stops the print). line4 "0" clears and hides the picture.
+void applyLogo(report::Picture *logo, const QString &appPath, const QString &line4);
+
+// Bottom margins: 12.5 - prn_top on Letter paper and slips, 22 - prn_top on half-Letter paper,
+// never below 0.
+double letterBottomMargin(double prnTop);
+double halfLetterBottomMargin(double prnTop);
+
+// A label shown with the text, or hidden.
+void setShown(report::Element *e, bool shown);
+
+} // namespace printing
