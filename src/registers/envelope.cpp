@@ -1,17 +1,8 @@
 #include "registers/envelope.h"
 
+#include "platform/report/report.h"
+
 namespace registers {
-
-const PageItem *PageModel::item(const QString &name) const {
-  for (const PageItem &i : items)
-    if (i.name == name) return &i;
-  return nullptr;
-}
-
-QString PageModel::text(const QString &name) const {
-  const PageItem *i = item(name);
-  return i ? i->text : QString();
-}
 
 static QString col(const QVariantMap &row, const QString &name) {
   for (auto it = row.begin(); it != row.end(); ++it)
@@ -29,6 +20,7 @@ QString senderAddress(const QVariantMap &settings, EnvelopeStyle style) {
     }
     return parts.join(' ');
   }
+  // of_add1 as stored, each of the others after one blank.
   QString out;
   for (int i = 0; i < names.size(); ++i) {
     const QString v = col(settings, names[i]);
@@ -38,31 +30,38 @@ QString senderAddress(const QVariantMap &settings, EnvelopeStyle style) {
   return out;
 }
 
-PageModel envelopePage(const QVariantMap &settings, const QVariantMap &recipient, const QString &prefix,
-                       EnvelopeStyle style) {
-  PageModel p;
+std::unique_ptr<report::Report> envelopeReport(const QVariantMap &recipient, const QString &prefix,
+                                               EnvelopeStyle style, std::function<QVariantMap()> readSettings) {
+  auto rep = std::make_unique<report::Report>(QStringLiteral("QuickRep1"));
   const bool staff = style == EnvelopeStyle::Staff;
-  p.bandHeight_mm = staff ? 84.0 : 84.1;
-  auto add = [&](const QString &name, double l, double t, double size, const QString &text, bool bi = false) {
-    PageItem it;
-    it.name = name;
-    it.left_mm = l;
-    it.top_mm = t;
-    it.fontSize = size;
-    it.pixels = staff;
-    it.bold = it.italic = bi;
-    it.text = text;
-    p.items << it;
+  rep->setCaption(QStringLiteral("ซอง จม."));
+  rep->setPaper(report::Paper::a4());
+  rep->setOrientation(report::Orientation::Portrait);
+  rep->setMargins(10, 10, 10, 10);
+  rep->setPrintIfEmpty(true);
+  report::Band *band = rep->detail(staff ? 84.0 : 84.1);
+  // Staff sizes are given in screen pixels (96 per inch); the engine takes points.
+  auto size = [staff](double registerPt, double staffPx) { return staff ? staffPx * 72.0 / 96.0 : registerPt; };
+  const report::Font base = rep->defaultFont();
+  auto label = [&](const QString &name, double l, double t, double pt, const QString &text, bool bi = false) {
+    report::Font f = base.withSize(pt);
+    f.bold = f.italic = bi;
+    return band->addLabel(name, {l, t, 0, 0}, text, f);
   };
-  add("sender_name", 6.9, 4.2, staff ? 13 : 10, col(settings, "of_name").trimmed());
-  add("sender_address", 6.9, 9.5, staff ? 11 : 8, senderAddress(settings, style));
-  add("title", 33.9, 18.8, staff ? 19 : 14, QStringLiteral("กรุณาส่ง"), staff);
-  const double body = staff ? 16 : 12;
-  add("recipient_name", 48.7, 32.3, body, col(recipient, prefix + "_name"));
-  add("recipient_line1", 48.7, 42.1, body, col(recipient, prefix + "_add1"));
-  add("recipient_line2", 48.7, 52.1, body, col(recipient, prefix + "_add2"));
-  add("recipient_line3", 48.4, 62.2, body, col(recipient, prefix + "_add4") + " " + col(recipient, prefix + "_zip"));
-  return p;
+  report::Label *senderName = label("sender_name", 6.9, 4.2, size(10, 13), {});
+  report::Label *senderAddr = label("sender_address", 6.9, 9.5, size(8, 11), {});
+  label("title", 33.9, 18.8, size(14, 19), QStringLiteral("กรุณาส่ง"), staff);
+  const double body = size(12, 16);
+  label("recipient_name", 48.7, 32.3, body, col(recipient, prefix + "_name"));
+  label("recipient_line1", 48.7, 42.1, body, col(recipient, prefix + "_add1"));
+  label("recipient_line2", 48.7, 52.1, body, col(recipient, prefix + "_add2"));
+  label("recipient_line3", 48.4, 62.2, body, col(recipient, prefix + "_add4") + " " + col(recipient, prefix + "_zip"));
+  band->onBeforePrint([senderName, senderAddr, style, readSettings](report::BandEvent &) {
+    const QVariantMap settings = readSettings ? readSettings() : QVariantMap{};
+    senderName->setText(col(settings, "of_name").trimmed());
+    senderAddr->setText(senderAddress(settings, style));
+  });
+  return rep;
 }
 
 } // namespace registers

@@ -1,44 +1,30 @@
 #pragma once
-// The envelope of a register row: one band on A4 portrait paper with the establishment as sender
-// and the row as recipient. The page is described as positioned texts (millimetres from the
-// band's top left corner), which the preview draws and the tests read.
-#include <QList>
+// The envelope of a register row, printed on the report engine: A4 portrait, millimetres, 10 mm
+// margins, one band with the establishment as sender and the row as recipient. The elements are
+// named sender_name, sender_address, title, recipient_name and recipient_line1 to 3; their places
+// are millimetres from the band's top left corner.
 #include <QString>
 #include <QVariantMap>
+#include <functional>
+#include <memory>
+
+namespace report { class Report; }
 
 namespace registers {
 
-struct PageItem {
-  QString name;       // sender_name, sender_address, title, recipient_name, recipient_line1..3
-  double left_mm = 0;
-  double top_mm = 0;
-  double fontSize = 0;
-  bool pixels = false; // fontSize in pixels (else points)
-  bool bold = false;
-  bool italic = false;
-  QString text;
-};
-
-struct PageModel {
-  double width_mm = 210, height_mm = 297;
-  double marginTop_mm = 10, marginBottom_mm = 10, marginLeft_mm = 10, marginRight_mm = 10;
-  double bandHeight_mm = 0;
-  QList<PageItem> items;
-  const PageItem *item(const QString &name) const;
-  QString text(const QString &name) const;   // empty when there is no such item
-};
-
 enum class EnvelopeStyle {
-  Register,   // customer, supplier, coupon: sizes in points, address parts after one blank
-  Staff       // staff: sizes in pixels, the address parts joined by one blank, bold italic title
+  Register,   // customer, supplier, coupon: 84.1 mm band, sizes in points, parts after one blank
+  Staff       // staff: 84 mm band, sizes in screen pixels, parts joined by one blank, bold italic title
 };
 
-// settings: the settings row (of_name, of_add1, of_add2, of_add4, of_zip); recipient: the row of
-// the register with its columns named prefix + "_name", "_add1", "_add2", "_add4", "_zip".
-PageModel envelopePage(const QVariantMap &settings, const QVariantMap &recipient, const QString &prefix,
-                       EnvelopeStyle style);
-
-// The sender's address line of the envelope.
+// The sender's address line: of_add1, of_add2, of_add4 and of_zip of the settings row, each only
+// when it is not blank after trimming.
 QString senderAddress(const QVariantMap &settings, EnvelopeStyle style);
+
+// The envelope report. recipient holds the register's row with its columns named prefix + "_name",
+// "_add1", "_add2", "_add4", "_zip" (names compare without regard to case). readSettings is called
+// when the band is about to print (at every render) and gives the settings row for the sender.
+std::unique_ptr<report::Report> envelopeReport(const QVariantMap &recipient, const QString &prefix,
+                                               EnvelopeStyle style, std::function<QVariantMap()> readSettings);
 
 } // namespace registers

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
+#include "platform/report/report.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -237,13 +238,20 @@ void RegisterWindow::ShowRow() {
 
 void RegisterWindow::SpeedButton1Click() {
   if (mode_ != "normal") return;
+  startAdd(true);
+}
+
+void RegisterWindow::startAdd(bool clear) {
   nav_->setEnabled(false);
   SetEditButtons();
   mode_ = QStringLiteral("add");
   rememberedPos_ = list_->index();
   UnlockFields();
-  for (const FieldDef &f : fields_) setBoxText(f.box, QString());
-  fillAddDefaults();
+  if (clear) {
+    for (const FieldDef &f : fields_)
+      if (!keptOnAdd_.contains(f.box)) setBoxText(f.box, QString());
+    fillAddDefaults();
+  }
   if (firstAddBox_) firstAddBox_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -270,11 +278,11 @@ QVariant RegisterWindow::columnValue(const QString &column) const {
 
 QString RegisterWindow::keyText() const { return boxText(keyBox_); }
 
-void RegisterWindow::writeRow() {
+bool RegisterWindow::writeRow() {
   // Every value first, so that a box that holds no number writes nothing.
   Binds values;
   const bool adding = mode_ == "add";
-  if (adding) beforeInsert();
+  if (adding && !beforeInsert()) return false;
   for (const QString &c : saveColumns_) values.emplace_back(":p" + c, columnValue(c));
   db::Query q(conn_);
   if (adding) {
@@ -294,6 +302,7 @@ void RegisterWindow::writeRow() {
   // An edit that reaches no row (deleted meanwhile elsewhere) has not been saved.
   if (!adding && n == 0) throw DbError(QStringLiteral("no row was changed"));
   if (adding) rememberedKey_ = boxText(keyBox_);
+  return true;
 }
 
 void RegisterWindow::SaveClick() {
@@ -301,7 +310,7 @@ void RegisterWindow::SaveClick() {
   if (!checkBoxes()) return;
   const bool adding = mode_ == "add";
   try {
-    writeRow();
+    if (!writeRow()) return;
   } catch (const AppError &) {
     dlg::ShowMessage(saveFailedText());
     return;
@@ -428,12 +437,11 @@ void RegisterWindow::SpeedButton9Click() {
     q.close();
     // The name is the list's current row; the address lines come from the row read again.
     recipient.insert(cfg_.envelopeColumnPrefix + "_name", list_->str(cfg_.envelopeColumnPrefix + "_name"));
-    lastEnvelope_ = envelopePage(settingsRow(), recipient, cfg_.envelopeColumnPrefix, cfg_.envelopeStyle);
-    previewPage(lastEnvelope_);
+    auto rep = envelopeReport(recipient, cfg_.envelopeColumnPrefix, cfg_.envelopeStyle,
+                              [this] { return settingsRow(); });
+    rep->preview();
   });
 }
-
-void RegisterWindow::previewPage(const PageModel &page) { Q_UNUSED(page); }
 
 void RegisterWindow::SpeedButton2Click() { close(); }
 

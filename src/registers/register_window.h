@@ -67,8 +67,6 @@ public:
   db::Connection &connection() { return conn_; }
   const Config &config() const { return cfg_; }
   QString rememberedKey() const { return rememberedKey_; }
-  // The page of the last envelope built by the envelope button (for its preview).
-  const PageModel &lastEnvelope() const { return lastEnvelope_; }
 
   // The button states of the two mode groups.
   virtual void SetBrowseButtons();
@@ -102,6 +100,8 @@ protected:
   QComboBox *addTermBox(int row, int col, const QString &name, const QString &label);
   // A column written from (and shown in) a box; number columns go through toNumber.
   void addField(const QString &column, QWidget *box, bool number = false);
+  // A box that adding does not empty (it keeps the value of the row shown before).
+  void keepOnAdd(QWidget *box) { keptOnAdd_ << box; }
   // The boxes made writable while adding or editing.
   void setEditable(const QList<QWidget *> &boxes) { editable_ = boxes; }
   // The columns of the INSERT and the UPDATE, in their order.
@@ -131,6 +131,11 @@ protected:
   virtual void searchFound() {}                // after a search moved the list
   virtual QString keyText() const;             // the key the delete removes (the key box)
 
+  // Adding: the add/edit states, mode "add", the editable boxes writable; clear empties the
+  // boxes (but those kept on add) and puts the register's defaults in; the focus goes to the
+  // first box to type.
+  void startAdd(bool clear);
+
   // Helpers.
   static QString boxText(const QWidget *box);
   static void setBoxText(QWidget *box, const QString &text);
@@ -143,8 +148,6 @@ protected:
   void hideSearchPanel();
   // Reads the settings row for the envelope's sender.
   QVariantMap settingsRow();
-  // Shows the preview of a built page.
-  virtual void previewPage(const PageModel &page);
 
   void closeEvent(QCloseEvent *e) override;
 
@@ -158,7 +161,7 @@ private:
   void searchBoxEnter();
   void searchOk();
   bool runSearch();
-  void writeRow();     // the INSERT or UPDATE; raises on failure
+  bool writeRow();     // the INSERT or UPDATE; raises on failure, false when beforeInsert stopped it
 
   Config cfg_;
   db::Connection conn_;
@@ -186,11 +189,11 @@ private:
   };
   QList<FieldDef> fields_;
   QList<QWidget *> editable_;
+  QList<QWidget *> keptOnAdd_;
   QStringList saveColumns_;
   QWidget *keyBox_ = nullptr;
   QWidget *firstAddBox_ = nullptr;
   QWidget *firstEditBox_ = nullptr;
-  PageModel lastEnvelope_;
   bool closing_ = false;
 };
 

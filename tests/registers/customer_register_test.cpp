@@ -324,26 +324,37 @@ TEST_F(CustomerRegisterUi, CancelShowsMessageAndReturnsToLastRow) {
 
 TEST_F(CustomerRegisterUi, EnvelopeAddressesCurrentRowFromEstablishment) {
   ScriptedDialogs d;
+  ReportCapture cap;
   shop->exec("update tavinsys set of_name = '  ร้านเวลโมรา  ', of_add1 = '', of_add2 = 'ถนนหนึ่ง', of_add4 = '  ', "
              "of_zip = '10110'");
   auto *w = open<TRef_Cust_Sql>("TRef_Cust_Sql");
   click(w, "nbFirst");
   click(w, "SpeedButton9");
-  const registers::PageModel &p = w->lastEnvelope();
-  EXPECT_EQ(p.text("sender_name"), QStringLiteral("ร้านเวลโมรา"));
-  EXPECT_EQ(p.text("sender_address"), QStringLiteral(" ถนนหนึ่ง 10110"));
-  EXPECT_EQ(p.text("title"), QStringLiteral("กรุณาส่ง"));
-  EXPECT_EQ(p.text("recipient_name"), "Somchai");
-  EXPECT_EQ(p.text("recipient_line1"), QStringLiteral("บ้านเลขที่ 0000001"));
-  EXPECT_EQ(p.text("recipient_line2"), QStringLiteral("ซอย 2"));
-  EXPECT_EQ(p.text("recipient_line3"), QStringLiteral("เชียงใหม่ 50000"));
-  EXPECT_DOUBLE_EQ(p.item("recipient_line3")->left_mm, 48.4);
-  EXPECT_DOUBLE_EQ(p.item("sender_address")->fontSize, 8);
-  EXPECT_DOUBLE_EQ(p.bandHeight_mm, 84.1);
-  // Blank establishment address: an empty sender line.
+  ASSERT_EQ(report::Capture::entries().size(), 1u);
+  EXPECT_EQ(report::Capture::last().kind, "preview");
+  const report::Document &doc = report::Capture::last().document;
+  ASSERT_EQ(doc.pageCount(), 1);
+  EXPECT_NEAR(doc.paperMm.width(), 210, 0.01);
+  EXPECT_NEAR(doc.paperMm.height(), 297, 0.01);
+  EXPECT_EQ(doc.text("sender_name"), QStringLiteral("ร้านเวลโมรา"));
+  EXPECT_EQ(doc.text("sender_address"), QStringLiteral(" ถนนหนึ่ง 10110"));
+  EXPECT_EQ(doc.text("title"), QStringLiteral("กรุณาส่ง"));
+  EXPECT_EQ(doc.text("recipient_name"), "Somchai");
+  EXPECT_EQ(doc.text("recipient_line1"), QStringLiteral("บ้านเลขที่ 0000001"));
+  EXPECT_EQ(doc.text("recipient_line2"), QStringLiteral("ซอย 2"));
+  EXPECT_EQ(doc.text("recipient_line3"), QStringLiteral("เชียงใหม่ 50000"));
+  // Places are from the band's corner, inside the 10 mm margins.
+  EXPECT_NEAR(doc.find("recipient_line3")->rect.left(), 10 + 48.4, 0.01);
+  EXPECT_NEAR(doc.find("recipient_line3")->rect.top(), 10 + 62.2, 0.01);
+  EXPECT_NEAR(doc.find("sender_name")->rect.left(), 10 + 6.9, 0.01);
+  EXPECT_DOUBLE_EQ(doc.find("sender_address")->font.size, 8);
+  EXPECT_DOUBLE_EQ(doc.find("title")->font.size, 14);
+  EXPECT_DOUBLE_EQ(doc.find("recipient_name")->font.size, 12);
+  // Blank establishment address: an empty sender line; the sender is read at every print.
   shop->exec("update tavinsys set of_add2 = '', of_zip = ''");
   click(w, "SpeedButton9");
-  EXPECT_EQ(w->lastEnvelope().text("sender_address"), "");
+  EXPECT_EQ(report::Capture::last().document.text("sender_address"), "");
+  EXPECT_TRUE(d.texts().isEmpty());
   closeWindow(w);
 }
 

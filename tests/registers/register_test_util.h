@@ -3,6 +3,7 @@
 // click buttons, with every message box scripted.
 #include "core/window_registry.h"
 #include "platform/dialogs.h"
+#include "platform/report/report.h"
 #include "support/test_shop.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,12 @@ struct ScriptedDialogs {
   QStringList texts() const { return dlg::Script::texts(); }
   QString last() const { return dlg::Script::lastText(); }
   void clear() { dlg::Script::clearRecords(); }
+};
+
+// Captured report previews and prints for the lifetime of the object.
+struct ReportCapture {
+  ReportCapture() { report::Capture::begin(); }
+  ~ReportCapture() { report::Capture::end(); }
 };
 
 // Creates the window by its class name, shows it and makes it the active window.
