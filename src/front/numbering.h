@@ -14,6 +14,8 @@
 //     takeNumber(), which reads the counter again under the write lock (so two workstations never
 //     take the same number), builds the number and writes it to que; the bill insert follows.
 //     A failed transaction leaves the counter as it was.
+#include "platform/errors.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -52,5 +54,11 @@ NumberPlan prepareNumber(db::Connection &conn, const QString &head, int billKind
 // number is used. Writes the number into the kind's counter in the rows whose que_srv_n is "0".
 // Raises DbError when no number can be given (the counter moved past 999999 meanwhile).
 QString takeNumber(db::Connection &conn, const NumberPlan &plan, int billKind);
+
+// Raised by takeNumber() when the counter reached 999999 meanwhile.
+class NumberExhausted : public DbError {
+public:
+  NumberExhausted() : DbError(QStringLiteral("no further document number")) {}
+};
 
 } // namespace front

@@ -1,0 +1,320 @@
+#include "front/bill_store.h"
+
+#include "front/totals.h"
+#include "platform/db.h"
+
+namespace front {
+
+namespace {
+
+QString t(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+double f(const QVariant &v) {
+  bool ok = false;
+  const double d = v.toDouble(&ok);
+  return ok ? d : 0.0;
+}
+int i32(const QVariant &v) {
+  bool ok = false;
+  const int n = v.toInt(&ok);
+  if (ok) return n;
+  return static_cast<int>(f(v));
+}
+
+// The header columns and their places in BillHeader, in insert order.
+struct HCol {
+  const char *name;
+  enum Kind { Text, Float, Int } kind;
+  QString BillHeader::*s = nullptr;
+  double BillHeader::*d = nullptr;
+  int BillHeader::*n = nullptr;
+};
+#define HT(c) HCol{#c, HCol::Text, &BillHeader::c, nullptr, nullptr}
+#define HF(c) HCol{#c, HCol::Float, nullptr, &BillHeader::c, nullptr}
+#define HI(c) HCol{#c, HCol::Int, nullptr, nullptr, &BillHeader::c}
+const std::vector<HCol> &hcols() {
+  static const std::vector<HCol> c = {
+      HT(inv_no),     HT(of_no),     HT(ret_no),     HT(ref_bill),   HT(p_bill),     HT(inv_type),
+      HT(inv_date),   HT(inv_time),  HT(accessory_no), HT(date_begin), HT(date_end), HT(time_begin),
+      HF(time_all),   HT(time_end),  HT(warn_date),  HT(ret_date),   HT(cust_no),    HT(cust_name),
+      HT(cust_card),  HT(cust_birth), HT(sale_no),   HT(sale_name),  HT(ref_order),  HF(tax_rate),
+      HF(total),      HF(tax),       HF(sum_total),  HF(cash),       HT(due_date),   HT(get_bill),
+      HI(fg_bill),    HT(get_money), HI(fg_money),   HT(money_ok),   HI(fg_ok),      HT(cust_cre),
+      HF(cust_disc),  HF(earn),      HF(discount),   HF(cust_com),   HT(fp),         HT(fg_end),
+      HT(fg_bye),     HT(fg_clear),  HT(fg_expire),  HT(fg_time),    HT(timer),      HI(pay_method),
+      HT(pay_detail),
+  };
+  return c;
+}
+// Read-only columns that follow the 49 in the select.
+const char *const kHeaderExtra[] = {"acc_index", "book_id", "rem"};
+
+struct LCol {
+  const char *name;
+  enum Kind { Text, Float, Int } kind;
+  QString BillLine::*s = nullptr;
+  double BillLine::*d = nullptr;
+  int BillLine::*n = nullptr;
+};
+#define LT(c) LCol{#c, LCol::Text, &BillLine::c, nullptr, nullptr}
+#define LF(c) LCol{#c, LCol::Float, nullptr, &BillLine::c, nullptr}
+#define LI(c) LCol{#c, LCol::Int, nullptr, nullptr, &BillLine::c}
+const std::vector<LCol> &lcols() {
+  static const std::vector<LCol> c = {
+      LT(of_no),     LT(inv_no),    LT(inv_date),   LT(inv_time),  LT(cust_no),    LT(pro_no),
+      LT(pro_name),  LT(pro_group), LI(pro_type),   LT(accessory_no), LT(attrib),  LT(attrib2),
+      LF(pro_qty),   LT(pro_unit),  LF(unit_price), LF(com_price), LF(earn),       LT(warn_date),
+      LF(discount),  LT(v_status),  LF(price),      LF(s_price),   LI(fg_bill),    LT(p_bill),
+      LF(tax_rate),  LF(tax),       LF(total),      LT(cut_stock), LF(stk_post),   LT(per_no),
+      LT(fg_send),
+  };
+  return c;
+}
+
+QVariant hval(const BillHeader &h, const HCol &c) {
+  switch (c.kind) {
+  case HCol::Text: return QVariant(h.*c.s);
+  case HCol::Float: return QVariant(h.*c.d);
+  case HCol::Int: return QVariant(h.*c.n);
+  }
+  return {};
+}
+QVariant lval(const BillLine &l, const LCol &c) {
+  switch (c.kind) {
+  case LCol::Text: return QVariant(l.*c.s);
+  case LCol::Float: return QVariant(l.*c.d);
+  case LCol::Int: return QVariant(l.*c.n);
+  }
+  return {};
+}
+
+QString headerSelectList() {
+  QStringList cols;
+  for (const auto &c : hcols()) cols << QString::fromLatin1(c.name);
+  for (const char *e : kHeaderExtra) cols << QString::fromLatin1(e);
+  return cols.join(QStringLiteral(", "));
+}
+QString lineSelectList() {
+  QStringList cols{QStringLiteral("auto")};
+  for (const auto &c : lcols()) cols << QString::fromLatin1(c.name);
+  return cols.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+BillHeader BillHeader::newBill() {
+  BillHeader h;
+  h.fg_clear = QStringLiteral("1");
+  h.fg_expire = QStringLiteral("0");
+  h.inv_type = QStringLiteral("2");
+  return h;
+}
+
+QString BillLine::msend() const {
+  if (fg_send == QLatin1String("0")) return QStringLiteral("สั่ง");
+  if (fg_send == QLatin1String("1")) return QStringLiteral("ครัว");
+  if (fg_send == QLatin1String("2")) return QStringLiteral("ส่ง");
+  return {};
+}
+
+const QStringList &headerColumns() {
+  static const QStringList l = [] {
+    QStringList o;
+    for (const auto &c : hcols()) o << QString::fromLatin1(c.name);
+    return o;
+  }();
+  return l;
+}
+const QStringList &lineColumns() {
+  static const QStringList l = [] {
+    QStringList o;
+    for (const auto &c : lcols()) o << QString::fromLatin1(c.name);
+    return o;
+  }();
+  return l;
+}
+
+std::optional<BillHeader> loadHeader(db::Connection &conn, const QString &invNo) {
+  static const QString sql = QStringLiteral("select ") + headerSelectList() +
+                             QStringLiteral(" from invoice where inv_no = :pinv_no");
+  db::Query q(conn, sql);
+  q.bind(":pinv_no", invNo);
+  q.open();
+  if (q.eof()) return std::nullopt;
+  BillHeader h;
+  const auto &cols = hcols();
+  for (int i = 0; i < int(cols.size()); ++i) {
+    const QVariant v = q.value(i);
+    switch (cols[i].kind) {
+    case HCol::Text: h.*cols[i].s = t(v); break;
+    case HCol::Float: h.*cols[i].d = f(v); break;
+    case HCol::Int: h.*cols[i].n = i32(v); break;
+    }
+  }
+  const int base = int(cols.size());
+  h.acc_index = i32(q.value(base));
+  h.book_id = i32(q.value(base + 1));
+  h.rem = t(q.value(base + 2));
+  return h;
+}
+
+std::vector<BillLine> loadLines(db::Connection &conn, const QString &invNo) {
+  static const QString sql = QStringLiteral("select ") + lineSelectList() +
+                             QStringLiteral(" from invoice1 where inv_no = :pinv_no order by auto");
+  db::Query q(conn, sql);
+  q.bind(":pinv_no", invNo);
+  q.open();
+  std::vector<BillLine> out;
+  const auto &cols = lcols();
+  while (!q.eof()) {
+    BillLine l;
+    l.autoKey = q.value(0).toLongLong();
+    for (int i = 0; i < int(cols.size()); ++i) {
+      const QVariant v = q.value(i + 1);
+      switch (cols[i].kind) {
+      case LCol::Text: l.*cols[i].s = t(v); break;
+      case LCol::Float: l.*cols[i].d = f(v); break;
+      case LCol::Int: l.*cols[i].n = i32(v); break;
+      }
+    }
+    out.push_back(std::move(l));
+    q.next();
+  }
+  return out;
+}
+
+StaffInfo loadStaff(db::Connection &conn, const QString &saleNo) {
+  db::Query q(conn, QStringLiteral("select sale_no, sale_name, sale_com from sale where sale_no = :psale_no"));
+  q.bind(":psale_no", saleNo);
+  q.open();
+  StaffInfo s;
+  if (q.eof()) return s;
+  s.found = true;
+  s.sale_no = t(q.value(0));
+  s.sale_name = t(q.value(1));
+  s.sale_com = f(q.value(2));
+  return s;
+}
+
+CustomerInfo loadCustomer(db::Connection &conn, const QString &custNo) {
+  db::Query q(conn, QStringLiteral(
+                        "select cust_no, cust_name, cust_card, cust_birth, cust_group, cust_add1, cust_add2, "
+                        "cust_add3, cust_add4, cust_zip, cust_tel, cust_cre, cust_disc, cust_com "
+                        "from customer where cust_no = :pcust_no"));
+  q.bind(":pcust_no", custNo);
+  q.open();
+  CustomerInfo c;
+  if (q.eof()) return c;
+  c.found = true;
+  c.cust_no = t(q.value(0));
+  c.cust_name = t(q.value(1));
+  c.cust_card = t(q.value(2));
+  c.cust_birth = t(q.value(3));
+  c.cust_group = t(q.value(4));
+  c.cust_add1 = t(q.value(5));
+  c.cust_add2 = t(q.value(6));
+  c.cust_add3 = t(q.value(7));
+  c.cust_add4 = t(q.value(8));
+  c.cust_zip = t(q.value(9));
+  c.cust_tel = t(q.value(10));
+  c.cust_cre = t(q.value(11));
+  c.cust_disc = f(q.value(12));
+  c.cust_com = f(q.value(13));
+  return c;
+}
+
+std::optional<OpenedBill> openBill(db::Connection &conn, const QString &invNo, int billKind,
+                                   const QString &typeVat) {
+  auto h = loadHeader(conn, invNo);
+  if (!h) return std::nullopt;
+  OpenedBill b;
+  b.header = std::move(*h);
+  b.lines = loadLines(conn, b.header.inv_no);
+  b.staff = loadStaff(conn, b.header.sale_no);
+  b.customer = loadCustomer(conn, b.header.cust_no);
+  b.totals = computeTotals(b.lines, billKind, typeVat, b.header.discount);
+  return b;
+}
+
+void insertHeader(db::Connection &conn, const BillHeader &h) {
+  static const QString sql = [] {
+    QStringList names, params;
+    for (const auto &c : hcols()) {
+      names << QString::fromLatin1(c.name);
+      params << QStringLiteral(":p") + QString::fromLatin1(c.name);
+    }
+    return QStringLiteral("insert into invoice (") + names.join(", ") + QStringLiteral(") values (") +
+           params.join(", ") + ')';
+  }();
+  db::Query q(conn, sql);
+  for (const auto &c : hcols()) q.bind(QStringLiteral(":p") + QString::fromLatin1(c.name), hval(h, c));
+  q.exec();
+}
+
+int updateHeader(db::Connection &conn, const BillHeader &h, const std::optional<QString> &requireFgClear) {
+  static const QString base = [] {
+    QStringList sets;
+    for (const auto &c : hcols()) {
+      if (QLatin1String(c.name) == QLatin1String("inv_no")) continue;
+      sets << QString::fromLatin1(c.name) + QStringLiteral(" = :p") + QString::fromLatin1(c.name);
+    }
+    return QStringLiteral("update invoice set ") + sets.join(", ") + QStringLiteral(" where inv_no = :pinv_no");
+  }();
+  db::Query q(conn, requireFgClear ? base + QStringLiteral(" and fg_clear = :pold_clear") : base);
+  for (const auto &c : hcols()) q.bind(QStringLiteral(":p") + QString::fromLatin1(c.name), hval(h, c));
+  if (requireFgClear) q.bind(":pold_clear", *requireFgClear);
+  return q.exec();
+}
+
+qint64 insertLine(db::Connection &conn, const BillLine &l) {
+  static const QString sql = [] {
+    QStringList names, params;
+    for (const auto &c : lcols()) {
+      names << QString::fromLatin1(c.name);
+      params << QStringLiteral(":p") + QString::fromLatin1(c.name);
+    }
+    return QStringLiteral("insert into invoice1 (") + names.join(", ") + QStringLiteral(") values (") +
+           params.join(", ") + ')';
+  }();
+  const bool server = conn.engine() == db::Engine::PostgreSQL;
+  db::Query q(conn, server ? sql + QStringLiteral(" returning auto") : sql);
+  for (const auto &c : lcols()) q.bind(QStringLiteral(":p") + QString::fromLatin1(c.name), lval(l, c));
+  if (server) {
+    q.open();
+    return q.value(0).toLongLong();
+  }
+  q.exec();
+  return conn.scalar(QStringLiteral("select last_insert_rowid()")).toLongLong();
+}
+
+int updateLine(db::Connection &conn, const BillLine &l) {
+  static const QString sql = [] {
+    QStringList sets;
+    for (const auto &c : lcols()) {
+      const QLatin1String n(c.name);
+      if (n == QLatin1String("inv_no") || n == QLatin1String("inv_date") || n == QLatin1String("inv_time")) continue;
+      sets << QString::fromLatin1(c.name) + QStringLiteral(" = :p") + QString::fromLatin1(c.name);
+    }
+    return QStringLiteral("update invoice1 set ") + sets.join(", ") + QStringLiteral(" where auto = :pauto");
+  }();
+  db::Query q(conn, sql);
+  for (const auto &c : lcols()) {
+    const QLatin1String n(c.name);
+    if (n == QLatin1String("inv_no") || n == QLatin1String("inv_date") || n == QLatin1String("inv_time")) continue;
+    q.bind(QStringLiteral(":p") + QString::fromLatin1(c.name), lval(l, c));
+  }
+  q.bind(":pauto", l.autoKey);
+  return q.exec();
+}
+
+int deleteLine(db::Connection &conn, qint64 autoKey) {
+  return conn.exec(QStringLiteral("delete from invoice1 where auto = :pauto"), {{":pauto", autoKey}});
+}
+
+int writeTotals(db::Connection &conn, const QString &invNo, const BillTotals &tt) {
+  return conn.exec(QStringLiteral("update invoice set total = :ptotal, discount = :pdiscount, tax = :ptax, "
+                                  "sum_total = :psum_total where inv_no = :pinv_no"),
+                   {{":ptotal", tt.total}, {":pdiscount", tt.discount}, {":ptax", tt.tax},
+                    {":psum_total", tt.sum_total}, {":pinv_no", invNo}});
+}
+
+} // namespace front

@@ -1,0 +1,224 @@
+#include "front/header_save.h"
+
+#include "core/orvyfunc.h"
+#include "front/numbering.h"
+#include "front/totals.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+
+#include <QTime>
+
+namespace front {
+
+namespace {
+
+// The table row of the box: its fg_use, or nullopt when no row has that number.
+std::optional<QString> tableUse(db::Connection &conn, const QString &place) {
+  bool ok = false;
+  const int index = place.toInt(&ok);
+  if (!ok || place.isEmpty()) return std::nullopt;
+  db::Query q(conn, QStringLiteral("select fg_use from accessory_food where acc_index = :pacc_index"));
+  q.bind(":pacc_index", index);
+  q.open();
+  if (q.eof()) return std::nullopt;
+  return q.value(0).toString();
+}
+
+} // namespace
+
+QString staffNumber(db::Connection &conn, const QString &staffName) {
+  db::Query q(conn, QStringLiteral("select sale_no, sale_name from sale"));
+  q.open();
+  while (!q.eof()) {
+    if (q.value(1).toString().compare(staffName, Qt::CaseInsensitive) == 0) return q.value(0).toString();
+    q.next();
+  }
+  return QStringLiteral("0");
+}
+
+QString billingKey(const QString &dueDate, const QString &dueDateBox, const QString &invNo, const QString &custNo) {
+  return QStringLiteral("0") + dueDate.mid(8, 2) + dueDateBox.mid(3, 2) + invNo.mid(4, 1) + custNo;
+}
+
+HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const HeaderInput &in,
+                            const ScreenSettings &s) {
+  HeaderSaveResult r;
+  r.outcome = SaveResult::Refused;
+  BillHeader h = bill;
+  const QString savedPlace = in.tableBox.trimmed();
+  r.savedPlace = savedPlace;
+
+  int t = in.callType;
+  QString mode = in.headerMode;
+  // A closed (or left-out) bill edited on the new-sales screen keeps its state.
+  if (t == 1 && mode == QLatin1String("edit") && bill.fg_clear != QLatin1String("1")) t = 2;
+  r.effectiveCallType = t;
+
+  QString useFlag;
+  if (t == 0) {
+    mode = QStringLiteral("edit");
+    h.fg_clear = QStringLiteral("0");
+    h.fg_time = QStringLiteral("0");
+    useFlag = QStringLiteral("0");
+    if (dlg::MessageDlg(msgs::confirmClose, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes) {
+      r.outcome = SaveResult::Cancelled;
+      return r;
+    }
+  } else if (t == 1) {
+    h.fg_clear = QStringLiteral("1");
+    h.fg_time = QStringLiteral("1");
+    useFlag = QStringLiteral("1");
+  } else {
+    // A left-out bill never hides its table.
+    useFlag = bill.fg_clear == QLatin1String("2") ? QStringLiteral("0") : bill.fg_clear;
+  }
+  const bool adding = mode == QLatin1String("add");
+  const bool editing = mode == QLatin1String("edit");
+
+  // Checks, one message each, in this order.
+  bool dateOk = false;
+  try {
+    dateOk = IsValidBuddhistDateText(in.dateBox);
+  } catch (const ConversionError &) {
+    dateOk = false;
+  }
+  if (!dateOk) {
+    r.messages << msgs::badDate;
+    r.focus = QStringLiteral("DBEdit1");
+    return r;
+  }
+  if (in.termBox.isEmpty()) {
+    r.messages << msgs::badTermEmpty;
+    r.focus = QStringLiteral("ComboBox1");
+    return r;
+  }
+  if (in.staffBox.isEmpty()) {
+    r.messages << msgs::badStaff;
+    r.focus = QStringLiteral("ComboBox3");
+    return r;
+  }
+  // Both evaluated before either message.
+  const bool termOk = IsCreditTerm(in.termBox);
+  const bool custOk = !in.custCodeBox.trimmed().isEmpty();
+  if (!termOk) r.messages << msgs::badTerm;
+  if (!custOk) r.messages << msgs::noCustomer;
+  if (!termOk || !custOk) {
+    r.focus = termOk ? QStringLiteral("Edit2") : QStringLiteral("ComboBox1");
+    return r;
+  }
+
+  // The bill discount.
+  double billDiscount = 0;
+  if (!in.discountBox.trimmed().isEmpty()) {
+    bool ok = false;
+    billDiscount = in.discountBox.trimmed().toDouble(&ok);
+    if (!ok) {
+      r.messages << msgs::numberWrong;
+      r.focus = QStringLiteral("DBEdit6");
+      return r;
+    }
+  }
+
+  // The table box must name a table; a new bill needs a free one.
+  const auto use = tableUse(conn, savedPlace);
+  if (!use || (adding && *use != QLatin1String("0"))) {
+    r.messages << msgs::cannotSave;
+    r.focus = QStringLiteral("ComboBox2");
+    return r;
+  }
+
+  NumberPlan plan;
+  if (adding) {
+    plan = prepareNumber(conn, billHead(s.prefixes, s.billKind), s.billKind);
+    r.messages << plan.messages;
+    if (!plan.number_ok) {
+      r.messages << msgs::cannotSave;
+      return r;
+    }
+    h.inv_no = plan.next_number;
+    h.of_no = s.ofNo;
+    h.inv_time = PadTimeText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+  }
+
+  h.accessory_no = savedPlace;
+  h.cust_no = in.front_cust_no;
+  h.cust_name = in.front_cust_name;
+  h.cust_card = in.front_cust_card;
+  h.cust_birth = in.front_cust_birth;
+  h.cust_com = in.front_cust_com;
+  h.sale_no = staffNumber(conn, in.staffBox);
+  h.sale_name = in.staffBox;
+  h.ref_order = in.referenceBox;
+  h.fg_ok = in.termBox == QStringLiteral("สด") ? 1 : 0;
+  h.cust_disc = billDiscount;
+  h.cust_cre = in.termBox;
+  h.fg_bill = 0;
+  if (adding || editing) {
+    h.inv_date = in.dateBox;
+    h.due_date = DueDateForTerm(in.dateBox, in.termBox);
+  }
+  if (s.timmer == QLatin1String("1")) {
+    h.date_begin = in.beginDate;
+    h.date_end = in.endDate;
+    h.time_begin = in.beginTime;
+    h.time_end = in.endTime;
+  }
+  if (in.setPayment) {
+    h.cash = in.cash;
+    h.pay_method = in.pay_method;
+    h.pay_detail = in.pay_detail;
+  }
+
+  bool exhausted = false;
+  const bool ok = runSaveTransaction(conn, [&] {
+    // The amounts from the lines as stored now, so that a line saved meanwhile on another
+    // workstation is counted.
+    const BillTotals tt = computeTotals(loadLines(conn, h.inv_no), s.billKind, s.typeVat, billDiscount);
+    h.total = tt.total;
+    h.discount = tt.discount;
+    h.tax = tt.tax;
+    h.sum_total = tt.sum_total;
+    if (adding) {
+      try {
+        h.inv_no = takeNumber(conn, plan, s.billKind);
+      } catch (const NumberExhausted &) {
+        exhausted = true;
+        throw;
+      }
+    }
+    h.p_bill = billingKey(h.due_date, h.due_date, h.inv_no, h.cust_no);
+    if (adding) {
+      insertHeader(conn, h);
+    } else if (editing) {
+      // Only a bill still in the state it was loaded in: one closed, reopened or deleted
+      // meanwhile on another workstation is left alone.
+      if (updateHeader(conn, h, bill.fg_clear) == 0) {
+        const bool exists =
+            conn.scalar(QStringLiteral("select count(*) from invoice where inv_no = :pinv_no"),
+                        {{":pinv_no", h.inv_no}}).toInt() > 0;
+        // Closing a bill that was never stored still frees its table.
+        if (exists || t != 0) throw ChangedElsewhere();
+      }
+    }
+    QString sql = QStringLiteral("update accessory_food set fg_use = :pfg_use, fg_expire = :pfg_expire "
+                                 "where acc_index = :pacc_index");
+    if (adding) sql += QStringLiteral(" and fg_use = :pfree");
+    db::Query q(conn, sql);
+    q.bind(":pfg_use", useFlag);
+    q.bind(":pfg_expire", QStringLiteral("0"));
+    q.bind(":pacc_index", savedPlace.toInt());
+    if (adding) q.bind(":pfree", QStringLiteral("0"));
+    if (q.exec() == 0 && adding) throw ChangedElsewhere();   // taken meanwhile by another workstation
+  });
+  if (!ok) {
+    r.outcome = SaveResult::Failed;
+    if (exhausted) r.messages << msgs::numberUnusable << msgs::cannotSave;
+    else r.messages << msgs::lockSave;
+    return r;
+  }
+  r.outcome = SaveResult::Saved;
+  r.bill = h;
+  return r;
+}
+
+} // namespace front

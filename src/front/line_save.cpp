@@ -1,0 +1,170 @@
+#include "front/line_save.h"
+
+#include "front/totals.h"
+#include "platform/db.h"
+
+#include <QRegularExpression>
+#include <QTime>
+#include <cmath>
+
+namespace front {
+
+namespace {
+
+double num(const QString &text) {
+  bool ok = false;
+  const double d = text.trimmed().toDouble(&ok);
+  return ok && std::isfinite(d) ? d : 0.0;
+}
+
+// Inside a transaction: the bill must still exist in the state it was loaded in. On a server the
+// header row stays locked until the commit, so line saves of one bill follow each other and each
+// one's totals count every line.
+void lockBill(db::Connection &conn, const LineBill &bill) {
+  QString sql = QStringLiteral("select fg_clear from invoice where inv_no = :pinv_no");
+  if (conn.engine() == db::Engine::PostgreSQL) sql += QStringLiteral(" for update");
+  db::Query q(conn, sql);
+  q.bind(":pinv_no", bill.inv_no);
+  q.open();
+  if (q.eof()) throw ChangedElsewhere();
+  const QString state = q.value(0).toString();
+  q.close();
+  if (state != bill.fg_clear) throw ChangedElsewhere();
+}
+
+// Rereads the lines, rewrites the header totals; both into r.
+void rewriteTotals(db::Connection &conn, const LineBill &bill, const ScreenSettings &s, LineSaveResult &r) {
+  r.lines = loadLines(conn, bill.inv_no);
+  r.totals = computeTotals(r.lines, s.billKind, s.typeVat, billDiscountOf(bill.discountBox));
+  writeTotals(conn, bill.inv_no, r.totals);
+}
+
+} // namespace
+
+bool isNumber(const QString &text) {
+  static const QRegularExpression re(
+      QStringLiteral("^([+-]?)([0-9]+(?:\\.([0-9]*))?|\\.([0-9]+))(?:[eE]([+-]?[0-9]+))?$"));
+  const QString t = text.trimmed();
+  if (!re.match(t).hasMatch()) return false;
+  bool ok = false;
+  const double d = t.toDouble(&ok);
+  return ok && std::isfinite(d);
+}
+
+double billDiscountOf(const QString &discountBox) { return isNumber(discountBox) ? num(discountBox) : 0.0; }
+
+LineSaveResult acceptItem(db::Connection &conn, const LineInput &in, const LineBill &bill, const ScreenSettings &s) {
+  LineSaveResult r;
+  r.outcome = SaveResult::Refused;
+  if (!isNumber(in.qtyBox)) {
+    r.messages << msgs::badQuantity;
+    r.focus = QStringLiteral("Edit5");
+    return r;
+  }
+  const double qty = num(in.qtyBox);
+  // Stock: only products held in stock are refused.
+  if (in.line.cut_stock == QLatin1String("1")) {
+    const double limit = in.lineMode == QLatin1String("edit") ? in.availableQty + in.qtyBeforeEdit : in.availableQty;
+    if (qty > limit) {
+      r.messages << msgs::notEnough;
+      r.focus = QStringLiteral("Edit5");
+      return r;
+    }
+  }
+  const std::pair<const QString *, const char *> boxes[] = {
+      {&in.qtyBox, "Edit5"}, {&in.availableBox, "Edit1"}, {&in.discountBox, "Edit6"}, {&in.priceBox, "Edit10"}};
+  for (const auto &[text, name] : boxes) {
+    if (!isNumber(*text)) {
+      r.messages << msgs::numberWrong;
+      r.focus = QString::fromLatin1(name);
+      return r;
+    }
+  }
+  if (in.codeBox.isEmpty() && in.freeNameBox.isEmpty()) {
+    r.outcome = SaveResult::Nothing;
+    return r;
+  }
+  return saveLine(conn, in, bill, s);
+}
+
+LineSaveResult saveLine(db::Connection &conn, const LineInput &in, const LineBill &bill, const ScreenSettings &s) {
+  LineSaveResult r;
+  const bool adding = in.lineMode == QLatin1String("add");
+  const bool editing = in.lineMode == QLatin1String("edit");
+  BillLine l = in.line;
+  l.per_no = QStringLiteral("00001");
+  l.accessory_no = bill.accessory_no;
+  l.tax = 0;
+  l.cut_stock = in.productFound ? in.line.cut_stock : QString();
+  l.fg_send = QString::number(qBound(0, in.kitchenState, 2));
+  l.pro_qty = num(in.qtyBox);
+  l.pro_unit = in.unitBox;
+  l.unit_price = num(in.priceBox);
+  l.discount = num(in.discountBox);
+  if (in.productFound) {
+    l.tax_rate = in.productTaxRate;
+    l.stk_post = 1;
+  } else {
+    l.tax_rate = 7;
+  }
+  l.v_status = s.typeVat;
+  const LineAmounts a = lineAmounts(s.billKind, s.typeVat, l.pro_qty, l.unit_price, l.discount, l.tax_rate);
+  l.price = a.price;
+  l.tax = a.tax;
+  l.total = a.total;
+  if (l.pro_group == QLatin1String("98")) l.pro_name = in.freeNameBox;
+  l.attrib = in.attribBox;
+  l.inv_date = bill.inv_date;
+  l.cust_no = bill.cust_no;
+  l.warn_date.clear();
+  if (adding) {
+    l.inv_no = bill.inv_no;
+    l.inv_time = in.clockTime.isEmpty() ? QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) : in.clockTime;
+    if (l.of_no.isEmpty()) l.of_no = s.ofNo;
+  }
+
+  const bool ok = runSaveTransaction(conn, [&] {
+    lockBill(conn, bill);
+    if (adding) {
+      l.autoKey = insertLine(conn, l);
+    } else if (editing) {
+      if (updateLine(conn, l) == 0) throw ChangedElsewhere();   // deleted meanwhile
+    }
+    rewriteTotals(conn, bill, s, r);
+  });
+  if (!ok) {
+    r.outcome = SaveResult::Failed;
+    r.messages << msgs::lockSave;
+    r.lines.clear();
+    r.totals = {};
+    return r;
+  }
+  r.outcome = SaveResult::Saved;
+  r.saved = l;
+  return r;
+}
+
+LineSaveResult deleteBillLine(db::Connection &conn, qint64 autoKey, const LineBill &bill, const ScreenSettings &s) {
+  LineSaveResult r;
+  const bool ok = runSaveTransaction(conn, [&] {
+    lockBill(conn, bill);
+    if (deleteLine(conn, autoKey) == 0) throw ChangedElsewhere();
+    rewriteTotals(conn, bill, s, r);
+  });
+  if (ok) {
+    r.outcome = SaveResult::Saved;
+    return r;
+  }
+  r.outcome = SaveResult::Failed;
+  r.messages << msgs::lockWork;
+  // The lines and totals as they stand after the rollback.
+  try {
+    r.lines = loadLines(conn, bill.inv_no);
+    r.totals = computeTotals(r.lines, s.billKind, s.typeVat, billDiscountOf(bill.discountBox));
+  } catch (const DbError &) {
+    r.lines.clear();
+  }
+  return r;
+}
+
+} // namespace front

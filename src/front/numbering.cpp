@@ -1,0 +1,99 @@
+#include "front/numbering.h"
+
+#include "front/front_messages.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "settings/document_heads.h"
+
+#include <QRandomGenerator>
+
+namespace front {
+
+namespace {
+
+bool asciiDigits(const QString &s) {
+  if (s.isEmpty()) return false;
+  for (QChar c : s)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+QString counterSql(const db::Connection &conn, int billKind) {
+  QString sql = QStringLiteral("select ") + counterColumn(billKind) + QStringLiteral(" from que order by que_id");
+  if (conn.engine() == db::Engine::PostgreSQL) sql += QStringLiteral(" limit 1 for update");
+  return sql;
+}
+
+QString readCounter(db::Connection &conn, int billKind, bool lock) {
+  db::Query q(conn, lock ? counterSql(conn, billKind)
+                         : QStringLiteral("select ") + counterColumn(billKind) + QStringLiteral(" from que order by que_id"));
+  q.open();
+  if (q.eof()) return {};
+  const QVariant v = q.value(0);
+  return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace
+
+QString newTempBillNo() {
+  return QStringLiteral("TEMP") + QString::number(QRandomGenerator::global()->bounded(999999));
+}
+
+QString billHead(const heads::Prefixes &prefixes, int billKind) {
+  return heads::head(prefixes, billKind == 2 ? heads::Family::BillV : heads::Family::BillN);
+}
+
+QString counterColumn(int billKind) {
+  return billKind == 2 ? QStringLiteral("que_res_v") : QStringLiteral("que_res_n");
+}
+
+QString readNumberCounter(db::Connection &conn, int billKind) { return readCounter(conn, billKind, false); }
+
+QString incrementNumber(const QString &counter) {
+  const QString running = counter.mid(5);
+  if (counter.size() < 5 || running.size() != 6 || !asciiDigits(running)) return {};
+  const int n = running.toInt();
+  if (n >= 999999) return {};
+  return counter.left(5) + QString::number(n + 1).rightJustified(6, QLatin1Char('0'));
+}
+
+NumberPlan prepareNumber(db::Connection &conn, const QString &head, int billKind) {
+  NumberPlan p;
+  p.head = head;
+  const QString counter = readNumberCounter(conn, billKind);
+  if (counter.left(5) != head || counter.size() < 5) {
+    p.first_number_asked = true;
+    p.first_number = dlg::InputBox(msgs::firstNumberCaption, msgs::firstNumberPrompt, msgs::firstNumberDefault);
+    const bool integer = asciiDigits(p.first_number);
+    if (!integer) p.messages << msgs::firstNumberNotNumber;
+    if (p.first_number.size() != 6) p.messages << msgs::firstNumberNotSix;
+    p.next_number = head + p.first_number;
+    p.number_ok = integer && p.first_number.size() == 6;
+    if (!integer) p.messages << msgs::numberUnusable;
+    return p;
+  }
+  p.next_number = incrementNumber(counter);
+  p.number_ok = !p.next_number.isEmpty();
+  if (!p.number_ok) p.messages << msgs::numberUnusable;
+  return p;
+}
+
+QString takeNumber(db::Connection &conn, const NumberPlan &plan, int billKind) {
+  const QString counter = readCounter(conn, billKind, true);
+  QString number;
+  if (counter.size() >= 5 && counter.left(5) == plan.head) {
+    number = incrementNumber(counter);
+    if (number.isEmpty()) throw NumberExhausted();
+  } else if (plan.first_number_asked && plan.number_ok) {
+    number = plan.head + plan.first_number;
+  } else {
+    // The counter left the head since it was read (a settings change or a rebuild elsewhere).
+    throw ChangedElsewhere();
+  }
+  conn.exec(QStringLiteral("update que set ") + counterColumn(billKind) +
+                QStringLiteral(" = :pnumber where que_srv_n = :psrv"),
+            {{":pnumber", number}, {":psrv", QStringLiteral("0")}});
+  return number;
+}
+
+} // namespace front

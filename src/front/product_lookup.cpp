@@ -1,0 +1,195 @@
+#include "front/product_lookup.h"
+
+#include "front/totals.h"
+#include "platform/db.h"
+
+#include <cmath>
+
+namespace front {
+
+namespace {
+
+QString t(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+double f(const QVariant &v) {
+  bool ok = false;
+  const double d = v.toDouble(&ok);
+  return ok ? d : 0.0;
+}
+
+const QString kProductColumns = QStringLiteral(
+    "select pro_no, pro_name, pro_group, pro_unit, cut_stock, warn_term, pro_sprice, pro_sp2, pro_sp3, pro_sp4, "
+    "pro_sp5, pro_total, pro_com, tax_rate from product ");
+
+std::optional<ProductRow> firstProduct(db::Query &q) {
+  q.open();
+  if (q.eof()) return std::nullopt;
+  ProductRow p;
+  p.pro_no = t(q.value(0));
+  p.pro_name = t(q.value(1));
+  p.pro_group = t(q.value(2));
+  p.pro_unit = t(q.value(3));
+  p.cut_stock = t(q.value(4));
+  p.warn_term = t(q.value(5));
+  p.pro_sprice = f(q.value(6));
+  p.pro_sp2 = f(q.value(7));
+  p.pro_sp3 = f(q.value(8));
+  p.pro_sp4 = f(q.value(9));
+  p.pro_sp5 = f(q.value(10));
+  p.pro_total = f(q.value(11));
+  p.pro_com = f(q.value(12));
+  p.tax_rate = f(q.value(13));
+  return p;
+}
+
+std::vector<ProductListRow> runList(db::Query &q) {
+  q.open();
+  std::vector<ProductListRow> out;
+  while (!q.eof()) {
+    out.push_back({t(q.value(0)), t(q.value(1)), t(q.value(2))});
+    q.next();
+  }
+  return out;
+}
+
+} // namespace
+
+std::optional<ProductRow> loadProduct(db::Connection &conn, const QString &code) {
+  db::Query q(conn, kProductColumns + QStringLiteral("where pro_no = :ppro_no"));
+  q.bind(":ppro_no", code);
+  return firstProduct(q);
+}
+
+std::optional<ProductRow> loadProductByName(db::Connection &conn, const QString &name) {
+  db::Query q(conn, kProductColumns + QStringLiteral("where pro_name = :ppro_name"));
+  q.bind(":ppro_name", name);
+  return firstProduct(q);
+}
+
+std::vector<ProductListRow> searchProducts(db::Connection &conn, const QString &text, bool byName) {
+  db::Query q(conn);
+  if (byName) {
+    // A prefix match that counts case on every engine.
+    q.setSql(QStringLiteral("select pro_no, pro_name, pro_group from product "
+                            "where substr(pro_name, 1, :plen) = :ppro_name order by pro_name"));
+    q.bind(":plen", int(text.size()));
+    q.bind(":ppro_name", text);
+  } else {
+    q.setSql(QStringLiteral("select pro_no, pro_name, pro_group from product where pro_no = :ppro_no order by pro_no"));
+    q.bind(":ppro_no", text);
+  }
+  return runList(q);
+}
+
+ListSql productListSql(int group, int order) {
+  ListSql ls;
+  const QString by = order == 1 ? QStringLiteral(" order by pro_name") : QStringLiteral(" order by pro_no");
+  if (group >= 0 && group <= 9) {
+    ls.sql = QStringLiteral("select pro_no, pro_name, pro_group from product where pro_group = :ppro_group") + by;
+    ls.params = {{":ppro_group", QString::number(group)}};
+  } else {
+    ls.sql = QStringLiteral("select pro_no, pro_name, pro_group from product") + by;
+  }
+  return ls;
+}
+
+std::vector<ProductListRow> loadProductList(db::Connection &conn, int group, int order) {
+  const ListSql ls = productListSql(group, order);
+  db::Query q(conn, ls.sql);
+  for (const auto &[n, v] : ls.params) q.bind(n, v);
+  return runList(q);
+}
+
+std::optional<ProductRow> loadProductForButton(db::Connection &conn, const QString &code, int group) {
+  db::Query q(conn, kProductColumns + QStringLiteral("where pro_no = :ppro_no and pro_group = :ppro_group"));
+  q.bind(":ppro_no", code);
+  q.bind(":ppro_group", QString::number(group));
+  return firstProduct(q);
+}
+
+double stockBalance(db::Connection &conn, const QString &code, const QString &cutStock) {
+  if (cutStock != QLatin1String("1")) return 0;
+  const double bought = f(conn.scalar(
+      QStringLiteral("select sum(pro_qty) from order1 where pro_no = :ppro_no and stk_post = :pstk_post"),
+      {{":ppro_no", code}, {":pstk_post", 2}}));
+  const double sold = f(conn.scalar(
+      QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = :ppro_no and stk_post = :pstk_post"),
+      {{":ppro_no", code}, {":pstk_post", 1}}));
+  return bought - sold;
+}
+
+double stockBalance(db::Connection &conn, const ProductRow &p) { return stockBalance(conn, p.pro_no, p.cut_stock); }
+
+double availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, double lineQty) {
+  double a = p.pro_total + stockBalance(conn, p);
+  if (lineMode == QLatin1String("edit")) a += lineQty;
+  return a;
+}
+
+QStringList loadAttributeList(db::Connection &conn, int group, int type) {
+  db::Query q(conn);
+  if (type >= 0 && type <= 2) {
+    q.setSql(QStringLiteral("select attrib from product1 where pro_group = :ppro_group and pro_type = :ppro_type "
+                            "order by attrib"));
+    q.bind(":ppro_type", QString::number(type));
+  } else {
+    q.setSql(QStringLiteral("select attrib from product1 where pro_group = :ppro_group order by attrib"));
+  }
+  q.bind(":ppro_group", QString::number(group));
+  q.open();
+  QStringList out;
+  while (!q.eof()) {
+    out << t(q.value(0));
+    q.next();
+  }
+  return out;
+}
+
+QString loadDeviceNameByNo(db::Connection &conn, const QString &no) {
+  return t(conn.scalar(QStringLiteral("select accessory_name from accessory_food where accessory_no = :paccessory_no"),
+                       {{":paccessory_no", no}}));
+}
+
+double loadDevicePrice(db::Connection &conn, const QString &no) {
+  return f(conn.scalar(QStringLiteral("select acc_price1 from accessory_food where accessory_no = :paccessory_no"),
+                       {{":paccessory_no", no}}));
+}
+
+LineSaveResult discountAllLines(db::Connection &conn, const LineBill &bill, const QString &percentText,
+                                const ScreenSettings &s) {
+  LineSaveResult r;
+  if (!isNumber(percentText)) {
+    r.outcome = SaveResult::Refused;
+    r.messages << msgs::numberWrong;
+    return r;
+  }
+  const double p = percentText.trimmed().toDouble();
+  if (p < 0 || p > 100) {
+    r.outcome = SaveResult::Nothing;
+    return r;
+  }
+  const bool ok = runSaveTransaction(conn, [&] {
+    QString lock = QStringLiteral("select fg_clear from invoice where inv_no = :pinv_no");
+    if (conn.engine() == db::Engine::PostgreSQL) lock += QStringLiteral(" for update");
+    const QVariant state = conn.scalar(lock, {{":pinv_no", bill.inv_no}});
+    if (state.isNull() || state.toString() != bill.fg_clear) throw ChangedElsewhere();
+    for (const BillLine &l : loadLines(conn, bill.inv_no)) {
+      const double net = l.unit_price * l.pro_qty - l.unit_price * l.pro_qty * p / 100.0;
+      conn.exec(QStringLiteral("update invoice1 set discount = :pdiscount, price = :pprice, total = :ptotal "
+                               "where auto = :pauto"),
+                {{":pdiscount", p}, {":pprice", net}, {":ptotal", net}, {":pauto", l.autoKey}});
+    }
+    r.lines = loadLines(conn, bill.inv_no);
+    r.totals = computeTotals(r.lines, s.billKind, s.typeVat, billDiscountOf(bill.discountBox));
+    writeTotals(conn, bill.inv_no, r.totals);
+  });
+  if (!ok) {
+    r.outcome = SaveResult::Failed;
+    r.messages << msgs::discountFailed;
+    r.lines.clear();
+    return r;
+  }
+  r.outcome = SaveResult::Saved;
+  return r;
+}
+
+} // namespace front
