@@ -191,6 +191,9 @@ void Connection::open(const QString &connString, const QString &owner) {
   if (spec_.engine == Engine::PostgreSQL) {
     QSqlQuery q(d);
     q.exec("set client_encoding to 'UTF8'");
+    // A statement that waits for a row another workstation holds gives up after 5 s, as the
+    // SQLite busy timeout does, so the save fails with the lock message instead of hanging.
+    q.exec("set lock_timeout to 5000");
   }
 }
 
