@@ -86,6 +86,7 @@ struct Page {
 struct Document {
   QString name;
   QSizeF paperMm;                     // the page as laid out (landscape: wider than high)
+  bool landscape = false;             // turned on the paper (a printer gets the portrait size turned)
   std::vector<Page> pages;
 
   int pageCount() const { return int(pages.size()); }

@@ -119,11 +119,12 @@ void drawBarcode(QPainter &p, const Item &it, double k) {
 }
 
 QPageLayout layoutFor(const Document &doc) {
+  // The paper as it stands in portrait (a custom slip 215.9 wide and 165.1 long stays so), turned
+  // for a landscape report.
   const double w = doc.paperMm.width(), h = doc.paperMm.height();
-  const bool landscape = w > h;
-  const QSizeF portrait = landscape ? QSizeF(h, w) : QSizeF(w, h);
+  const QSizeF portrait = doc.landscape ? QSizeF(h, w) : QSizeF(w, h);
   const QPageSize size(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-  return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+  return QPageLayout(size, doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                      QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0));
 }
 

@@ -2,13 +2,16 @@
 
 #include "platform/db.h"
 #include "platform/errors.h"
+#include "platform/install_settings.h"
 #include "platform/number_mask.h"
 #include "platform/report/preview_window.h"
 #include "platform/report/render.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QDir>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -201,6 +204,19 @@ DataText *Band::addValue(const QString &name, const Box &box, ValueFn value, con
   return d;
 }
 
+DataText *Band::addField(const QString &name, const Box &box, db::Query &source, const QString &field,
+                         const QString &mask, std::optional<Font> font, Align align) {
+  db::Query *q = &source;
+  return addValue(
+      name, box,
+      [q, field](const Row &) -> QVariant {
+        if (!q->isActive() || q->eof()) return {};
+        if (!q->fieldNames().contains(field, Qt::CaseInsensitive)) return {};
+        return q->value(field);
+      },
+      mask, font, align);
+}
+
 SysData *Band::addSysData(const QString &name, const Box &box, SysData::Kind kind, std::optional<Font> font,
                           Align align) {
   return keep(new SysData(this, name, box, kind, font.value_or(report_->defaultFont()), align));
@@ -348,7 +364,8 @@ struct Report::Run {
   double y = 0;
   double contentTop = 0;
   double limit = 0;              // the lowest y a band may reach (above the page footer)
-  Row current;                   // the row the page bands see
+  Row current;                   // the row the page header, title and column header see
+  Row lastRow;                   // the last row printed: what the footers and the summary see
   bool pageOpen = false;
 };
 
@@ -364,6 +381,7 @@ void Report::layout(Run &run) {
   const QSizeF page = pageSizeMm();
   run.doc.name = name_;
   run.doc.paperMm = page;
+  run.doc.landscape = orientation_ == Orientation::Landscape;
 
   auto emitBand = [&](Band &b, const Row &row) {
     Page &pg = run.doc.pages.back();
@@ -451,18 +469,23 @@ void Report::layout(Run &run) {
     if (!run.pageOpen) return;
     run.pageOpen = false;
     if (!pageFooter_ || (last && !lastPageFooter_)) return;
-    if (!wants(pageFooter_.get(), run.current)) return;
+    if (!wants(pageFooter_.get(), run.lastRow)) return;
     run.y = page.height() - bottom_ - pageFooter_->height_;
-    emitBand(*pageFooter_, run.current);
+    emitBand(*pageFooter_, run.lastRow);
   };
 
   std::function<void()> newPage;
-  // Places a band whose handler has already agreed, opening a new page when it does not fit.
-  auto place = [&](Band &b, const Row &row) {
+  // Opens a new page when the band does not fit below what the page holds (a band taller than a
+  // whole page is printed at the top of its own page and runs over).
+  auto makeRoom = [&](const Band &b) {
     if (run.y + b.height_ > run.limit + 1e-9 && run.y > run.contentTop + 1e-9) {
       finishPage(false);
       newPage();
     }
+  };
+  // Places a band whose handler has already agreed.
+  auto place = [&](Band &b, const Row &row) {
+    makeRoom(b);
     emitBand(b, row);
   };
 
@@ -482,28 +505,31 @@ void Report::layout(Run &run) {
     run.contentTop = run.y;
   };
 
-  const int n = run.hasData ? run.rows.size() : 1;
-  if (run.hasData && n == 0 && !printIfEmpty_) return;
+  const int rowCount = run.hasData ? run.rows.size() : 1;
+  if (run.hasData && rowCount == 0 && !printIfEmpty_) return;
 
-  run.current = run.hasData && n > 0 ? Row(&run.rows, 0) : Row();
+  run.current = run.hasData && rowCount > 0 ? Row(&run.rows, 0) : Row();
+  run.lastRow = run.current;
   newPage();
 
-  std::vector<QVariant> keys(groups_.size());
   auto keyOf = [&](std::size_t g, const Row &row) {
     return groupValue(*groups_[g], row, groups_[g]->groupField_, groups_[g]->groupKey_);
   };
 
-  const int rowCount = run.hasData ? run.rows.size() : 1;
   for (int i = 0; i < rowCount; ++i) {
     const Row row = run.hasData ? Row(&run.rows, i) : Row();
     run.current = row;
     bool print = true;
-    if (detail_ && detail_->enabled_ && detail_->beforePrint_) {
+    const bool detailOn = detail_ && detail_->enabled_;
+    if (detailOn && detail_->beforePrint_) {
       BandEvent e{*detail_, row, true, pageNo_};
       detail_->beforePrint_(e);
       print = e.print;
     }
     if (print) {
+      // The page breaks before the row counts, so that a page footer's sums and line number hold
+      // the rows of its own page and those before it, never the first row of the next page.
+      if (detailOn) makeRoom(*detail_);
       ++lineNo_;
       for (Sum *s : run.sums) {
         const QVariant v = s->expr_ ? s->expr_(row) : row.value(s->field_);
@@ -511,7 +537,8 @@ void Report::layout(Run &run) {
         const double d = v.toDouble(&ok);
         if (ok) s->value_ += d;
       }
-      if (detail_ && detail_->enabled_) place(*detail_, row);
+      if (detailOn) emitBand(*detail_, row);
+      run.lastRow = row;
     }
     // Group breaks: from the outermost group whose value changes, footers print innermost first.
     if (!groups_.empty() && run.hasData) {
@@ -537,7 +564,7 @@ void Report::layout(Run &run) {
     }
   }
 
-  if (summary_ && wants(summary_.get(), run.current)) place(*summary_, run.current);
+  if (summary_ && wants(summary_.get(), run.lastRow)) place(*summary_, run.lastRow);
   finishPage(true);
 }
 
@@ -623,14 +650,61 @@ const Capture::Entry &Capture::last() {
 }
 void Capture::clear() { capture().entries.clear(); }
 
+namespace {
+
+// A file name of letters, digits, '_' and '-' only, from the report's name and the time, that does
+// not yet exist in the folder.
+QString newPdfPath(const QDir &dir, const QString &reportName) {
+  QString base;
+  for (QChar c : reportName)
+    if (c.isLetterOrNumber() || c == '_' || c == '-') base += c;
+  if (base.isEmpty()) base = QStringLiteral("report");
+  base += '_' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+  QString path = dir.filePath(base + QStringLiteral(".pdf"));
+  for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(QStringLiteral("%1_%2.pdf").arg(base).arg(n));
+  return path;
+}
+
+} // namespace
+
+QString Report::pdfFolder() {
+  QString folder = install::printToPdfFolder().trimmed();
+  if (folder.isEmpty()) return {};
+#ifndef Q_OS_WIN
+  folder.replace('\\', '/');
+#endif
+  if (QDir::isRelativePath(folder)) {
+    const QString app = install::appPathForResolving();
+    folder = (app.isEmpty() ? QDir::currentPath() + '/' : app) + folder;
+  }
+  return QDir::cleanPath(folder);
+}
+
 void Report::printDocument(const Document &doc) {
+  // A machine without a printer sends its prints to PDF files in the folder of the installation
+  // setting print/pdf_folder.
+  const QString folder = pdfFolder();
+  QString file;
+  if (!folder.isEmpty()) {
+    QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(folder))
+      throw AppError(QStringLiteral("ไม่สามารถสร้างโฟลเดอร์ ") + folder);
+    file = newPdfPath(dir, name_);
+    render::writePdf(doc, file);
+    lastOutputFile_ = file;
+  }
   if (Capture::active()) {
-    capture().entries.push_back({QStringLiteral("print"), name_, doc});
+    capture().entries.push_back({QStringLiteral("print"), name_, doc, file});
     return;
   }
+  if (!file.isEmpty()) return;
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  if (QPrinterInfo::defaultPrinter().isNull()) throw AppError(QStringLiteral("ไม่พบเครื่องพิมพ์"));
+  // The default printer as it stands: no dialog, one copy.
   QPrinter printer(QPrinter::HighResolution);
   if (!printer.isValid()) throw AppError(QStringLiteral("ไม่พบเครื่องพิมพ์"));
+  printer.setOutputFormat(QPrinter::NativeFormat);
+  printer.setCopyCount(1);
   printer.setDocName(caption_.isEmpty() ? name_ : caption_);
   printer.setFullPage(true);
   render::paintDocument(printer, doc);
@@ -641,33 +715,46 @@ void Report::finish() {
   if (target) target->deleteLater();
 }
 
+namespace {
+// Releases the print window when the output ends, also when it ends in an error.
+struct Release {
+  std::function<void()> fn;
+  ~Release() {
+    try {
+      fn();
+    } catch (...) {
+    }
+  }
+};
+} // namespace
+
 void Report::print() {
+  Release release{[this] { finish(); }};
   Document doc = prepare();
-  if (doc.isEmpty()) return;
-  printDocument(doc);
+  if (!doc.isEmpty()) printDocument(doc);
   if (afterPrint_) afterPrint_();
-  finish();
 }
 
 void Report::preview() {
+  Release release{[this] { finish(); }};
   Document doc = prepare();
-  if (doc.isEmpty()) return;
   bool printed = false;
   auto printAgain = [&] {
     Document fresh = prepare();
     if (!fresh.isEmpty()) printDocument(fresh);
     printed = true;
   };
-  if (Capture::active()) {
-    capture().entries.push_back({QStringLiteral("preview"), name_, doc});
-    for (; capture().printsFromPreview > 0; --capture().printsFromPreview) printAgain();
-  } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-    PreviewWindow w(doc, caption_, [&] { guardEvent(printAgain); }, QApplication::activeWindow());
-    w.exec();
+  if (!doc.isEmpty()) {
+    if (Capture::active()) {
+      capture().entries.push_back({QStringLiteral("preview"), name_, doc, {}});
+      for (; capture().printsFromPreview > 0; --capture().printsFromPreview) printAgain();
+    } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+      PreviewWindow w(doc, caption_, printAgain, QApplication::activeWindow());
+      w.exec();
+    }
   }
   if (afterPreview_) afterPreview_();
   if (printed && afterPrint_) afterPrint_();
-  finish();
 }
 
 } // namespace report

@@ -333,6 +333,11 @@ public:
                      std::optional<Font> font = {}, Align align = Align::Left);
   DataText *addValue(const QString &name, const Box &box, ValueFn value, const QString &mask = {},
                      std::optional<Font> font = {}, Align align = Align::Left);
+  // A field of another query than the data set (the document header beside its lines), read from
+  // that query's current row when the band prints; a closed query, its end or a field it does not
+  // have print as an empty text.
+  DataText *addField(const QString &name, const Box &box, db::Query &source, const QString &field,
+                     const QString &mask = {}, std::optional<Font> font = {}, Align align = Align::Left);
   SysData *addSysData(const QString &name, const Box &box, SysData::Kind kind, std::optional<Font> font = {},
                       Align align = Align::Left);
   SysData *addLineNumber(const QString &name, const Box &box, std::optional<Font> font = {}, Align align = Align::Center) {
@@ -438,11 +443,22 @@ public:
   // printing has ended, after the events.
   void releaseWhenDone(QObject *host) { releaseTarget_ = host; }
 
-  // Outputs.
+  // Outputs. preview() and print() fire their after-events and release the print window also
+  // when there is nothing to show (an empty data set without setPrintIfEmpty); when the render
+  // fails (the before-print handler raised) the error reaches the caller, no after-event runs and
+  // the print window is still released.
   Document prepare();                       // render into the page model only
   void preview();                           // modal preview; returns when it is closed
-  void print();                             // the default printer, no dialog, one copy
+  // The default printer, no dialog, one copy. When the installation setting print/pdf_folder
+  // names a folder (relative: inside the application folder) the print goes to a new PDF file
+  // there instead (the folder is created when missing); with neither a printer nor that setting
+  // it raises AppError "ไม่พบเครื่องพิมพ์".
+  void print();
   Document writePdf(const QString &path);   // render into a PDF file (raises AppError on failure)
+  // The PDF file that the last print of this report wrote to the print/pdf_folder (empty: none).
+  const QString &lastOutputFile() const { return lastOutputFile_; }
+  // The folder of print/pdf_folder as an absolute path (empty when prints go to the printer).
+  static QString pdfFolder();
 
   // Running values of the render in progress.
   int lineNumber() const { return lineNo_; }
@@ -486,6 +502,7 @@ private:
   int lineNo_ = 0;
   int pageNo_ = 0;
   bool rendering_ = false;
+  QString lastOutputFile_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -498,6 +515,7 @@ public:
     QString kind;       // "preview" or "print"
     QString report;     // the report's name
     Document document;
+    QString file;       // a print sent to print/pdf_folder: the PDF file written
   };
   static void begin();                          // start capturing, clear everything
   static void end();
