@@ -1,0 +1,174 @@
+#include "registers/supplier_register.h"
+
+#include "core/orvyfunc.h"
+#include "core/program_globals.h"
+#include "core/window_registry.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "registers/picker_targets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+
+using namespace registers;
+
+static RegisterWindow::Config supplierConfig() {
+  RegisterWindow::Config c;
+  c.className = "TRef_Supply_Sql";
+  c.caption = QStringLiteral(" ทะเบียนผู้ขาย");
+  c.table = "supply";
+  c.keyColumn = "cust_no";
+  c.searchReorders = false;
+  c.searchEnterCloses = true;
+  c.searchOkName = "BitBtn4";
+  c.searchOkCaption = QStringLiteral("ตกลง");
+  c.searchNameColumn = "cust_name";
+  c.gridCodeTitle = QStringLiteral("รหัสผู้ขาย");
+  c.gridNameTitle = QStringLiteral("ชื่อผู้ขาย");
+  c.envelopeColumnPrefix = "cust";
+  c.helpFile = QStringLiteral("help_Brenholm\\bh_ref_supply.mp4");
+  return c;
+}
+
+TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterWindow(supplierConfig(), parent) {
+  pickerMode_ = globals().supp_picker_mode;
+  setPlacement(Placement::Centred);
+  DBEdit1 = addBox(0, 0, "DBEdit1", QStringLiteral("รหัสผู้ขาย"), 5, QStringLiteral("( ไม่เกิน 5 หลัก )"));
+  DBEdit2 = addBox(1, 0, "DBEdit2", QStringLiteral("ชื่อผู้ขาย"), 80);
+  DBEdit3 = addBox(2, 0, "DBEdit3", QStringLiteral("ที่อยู่"), 80);
+  DBEdit4 = addBox(3, 0, "DBEdit4", QString(), 80);
+  DBEdit6 = addBox(4, 0, "DBEdit6", QStringLiteral("จังหวัด"), 80);
+  DBEdit11 = addBox(5, 0, "DBEdit11", QStringLiteral("รหัสไปรษณีย์"), 5);
+  DBEdit9 = addBox(6, 0, "DBEdit9", QStringLiteral("โทร."), 25);
+  DBEdit5 = addBox(7, 0, "DBEdit5", QStringLiteral("FAX"), 25);
+  DBComboBox1 = addTermBox(8, 0, "DBComboBox1", QStringLiteral("เครดิต"));
+  DBEdit7 = addBox(9, 0, "DBEdit7", QStringLiteral("เกรด"), 1, QStringLiteral("( 1 หลัก )"));
+  // The discount percent is kept but not shown: "0" for a new supplier, saved unchanged.
+  DBEdit8 = addBox(10, 0, "DBEdit8", QStringLiteral("ส่วนลดรวม %"), 5);
+  DBEdit8->setVisible(false);
+  if (auto *item = form()->itemAtPosition(10, 0); item && item->widget()) {
+    Label8 = qobject_cast<QLabel *>(item->widget());
+    if (Label8) Label8->setVisible(false);
+  }
+
+  addField("cust_no", DBEdit1);
+  addField("cust_name", DBEdit2);
+  addField("cust_add1", DBEdit3);
+  addField("cust_add2", DBEdit4);
+  addField("cust_add4", DBEdit6);
+  addField("cust_zip", DBEdit11);
+  addField("cust_tel", DBEdit9);
+  addField("cust_fax", DBEdit5);
+  addField("cust_cre", DBComboBox1);
+  addField("cust_disc", DBEdit8, true);
+  addField("cust_group", DBEdit7);
+  setKeyBox(DBEdit1);
+  setEditable({DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit6, DBEdit11, DBEdit9, DBEdit5, DBComboBox1, DBEdit8, DBEdit7});
+  setSaveColumns({"cust_no", "cust_name", "cust_add1", "cust_add2", "cust_add4", "cust_zip", "cust_tel", "cust_fax",
+                  "cust_cre", "cust_disc", "cust_group"});
+  setFirstBox(DBEdit1, nullptr);
+
+  keys()->chain({DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit6, DBEdit11, DBEdit9, DBEdit5, DBComboBox1, DBEdit7});
+  keys()->on(DBEdit7, [this] {
+    if (mode() != "normal") saveButton()->setFocus(Qt::TabFocusReason);
+  });
+  connect(DBComboBox1, &QComboBox::activated, this, [this] { DBEdit7->setFocus(Qt::TabFocusReason); });
+  keys()->onExit(DBEdit1, [this] { DBEdit1Exit(); });
+
+  if (pickerMode_ == "1") closeButton()->setText(QStringLiteral("กลับ ใช้ข้อมูลนี้"));
+}
+
+bool TRef_Supply_Sql::IsDuplicateCode(const QString &code) {
+  db::Query q(connection());
+  q.add(QStringLiteral("select cust_no from supply"));
+  q.add(QStringLiteral("where cust_no = :m_cust_no"));
+  q.bind(":m_cust_no", code);
+  q.open();
+  const bool found = !q.eof();
+  q.close();
+  if (found) dlg::ShowMessage(kDuplicate);
+  return found;
+}
+
+void TRef_Supply_Sql::DBEdit1Exit() {
+  if (mode() != "add" || checkingCode_) return;
+  checkingCode_ = true;
+  guardEvent([this] {
+    if (IsDuplicateCode(DBEdit1->text())) {
+      DBEdit1->setFocus(Qt::OtherFocusReason);
+      saveButton()->setEnabled(false);
+    } else {
+      saveButton()->setEnabled(true);
+    }
+  });
+  checkingCode_ = false;
+}
+
+void TRef_Supply_Sql::prepareFirstActivation() {
+  if (pickerMode_ == "0") closeButton()->setText(QStringLiteral("เลิก"));
+  else if (pickerMode_ == "1") closeButton()->setText(QStringLiteral("กลับใช้ข้อมูลนี้"));
+}
+
+void TRef_Supply_Sql::ShowRow() {
+  RegisterWindow::ShowRow();
+  if (list()->isEmpty()) return;
+  setComboText(DBComboBox1, list()->str("cust_cre"));
+}
+
+void TRef_Supply_Sql::fillAddDefaults() {
+  setComboText(DBComboBox1, QStringLiteral("สด"));
+  DBEdit8->setText(QStringLiteral("0"));
+}
+
+bool TRef_Supply_Sql::checkBoxes() {
+  if (DBEdit1->text().isEmpty()) {
+    dlg::ShowMessage(QStringLiteral("ไม่มีข้อมูลรหัสลูกค้า ... "));
+    DBEdit1->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  if (!IsCreditTerm(DBComboBox1->currentText())) {
+    dlg::ShowMessage(QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"));
+    DBComboBox1->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  if (DBEdit8->text().isEmpty()) DBEdit8->setText(QStringLiteral("0"));
+  return true;
+}
+
+void TRef_Supply_Sql::afterCancel() {
+  dlg::ShowMessage(kCancelled);
+  pickerMode_ = QStringLiteral("0");
+  globals().supp_picker_mode = QStringLiteral("0");
+  if (list()->isEmpty()) ShowRow();
+  else list()->last();
+}
+
+void TRef_Supply_Sql::FormClose() {
+  if (pickerMode_ == "1") {
+    QWidget *w = target_ ? target_.data() : windows::instance("Tinstock");
+    auto *t = dynamic_cast<SupplierPickTarget *>(w);
+    if (t && t->acceptsSupplierPick()) {
+      RowList *l = list();
+      SupplierPickTarget::Fields f = t->supplierPickFields();
+      if (f.instock_cust_no) *f.instock_cust_no = l->str("cust_no");
+      if (f.instock_cust_name) *f.instock_cust_name = l->str("cust_name");
+      if (f.instock_cust_birth) *f.instock_cust_birth = l->str("cust_birth");
+      if (f.instock_cust_card) *f.instock_cust_card = l->str("cust_card");
+      if (f.Edit2) f.Edit2->setText(l->str("cust_no"));
+      if (f.Edit3) f.Edit3->setText(l->str("cust_name"));
+      if (f.Edit4) f.Edit4->setText(l->str("cust_add1"));
+      if (f.Edit9) f.Edit9->setText(l->str("cust_add2"));
+      if (f.Edit11) f.Edit11->setText(l->str("cust_add4"));
+      if (f.Edit12) f.Edit12->setText(l->str("cust_zip"));
+      if (f.Edit13) f.Edit13->setText(l->str("cust_tel"));
+      if (f.Edit14) f.Edit14->setText(l->str("cust_fax"));
+      if (f.ComboBox1) setComboText(f.ComboBox1, l->str("cust_cre"));
+      if (f.DBEdit6) f.DBEdit6->setText(numberText(l->num("cust_disc")));
+      t->SetDueDate();
+    }
+  }
+  pickerMode_ = QStringLiteral("0");
+  globals().supp_picker_mode = QStringLiteral("0");
+}
+
+VELMORA_REGISTER_WINDOW(TRef_Supply_Sql)
