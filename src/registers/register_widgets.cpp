@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <cmath>
 
 namespace registers {
@@ -391,6 +392,23 @@ void setComboText(QComboBox *box, const QString &text) {
   if (!box) return;
   if (box->isEditable()) box->setEditText(text);
   else box->setCurrentIndex(box->findText(text));
+}
+
+namespace {
+class TypingLimit : public QValidator {
+public:
+  TypingLimit(QObject *parent, int length) : QValidator(parent), length_(length) {}
+  State validate(QString &input, int &) const override { return input.size() <= length_ ? Acceptable : Invalid; }
+
+private:
+  int length_;
+};
+} // namespace
+
+void limitTyping(QLineEdit *box, int length) {
+  if (!box) return;
+  box->setMaxLength(32767);
+  box->setValidator(new TypingLimit(box, length));
 }
 
 bool loadPicture(QLabel *label, const QString &path) {
