@@ -1,0 +1,324 @@
+#include "printing/prn_do8.h"
+
+#include "core/window_registry.h"
+#include "platform/number_mask.h"
+
+namespace printing {
+
+namespace {
+
+using report::Align;
+using report::Box;
+using report::Font;
+
+const Font kLabel(QStringLiteral("EucrosiaUPC"), 14);
+const Font kCordia(QStringLiteral("CordiaUPC"), 14);
+
+const QStringList kFrames = {"PartyBox", "PartyDivider", "HeadBox", "FooterRule", "TotalBox"};
+const QStringList kHeadings = {"CapPartyNo", "CapPartyName", "CapAddress", "CapRef",    "CapDate",
+                               "CapDocNo",   "CapSale",      "CapCredit",  "CapDue",    "HeadProNo",
+                               "HeadLineNo", "HeadName",     "HeadQty",    "HeadUnit",  "HeadPrice",
+                               "HeadDisc",   "HeadAmount"};
+const QStringList kTotalCaptions = {"CapSum", "CapDiscount", "CapAfter", "CapVat", "CapGrand"};
+const QStringList kTitles = {"TitleTh", "TitleEn"};
+const QStringList kEstablishment = {"OfName", "OfAddress", "OfContact"};
+const QStringList kSignatures = {"SigParty", "SigStaff", "SigCashier", "SigManager"};
+const QStringList kRules = {"RuleParty", "RuleStaff", "RuleCashier", "RuleManager"};
+const QStringList kPayment = {"PayCaption", "PayNote", "PayCash", "PayCard", "PayCheque"};
+
+const QString kVatCaption = QStringLiteral("ภาษี [VAT]");
+const QString kChequeNote = QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )");
+
+} // namespace
+
+SalesCaptions letterSalesCaptions(int kind, int variant, bool do9) {
+  SalesCaptions c;
+  if (kind != 1 && kind != 2) {
+    c.vatValues = isVatKind(kind);   // other kinds: no titles, no captions
+    return c;
+  }
+  const bool vat = kind == 2;
+  c.vatValues = vat;
+  if (variant == 0) return c;        // the data alone for a pre-printed set
+  if (variant != 1 && variant != 2) return c;
+  c.vatCaption = vat;
+  c.ack = true;
+  c.sigParty = c.sigStaff = c.sigManager = true;
+  if (variant == 1) {
+    c.titleTh = QStringLiteral("ใบแจ้งหนี้");
+    c.titleEn = vat ? QStringLiteral("TAX INVOICE") : (do9 ? QStringLiteral("DELIVERY ORDER") : QString());
+  } else {
+    c.titleTh = vat ? QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี") : QStringLiteral("ใบเสร็จรับเงิน");
+    c.titleEn = vat ? QStringLiteral("RECEIPT/TAX INVOICE") : QStringLiteral("RECEIPT");
+    c.sigCashier = true;
+    c.payment = true;
+  }
+  return c;
+}
+
+LetterSalesForm::LetterSalesForm(const QString &className, bool do9)
+    : PrintHost(className), QuickRep1(QStringLiteral("QuickRep1")), do9_(do9) {
+  build();
+  QuickRep1.onBeforePrint([this] { QuickRep1BeforePrint(); });
+  QuickRep1.releaseWhenDone(this);
+}
+
+void LetterSalesForm::build() {
+  auto &r = QuickRep1;
+  r.setCaption(objectName());
+  r.setUnits(report::Unit::Millimetres);
+  r.setPaper(report::Paper::letter());
+  r.setOrientation(report::Orientation::Portrait);
+  r.setMargins(10, 10, 10, 10);
+  r.setPrintIfEmpty(true);   // a number with no bill prints an empty document
+  r.setFirstPageHeader(true);
+  r.setLastPageFooter(true);
+  r.setDefaultFont(kLabel);
+  const Font value = do9_ ? kLabel : kCordia;
+  const Font bold = kLabel.withBold();
+
+  // Page header QRBand1.
+  auto *h = r.pageHeader(91.0);
+  h->addLabel("TitleTh", {59.0, 2.4, 82.8, 0}, {}, kLabel.withSize(18).withBold(), Align::Center);
+  h->addLabel("TitleEn", {59.0, 9.0, 82.8, 0}, {}, kLabel.withSize(12), Align::Center);
+  h->addPicture("QRImage1", {3.4, 4.5, 15.9, 15.9});
+  h->addLabel("OfName", {22.2, 14.6, 177.0, 0}, {}, value.withSize(18));
+  h->addLabel("OfAddress", {2.6, 22.8, 199.2, 0}, {}, value);
+  h->addLabel("OfContact", {2.6, 28.6, 199.5, 0}, {}, value);
+  h->addLabel("OfTaxId", {2.6, 34.7, 199.2, 0}, {}, value.withSize(12));
+  h->addRect("PartyBox", {1.6, 40.2, 202.4, 32.8});
+  h->addVLine("PartyDivider", 133.9, 40.2, 32.8);
+  h->addLabel("CapPartyNo", {2.6, 41.8, 15, 0}, QStringLiteral("รหัสลูกค้า"), bold);
+  h->addLabel("CapPartyName", {2.6, 47.1, 15, 0}, QStringLiteral("ชื่อลูกค้า"), bold);
+  h->addLabel("CapAddress", {2.6, 53.2, 15, 0}, QStringLiteral("ที่อยู่"), bold);
+  h->addLabel("CapRef", {2.6, 64.8, 15, 0}, QStringLiteral("อ้างถึง"), bold);
+  h->addLabel("PartyNo", {17.7, 41.8, 115, 0}, {}, value);
+  h->addLabel("PartyName", {17.7, 47.1, 115, 0}, {}, value);
+  h->addLabel("PartyAdd1", {17.7, 53.2, 115, 0}, {}, value);
+  h->addLabel("PartyAdd2", {17.7, 59.3, 115, 0}, {}, value);
+  h->addLabel("RefOrder", {17.7, 64.8, 115, 0}, {}, value);
+  h->addLabel("CapDate", {136.5, 42.1, 28, 0}, QStringLiteral("วันที่"), bold);
+  h->addLabel("CapDocNo", {136.5, 47.4, 28, 0}, QStringLiteral("เลขที่"), bold);
+  h->addLabel("CapSale", {136.5, 53.2, 28, 0}, QStringLiteral("พนักงานขาย"), bold);
+  h->addLabel("CapCredit", {136.5, 59.0, 28, 0}, QStringLiteral("กำหนดชำระเงิน"), bold);
+  h->addLabel("CapDue", {136.5, 65.4, 28, 0}, QStringLiteral("วันครบกำหนด"), bold);
+  h->addLabel("InvDate", {165.0, 42.1, 37.0, 0}, {}, value, Align::Center);
+  h->addLabel("DocNo", {165.0, 47.4, 37.0, 0}, {}, value, Align::Center);
+  h->addLabel("SaleNo", {165.0, 53.2, 37.0, 0}, {}, value, Align::Center);
+  h->addLabel("CustCre", {165.0, 59.0, 37.0, 0}, {}, value, Align::Center);
+  h->addLabel("DueDate", {165.0, 65.4, 37.0, 0}, {}, value, Align::Center);
+  h->addRect("HeadBox", {1.6, 77.8, 202.4, 12.4});
+  if (do9_) h->addLabel("HeadLineNo", {7.9, 80.7, 14, 0}, QStringLiteral("ลำดับที่"), bold);
+  else h->addLabel("HeadProNo", {10.1, 80.7, 20, 0}, QStringLiteral("รหัสสินค้า"), bold);
+  h->addLabel("HeadName", {35.7, 80.7, 67.7, 0}, QStringLiteral("รายการ"), bold, Align::Center);
+  h->addLabel("HeadQty", {112.7, 80.7, 16, 0}, QStringLiteral("จำนวน"), bold);
+  h->addLabel("HeadUnit", {131.5, 80.7, 14, 0}, QStringLiteral("หน่วย"), bold);
+  h->addLabel("HeadPrice", {146.8, 80.7, 22, 0}, QStringLiteral("ราคา/หน่วย"), bold);
+  h->addLabel("HeadDisc", {170.1, 80.7, 10, 0}, QStringLiteral("ลด%"), bold);
+  h->addLabel("HeadAmount", {183.9, 80.7, 18.5, 0}, QStringLiteral("จำนวนเงิน"), bold, Align::Right);
+
+  // Detail QRBand2, one per line.
+  auto *d = r.detail(report::px(25));
+  const double nameX = do9_ ? 22.8 : 32.3;
+  const double nameW = do9_ ? 86.0 : 77.8;
+  if (do9_) d->addLineNumber("LineNo", {5.3, 0, 16.4, 0}, value, Align::Center);
+  else d->addField("ProNo", {1.1, 0, 30.7, 0}, "pro_no", {}, value, Align::Center);
+  d->addField("ProName", {nameX, 0, nameW, 0}, "pro_name", {}, value);
+  d->addField("Attrib1", {nameX, 5.8, nameW, 0}, "attrib", {}, value);
+  d->addField("Attrib2", {nameX, 11.6, nameW, 0}, "attrib2", {}, value);
+  d->addField("ProQty", {110.6, 0, 18.3, 0}, "pro_qty", QStringLiteral("###,###,##0.00"), value, Align::Center);
+  d->addField("ProUnit", {130.2, 0, 16.9, 0}, "pro_unit", {}, value, Align::Center);
+  d->addField("UnitPrice", {148.2, 0, 19.6, 0}, "unit_price", QStringLiteral("##,###,##0.00"), value, Align::Right);
+  d->addField("LineDisc", {170.4, 0, 7.4, 0}, "discount", {}, value, Align::Center);
+  d->addField("Price", {180.4, 0, 21.7, 0}, "price", QStringLiteral("###,###,##0.00"), value, Align::Right);
+  d->onBeforePrint([this](report::BandEvent &e) { QRBand2BeforePrint(e); });
+
+  // Page footer QRBand3.
+  auto *f = r.pageFooter(81.8);
+  f->addHLine("FooterRule", 1.6, 0.3, 201.9);
+  f->addLabel("AckLine", {3.7, 5.6, 80, 0}, QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว"), bold);
+  f->addLabel("PayCaption", {3.7, 12.2, 21, 0}, QStringLiteral("ชำระเงินโดย"), bold);
+  if (do9_) {
+    f->addLabel("PayCash", {2.9, 19.1, 34, 0}, QStringLiteral("(  ) เงินสด"), bold);
+    f->addLabel("PayCard", {37.8, 19.1, 100, 0},
+                QStringLiteral("(  ) บัตรเครดิต  ......................................................................"), bold);
+    f->addLabel("PayCheque", {2.9, 25.4, 135, 0},
+                QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ ................ ลงวันที่ ................"),
+                bold);
+    f->addLabel("PayNote", {2.9, 32.8, 135, 0}, kChequeNote, kLabel.withSize(12));
+    f->addLabel("CapQty", {80.0, 6.1, 30.6, 0}, QStringLiteral("รวมจำนวน"), bold, Align::Right);
+    f->addSum("QtySum", {111.9, 6.1, 18.3, 0}, QStringLiteral("pro_qty"), {}, value, Align::Center);
+    f->addLabel("QtyUnit", {130.4, 6.1, 12, 0}, QStringLiteral("หน่วย"), kLabel);
+  } else {
+    f->addLabel("PayNote", {24.9, 12.2, 115, 0}, kChequeNote, kLabel);
+    f->addLabel("PayCash", {3.7, 18.5, 135, 0}, QStringLiteral("(  ) เงินสด"), bold);
+    f->addLabel("PayCard", {3.7, 24.6, 135, 0},
+                QStringLiteral("(  ) บัตรเครดิต  ..............................................................................................................."),
+                bold);
+    f->addLabel("PayCheque", {3.7, 30.7, 135, 0},
+                QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ ................ ลงวันที่ ................"),
+                bold);
+  }
+  const Font cap16 = kLabel.withSize(16).withBold();
+  f->addLabel("CapSum", {140.0, 5.8, 32, 0}, QStringLiteral("รวมเงิน "), cap16);
+  f->addLabel("Sum", {172.7, 5.8, 30.0, 0}, {}, value, Align::Right);
+  f->addLabel("CapDiscount", {140.0, 13.8, 32, 0}, QStringLiteral("ส่วนลด"), cap16);
+  f->addLabel("Discount", {172.7, 13.8, 30.0, 0}, {}, value, Align::Right);
+  f->addLabel("CapAfter", {140.0, 21.7, 32, 0}, QStringLiteral("ราคาหลังหักส่วนลด"), cap16);
+  f->addLabel("AfterDiscount", {172.7, 21.7, 30.0, 0}, {}, value, Align::Right);
+  f->addLabel("CapVat", {145.3, 29.6, 21, 0}, kVatCaption, bold);
+  f->addLabel("VatRate", {167.2, 29.6, 7.5, 0}, {}, value, Align::Right);
+  f->addLabel("VatPercent", {174.9, 29.6, 3, 0}, QStringLiteral("%"), bold);
+  f->addLabel("Vat", {178.0, 29.6, 24.7, 0}, {}, value, Align::Right);
+  f->addRect("TotalBox", {1.6, 39.2, 201.9, 9.5});
+  f->addLabel("Words", {7.7, 40.6, 137.1, 0}, {}, value.withItalic());
+  f->addLabel("CapGrand", {150.3, 40.2, 24, 0}, QStringLiteral("รวมเงินทั้งสิ้น"), cap16);
+  f->addLabel("GrandTotal", {172.7, 40.6, 30.0, 0}, {}, value.withBold(), Align::Right);
+  f->addLabel("SigParty", {20.4, 54.0, 20, 0}, QStringLiteral("ลูกค้า"), bold);
+  f->addHLine("RuleParty", 5.3, 70.3, 42.0);
+  f->addLabel("SigStaff", {70.9, 54.0, 20, 0}, QStringLiteral("เจ้าหน้าที่"), bold);
+  f->addHLine("RuleStaff", 55.6, 70.3, 42.0);
+  f->addLabel("SigCashier", {122.5, 54.0, 20, 0}, QStringLiteral("ผู้รับเงิน"), bold);
+  f->addHLine("RuleCashier", 107.2, 70.3, 42.0);
+  f->addLabel("SigManager", {174.1, 53.7, 20, 0}, QStringLiteral("ผู้จัดการ"), bold);
+  f->addHLine("RuleManager", 158.5, 70.3, 42.0);
+}
+
+void LetterSalesForm::vis(const QString &name, bool shown) { setShown(QuickRep1.element(name), shown); }
+
+void LetterSalesForm::visAll(const QStringList &names, bool shown) {
+  for (const QString &n : names) vis(n, shown);
+}
+
+void LetterSalesForm::setText(const QString &name, const QString &text) {
+  if (auto *l = QuickRep1.get<report::Label>(name)) l->setText(text);
+}
+
+void LetterSalesForm::QuickRep1BeforePrint() {
+  auto &r = QuickRep1;
+  // 1. The hand-off as the window took it at its creation.
+  kind_ = handOff_.kind;
+  variant_ = handOff_.variant;
+
+  // 2-3. The header, the lines, the party and the settings row; the logo only when it is shown.
+  rows_ = loadDocument(database(), DocumentSql::sales(), handOff_.docNo);
+  const report::Row hd = rows_.h();
+  const report::Row st = rows_.s();
+  const QString line1 = st.str(QStringLiteral("line1"));
+  const QString line4 = st.str(QStringLiteral("line4"));
+  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), handOff_.appPath, line4);
+
+  // 4. Margins from the settings, at every print.
+  const double prnTop = st.num(QStringLiteral("prn_top"));
+  r.setUnits(report::Unit::Millimetres);
+  r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 10.0);
+
+  // 5. Totals afresh from the stored lines.
+  totals_ = ComputeTotals(rows_.lines, kind_, st.str(QStringLiteral("type_vat")), hd.num(QStringLiteral("discount")));
+
+  // 6. Document number.
+  setText(QStringLiteral("DocNo"), documentNumberText(handOff_.docNo));
+
+  // 7. Titles and footer captions by kind and variant.
+  const SalesCaptions c = letterSalesCaptions(kind_, variant_, do9_);
+  setText(QStringLiteral("TitleTh"), c.titleTh);
+  setText(QStringLiteral("TitleEn"), c.titleEn);
+  visAll(kTitles, true);
+  setText(QStringLiteral("CapVat"), c.vatCaption ? kVatCaption : QString());
+  vis(QStringLiteral("CapVat"), c.vatCaption);
+  vis(QStringLiteral("VatPercent"), c.vatCaption);
+  vis(QStringLiteral("VatRate"), c.vatValues);
+  vis(QStringLiteral("Vat"), true);
+  vis(QStringLiteral("AckLine"), c.ack);
+  const bool sig[4] = {c.sigParty, c.sigStaff, c.sigCashier, c.sigManager};
+  for (int i = 0; i < 4; ++i) {
+    vis(kSignatures[i], sig[i]);
+    vis(kRules[i], sig[i] && line1 != QLatin1String("0"));
+  }
+  visAll(kPayment, c.payment);
+  visAll(kFrames, true);
+  visAll(kHeadings, true);
+  visAll({"CapSum", "CapDiscount", "CapAfter", "CapGrand"}, true);
+
+  // 8. Stationery: "0" pre-printed paper, "1" plain paper.
+  if (line1 == QLatin1String("0")) {
+    visAll(kFrames, false);
+    visAll(kHeadings, false);
+    visAll(kTotalCaptions, false);
+    vis(QStringLiteral("VatPercent"), false);
+    visAll(kRules, false);
+    visAll(kTitles, true);
+    visAll(kEstablishment, true);
+    vis(QStringLiteral("OfTaxId"), true);
+  } else if (line1 == QLatin1String("1")) {
+    visAll(kFrames, true);
+    visAll(kHeadings, true);
+    visAll({"CapSum", "CapDiscount", "CapAfter", "CapGrand"}, true);
+    vis(QStringLiteral("CapVat"), c.vatCaption);
+    visAll(kTitles, true);
+    visAll(kEstablishment, true);
+  }
+
+  // 9. Variant 0: the data alone.
+  if (variant_ == 0) {
+    visAll(kFrames, false);
+    visAll(kHeadings, false);
+    visAll(kTotalCaptions, false);
+    visAll(kTitles, false);
+    vis(QStringLiteral("AckLine"), false);
+    visAll(kSignatures, false);
+    visAll(kRules, false);
+    visAll(kPayment, false);
+  }
+
+  // 10. Establishment lines and the tax identification line (always shown).
+  setText(QStringLiteral("OfName"), st.str(QStringLiteral("of_name")));
+  setText(QStringLiteral("OfAddress"), establishmentAddress(st));
+  setText(QStringLiteral("OfContact"), establishmentContact(st, true));
+  setText(QStringLiteral("OfTaxId"), taxIdLine(st));
+  vis(QStringLiteral("OfTaxId"), true);
+
+  // 11. The party block.
+  const report::Row pt = rows_.p();
+  setText(QStringLiteral("PartyNo"), hd.str(QStringLiteral("cust_no")));
+  setText(QStringLiteral("PartyName"), hd.str(QStringLiteral("cust_name")));
+  setText(QStringLiteral("PartyAdd1"), partyAddressLine1(pt));
+  setText(QStringLiteral("PartyAdd2"), partyAddressLine2(pt));
+  setText(QStringLiteral("RefOrder"), hd.str(QStringLiteral("ref_order")));
+  setText(QStringLiteral("SaleNo"), hd.str(QStringLiteral("sale_no")));
+  setText(QStringLiteral("CustCre"), hd.str(QStringLiteral("cust_cre")));
+
+  // 12. Logo: "0" no logo and the name line at the left edge.
+  if (auto *name = r.element(QStringLiteral("OfName"))) name->setLeft(line4 == QLatin1String("0") ? 2.6 : 22.2);
+
+  // 13. Totals and the amount in words.
+  setText(QStringLiteral("Sum"), money(totals_.sum));
+  setText(QStringLiteral("Discount"), totals_.billDiscount > 0 ? money(totals_.billDiscount) : QString());
+  setText(QStringLiteral("AfterDiscount"), money(totals_.afterDiscount));
+  setText(QStringLiteral("Vat"), isVatKind(kind_) ? money(totals_.vat) : QString());
+  setText(QStringLiteral("VatRate"), c.vatValues ? numfmt::plain(hd.num(QStringLiteral("tax_rate"))) : QString());
+  setText(QStringLiteral("GrandTotal"), money(totals_.grandTotal));
+  setText(QStringLiteral("Words"), amountInWords(totals_.grandTotal, QStringLiteral("#######0.00")));
+
+  // 14. Dates: hide_date "0" leaves them unprinted.
+  const bool dates = st.str(QStringLiteral("hide_date")) != QLatin1String("0");
+  setText(QStringLiteral("InvDate"), hd.str(QStringLiteral("inv_date")));
+  setText(QStringLiteral("DueDate"), hd.str(QStringLiteral("due_date")));
+  vis(QStringLiteral("InvDate"), dates);
+  vis(QStringLiteral("DueDate"), dates);
+
+  // 15. The detail band runs over the lines.
+  r.setRows(rows_.lines);
+}
+
+void LetterSalesForm::QRBand2BeforePrint(report::BandEvent &e) {
+  const bool attribs = !e.row.str(QStringLiteral("attrib2")).isEmpty();
+  e.band.setHeight(report::px(attribs ? 69 : 25));
+  vis(QStringLiteral("Attrib1"), attribs);
+  vis(QStringLiteral("Attrib2"), attribs);
+}
+
+} // namespace printing
+
+VELMORA_REGISTER_WINDOW(TfPrnDO8)
+VELMORA_REGISTER_WINDOW(TfPrnDO9)
