@@ -1,0 +1,77 @@
+#include "front/poke.h"
+
+#include "core/program_globals.h"
+#include "core/window_registry.h"
+#include "platform/errors.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+int &lastRead() {
+  static int n = 0;
+  return n;
+}
+
+// A whole number as the settings hold it: blanks around it, an optional sign and digits.
+int wholeNumber(const QString &text) {
+  QString s = text.trimmed();
+  QString digits = s;
+  if (digits.startsWith('+') || digits.startsWith('-')) digits = digits.mid(1);
+  bool ok = !digits.isEmpty() && digits.size() <= 9;
+  for (QChar c : digits)
+    if (c < '0' || c > '9') ok = false;
+  if (!ok) throw ConversionError(QStringLiteral("'%1' ไม่ใช่ตัวเลขจำนวนเต็มที่ถูกต้อง").arg(text));
+  return s.toInt();
+}
+
+} // namespace
+
+int TPoke::lastReadComPort() { return lastRead(); }
+
+TPoke::TPoke(QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("TPoke"));
+  setWindowTitle(QStringLiteral("Holvarin_CashDrawer"));
+  auto *lay = new QVBoxLayout(this);
+  Button1 = new QPushButton(QStringLiteral("เปิดลิ้นชัก"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setMinimumSize(160, 48);
+  lay->addWidget(Button1);
+  connect(Button1, &QPushButton::clicked, this, &TPoke::Button1Click);
+  resize(240, 110);
+  FormCreate();
+}
+
+TPoke::~TPoke() { FormClose(); }
+
+void TPoke::FormCreate() {
+  comPort_ = lastRead();
+  guardEvent([this] {
+    Database1.open(globals().conn_string, QStringLiteral("TPoke"));
+    db::Query q(Database1, QStringLiteral("select com_port from tavinsys "));
+    q.open();
+    const QString text = q.eof() ? QString() : q.str(QStringLiteral("com_port"));
+    q.close();
+    comPort_ = wholeNumber(text);
+    lastRead() = comPort_;
+  });
+}
+
+void TPoke::Button1Click() {
+  guardEvent([this] { drawer_.kick(QString::number(comPort_)); });
+}
+
+void TPoke::FormClose() {
+  if (closed_) return;
+  closed_ = true;
+  Database1.close();
+}
+
+void TPoke::closeEvent(QCloseEvent *e) {
+  FormClose();
+  e->accept();
+}
+
+VELMORA_REGISTER_WINDOW(TPoke)

@@ -1,0 +1,345 @@
+#include "printing/prn_ord.h"
+
+#include "core/window_registry.h"
+#include "platform/number_mask.h"
+
+namespace printing {
+
+namespace {
+
+using report::Align;
+using report::Box;
+using report::Font;
+
+const Font kLabel(QStringLiteral("EucrosiaUPC"), 14);
+const Font kValue(QStringLiteral("CordiaUPC"), 14);
+
+const QString kOrderTitle = QStringLiteral("ใบสั่งซื้อ");
+const QString kStockInTitle = QStringLiteral("ใบซื้อ - นำเข้า");
+const QString kAckDeliver = QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้");
+const QString kAckReceived = QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว");
+
+// The elements the stationery and variant rules switch, by group.
+const QStringList kFrames = {"PartyBox", "PartyDivider", "HeadBox", "FooterRule", "TotalBox"};
+const QStringList kHeadings = {"CapPartyNo", "CapPartyName", "CapAddress", "CapRef",   "CapDate",
+                               "CapDocNo",   "CapSale",      "CapCredit",  "CapDue",   "HeadProNo",
+                               "HeadName",   "HeadQty",      "HeadUnit",   "HeadPrice", "HeadDisc",
+                               "HeadAmount"};
+const QStringList kTotalCaptions = {"CapSum", "CapDiscount", "CapAfter", "CapVat", "CapGrand"};
+const QStringList kTitles = {"TitleTh", "TitleEn"};
+const QStringList kEstablishment = {"OfName", "OfAddress", "OfContact"};
+const QStringList kSignatures = {"SigParty", "SigStaff", "SigCashier", "SigManager"};
+const QStringList kRules = {"RuleParty", "RuleStaff", "RuleCashier", "RuleManager"};
+const QStringList kPayment = {"PayCaption", "PayNote", "PayCash", "PayCard", "PayCheque"};
+
+} // namespace
+
+PurchaseCaptions purchaseCaptions(PurchaseForm form, int kind, int variant) {
+  PurchaseCaptions c;
+  const bool order = form == PurchaseForm::Order;
+  const bool ownKind = order ? (kind == 5 || kind == 6) : (kind == 3 || kind == 4);
+  if (!ownKind || variant < 0 || variant > 2) return c;
+  c.known = true;
+  const bool vat = isVatKind(kind);
+  c.vatValues = vat;
+  if (variant == 0) return c;   // the data alone, for a pre-printed set
+  c.vatCaption = vat;
+  if (order) {
+    if (variant == 1) {
+      c.titleTh = kOrderTitle;
+    } else {
+      c.titleTh = vat ? QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี") : QStringLiteral("ใบเสร็จรับเงิน");
+      c.titleEn = vat ? QStringLiteral("RECEIPT/TAX INVOICE") : QStringLiteral("RECEIPT");
+    }
+  } else {
+    c.titleTh = kStockInTitle;
+  }
+  c.managerSignature = QStringLiteral("ผู้จัดการ");
+  if (variant == 1) {
+    c.ack = kAckDeliver;
+    c.partySignature = QStringLiteral("ผู้สั่งซื้อ");
+  } else {
+    c.ack = kAckReceived;
+    c.partySignature = QStringLiteral("ผู้รับของ");
+    c.paymentBlock = true;
+  }
+  return c;
+}
+
+PurchaseDocumentForm::PurchaseDocumentForm(const QString &className, PurchaseForm form, const QString &headerTable,
+                                           const QString &lineTable)
+    : PrintHost(className), form_(form), QuickRep1(className) {
+  sql_.header = QStringLiteral("select * from %1 where Inv_No = :mInv_No ").arg(headerTable);
+  sql_.lines = QStringLiteral("select * from %1 where Inv_No =:mInv_No order by auto ").arg(lineTable);
+  sql_.party = QStringLiteral("select * from supply where Cust_No =:mCust_No ");
+  setWindowTitle(className);
+  build();
+}
+
+void PurchaseDocumentForm::build() {
+  auto &r = QuickRep1;
+  r.setCaption(form_ == PurchaseForm::Order ? kOrderTitle : kStockInTitle);
+  r.setPaper(report::Paper::letter());
+  r.setUnits(report::Unit::Millimetres);
+  r.setMargins(10, 10, 10, 5.1);
+  r.setPrintIfEmpty(true);
+  r.setDefaultFont(kValue);
+  r.releaseWhenDone(this);
+
+  // Page header QRBand1, on every page.
+  auto *h = r.pageHeader(91.0);
+  h->addLabel("TitleTh", {59.0, 2.4, 82.8, 0}, {}, kLabel.withSize(18).withBold(), Align::Center);
+  h->addLabel("TitleEn", {59.0, 9.0, 82.8, 0}, {}, kLabel.withSize(12), Align::Center);
+  h->addPicture("QRImage1", {3.4, 4.5, 15.9, 15.9});
+  h->addLabel("OfName", {22.2, 14.6, 177.0, 0}, {}, kValue.withSize(18));
+  h->addLabel("OfAddress", {2.6, 22.8, 199.2, 0}, {}, kValue);
+  h->addLabel("OfContact", {2.6, 28.6, 199.5, 0}, {}, kValue);
+  h->addLabel("OfTaxId", {2.6, 34.7, 199.2, 0}, {}, kValue.withSize(12));
+  h->addRect("PartyBox", {1.6, 40.2, 202.4, 32.8});
+  h->addVLine("PartyDivider", 133.9, 40.2, 32.8);
+  const Font cap = kLabel.withBold();
+  auto leftRow = [&](const char *capName, const QString &caption, const char *valueName, double y) {
+    if (capName) h->addLabel(capName, {2.6, y, 15.0, 0}, caption, cap);
+    h->addLabel(valueName, {17.7, y, 115.0, 0}, {}, kValue);
+  };
+  leftRow("CapPartyNo", QStringLiteral("รหัสผู้ขาย"), "PartyNo", 41.8);
+  leftRow("CapPartyName", QStringLiteral("ชื่อผู้ขาย"), "PartyName", 47.1);
+  leftRow("CapAddress", QStringLiteral("ที่อยู่"), "PartyAdd1", 53.2);
+  leftRow(nullptr, {}, "PartyAdd2", 59.3);
+  leftRow("CapRef", QStringLiteral("อ้างถึง"), "RefOrder", 64.8);
+  auto rightRow = [&](const char *capName, const QString &caption, const char *valueName, double y) {
+    h->addLabel(capName, {136.5, y, 28.0, 0}, caption, cap);
+    h->addLabel(valueName, {165.0, y, 38.0, 0}, {}, kValue, Align::Center);
+  };
+  rightRow("CapDate", QStringLiteral("วันที่"), "InvDate", 42.1);
+  rightRow("CapDocNo", QStringLiteral("เลขที่"), "DocNo", 47.4);
+  rightRow("CapSale", QStringLiteral("พนักงานขาย"), "SaleNo", 53.2);
+  rightRow("CapCredit", QStringLiteral("กำหนดชำระเงิน"), "CustCre", 59.0);
+  rightRow("CapDue", QStringLiteral("วันครบกำหนด"), "DueDate", 65.4);
+  h->addRect("HeadBox", {1.6, 77.8, 202.4, 12.4});
+  h->addLabel("HeadProNo", {10.1, 80.7, 22.0, 0}, QStringLiteral("รหัสสินค้า"), cap);
+  h->addLabel("HeadName", {35.7, 80.7, 67.7, 0}, QStringLiteral("รายการ"), cap, Align::Center);
+  h->addLabel("HeadQty", {112.7, 80.7, 16.0, 0}, QStringLiteral("จำนวน"), cap);
+  h->addLabel("HeadUnit", {131.5, 80.7, 14.0, 0}, QStringLiteral("หน่วย"), cap);
+  h->addLabel("HeadPrice", {146.8, 80.7, 22.0, 0}, QStringLiteral("ราคา/หน่วย"), cap);
+  h->addLabel("HeadDisc", {170.1, 80.7, 10.0, 0}, QStringLiteral("ลด%"), cap);
+  h->addLabel("HeadAmount", {183.9, 80.7, 18.5, 0}, QStringLiteral("จำนวนเงิน"), cap, Align::Right);
+
+  // Detail band QRBand2, one per line.
+  auto *d = r.detail(report::px(25));
+  d->addField("ProNo", {1.1, 0, 30.7, 0}, "pro_no", {}, kValue, Align::Center);
+  d->addField("ProName", {32.3, 0, 77.8, 0}, "pro_name", {}, kValue);
+  d->addField("Attrib1", {32.3, 5.8, 77.8, 0}, "attrib", {}, kValue);
+  d->addField("Attrib2", {32.3, 11.6, 77.8, 0}, "attrib2", {}, kValue);
+  d->addField("ProQty", {110.6, 0, 18.3, 0}, "pro_qty", QStringLiteral("###,###,##0.00"), kValue, Align::Center);
+  d->addField("ProUnit", {130.2, 0, 16.9, 0}, "pro_unit", {}, kValue, Align::Center);
+  d->addField("UnitPrice", {148.2, 0, 19.6, 0}, "unit_price", QStringLiteral("##,###,##0.00"), kValue, Align::Right);
+  d->addField("LineDisc", {170.4, 0, 7.4, 0}, "discount", {}, kValue, Align::Center);
+  d->addField("Price", {180.4, 0, 21.7, 0}, "price", QStringLiteral("###,###,##0.00"), kValue, Align::Right);
+  d->onBeforePrint([this](report::BandEvent &e) { QRBand2BeforePrint(e); });
+
+  // Page footer QRBand3, on every page: the whole document's totals.
+  auto *f = r.pageFooter(81.8);
+  f->addHLine("FooterRule", 1.6, 0.3, 201.9);
+  f->addLabel("AckLine", {3.7, 5.6, 130.0, 0}, {}, kLabel.withBold());
+  f->addLabel("PayCaption", {3.7, 12.2, 21.2, 0}, QStringLiteral("ชำระเงินโดย"), kLabel.withBold());
+  f->addLabel("PayNote", {24.9, 12.2, 115.0, 0},
+              QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )"), kLabel.withSize(12));
+  f->addLabel("PayCash", {3.7, 18.5, 138.0, 0}, QStringLiteral("(  ) เงินสด"), kLabel.withBold());
+  f->addLabel("PayCard", {3.7, 24.6, 138.0, 0},
+              QStringLiteral("(  ) บัตรเครดิต  ..............................................................................................................."),
+              kLabel.withBold());
+  f->addLabel("PayCheque", {3.7, 30.7, 138.0, 0},
+              QStringLiteral("(  ) เช็คธนาคาร ......................... สาขา .................. เลขที่ ................ ลงวันที่ ................"),
+              kLabel.withBold());
+  const Font totalCap = kLabel.withSize(16).withBold();
+  auto totalRow = [&](const char *capName, const QString &caption, const char *valueName, double y) {
+    f->addLabel(capName, {145.3, y, 30.0, 0}, caption, totalCap);
+    f->addLabel(valueName, {176.0, y, 26.7, 0}, {}, kValue, Align::Right);
+  };
+  totalRow("CapSum", QStringLiteral("รวมเงิน "), "Sum", 5.8);
+  totalRow("CapDiscount", QStringLiteral("ส่วนลด"), "Discount", 13.8);
+  totalRow("CapAfter", QStringLiteral("ราคาหลังหักส่วนลด"), "AfterDiscount", 21.7);
+  f->addLabel("CapVat", {145.3, 29.6, 21.0, 0}, {}, kLabel.withBold());
+  f->addLabel("VatRate", {167.2, 29.6, 7.5, 0}, {}, kValue, Align::Right);
+  f->addLabel("VatPercent", {174.9, 29.6, 3.0, 0}, {}, kLabel.withBold());
+  f->addLabel("Vat", {178.0, 29.6, 24.7, 0}, {}, kValue, Align::Right);
+  f->addRect("TotalBox", {1.6, 39.2, 201.9, 9.5});
+  f->addLabel("Words", {7.7, 40.6, 137.1, 0}, {}, kValue.withItalic());
+  f->addLabel("CapGrand", {150.3, 40.1, 26.0, 0}, QStringLiteral("รวมเงินทั้งสิ้น"), totalCap);
+  f->addLabel("GrandTotal", {176.0, 40.6, 26.7, 0}, {}, kValue, Align::Right);
+  auto signature = [&](const char *capName, double capX, const char *ruleName, double ruleX) {
+    f->addLabel(capName, {capX, 53.8, 30.0, 0}, {}, kLabel.withBold());
+    f->addHLine(ruleName, ruleX, 70.3, 42.0);
+  };
+  signature("SigParty", 20.4, "RuleParty", 5.3);
+  signature("SigStaff", 70.9, "RuleStaff", 55.6);
+  signature("SigCashier", 122.5, "RuleCashier", 107.2);
+  signature("SigManager", 174.1, "RuleManager", 158.5);
+
+  r.onBeforePrint([this] { QuickRep1BeforePrint(); });
+}
+
+void PurchaseDocumentForm::QuickRep1BeforePrint() {
+  auto &r = QuickRep1;
+  auto label = [&](const QString &name) { return r.get<report::Label>(name); };
+  auto setText = [&](const QString &name, const QString &text) {
+    if (auto *l = label(name)) l->setText(text);
+  };
+  auto shown = [&](const QStringList &names, bool on) {
+    for (const QString &n : names) setShown(r.element(n), on);
+  };
+  // Every render starts from the design: everything shown.
+  for (const QStringList *g : {&kFrames, &kHeadings, &kTotalCaptions, &kTitles, &kEstablishment, &kSignatures, &kRules,
+                               &kPayment})
+    shown(*g, true);
+  for (const char *n : {"OfTaxId", "AckLine", "VatRate", "VatPercent", "Vat", "InvDate", "DueDate"})
+    setShown(r.element(QLatin1String(n)), true);
+
+  // 1. Kind and variant from the hand-off copied at creation.
+  kind_ = handOff_.kind;
+  variant_ = handOff_.variant;
+
+  // 2, 3. Open the header, the lines, the supplier and the settings row.
+  rows_ = loadDocument(database(), sql_, handOff_.docNo);
+  const report::Row hd = rows_.h(), party = rows_.p(), st = rows_.s();
+
+  // 4. Page: Letter, millimetres, margins from the settings at every print.
+  const double prnTop = st.num(QStringLiteral("prn_top"));
+  r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 5.1);
+
+  // 5. Totals from the stored lines.
+  totals_ = ComputeTotals(rows_.lines, kind_, st.str(QStringLiteral("type_vat")), hd.num(QStringLiteral("discount")));
+
+  // 6. Document number and the header values.
+  setText("DocNo", hd.isValid() ? documentNumberText(handOff_.docNo) : QString());
+  setText("PartyNo", hd.str(QStringLiteral("cust_no")));
+  setText("PartyName", hd.str(QStringLiteral("cust_name")));
+  setText("RefOrder", hd.str(QStringLiteral("ref_order")));
+  setText("InvDate", hd.str(QStringLiteral("inv_date")));
+  setText("SaleNo", hd.str(QStringLiteral("sale_no")));
+  setText("CustCre", hd.str(QStringLiteral("cust_cre")));
+  setText("DueDate", hd.str(QStringLiteral("due_date")));
+
+  // 7. Titles and footer captions by kind and variant.
+  const PurchaseCaptions c = purchaseCaptions(form_, kind_, variant_);
+  setText("TitleTh", c.titleTh);
+  setText("TitleEn", c.titleEn);
+  setText("CapVat", c.vatCaption ? QStringLiteral("ภาษี [VAT]") : QString());
+  setText("VatPercent", c.vatCaption ? QStringLiteral("%") : QString());
+  setText("VatRate", c.vatValues ? numfmt::plain(hd.num(QStringLiteral("tax_rate"))) : QString());
+  setText("AckLine", c.ack);
+  setShown(r.element("AckLine"), !c.ack.isEmpty());
+  setText("SigParty", c.partySignature);
+  setText("SigManager", c.managerSignature);
+  setShown(r.element("SigParty"), !c.partySignature.isEmpty());
+  setShown(r.element("RuleParty"), !c.partySignature.isEmpty());
+  setShown(r.element("SigManager"), !c.managerSignature.isEmpty());
+  setShown(r.element("RuleManager"), !c.managerSignature.isEmpty());
+  shown(kPayment, c.paymentBlock);
+
+  // 8. Stationery: "0" pre-printed paper, "1" plain paper.
+  const QString line1 = st.str(QStringLiteral("line1"));
+  if (line1 == QLatin1String("0")) {
+    shown(kFrames, false);
+    shown(kHeadings, false);
+    shown(kTotalCaptions, false);
+    setShown(r.element("VatPercent"), false);
+    shown(kRules, false);
+    shown(kTitles, true);
+    shown(kEstablishment, true);
+    setShown(r.element("OfTaxId"), true);
+  } else if (line1 == QLatin1String("1")) {
+    shown(kFrames, true);
+    shown(kHeadings, true);
+    shown(kTotalCaptions, true);
+    shown(kTitles, true);
+    shown(kEstablishment, true);
+  }
+
+  // 9. Variant 0: the data alone.
+  if (variant_ == 0) {
+    shown(kFrames, false);
+    shown(kHeadings, false);
+    shown(kTotalCaptions, false);
+    setShown(r.element("VatPercent"), false);
+    shown(kTitles, false);
+    setShown(r.element("AckLine"), false);
+    shown(kSignatures, false);
+    shown(kRules, false);
+    shown(kPayment, false);
+  }
+  // A purchase document signs in two places only: the party and the manager.
+  setText("SigStaff", {});
+  setText("SigCashier", {});
+  for (const char *n : {"SigStaff", "RuleStaff", "SigCashier", "RuleCashier"}) setShown(r.element(QLatin1String(n)), false);
+
+  // 10. Establishment lines and the tax identification line (always shown).
+  setText("OfName", st.str(QStringLiteral("of_name")));
+  setText("OfAddress", establishmentAddress(st));
+  setText("OfContact", establishmentContact(st));
+  setText("OfTaxId", taxIdLine(st));
+  setShown(r.element("OfTaxId"), true);
+
+  // 11. The supplier's address lines (empty when the code has no row).
+  setText("PartyAdd1", party.isValid() ? partyAddressLine1(party) : QString());
+  setText("PartyAdd2", party.isValid() ? partyAddressLine2(party) : QString());
+
+  // 12. Logo: read only when shown; the name line follows it.
+  const QString line4 = st.str(QStringLiteral("line4"));
+  applyLogo(r.get<report::Picture>("QRImage1"), handOff_.appPath, line4);
+  if (auto *name = r.element("OfName")) name->setLeft(line4 == QLatin1String("0") ? 2.6 : 22.2);
+
+  // 13. Totals and the amount in words.
+  setText("Sum", money(totals_.sum));
+  setText("Discount", totals_.billDiscount > 0 ? money(totals_.billDiscount) : QString());
+  setText("AfterDiscount", money(totals_.afterDiscount));
+  setText("Vat", isVatKind(kind_) ? money(totals_.vat) : QString());
+  setText("GrandTotal", money(totals_.grandTotal));
+  setText("Words", amountInWords(totals_.grandTotal));
+
+  // 14. Dates: hide_date "0" leaves both dates unprinted.
+  const bool dates = st.str(QStringLiteral("hide_date")) != QLatin1String("0");
+  setShown(r.element("InvDate"), dates);
+  setShown(r.element("DueDate"), dates);
+
+  // 15. The lines.
+  r.setRows(rows_.lines);
+}
+
+void PurchaseDocumentForm::QRBand2BeforePrint(report::BandEvent &e) {
+  const QString a1 = e.row.str(QStringLiteral("attrib"));
+  const QString a2 = e.row.str(QStringLiteral("attrib2"));
+  auto *attrib1 = QuickRep1.element("Attrib1");
+  auto *attrib2 = QuickRep1.element("Attrib2");
+  if (!a2.isEmpty()) {
+    e.band.setHeight(report::px(69));
+    setShown(attrib1, true);
+    setShown(attrib2, true);
+  } else if (!a1.isEmpty()) {
+    e.band.setHeight(report::px(51));
+    setShown(attrib1, true);
+    setShown(attrib2, false);
+  } else {
+    e.band.setHeight(report::px(25));
+    setShown(attrib1, false);
+    setShown(attrib2, false);
+  }
+}
+
+} // namespace printing
+
+TfPrnORD3::TfPrnORD3(QWidget *parent)
+    : printing::PurchaseDocumentForm(QStringLiteral("TfPrnORD3"), printing::PurchaseForm::Order, QStringLiteral("Tmpord"),
+                                     QStringLiteral("Tmpord1")) {
+  if (parent) setParent(parent);
+}
+
+TfPrnORD8::TfPrnORD8(QWidget *parent)
+    : printing::PurchaseDocumentForm(QStringLiteral("TfPrnORD8"), printing::PurchaseForm::StockIn,
+                                     QStringLiteral("order0"), QStringLiteral("order1")) {
+  if (parent) setParent(parent);
+}
+
+VELMORA_REGISTER_WINDOW(TfPrnORD3)
+VELMORA_REGISTER_WINDOW(TfPrnORD8)
