@@ -10,6 +10,7 @@
 #include "platform/report/preview_window.h"
 #include "platform/report/render.h"
 #include "platform/report/report.h"
+#include "platform/report/pdf_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,31 +29,10 @@ using report::Report;
 
 namespace {
 
-// Removes the combining marks U+0E31, U+0E34 to U+0E3A and U+0E47 to U+0E4E. The text layer
-// also writes marks as the Thai fonts' shifted mark glyphs (private-use U+F700 to U+F71F) and
-// sara am as nikhahit and sara aa: those marks go too, and sara am stands as sara aa on both
-// sides.
-QString withoutMarks(const QString &s) {
-  QString out;
-  for (QChar c : s) {
-    const ushort u = c.unicode();
-    if (u == 0x0E31 || (u >= 0x0E34 && u <= 0x0E3A) || (u >= 0x0E47 && u <= 0x0E4E)) continue;
-    if (u >= 0xF700 && u <= 0xF71F) continue;
-    out += u == 0x0E33 ? QChar(0x0E32) : c;
-  }
-  return out;
-}
+using reporttest::havePoppler;
+using reporttest::withoutMarks;
 
-QString run(const QString &program, const QStringList &args) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringLiteral("<failed: ") + p.readAllStandardError() + ">";
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-bool havePoppler() {
-  return !QStandardPaths::findExecutable("pdftotext").isEmpty() && !QStandardPaths::findExecutable("pdftoppm").isEmpty();
-}
+QString run(const QString &program, const QStringList &args) { return reporttest::runTool(program, args); }
 
 void keep(const QString &path) {
   const QString folder = qEnvironmentVariable("VELMORA_REPORT_KEEP");
@@ -105,12 +85,10 @@ TEST(ReportPdf, ThaiTextReadsBackLessItsCombiningMarks) {
   keep(pdf);
   // The page model holds the texts whole.
   for (const QString &t : kThaiTexts) EXPECT_TRUE(doc.hasText(t)) << t.toStdString();
-  const QString text = withoutMarks(run("pdftotext", {"-enc", "UTF-8", pdf, "-"}));
-  const QString flat = QString(text).remove(' ').remove('\n');
-  for (QString t : kThaiTexts + QStringList{QStringLiteral("ข้าวผัดกุ้ง"), QStringLiteral("ต้มยำน้ำใส"), "107.00", "1,234.50"}) {
-    const QString want = withoutMarks(t).remove(' ');
-    EXPECT_TRUE(flat.contains(want)) << "missing " << t.toStdString() << "\nread: " << text.toStdString();
-  }
+  const QString text = reporttest::pdfText(pdf);
+  ASSERT_FALSE(text.isEmpty());
+  for (const QString &t : kThaiTexts + QStringList{QStringLiteral("ข้าวผัดกุ้ง"), QStringLiteral("ต้มยำน้ำใส"), "107.00", "1,234.50"})
+    EXPECT_TRUE(reporttest::pdfHas(pdf, t)) << "missing " << t.toStdString() << "\nread: " << text.toStdString();
   // The page is exactly Letter.
   const QString info = run("pdfinfo", {pdf});
   EXPECT_TRUE(info.contains("612 x 792 pts")) << info.toStdString();
@@ -154,8 +132,7 @@ TEST(ReportPdf, RenderedPageShowsTheMarksAboveTheirConsonants) {
   const report::Document doc = r.writePdf(pdf);
   keep(pdf);
   const QString base = dir.filePath("thai_marks");
-  run("pdftoppm", {"-r", "200", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, base});
-  const QImage page(base + ".png");
+  const QImage page = reporttest::pdfPage(pdf, 1, 200, base);
   ASSERT_FALSE(page.isNull());
   keep(base + ".png");
   const double k = 200 / 25.4;
