@@ -39,61 +39,61 @@ static QMap<QString, QString> keyValues(const QString &s, QChar sep) {
 
 ConnSpec parseConnString(const QString &connIn, const QString &appPath) {
   const QString conn = connIn.trimmed();
-  ConnSpec spec;
+  ConnSpec cs;
   if (conn.isEmpty()) throw AppError(QStringLiteral("ไม่มีการกำหนดฐานข้อมูล (connection string ว่าง)"));
   if (conn.startsWith("sqlite:", Qt::CaseInsensitive)) {
-    spec.engine = Engine::SQLite;
-    spec.database = resolvePath(conn.mid(7), appPath);
-    return spec;
+    cs.engine = Engine::SQLite;
+    cs.database = resolvePath(conn.mid(7), appPath);
+    return cs;
   }
   if (conn.startsWith("postgresql://", Qt::CaseInsensitive) || conn.startsWith("postgres://", Qt::CaseInsensitive)) {
     QUrl url(conn);
-    spec.engine = Engine::PostgreSQL;
-    spec.host = QUrl::fromPercentEncoding(url.host().toUtf8());
+    cs.engine = Engine::PostgreSQL;
+    cs.host = QUrl::fromPercentEncoding(url.host().toUtf8());
     QString path = url.path();
     if (path.startsWith('/')) path = path.mid(1);
-    spec.database = path;
-    spec.port = url.port(-1);
-    spec.user = url.userName();
+    cs.database = path;
+    cs.port = url.port(-1);
+    cs.user = url.userName();
     // A socket folder may be given as ?host=/path.
     const QString q = url.query();
     for (const QString &kv : q.split('&', Qt::SkipEmptyParts)) {
-      if (kv.startsWith("host=")) spec.host = QUrl::fromPercentEncoding(kv.mid(5).toUtf8());
+      if (kv.startsWith("host=")) cs.host = QUrl::fromPercentEncoding(kv.mid(5).toUtf8());
     }
-    return spec;
+    return cs;
   }
   if (conn.startsWith("pgsql:", Qt::CaseInsensitive)) {
     auto kv = keyValues(conn.mid(6), ';');
     if (kv.isEmpty()) kv = keyValues(conn.mid(6), ' ');
-    spec.engine = Engine::PostgreSQL;
-    spec.host = kv.value("host");
-    spec.port = kv.value("port", "-1").toInt();
-    spec.database = kv.value("dbname");
-    spec.user = kv.value("user");
-    return spec;
+    cs.engine = Engine::PostgreSQL;
+    cs.host = kv.value("host");
+    cs.port = kv.value("port", "-1").toInt();
+    cs.database = kv.value("dbname");
+    cs.user = kv.value("user");
+    return cs;
   }
   if (conn.startsWith("odbc:", Qt::CaseInsensitive)) {
-    spec.engine = Engine::Odbc;
-    spec.database = conn.mid(5);
-    return spec;
+    cs.engine = Engine::Odbc;
+    cs.database = conn.mid(5);
+    return cs;
   }
   if (conn.contains('=')) {
     auto kv = keyValues(conn, ';');
     const QString driver = kv.value("driver");
     const QString database = kv.value("database", kv.value("data source"));
     if (driver.contains("sqlite", Qt::CaseInsensitive) && !database.isEmpty()) {
-      spec.engine = Engine::SQLite;
-      spec.database = resolvePath(database, appPath);
-      return spec;
+      cs.engine = Engine::SQLite;
+      cs.database = resolvePath(database, appPath);
+      return cs;
     }
-    spec.engine = Engine::Odbc;
-    spec.database = conn;
-    return spec;
+    cs.engine = Engine::Odbc;
+    cs.database = conn;
+    return cs;
   }
   if (looksLikeSqliteFile(conn)) {
-    spec.engine = Engine::SQLite;
-    spec.database = resolvePath(conn, appPath);
-    return spec;
+    cs.engine = Engine::SQLite;
+    cs.database = resolvePath(conn, appPath);
+    return cs;
   }
   throw AppError(QStringLiteral("รูปแบบการเชื่อมต่อฐานข้อมูลไม่ถูกต้อง"));
 }

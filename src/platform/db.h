@@ -54,7 +54,7 @@ public:
   void close();
   bool isOpen() const;
   Engine engine() const { return spec_.engine; }
-  const ConnSpec &spec() const { return spec_; }
+  const ConnSpec &connSpec() const { return spec_; }
   QSqlDatabase qdb() const;
   QString name() const { return name_; }
 
