@@ -507,8 +507,9 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 // Tests: while capturing, preview() and print() render and record the page model and return at
-// once (no window, no printer); the events still run. Under the offscreen platform preview()
-// never opens its window, capturing or not.
+// once (no window, no printer; a print still writes its PDF file when print/pdf_folder is set);
+// the events still run. Under the offscreen platform preview() never opens its window and print()
+// never reaches a printer, capturing or not.
 class Capture {
 public:
   struct Entry {
