@@ -206,13 +206,11 @@ void TrepSale::QuickRep1AfterPreview() {
 }
 
 void TrepSale::Preview() {
-  try {
-    rep_->preview();
-  } catch (...) {
-    // A failed print still frees the host.
+  // A failure (no connection, a failed select) is shown in the standard box, and the host is
+  // freed all the same.
+  if (!guardEvent([this] { rep_->preview(); })) {
     conn_.close();
     deleteLater();
-    throw;
   }
 }
 

@@ -474,6 +474,19 @@ TEST_F(StaffRegisterUi, StaffListOfAnEmptyTableStillShowsItsHeadings) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(StaffRegisterUi, StaffListThatCannotReadTheTableShowsTheErrorAndFreesItself) {
+  ScriptedDialogs d;
+  CaptureScope cap;
+  shop->exec("drop table sale");
+  QPointer<TrepSale> rep = new TrepSale;
+  rep->Preview();
+  EXPECT_TRUE(report::Capture::entries().empty());
+  ASSERT_EQ(dlg::Script::records().size(), 1u);
+  EXPECT_EQ(dlg::Script::records().back().kind, "error");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(rep.isNull());
+}
+
 // ------------------------------------------------------------------ menu items
 
 TEST(RegisterMenuTest, EachItemOpensItsRegister) {
