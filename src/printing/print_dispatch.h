@@ -11,6 +11,11 @@
 //   "8"    TfPrnDO8           other  nothing
 //
 // view1: "0" preview, "1" print at once, any other value nothing (no window is created).
+//
+// The ordering screen: Tfood_wide::PrintDocument(choice) is
+//   printing::PrintDocument(choice, ComboBox2->currentText(), {cfg.line2, cfg.view1, cfg.have_vat});
+// its toolbar buttons set print_doc_kind := bill_kind and their variant themselves and then run
+//   printing::printByLayout({cfg.line2, cfg.view1, cfg.have_vat}) inside their event guard.
 #include <QString>
 
 namespace printing {
