@@ -17,6 +17,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -287,6 +288,36 @@ TEST(ReportPrint, APrintGoesToANewPdfFileWhenTheSettingNamesAFolder) {
   install::setValue("print/pdf_folder", "");
   EXPECT_TRUE(Report::pdfFolder().isEmpty());
   install::setAppPath(QString());
+}
+
+TEST(ReportPrint, ThePrinterGetsTheExactPaperTurnedOnlyForLandscape) {
+  if (!havePoppler()) GTEST_SKIP() << "pdfinfo is not installed";
+  // The printer path draws the same way onto a QPrinter; its PDF output shows the page it set.
+  QTemporaryDir dir;
+  struct Case {
+    report::Paper paper;
+    report::Orientation orientation;
+    const char *size;
+  } cases[] = {{report::Paper::mm(215.9, 165.1), report::Orientation::Portrait, "612 x 468 pts"},
+               {report::Paper::mm(76.2, 279.4), report::Orientation::Portrait, "216 x 792 pts"},
+               {report::Paper::letter(), report::Orientation::Landscape, "792 x 612 pts"}};
+  int n = 0;
+  for (const Case &c : cases) {
+    Report r("Printer");
+    r.setPaper(c.paper);
+    r.setOrientation(c.orientation);
+    r.detail(10)->addLabel("L", {5, 5, 60, 0}, QStringLiteral("ทดสอบเครื่องพิมพ์"));
+    const report::Document doc = r.prepare();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = dir.filePath(QStringLiteral("printer%1.pdf").arg(++n));
+    printer.setOutputFileName(path);
+    printer.setFullPage(true);
+    report::render::paintDocument(printer, doc);
+    const QString info = run("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QString::fromLatin1(c.size))) << c.size << "\n" << info.toStdString();
+    EXPECT_TRUE(reporttest::pdfHas(path, QStringLiteral("ทดสอบเครื่องพิมพ์")));
+  }
 }
 
 TEST(ReportPrint, AnUnwritablePdfIsAClearError) {
