@@ -212,7 +212,7 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   totals_ = ComputeTotals(rows_.lines, kind_, st.str(QStringLiteral("type_vat")), hd.num(QStringLiteral("discount")));
 
   // 6. Document number and the header values.
-  setText("DocNo", hd.isValid() ? documentNumberText(handOff_.docNo) : QString());
+  setText("DocNo", documentNumberText(handOff_.docNo));
   setText("PartyNo", hd.str(QStringLiteral("cust_no")));
   setText("PartyName", hd.str(QStringLiteral("cust_name")));
   setText("RefOrder", hd.str(QStringLiteral("ref_order")));

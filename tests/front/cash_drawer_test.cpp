@@ -240,6 +240,15 @@ TEST_F(CashDrawerTest, PokeWindowPortTextRules) {
   EXPECT_EQ(com6.read(), QByteArray("\x30", 1));
 }
 
+TEST_F(CashDrawerTest, ComPortsMapToThisMachinesDevices) {
+  // By default COM1 to COM8 are /dev/ttyS0 to /dev/ttyS7; the installation settings may name others.
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(install::serialDevice(n), QStringLiteral("/dev/ttyS%1").arg(n - 1));
+  EXPECT_EQ(install::serialDevice(0), "");
+  EXPECT_EQ(install::serialDevice(9), "");
+  mapPort(7, "/dev/ttyUSB0");
+  EXPECT_EQ(install::serialDevice(7), "/dev/ttyUSB0");
+}
+
 TEST(SerialPort, SendRefusesAnEmptyDevice) {
   try {
     serial::send(QString(), QByteArray("0"));

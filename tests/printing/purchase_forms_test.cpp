@@ -357,6 +357,7 @@ TEST_F(PurchaseFormRules, UnknownSupplierAndMissingDocument) {
   ASSERT_EQ(d.pageCount(), 1);
   EXPECT_TRUE(d.findAll("ProName").empty());
   EXPECT_EQ(d.text("PartyName"), "");
+  EXPECT_EQ(d.text("DocNo"), "TORD-5-999999");
   EXPECT_EQ(d.text("Sum"), "0.00");
   EXPECT_EQ(d.text("GrandTotal"), "0.00");
   EXPECT_EQ(d.text("Words"), QStringLiteral("<ศูนย์บาทถ้วน>"));

@@ -6,8 +6,10 @@
 #include "core/program_globals.h"
 #include "core/window_registry.h"
 #include "platform/report/report.h"
+#include "printing/print_dispatch.h"
 #include "support/test_shop.h"
 
+#include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
@@ -288,6 +290,32 @@ TEST_F(ServiceSlipRules, ReadsThroughTheConnectionItsCallerNames) {
   EXPECT_EQ(d.text("PlaceNo"), "# A5");
   d = render("TrWork_Page", "BILL1000007", 1, 1);
   EXPECT_EQ(column(d, "ProName"), QStringList{QStringLiteral("ในฐานข้อมูลหลัก")});
+}
+
+TEST_F(ServiceSlipRules, TheDispatchPreviewsOrPrintsEachSlipByItsReport) {
+  addBill(*shop, "BILL1000008");
+  addLine(*shop, "BILL1000008", {"F", QStringLiteral("ข้าว"), 1, 10, 10});
+  globals().print_doc_no = "BILL1000008";
+  globals().print_doc_kind = 1;
+  globals().print_doc_variant = 2;
+  globals().print_place_no = "3";
+  report::Capture::begin();
+  const QStringList reports = {"QrWork_Page", "QrWork_Page_Sum", "QrWork_Detail", "QrWork_Detail_Sum"};
+  for (int i = 0; i < kSlips.size(); ++i) {
+    SCOPED_TRACE(kSlips[i].toStdString());
+    for (const char *view : {"0", "1"}) {
+      report::Capture::clear();
+      ASSERT_TRUE(printing::runPrintForm(kSlips[i], view));
+      ASSERT_EQ(report::Capture::entries().size(), 1u);
+      EXPECT_EQ(report::Capture::last().kind, view == QLatin1String("0") ? "preview" : "print");
+      EXPECT_EQ(report::Capture::last().report, reports[i]);
+      EXPECT_EQ(report::Capture::last().document.text("PlaceNo"), "# 3");
+      EXPECT_EQ(report::Capture::last().document.text("GrandTotal"), "10.00");
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(windows::instance(kSlips[i]), nullptr);   // released once done
+    }
+  }
+  report::Capture::end();
 }
 
 } // namespace
