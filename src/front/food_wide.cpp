@@ -1,0 +1,504 @@
+// The ordering screen's life: creation, first activation, the sale modes and kinds, the button
+// states, new bill, cancel, exit, the print buttons and the clock.
+#include "front/food_wide_impl.h"
+
+#include "core/orvyfunc.h"
+#include "core/program_globals.h"
+#include "core/window_registry.h"
+#include "front/bill_lists.h"
+#include "front/header_save.h"
+#include "front/numbering.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/shell.h"
+#include "settings/document_heads.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace fw {
+
+QString money(double v) { return front::formatAmount(v); }
+QString plain(double v) { return front::plainNumber(v); }
+std::optional<double> number(const QString &text) { return registers::parseNumber(text); }
+QString timeText(const QTime &t) { return t.toString(QStringLiteral("HH:mm:ss")); }
+
+} // namespace fw
+
+namespace {
+const QString kHelpVideo = QStringLiteral("help_Brenholm\\bh_edit_room_use.mp4");
+}
+
+std::function<void(Tfood_wide *, bool)> &Tfood_wide::drawerHook() {
+  static std::function<void(Tfood_wide *, bool)> h;
+  return h;
+}
+
+std::function<void(Tfood_wide *, int)> &Tfood_wide::printHook() {
+  static std::function<void(Tfood_wide *, int)> h;
+  return h;
+}
+
+Tfood_wide::Tfood_wide(QWidget *parent) : registers::ActivatingWindow(parent), d(new Impl) {
+  setObjectName(QStringLiteral("Tfood_wide"));
+  setWindowTitle(QStringLiteral("ห้องอาหาร"));
+  FormCreate();
+}
+
+Tfood_wide::~Tfood_wide() {
+  if (globals().front_form_open && !firstActivation_) globals().front_form_open = false;
+  delete d;
+}
+
+void Tfood_wide::FormCreate() {
+  q_master = new registers::RowList(this);
+  q_master->setColumns({{"inv_no", QStringLiteral("เลขที่")}, {"inv_date", QStringLiteral("วันที่")},
+                        {"cust_name", QStringLiteral("ชื่อลูกค้า")}});
+  q_detail = new registers::RowList(this);
+  q_detail->setColumns({{"pro_no", QStringLiteral("รหัส")},
+                        {"pro_name", QStringLiteral("รายการ")},
+                        {"pro_qty", QStringLiteral("จำนวน")},
+                        {"pro_unit", QStringLiteral("หน่วย")},
+                        {"unit_price", QStringLiteral("ราคา")},
+                        {"total", QStringLiteral("จำนวนเงิน")},
+                        {"msend", QStringLiteral("สถานะ")},
+                        {"attrib", QStringLiteral("ขอเพิ่ม / ไม่เอา")}});
+  Query_Search = new registers::RowList(this);
+  Query_Search->setColumns({{"inv_no", QStringLiteral("เลขที่")},
+                            {"inv_date", QStringLiteral("วันที่")},
+                            {"inv_time", QStringLiteral("เวลา")},
+                            {"cust_name", QStringLiteral("ชื่อลูกค้า")},
+                            {"accessory_no", QStringLiteral("หมายเลข")}});
+  q_cust = new registers::RowList(this);
+  q_cust->setColumns({{"cust_no", QStringLiteral("รหัส")}, {"cust_name", QStringLiteral("ชื่อ")}});
+  q_product = new registers::RowList(this);
+  q_product->setColumns({{"pro_no", QStringLiteral("รหัสสินค้า")}, {"pro_name", QStringLiteral("ชื่อสินค้า")}});
+  q_staff = new registers::RowList(this);
+  query_expire = new registers::RowList(this);
+  query_expire->setColumns({{"accessory_no", QStringLiteral("เลขที่")}});
+
+  auto *v = new QVBoxLayout(this);
+  v->setContentsMargins(0, 0, 0, 0);
+  buildToolbar();
+  v->addWidget(Panel2);
+  PageControl1 = new QStackedWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  v->addWidget(PageControl1, 1);
+  buildMainPage();
+  buildSearchPage();
+  buildCustomerPage();
+  buildPaymentPage();
+  buildOtherPages();
+  DBNavigator1->setList(q_master);
+
+  // Keys of the boxes.
+  auto *keys = new registers::EnterKeys(this);
+  keys->on(Edit2, [this] { Edit2KeyPress(); });
+  keys->on(Edit3, [this] { Edit4->setFocus(); });
+  keys->on(DBEdit2, [this] { DBEdit1->setFocus(); });
+  keys->on(DBEdit1, [this] { ComboBox1->setFocus(); });
+  keys->on(ComboBox1, [this] { ComboBox1KeyPress(); });
+  keys->on(DBEdit4, [this] { ComboBox3->setFocus(); });
+  keys->on(ComboBox3, [this] { ComboBox3KeyPress(); });
+  keys->on(DBEdit3, [this] { DBEdit6->setFocus(); });
+  keys->on(DBEdit6, [this] {
+    if (header_mode == "add" || header_mode == "edit") Button88->setFocus();
+  });
+  keys->on(ComboBox2, [this] { ComboBox2KeyPress(); });
+  keys->onExit(DBEdit1, [this] { DBEdit1Exit(); });
+  keys->onExit(ComboBox3, [this] { ComboBox3Exit(); });
+  // item panel
+  keys->on(MaskEdit1, [this] { MaskEdit1KeyPress(); });
+  keys->on(Edit8, [this] { Edit8KeyPress(); });
+  keys->on(Edit5, [this] { Edit5KeyPress(); });
+  keys->on(Edit7, [this] { Edit10->setFocus(); });
+  keys->on(Edit10, [this] { Edit6->setFocus(); });
+  keys->on(Edit6, [this] { Button2->setFocus(); });
+  keys->on(DBGrid3, [this] { DBGrid3KeyPress(); });
+  keys->on(DBGrid2, [this] { DBGrid2KeyPress(); });
+  keys->onExit(Edit5, [this] { Edit5Exit(); });
+  keys->onExit(Edit10, [this] { Edit10Exit(); });
+  keys->onExit(Edit6, [this] { Edit6Exit(); });
+  // pages
+  keys->on(Edit26, [this] { Edit26KeyPress(); });
+  keys->on(DBGrid1, [this] { DBGrid1KeyPress(); });
+  keys->on(Edit15, [this] { Edit15KeyPress(); });
+  keys->on(DBGrid4, [this] { Button6->setFocus(); });
+  keys->on(Edit22, [this] { Edit21->setFocus(); });
+  keys->on(Edit21, [this] { Edit21KeyPress(); });
+  MaskEdit1->installEventFilter(this);
+  ComboBox1->installEventFilter(this);
+  ComboBox3->installEventFilter(this);
+  connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Click(); });
+  connect(ComboBox3, &QComboBox::activated, this, [this](int) { ComboBox3Click(); });
+  connect(q_master, &registers::RowList::rowChanged, this, &Tfood_wide::Data_MasterDataChange);
+  connect(q_detail, &registers::RowList::rowChanged, this, &Tfood_wide::DataSource4DataChange);
+
+  // Creation: top left, toolbar, pages and slip panel hidden until the first activation.
+  setPlacement(Placement::TopLeft, QPoint(0, 0));
+  Panel2->hide();
+  PageControl1->hide();
+  Panel18->hide();
+  conn_.open(globals().conn_string, QStringLiteral("Tfood_wide"));
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &Tfood_wide::Timer1Timer);
+  Timer1->start();
+}
+
+QString Tfood_wide::billHead() const {
+  return bill_kind == 2 ? cfg.prefix12 + QStringLiteral("2") : cfg.prefix11 + QStringLiteral("1");
+}
+
+void Tfood_wide::readSettings() {
+  db::Query q(conn_);
+  q.add(QStringLiteral("select * from tavinsys"));
+  q.open();
+  if (q.eof()) return;   // no settings row: the copies stay empty
+  auto s = [&](const char *f) { return q.str(QString::fromLatin1(f)); };
+  cfg.of_name = s("of_name");
+  cfg.of_add1 = s("of_add1");
+  cfg.of_add2 = s("of_add2");
+  cfg.prefix11 = s("prefix11");
+  cfg.prefix12 = s("prefix12");
+  cfg.prefix1 = s("prefix1");
+  cfg.prefix2 = s("prefix2");
+  cfg.prefix3 = s("prefix3");
+  cfg.prefix4 = s("prefix4");
+  cfg.line1 = s("line1");
+  cfg.line2 = s("line2");
+  cfg.line3 = s("line3");
+  cfg.line4 = s("line4");
+  cfg.line5 = s("line5");
+  cfg.line6 = s("line6");
+  cfg.view1 = s("view1");
+  cfg.have_vat = s("have_vat");
+  cfg.type_vat = s("type_vat");
+  cfg.pos_print = s("pos_print");
+  cfg.timmer = s("timmer");
+  cfg.com_port = s("com_port");
+  cfg.fg_send = s("fg_send");
+  cfg.accessory_name = s("accessory_name");
+}
+
+front::ScreenSettings Tfood_wide::screenSettings() const {
+  front::ScreenSettings s;
+  s.billKind = bill_kind;
+  s.typeVat = cfg.type_vat;
+  s.timmer = cfg.timmer;
+  s.prefixes.prefix11 = cfg.prefix11;
+  s.prefixes.prefix12 = cfg.prefix12;
+  s.prefixes.prefix[1] = cfg.prefix1;
+  s.prefixes.prefix[2] = cfg.prefix2;
+  s.prefixes.prefix[3] = cfg.prefix3;
+  s.prefixes.prefix[4] = cfg.prefix4;
+  s.ofNo = globals().cfg_of_no;
+  s.saleMode = model_.saleMode;
+  return s;
+}
+
+void Tfood_wide::FormActivate() {
+  if (!firstActivation_) return;
+  guardEvent([this] {
+    auto &g = globals();
+    setCursor(Qt::WaitCursor);
+    firstActivation_ = false;
+    int tag = 1;
+    // The screen keeps the sale mode of its first activation.
+    model_.saleMode = g.front_sale_mode == "0" ? QStringLiteral("0") : QStringLiteral("1");
+    model_.loginLevel = g.login_level;
+
+    Panel20->hide();
+    Panel21->hide();
+    Panel8->hide();
+    BitBtn7->hide();
+    Button50->setEnabled(false);
+
+    DateTimePicker1->setDate(QDate::currentDate());
+    DateTimePicker2->setDate(QDate::currentDate());
+    DateTimePicker3->setTime(QTime::currentTime());
+    DateTimePicker4->setTime(QTime::currentTime());
+
+    const QString w = g.cfg_accessory_name;
+    Label63->setText(w + QStringLiteral("ที่ใช้งาน"));
+    Label29->setText(w + QStringLiteral("ที่หมดเวลา"));
+    Button49->setText(QStringLiteral("เพิ่มการใช้งาน") + w);
+    Edit7->setText(w);
+    query_expire->setColumns({{"accessory_no", QStringLiteral("เลขที่") + w}});
+
+    setHeaderWritable(false);
+    tag = g.front_doc_kind;
+    header_mode = line_mode = QStringLiteral("normal");
+    edit_allowed = model_.supervisorLevel();
+
+    Label67->setText(fw::timeText(QTime::currentTime()));
+    Edit17->clear();
+    Edit18->clear();
+    Edit19->clear();
+
+    readSettings();
+    tag = cfg.have_vat == "1" ? 2 : 1;
+    g.print_place_word = cfg.accessory_name;
+
+    const bool newSales = model_.saleMode == "1";
+    if (cfg.timmer != "0") {
+      Edit19->show();
+      Label68->show();
+      Button88->setText(QStringLiteral("บัน&ทึก/เริ่มจับเวลา"));
+      PageControl2->setCurrentWidget(time);
+      DBGrid8->show();
+    } else {
+      Edit19->hide();
+      Label68->hide();
+      Gauge1->hide();
+      Button88->setText(QStringLiteral("บัน&ทึก"));
+      PageControl2->setCurrentWidget(notime);
+      DBGrid8->hide();
+    }
+
+    bill_kind = tag;
+    model_.billKind = bill_kind;
+    g.entry_doc_kind = bill_kind;
+    d->levels = front::loadPriceLevels(conn_);
+    for (int i = 0; i < 5; ++i) scale[i] = d->levels.scale[i];
+
+    g.front_form_open = true;
+    registers::loadPicture(brandImage, g.app_path + QStringLiteral("brand.jpg"));
+    showPage(TabSheet1);
+
+    Label17->setText(QStringLiteral("รหัสลูกค้า"));
+    Label2->setText(QStringLiteral("ชื่อลูกค้า"));
+    SpeedButton9->setText(QStringLiteral("ใบแจ้งหนี้"));
+    Label8->setText(QStringLiteral("อ้างถึง"));
+    if (bill_kind == 1) {
+      SpeedButton10->setText(QStringLiteral("ใบเสร็จ"));
+      Label24->show();
+      DBEdit6->show();
+    } else {
+      SpeedButton10->setText(QStringLiteral("ใบเสร็จ/กำกับ"));
+      for (QWidget *x : std::initializer_list<QWidget *>{Label24, DBEdit6, Label50, Label19, Label44})
+        x->hide();
+    }
+    Panel3->clear();
+    Panel8->hide();
+    Panel3->show();
+    ComboBox1->setEditText(QStringLiteral("    "));
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    // Lists.
+    q_cust->open(conn_, QStringLiteral("select cust_no, cust_name from customer order by cust_name"));
+    q_staff->open(conn_, QStringLiteral("select sale_no, sale_name from sale"));
+    ComboBox3->clear();
+    for (int i = 0; i < q_staff->count(); ++i) ComboBox3->addItem(q_staff->valueAt(i, "sale_name").toString());
+    if (ComboBox3->count() > 0) ComboBox3->setCurrentIndex(0);
+    applyStates();
+    loadDeviceList(newSales ? QStringLiteral("1") : QStringLiteral("0"));
+    loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
+
+    Label6->setText(QStringLiteral("พนักงาน"));
+    const QString kindName = bill_kind == 1 ? QStringLiteral("ห้องอาหาร โดยภาษีเหมาจ่าย..")
+                                            : QStringLiteral("ห้องอาหาร โดยภาษีมูลค่าเพิ่ม..");
+    setWindowTitle(kindName + cfg.of_name + QStringLiteral(" ") + cfg.of_add1.trimmed() + QStringLiteral(" ") +
+                   cfg.of_add2.trimmed());
+    if (parentWidget()) parentWidget()->setWindowTitle(windowTitle());
+
+    Panel2->show();
+    PageControl1->show();
+    unsetCursor();
+    Edit2->setFocus();
+  });
+  unsetCursor();
+  applyStates();
+}
+
+void Tfood_wide::setModel(const std::function<void(front::ScreenModel &)> &change) {
+  change(model_);
+  applyStates();
+}
+
+void Tfood_wide::applyStates() {
+  model_.headerMode = header_mode;
+  model_.lineMode = line_mode;
+  model_.editAllowed = edit_allowed;
+  model_.billLoaded = d->billRow;
+  const auto states = front::buttonStates(model_);
+  for (auto it = states.begin(); it != states.end(); ++it) {
+    QWidget *w = it.key() == "Panel2" ? Panel2 : findChild<QWidget *>(it.key());
+    if (!w) continue;
+    w->setEnabled(it.value().enabled);
+    if (it.key() != "Panel2") w->setVisible(it.value().visible);
+  }
+}
+
+void Tfood_wide::SetScreenState(int state) {
+  model_.lastState = state;
+  model_.newBillReleased = false;
+  applyStates();
+}
+
+void Tfood_wide::setHeaderWritable(bool writable) {
+  for (QLineEdit *e : {Edit2, DBEdit1, DBEdit3, DBEdit6}) e->setReadOnly(!writable);
+  for (QLineEdit *e : {Edit3, Edit4, DBEdit2, DBEdit4}) e->setReadOnly(true);
+}
+
+void Tfood_wide::showPage(QWidget *page) {
+  PageControl1->setCurrentWidget(page);
+  // The toolbar stays on the main and payment pages only.
+  Panel2->setVisible(page == TabSheet1 || page == close_bill);
+}
+
+void Tfood_wide::loadDeviceList(const QString &state) {
+  const QStringList tables = front::loadDeviceList(conn_, state);
+  ComboBox2->blockSignals(true);
+  ComboBox2->clear();
+  ComboBox2->addItems(tables);
+  if (!tables.isEmpty()) ComboBox2->setCurrentIndex(0);
+  else ComboBox2->setEditText(QString());
+  ComboBox2->blockSignals(false);
+}
+
+void Tfood_wide::loadDocumentList(const QString &table, const QString &state) {
+  const front::ListSql l = front::documentListSql(db::Dialect(globals().install_id), billHead(), table, state);
+  q_master->open(conn_, l.sql, l.params);
+}
+
+void Tfood_wide::openDocument(const QString &invNo) {
+  const front::ListSql l = front::openDocumentSql(invNo);
+  q_master->open(conn_, l.sql, l.params);
+}
+
+void Tfood_wide::SpeedButton1Click() {
+  guardEvent([this] {
+    header_mode = QStringLiteral("add");
+    d->bill = front::BillHeader::newBill();
+    d->billRow = false;
+    d->bill.fg_expire = QStringLiteral("0");
+    DateTimePicker1->setDate(QDate::currentDate());
+    DateTimePicker2->setDate(QDate::currentDate());
+    DateTimePicker3->setTime(QTime::currentTime());
+    DateTimePicker4->setTime(DateTimePicker3->time());
+    Button50->setEnabled(false);
+    Label67->setText(QStringLiteral("00:00:00"));
+    Edit19->setText(QStringLiteral("00:00:00"));
+    ComboBox3->setEditText(QString());
+    d->bill.sale_name.clear();
+    if (ComboBox2->count() > 0) ComboBox2->setCurrentIndex(0);
+    setHeaderWritable(true);
+    SetScreenState(1);
+    for (QLineEdit *e : {DBEdit2, DBEdit1, DBEdit3, DBEdit4, Edit2, Edit3, Edit4}) e->clear();
+    DBEdit6->setText(QStringLiteral("0"));
+    Label19->setText(QStringLiteral("0"));
+    ComboBox1->setEditText(QString());
+    d->bill.fg_time = QStringLiteral("1");
+    Edit17->clear();
+    Edit18->clear();
+    Gauge1->setValue(0);
+    Panel1->setText(QStringLiteral("0.00"));
+    temp_bill_no = front::newTempBillNo();
+    loadDeviceList(QStringLiteral("0"));
+    d->totals = {};
+    d->bill.inv_date = DateToBuddhistText(QDate::currentDate());
+    DBEdit2->setText(temp_bill_no);
+    DBEdit1->setText(d->bill.inv_date);
+    ComboBox3->setEditText(globals().duty_staff_name);
+    d->bill.sale_name = globals().duty_staff_name;
+    // The lines of the temporary number: none.
+    d->lines.clear();
+    reopenLines(temp_bill_no);
+    // A new bill takes no customer of the bill shown before.
+    front_cust_no.clear();
+    front_cust_name.clear();
+    front_cust_card.clear();
+    front_cust_birth.clear();
+    front_cust_com = 0;
+    d->customer = {};
+    d->customerDiscount = 0;
+    d->bill.tax_rate = bill_kind % 2 == 0 ? 7 : 0;
+    for (QLabel *l : {Label19, Label55, Label16, Panel3}) l->clear();
+    d->bill.inv_no = temp_bill_no;
+    d->bill.inv_type = QStringLiteral("2");
+    d->bill.fg_ok = 0;
+    d->bill.timer = cfg.timmer;
+    Edit19->setText(QStringLiteral("0"));
+    applyStates();
+    ComboBox2->setFocus();
+  });
+}
+
+void Tfood_wide::SpeedButton6Click() {
+  guardEvent([this] {
+    header_mode = QStringLiteral("normal");
+    setHeaderWritable(false);
+    showPage(TabSheet1);
+    ComboBox2->setEnabled(true);
+    SetScreenState(4);
+    loadDeviceList(model_.saleMode == "1" ? QStringLiteral("1") : QStringLiteral("2"));
+    loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
+    showHeader();
+    applyStates();
+  });
+}
+
+void Tfood_wide::SpeedButton2Click() { close(); }
+
+void Tfood_wide::closeEvent(QCloseEvent *e) {
+  FormClose();
+  registers::ActivatingWindow::closeEvent(e);
+}
+
+void Tfood_wide::FormClose() {
+  if (!firstActivation_) globals().front_form_open = false;
+  if (picker_) picker_->close();
+  for (registers::RowList *l : {q_cust, q_staff, q_product, q_master, q_detail, Query_Search, query_expire})
+    l->close();
+  Timer1->stop();
+  conn_.close();
+}
+
+void Tfood_wide::SpeedButton9Click() {
+  auto &g = globals();
+  g.print_place_no = ComboBox2->currentText();
+  g.print_doc_kind = bill_kind;
+  g.print_doc_variant = 1;
+  if (printHook()) printHook()(this, 1);
+}
+
+void Tfood_wide::SpeedButton10Click() {
+  auto &g = globals();
+  g.print_place_no = ComboBox2->currentText();
+  g.print_doc_kind = bill_kind;
+  g.print_doc_variant = 2;
+  if (printHook()) printHook()(this, 2);
+}
+
+void Tfood_wide::Image104Click() { shell::openHelpFile(kHelpVideo); }
+
+void Tfood_wide::Timer1Timer() {
+  // The clock; the countdown of a timed bill belongs to the timing routines.
+  if (header_mode != "add") Label67->setText(fw::timeText(QTime::currentTime()));
+}
+
+QString Tfood_wide::clockText() const { return Label67->text(); }
+
+registers::CustomerPickTarget::Fields Tfood_wide::customerPickFields() {
+  return {&front_cust_no, &front_cust_name, &front_cust_birth, &front_cust_card, &front_cust_com,
+          Edit2, Edit3, Edit4, ComboBox1, DBEdit6};
+}
+
+bool Tfood_wide::acceptsCustomerPick() const { return header_mode == "add" || header_mode == "edit"; }
+
+VELMORA_REGISTER_WINDOW(Tfood_wide)

@@ -1,0 +1,327 @@
+#pragma once
+// Tfood_wide: the ordering and billing screen. One window inside the main window, at most one
+// at a time, opened by the front-shop and back-shop menu items in their sale mode. The staff pick
+// a table, open a bill on it, add order lines through the item panel, and close the bill with
+// payment. The bill records, numbering, totals, header and line saves, lists and product lookups
+// live in the front:: routines; this class is the window: its controls, their states and the
+// handlers of its user events.
+#include "front/food_wide_state.h"
+#include "platform/db.h"
+#include "registers/picker_targets.h"
+#include "registers/register_widgets.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTableView;
+class QTimeEdit;
+class QTimer;
+class QToolButton;
+namespace front {
+struct ScreenSettings;
+struct CustomerInfo;
+// A card detail as stored and shown: every run of 13 to 19 digits keeps its last four digits.
+QString maskCardDetail(const QString &text);
+} // namespace front
+
+// A coloured mark (state of the bill, stock and VAT marks of the item panel).
+class ShapeMark : public QFrame {
+  Q_OBJECT
+public:
+  ShapeMark(QWidget *parent, const QString &name);
+  void setBrushColor(const QColor &c);
+  QColor brushColor() const { return color_; }
+private:
+  QColor color_;
+};
+
+class Tfood_wide : public registers::ActivatingWindow, public registers::CustomerPickTarget {
+  Q_OBJECT
+public:
+  explicit Tfood_wide(QWidget *parent = nullptr);
+  ~Tfood_wide() override;
+
+  // ---- state read by the other parts of the screen
+  QString saleMode() const { return model_.saleMode; }
+  int bill_kind = 1;
+  QString header_mode = QStringLiteral("normal");
+  QString line_mode = QStringLiteral("normal");
+  bool edit_allowed = false;
+  QString temp_bill_no;
+  const front::ScreenModel &model() const { return model_; }
+
+  // Settings copies, read once at first activation.
+  struct Settings {
+    QString prefix11, prefix12, prefix1, prefix2, prefix3, prefix4;
+    QString line1, line2, line3, line4, line5, line6, view1;
+    QString have_vat, type_vat, pos_print, timmer, com_port, fg_send, accessory_name;
+    QString of_name, of_add1, of_add2;
+    QString prefix5 = QStringLiteral("TORD"), prefix7 = QStringLiteral("TQUO");
+  } cfg;
+  double scale[5] = {0, 0, 0, 0, 0};
+
+  // The bill's customer (picker, customer page).
+  QString front_cust_no, front_cust_name, front_cust_card, front_cust_birth;
+  double front_cust_com = 0;
+
+  db::Connection &connection() { return conn_; }
+  // The head of the screen's numbers: prefix11 + "1" or prefix12 + "2".
+  QString billHead() const;
+
+  // The lists of the screen.
+  registers::RowList *q_master = nullptr;      // bills of the chosen table
+  registers::RowList *q_detail = nullptr;      // lines of the loaded bill
+  registers::RowList *Query_Search = nullptr;  // search result
+  registers::RowList *q_cust = nullptr;        // customer find page
+  registers::RowList *q_product = nullptr;     // product list of the item panel
+  registers::RowList *q_staff = nullptr;       // staff list
+  registers::RowList *query_expire = nullptr;  // places whose timed bill is over
+
+  // CustomerPickTarget
+  Fields customerPickFields() override;
+  bool acceptsCustomerPick() const override;
+
+  // ---- controls, by their names
+  QWidget *Panel2 = nullptr;
+  QToolButton *SpeedButton1 = nullptr, *SpeedButton4 = nullptr, *SpeedButton3 = nullptr,
+              *SpeedButton5 = nullptr, *SpeedButton2 = nullptr, *SpeedButton9 = nullptr,
+              *SpeedButton10 = nullptr, *SpeedButton8 = nullptr, *SpeedButton11 = nullptr,
+              *SpeedButton6 = nullptr;
+  registers::DbNavigator *DBNavigator1 = nullptr;
+  QStackedWidget *PageControl1 = nullptr;
+  QWidget *TabSheet1 = nullptr, *Inv_Seek = nullptr, *fine_cust_mobile = nullptr, *close_bill = nullptr,
+          *status = nullptr, *product_seek = nullptr, *TabSheet2 = nullptr;
+  // header
+  QLabel *Label17 = nullptr, *Label2 = nullptr, *Label8 = nullptr, *Label24 = nullptr, *Label6 = nullptr,
+         *Label63 = nullptr, *Label29 = nullptr, *Label67 = nullptr, *Label68 = nullptr;
+  QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *DBEdit2 = nullptr, *DBEdit1 = nullptr,
+            *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit6 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr,
+            *Edit19 = nullptr;
+  QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr;
+  QPushButton *Button88 = nullptr, *Button10 = nullptr, *Button12 = nullptr, *Button13 = nullptr,
+              *Button50 = nullptr, *Button49 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr,
+              *BitBtn5 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn9 = nullptr;
+  registers::ClickLabel *Image104 = nullptr;
+  QTableView *DBGrid2 = nullptr, *DBGrid8 = nullptr;
+  QLabel *Label55 = nullptr, *Label19 = nullptr, *Label16 = nullptr, *Label50 = nullptr, *Label44 = nullptr,
+         *Panel3 = nullptr, *Panel1 = nullptr;
+  ShapeMark *Shape6 = nullptr;
+  QStackedWidget *PageControl2 = nullptr;
+  QWidget *time = nullptr, *notime = nullptr;
+  QLabel *brandImage = nullptr;
+  QDateEdit *DateTimePicker1 = nullptr, *DateTimePicker2 = nullptr;
+  QTimeEdit *DateTimePicker3 = nullptr, *DateTimePicker4 = nullptr;
+  QProgressBar *Gauge1 = nullptr;
+  QWidget *Panel18 = nullptr, *Panel20 = nullptr, *Panel21 = nullptr;
+  QLineEdit *Edit16 = nullptr, *Edit20 = nullptr;   // supervisor name and password
+  // item panel
+  QWidget *Panel8 = nullptr;
+  QLineEdit *MaskEdit1 = nullptr, *DBEdit19 = nullptr, *Edit1 = nullptr, *Edit5 = nullptr, *Edit7 = nullptr,
+            *Edit10 = nullptr, *Edit6 = nullptr, *DBEdit17 = nullptr, *Edit8 = nullptr;
+  QLabel *Label14 = nullptr, *Label22 = nullptr, *Label27 = nullptr, *Label18 = nullptr, *Label32 = nullptr,
+         *Label34 = nullptr, *Label25 = nullptr, *Label52 = nullptr, *LabelGroup = nullptr, *LabelStock = nullptr;
+  registers::RadioGroup *RadioGroup1 = nullptr, *RadioGroup5 = nullptr, *RadioGroup6 = nullptr;
+  QTableView *DBGrid3 = nullptr;
+  ShapeMark *Shape4 = nullptr, *Shape5 = nullptr;
+  QPushButton *Button2 = nullptr, *Button1 = nullptr, *Button11 = nullptr;
+  // search page
+  registers::RadioGroup *RadioGroup4 = nullptr, *RadioGroup3 = nullptr;
+  QLabel *Label13 = nullptr;
+  QLineEdit *Edit15 = nullptr;
+  QTableView *DBGrid4 = nullptr;
+  QPushButton *Button6 = nullptr;
+  // customer find page
+  registers::RadioGroup *RadioGroup2 = nullptr;
+  QLineEdit *Edit26 = nullptr;
+  QTableView *DBGrid1 = nullptr;
+  QPushButton *Button7 = nullptr, *Button3 = nullptr;
+  // payment page
+  QLineEdit *Edit22 = nullptr, *Edit21 = nullptr;
+  QLabel *Label61 = nullptr, *Label49 = nullptr, *Label59 = nullptr, *Label60 = nullptr;
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
+  QPushButton *btn_num[10] = {};
+  QPushButton *btn_num_temp = nullptr, *btn_num_clear = nullptr, *btn_num_enter = nullptr,
+              *btn_num_back = nullptr, *Button42 = nullptr, *Button40 = nullptr;
+  registers::ClickLabel *pct1000 = nullptr, *pct500 = nullptr, *pct100 = nullptr, *pct50 = nullptr,
+                        *pct20 = nullptr, *pct10 = nullptr, *pct5 = nullptr, *pct2 = nullptr, *pct1 = nullptr,
+                        *pct05 = nullptr, *pct025 = nullptr;
+  // reopen page
+  QPushButton *Button18 = nullptr;
+  QLabel *Label70 = nullptr;
+  // lines page
+  QTableView *DBGrid5 = nullptr;
+  QPushButton *Button19 = nullptr;
+
+  QTimer *Timer1 = nullptr;
+
+public Q_SLOTS:
+  void FormCreate();
+  void FormActivate() override;
+  void FormClose();
+
+  // toolbar and main page
+  void SpeedButton1Click();   // new bill
+  void SpeedButton6Click();   // cancel
+  void SpeedButton2Click();   // exit
+  void SpeedButton4Click();   // edit header
+  void SpeedButton5Click();   // search page
+  void SpeedButton9Click();   // print: delivery note / invoice
+  void SpeedButton10Click();  // print: receipt
+  void Button88Click();       // save header
+  void Button10Click();       // customer picker
+  void Image104Click();
+  void SetScreenState(int state);
+  void Timer1Timer();
+
+  // line buttons and item panel
+  void BitBtn1Click();        // add line
+  void BitBtn2Click();        // delete line
+  void BitBtn3Click();        // edit line
+  void OpenItemPanel(int mode);
+  void PrepareNewLine();
+  void MaskEdit1Enter();
+  void MaskEdit1Change();
+  void MaskEdit1KeyPress();   // Enter
+  void DBGrid3CellClick();
+  void DBGrid3KeyPress();     // Enter
+  void Edit8KeyPress();       // Enter
+  void Edit5KeyPress();       // Enter
+  void Edit5Exit();
+  void Edit10Exit();
+  void Edit6Exit();
+  void Edit10Change();
+  void RadioGroup1Click();
+  void Button11Click();
+  void Button2Click();        // OK
+  void Button1Click();        // finish / cancel
+  void DBGrid2KeyPress();
+  void DataSource4DataChange();
+  void SetDueDate() override;
+
+  // customer page and header boxes
+  void Edit2KeyPress();       // Enter
+  void RadioGroup2Click();
+  void Edit26KeyPress();      // Enter
+  void DBGrid1CellClick();
+  void DBGrid1KeyPress();
+  void Button7Click();
+  void Button3Click();
+  void DBEdit1Exit();
+  void ComboBox1Click();
+  void ComboBox1Enter();
+  void ComboBox1KeyPress();   // Enter
+  void ComboBox3Enter();
+  void ComboBox3Exit();
+  void ComboBox3Click();
+  void ComboBox3KeyPress();   // Enter
+  void ComboBox2KeyPress();   // Enter in the table box
+
+  // loading and search
+  void Data_MasterDataChange();
+  void RadioGroup3Click();
+  void RadioGroup4Click();
+  void Edit15KeyPress();      // Enter
+  void DBGrid4CellClick();
+  void Button6Click();        // back with the chosen bill
+
+  // closing and paying
+  void Button12Click();
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioButton3Click();
+  void Edit21KeyPress();      // Enter
+  void btn_num_enterClick();
+  void btn_numClick(const QString &digit);
+  void btn_num_clearClick();
+  void pctClick(double value);
+  void Button42Click();       // pay now
+  void Button40Click();       // back
+  void Button13Click();       // reopen
+  void Button18Click();       // back from the reopen page
+
+public:
+  // Applies the button states of the model to the controls.
+  void applyStates();
+  // The payment page's working values.
+  int payMethod() const { return payMethod_; }
+  QString payDetail() const { return payDetail_; }
+  double cashReceived() const { return cashReceived_; }
+  // The last time the clock label showed (tests).
+  QString clockText() const;
+  // Tests: stand-ins for the cash drawer and the print dispatch.
+  static std::function<void(Tfood_wide *, bool fromKeypad)> &drawerHook();
+  static std::function<void(Tfood_wide *, int variant)> &printHook();
+
+protected:
+  void closeEvent(QCloseEvent *e) override;
+  bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+  void buildToolbar();
+  void buildMainPage();
+  void buildItemPanel();
+  void buildSearchPage();
+  void buildCustomerPage();
+  void buildPaymentPage();
+  void buildOtherPages();
+  void showPage(QWidget *page);
+  void setHeaderWritable(bool writable);
+  void setModel(const std::function<void(front::ScreenModel &)> &change);
+
+  // data steps
+  void readSettings();
+  void loadDeviceList(const QString &state);
+  void loadDocumentList(const QString &table, const QString &state);
+  void openDocument(const QString &invNo);
+  void searchDocuments();
+  void reopenLines(const QString &invNo);
+  front::ScreenSettings screenSettings() const;
+  void showSupervisorPanel(bool focusName);
+  void fillPanelFromProduct(bool found, bool clickTexts);
+  void applyCustomer(const front::CustomerInfo &c);
+  void showHeader();
+  void showTotals();
+  bool lookupCustomerCode(const QString &code);
+  void setStockMark(const QString &cutStock, bool doubleBlank);
+  void loadProductList();
+  void AcceptItem();
+  bool SaveHeader(int t);
+  void startPaymentPage();
+  bool confirmReceived(bool fromKeypad);
+  bool anyLineAtKitchen();
+  double amountToPay() const;
+
+  db::Connection conn_;
+  front::ScreenModel model_;
+  bool firstActivation_ = true;
+  bool loadingBill_ = false;
+  QString lastLoadedNo_;
+  QString firstProductCode_;
+  double qty_before_edit = 0;
+  double available_qty = 0;
+  QString product_found = QStringLiteral("0");
+  QString keypadText_;
+  // payment
+  int payMethod_ = 0;
+  QString payDetail_;
+  double cashReceived_ = 0;
+  double notesTotal_ = 0;
+  QString payKeypad_;
+  QString headerModeBeforeClose_;
+  QPointer<QWidget> picker_;
+
+  struct Impl;
+  Impl *d = nullptr;
+};

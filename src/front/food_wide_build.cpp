@@ -1,0 +1,553 @@
+// The controls of the ordering screen: toolbar, main page with header, lines and item panel, the
+// search, customer-find, payment, reopen and lines pages.
+#include "front/food_wide_impl.h"
+
+#include "core/orvyfunc.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using registers::ClickLabel;
+using registers::RadioGroup;
+
+ShapeMark::ShapeMark(QWidget *parent, const QString &name) : QFrame(parent) {
+  setObjectName(name);
+  setFixedSize(16, 16);
+  setFrameShape(QFrame::Box);
+  setAutoFillBackground(true);
+  setBrushColor(Qt::white);
+}
+
+void ShapeMark::setBrushColor(const QColor &c) {
+  color_ = c;
+  QPalette p = palette();
+  p.setColor(QPalette::Window, c);
+  setPalette(p);
+}
+
+namespace {
+
+template <class T>
+T *named(T *w, const QString &name) {
+  w->setObjectName(name);
+  return w;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text) {
+  return named(new QLabel(text, parent), name);
+}
+
+QLineEdit *edit(QWidget *parent, const QString &name) { return named(new QLineEdit(parent), name); }
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text) {
+  auto *b = named(new QPushButton(text, parent), name);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QToolButton *tool(QWidget *parent, const QString &name, const QString &text) {
+  auto *b = named(new QToolButton(parent), name);
+  b->setText(text);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return b;
+}
+
+} // namespace
+
+void Tfood_wide::buildToolbar() {
+  Panel2 = named(new QFrame(this), "Panel2");
+  auto *h = new QHBoxLayout(Panel2);
+  h->setContentsMargins(2, 2, 2, 2);
+  SpeedButton1 = tool(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"));
+  SpeedButton4 = tool(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"));
+  SpeedButton3 = tool(Panel2, "SpeedButton3", QStringLiteral("&ลบ"));
+  DBNavigator1 = new registers::DbNavigator(Panel2, "DBNavigator1");
+  SpeedButton5 = tool(Panel2, "SpeedButton5", QStringLiteral("?"));
+  SpeedButton5->setToolTip(QStringLiteral("ค้นหา"));
+  SpeedButton9 = tool(Panel2, "SpeedButton9", QStringLiteral("ใบแจ้งหนี้"));
+  SpeedButton10 = tool(Panel2, "SpeedButton10", QStringLiteral("ใบเสร็จ"));
+  SpeedButton8 = tool(Panel2, "SpeedButton8", QStringLiteral("เลือกรายการอาหารที่สั่ง"));
+  SpeedButton11 = tool(Panel2, "SpeedButton11", QStringLiteral("รายการอาหารที่สั่งทั้งหมด"));
+  SpeedButton2 = tool(Panel2, "SpeedButton2", QStringLiteral("เ&ลิก"));
+  for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton1, SpeedButton4, SpeedButton3, DBNavigator1,
+                                                     SpeedButton5, SpeedButton9, SpeedButton10, SpeedButton8,
+                                                     SpeedButton11})
+    h->addWidget(w);
+  h->addStretch(1);
+  h->addWidget(SpeedButton2);
+
+  connect(SpeedButton1, &QToolButton::clicked, this, &Tfood_wide::SpeedButton1Click);
+  connect(SpeedButton4, &QToolButton::clicked, this, &Tfood_wide::SpeedButton4Click);
+  connect(SpeedButton5, &QToolButton::clicked, this, &Tfood_wide::SpeedButton5Click);
+  connect(SpeedButton2, &QToolButton::clicked, this, &Tfood_wide::SpeedButton2Click);
+  connect(SpeedButton9, &QToolButton::clicked, this, &Tfood_wide::SpeedButton9Click);
+  connect(SpeedButton10, &QToolButton::clicked, this, &Tfood_wide::SpeedButton10Click);
+}
+
+void Tfood_wide::buildMainPage() {
+  TabSheet1 = named(new QWidget(PageControl1), "TabSheet1");
+  PageControl1->addWidget(TabSheet1);
+  auto *v = new QVBoxLayout(TabSheet1);
+
+  // Header.
+  auto *head = new QGridLayout;
+  v->addLayout(head);
+  Label17 = label(TabSheet1, "Label17", QStringLiteral("รหัสลูกค้า"));
+  Edit2 = edit(TabSheet1, "Edit2");
+  Button10 = button(TabSheet1, "Button10", QStringLiteral("เพิ่ม/ค้นหา"));
+  Label2 = label(TabSheet1, "Label2", QStringLiteral("ชื่อลูกค้า "));
+  Edit3 = edit(TabSheet1, "Edit3");
+  Edit4 = edit(TabSheet1, "Edit4");
+  auto *lNo = label(TabSheet1, "Label3", QStringLiteral("ใบสำคัญเลขที่"));
+  DBEdit2 = edit(TabSheet1, "DBEdit2");
+  auto *lDate = label(TabSheet1, "Label4", QStringLiteral("วันที่"));
+  DBEdit1 = edit(TabSheet1, "DBEdit1");
+  auto *lTerm = label(TabSheet1, "Label5", QStringLiteral("การชำระเงิน"));
+  ComboBox1 = named(new QComboBox(TabSheet1), "ComboBox1");
+  ComboBox1->setEditable(true);
+  ComboBox1->addItems({QStringLiteral("สด"), QStringLiteral("3 ว."), QStringLiteral("7 ว."), QStringLiteral("15 ว."),
+                       QStringLiteral("30 ว."), QStringLiteral("45 ว."), QStringLiteral("60 ว."), QStringLiteral("90 ว."),
+                       QStringLiteral("120 ว."), QStringLiteral("0 ด."), QStringLiteral("1 ด."), QStringLiteral("2 ด."),
+                       QStringLiteral("3 ด."), QStringLiteral("4 ด."), QStringLiteral("5 ด."), QStringLiteral("6 ด.")});
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  auto *lDue = label(TabSheet1, "Label7", QStringLiteral("วันครบชำระ"));
+  DBEdit4 = edit(TabSheet1, "DBEdit4");
+  Label6 = label(TabSheet1, "Label6", QStringLiteral("พนักงาน"));
+  ComboBox3 = named(new QComboBox(TabSheet1), "ComboBox3");
+  ComboBox3->setEditable(true);
+  ComboBox3->setInsertPolicy(QComboBox::NoInsert);
+  Label8 = label(TabSheet1, "Label8", QStringLiteral("อ้างถึง"));
+  DBEdit3 = edit(TabSheet1, "DBEdit3");
+  Label24 = label(TabSheet1, "Label24", QStringLiteral("ส่วนลดรวม (บาท)"));
+  DBEdit6 = edit(TabSheet1, "DBEdit6");
+  auto *lTable = label(TabSheet1, "Label9", QStringLiteral("หมายเลขที่ใช้งาน"));
+  ComboBox2 = named(new QComboBox(TabSheet1), "ComboBox2");
+  ComboBox2->setEditable(true);
+  ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+  Shape6 = new ShapeMark(TabSheet1, "Shape6");
+  int r = 0;
+  head->addWidget(lTable, r, 0);
+  head->addWidget(ComboBox2, r, 1);
+  head->addWidget(Shape6, r, 2);
+  head->addWidget(lNo, r, 3);
+  head->addWidget(DBEdit2, r, 4);
+  head->addWidget(lDate, r, 5);
+  head->addWidget(DBEdit1, r, 6);
+  ++r;
+  head->addWidget(Label17, r, 0);
+  head->addWidget(Edit2, r, 1);
+  head->addWidget(Button10, r, 2);
+  head->addWidget(lTerm, r, 3);
+  head->addWidget(ComboBox1, r, 4);
+  head->addWidget(lDue, r, 5);
+  head->addWidget(DBEdit4, r, 6);
+  ++r;
+  head->addWidget(Label2, r, 0);
+  head->addWidget(Edit3, r, 1, 1, 2);
+  head->addWidget(Label6, r, 3);
+  head->addWidget(ComboBox3, r, 4);
+  head->addWidget(Label8, r, 5);
+  head->addWidget(DBEdit3, r, 6);
+  ++r;
+  head->addWidget(Edit4, r, 1, 1, 2);
+  head->addWidget(Label24, r, 5);
+  head->addWidget(DBEdit6, r, 6);
+
+  auto *saveRow = new QHBoxLayout;
+  v->addLayout(saveRow);
+  SpeedButton6 = tool(TabSheet1, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"));
+  Button88 = button(TabSheet1, "Button88", QStringLiteral("บัน&ทึก"));
+  Button12 = button(TabSheet1, "Button12", QStringLiteral("ปิดบัญชี"));
+  Button13 = button(TabSheet1, "Button13", QStringLiteral("ปรับสถานะ"));
+  Button50 = button(TabSheet1, "Button50", QStringLiteral("พิมพ์คูปอง"));
+  Button49 = button(TabSheet1, "Button49", QStringLiteral("เพิ่มการใช้งาน"));
+  Image104 = new ClickLabel(TabSheet1, "Image104");
+  Image104->setText(QStringLiteral("?"));
+  for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton6, Button88, Button12, Button13, Button50, Button49})
+    saveRow->addWidget(w);
+  saveRow->addStretch(1);
+  saveRow->addWidget(Image104);
+
+  // Timing page or brand picture, the clock, and the expired list.
+  auto *mid = new QHBoxLayout;
+  v->addLayout(mid);
+  PageControl2 = named(new QStackedWidget(TabSheet1), "PageControl2");
+  time = named(new QWidget(PageControl2), "time");
+  notime = named(new QWidget(PageControl2), "notime");
+  PageControl2->addWidget(time);
+  PageControl2->addWidget(notime);
+  {
+    auto *g = new QGridLayout(time);
+    DateTimePicker1 = named(new QDateEdit(time), "DateTimePicker1");
+    DateTimePicker2 = named(new QDateEdit(time), "DateTimePicker2");
+    DateTimePicker3 = named(new QTimeEdit(time), "DateTimePicker3");
+    DateTimePicker4 = named(new QTimeEdit(time), "DateTimePicker4");
+    for (QTimeEdit *t : {DateTimePicker3, DateTimePicker4}) t->setDisplayFormat("HH:mm:ss");
+    for (QDateEdit *d : {DateTimePicker1, DateTimePicker2}) d->setDisplayFormat("dd/MM/yyyy");
+    Gauge1 = named(new QProgressBar(time), "Gauge1");
+    Gauge1->setRange(0, 1);
+    Gauge1->setValue(0);
+    g->addWidget(DateTimePicker1, 0, 0);
+    g->addWidget(DateTimePicker3, 0, 1);
+    g->addWidget(DateTimePicker2, 1, 0);
+    g->addWidget(DateTimePicker4, 1, 1);
+    g->addWidget(Gauge1, 2, 0, 1, 2);
+  }
+  {
+    auto *g = new QVBoxLayout(notime);
+    brandImage = named(new QLabel(notime), "Image1");
+    g->addWidget(brandImage);
+  }
+  mid->addWidget(PageControl2);
+  auto *clock = new QGridLayout;
+  mid->addLayout(clock);
+  Label67 = label(TabSheet1, "Label67", QStringLiteral("00:00:00"));
+  Label68 = label(TabSheet1, "Label68", QStringLiteral("ระยะเวลา"));
+  Edit17 = edit(TabSheet1, "Edit17");
+  Edit18 = edit(TabSheet1, "Edit18");
+  Edit19 = edit(TabSheet1, "Edit19");
+  for (QLineEdit *e : {Edit17, Edit18, Edit19}) e->setReadOnly(true);
+  Label63 = label(TabSheet1, "Label63", QString());
+  Label29 = label(TabSheet1, "Label29", QString());
+  clock->addWidget(Label67, 0, 0);
+  clock->addWidget(Edit17, 0, 1);
+  clock->addWidget(Edit18, 0, 2);
+  clock->addWidget(Label68, 1, 0);
+  clock->addWidget(Edit19, 1, 1);
+  clock->addWidget(Label63, 2, 0);
+  clock->addWidget(Label29, 2, 1);
+  DBGrid8 = registers::makeGrid(TabSheet1, "DBGrid8", query_expire);
+  mid->addWidget(DBGrid8);
+
+  // Lines, line buttons and totals.
+  auto *linesRow = new QHBoxLayout;
+  v->addLayout(linesRow, 1);
+  DBGrid2 = registers::makeGrid(TabSheet1, "DBGrid2", q_detail);
+  linesRow->addWidget(DBGrid2, 1);
+  auto *right = new QVBoxLayout;
+  linesRow->addLayout(right);
+  Panel1 = label(TabSheet1, "Panel1", QStringLiteral("0.00"));
+  auto *lTotal = label(TabSheet1, "Label54", QStringLiteral("รวม"));
+  Label55 = label(TabSheet1, "Label55", QString());
+  Label50 = label(TabSheet1, "Label50", QStringLiteral("ส่วนลดรวม"));
+  Label19 = label(TabSheet1, "Label19", QString());
+  Label44 = label(TabSheet1, "Label44", QStringLiteral("ภาษี"));
+  Label16 = label(TabSheet1, "Label16", QString());
+  auto *lNet = label(TabSheet1, "Label56", QStringLiteral("รวมสุทธิ"));
+  Panel3 = label(TabSheet1, "Panel3", QString());
+  QFont big = Panel3->font();
+  big.setPointSize(big.pointSize() * 2);
+  Panel3->setFont(big);
+  for (QWidget *w : std::initializer_list<QWidget *>{Panel1, lTotal, Label55, Label50, Label19, Label44, Label16,
+                                                     lNet, Panel3})
+    right->addWidget(w);
+  right->addStretch(1);
+
+  auto *lineButtons = new QHBoxLayout;
+  v->addLayout(lineButtons);
+  BitBtn1 = button(TabSheet1, "BitBtn1", QStringLiteral("เพิ่&มรายการ"));
+  BitBtn2 = button(TabSheet1, "BitBtn2", QStringLiteral("ลบ"));
+  BitBtn3 = button(TabSheet1, "BitBtn3", QStringLiteral("แก้ไข"));
+  BitBtn4 = button(TabSheet1, "BitBtn4", QStringLiteral("ส่งแล้ว"));
+  BitBtn5 = button(TabSheet1, "BitBtn5", QStringLiteral("ยังไม่ส่ง"));
+  BitBtn6 = button(TabSheet1, "BitBtn6", QStringLiteral("ลด% ทั้งหมด"));
+  BitBtn9 = button(TabSheet1, "BitBtn9", QStringLiteral("รายการ"));
+  for (QWidget *w : std::initializer_list<QWidget *>{BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn9})
+    lineButtons->addWidget(w);
+  lineButtons->addStretch(1);
+
+  buildItemPanel();
+  v->addWidget(Panel8);
+
+  // Order-slip time range, supervisor login and the spare panel.
+  Panel18 = named(new QFrame(TabSheet1), "Panel18");
+  Panel20 = named(new QFrame(TabSheet1), "Panel20");
+  {
+    auto *g = new QGridLayout(Panel20);
+    g->addWidget(label(Panel20, "Label71", QStringLiteral("ชื่อผู้ใช้")), 0, 0);
+    Edit16 = edit(Panel20, "Edit16");
+    g->addWidget(Edit16, 0, 1);
+    g->addWidget(label(Panel20, "Label72", QStringLiteral("รหัสผ่าน")), 1, 0);
+    Edit20 = edit(Panel20, "Edit20");
+    Edit20->setEchoMode(QLineEdit::Password);
+    g->addWidget(Edit20, 1, 1);
+  }
+  Panel21 = named(new QFrame(TabSheet1), "Panel21");
+  v->addWidget(Panel18);
+  v->addWidget(Panel20);
+  v->addWidget(Panel21);
+
+  connect(Button88, &QPushButton::clicked, this, &Tfood_wide::Button88Click);
+  connect(SpeedButton6, &QToolButton::clicked, this, &Tfood_wide::SpeedButton6Click);
+  connect(Button10, &QPushButton::clicked, this, &Tfood_wide::Button10Click);
+  connect(Button12, &QPushButton::clicked, this, &Tfood_wide::Button12Click);
+  connect(Button13, &QPushButton::clicked, this, &Tfood_wide::Button13Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &Tfood_wide::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &Tfood_wide::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &Tfood_wide::BitBtn3Click);
+  connect(Image104, &ClickLabel::clicked, this, &Tfood_wide::Image104Click);
+}
+
+void Tfood_wide::buildItemPanel() {
+  Panel8 = named(new QFrame(TabSheet1), "Panel8");
+  auto *g = new QGridLayout(Panel8);
+  RadioGroup1 = new RadioGroup(Panel8, "RadioGroup1", QStringLiteral("ค้นหาโดย"),
+                               {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")});
+  RadioGroup1->setItemIndex(0);
+  Label14 = label(Panel8, "Label14", QStringLiteral("รหัสสินค้า (Enter ว่าง เพื่อคีย์สด)"));
+  MaskEdit1 = edit(Panel8, "MaskEdit1");
+  Label32 = label(Panel8, "Label32", QStringLiteral("รายการสินค้า ที่คีย์สด"));
+  Edit8 = edit(Panel8, "Edit8");
+  Label34 = label(Panel8, "Label34", QString());
+  DBGrid3 = registers::makeGrid(Panel8, "DBGrid3", q_product);
+  QStringList groups;
+  for (int i = 0; i < 10; ++i) groups << QString::number(i);
+  RadioGroup5 = new RadioGroup(Panel8, "RadioGroup5", QStringLiteral("กลุ่ม"), groups);
+  LabelGroup = label(Panel8, "Label20", QStringLiteral("กลุ่ม"));
+  DBEdit19 = edit(Panel8, "DBEdit19");
+  DBEdit19->setReadOnly(true);
+  LabelStock = label(Panel8, "Label21", QStringLiteral("คงเหลือ"));
+  Edit1 = edit(Panel8, "Edit1");
+  Edit1->setReadOnly(true);
+  Label22 = label(Panel8, "Label22", QStringLiteral("จำนวนขาย"));
+  Edit5 = edit(Panel8, "Edit5");
+  auto *lUnit = label(Panel8, "Label23", QStringLiteral("หน่วยนับ"));
+  Edit7 = edit(Panel8, "Edit7");
+  Label27 = label(Panel8, "Label27", QStringLiteral("ราคาขาย"));
+  Edit10 = edit(Panel8, "Edit10");
+  auto *lDisc = label(Panel8, "Label26", QStringLiteral("ลด %"));
+  Edit6 = edit(Panel8, "Edit6");
+  Label18 = label(Panel8, "Label18", QStringLiteral("บาท"));
+  auto *lAttrib = label(Panel8, "Label28", QStringLiteral("ขอเพิ่ม / ไม่เอา"));
+  DBEdit17 = edit(Panel8, "DBEdit17");
+  Shape4 = new ShapeMark(Panel8, "Shape4");
+  Label25 = label(Panel8, "Label25", QString());
+  Shape5 = new ShapeMark(Panel8, "Shape5");
+  Label52 = label(Panel8, "Label52", QString());
+  RadioGroup6 = new RadioGroup(Panel8, "RadioGroup6", QStringLiteral("  สถานะ  "),
+                               {QStringLiteral("0 = สั่ง"), QStringLiteral("1 = ครัว"), QStringLiteral("2 = ส่ง")});
+  RadioGroup6->setItemIndex(0);
+  Button2 = button(Panel8, "Button2", QStringLiteral("ตกลง"));
+  Button1 = button(Panel8, "Button1", QStringLiteral("จบ/ย&กเลิก"));
+  Button11 = button(Panel8, "Button11", QStringLiteral("Refresh"));
+  BitBtn7 = button(Panel8, "BitBtn7", QStringLiteral("ยกเลิกรายการ"));
+
+  g->addWidget(RadioGroup1, 0, 0, 1, 2);
+  g->addWidget(Label14, 1, 0, 1, 2);
+  g->addWidget(MaskEdit1, 2, 0, 1, 2);
+  g->addWidget(Label32, 3, 0, 1, 2);
+  g->addWidget(Edit8, 4, 0, 1, 2);
+  g->addWidget(DBGrid3, 5, 0, 6, 2);
+  g->addWidget(Button11, 11, 0);
+  g->addWidget(Label34, 11, 1);
+  g->addWidget(RadioGroup5, 0, 2, 3, 2);
+  g->addWidget(LabelGroup, 3, 2);
+  g->addWidget(DBEdit19, 3, 3);
+  g->addWidget(LabelStock, 4, 2);
+  g->addWidget(Edit1, 4, 3);
+  g->addWidget(Label22, 5, 2);
+  g->addWidget(Edit5, 5, 3);
+  g->addWidget(lUnit, 6, 2);
+  g->addWidget(Edit7, 6, 3);
+  g->addWidget(Label27, 7, 2);
+  g->addWidget(Edit10, 7, 3);
+  g->addWidget(Label18, 7, 4);
+  g->addWidget(lDisc, 8, 2);
+  g->addWidget(Edit6, 8, 3);
+  g->addWidget(lAttrib, 9, 2);
+  g->addWidget(DBEdit17, 9, 3, 1, 2);
+  auto *marks = new QHBoxLayout;
+  marks->addWidget(Shape4);
+  marks->addWidget(Label25);
+  marks->addWidget(Shape5);
+  marks->addWidget(Label52);
+  g->addLayout(marks, 10, 2, 1, 3);
+  g->addWidget(RadioGroup6, 0, 5, 3, 1);
+  g->addWidget(Button2, 11, 2);
+  g->addWidget(Button1, 11, 3);
+  g->addWidget(BitBtn7, 11, 4);
+
+  connect(Button2, &QPushButton::clicked, this, &Tfood_wide::Button2Click);
+  connect(Button1, &QPushButton::clicked, this, &Tfood_wide::Button1Click);
+  connect(Button11, &QPushButton::clicked, this, &Tfood_wide::Button11Click);
+  connect(RadioGroup1, &RadioGroup::changed, this, [this](int) { RadioGroup1Click(); });
+  connect(MaskEdit1, &QLineEdit::textEdited, this, [this](const QString &) { MaskEdit1Change(); });
+  connect(Edit10, &QLineEdit::textEdited, this, [this](const QString &) { Edit10Change(); });
+  connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid3CellClick(); });
+}
+
+void Tfood_wide::buildSearchPage() {
+  Inv_Seek = named(new QWidget(PageControl1), "Inv_Seek");
+  PageControl1->addWidget(Inv_Seek);
+  auto *v = new QVBoxLayout(Inv_Seek);
+  auto *h = new QHBoxLayout;
+  v->addLayout(h);
+  RadioGroup4 = new RadioGroup(Inv_Seek, "RadioGroup4", QStringLiteral("  ค้นหาโดย  "),
+                               {QStringLiteral("ปิดบัญชีแล้ว"), QStringLiteral("ยังไม่ปิดบัญชี"), QStringLiteral("ทั้งหมด")});
+  RadioGroup3 = new RadioGroup(Inv_Seek, "RadioGroup3", QStringLiteral("  ค้นหาโดย  "),
+                               {QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"),
+                                QStringLiteral("หมายเลข")});
+  RadioGroup3->setItemIndex(0);
+  h->addWidget(RadioGroup4);
+  h->addWidget(RadioGroup3);
+  Label13 = label(Inv_Seek, "Label13", QStringLiteral("ค้นหาเลขใบสำคัญ"));
+  Edit15 = edit(Inv_Seek, "Edit15");
+  v->addWidget(Label13);
+  v->addWidget(Edit15);
+  DBGrid4 = registers::makeGrid(Inv_Seek, "DBGrid4", Query_Search);
+  v->addWidget(DBGrid4, 1);
+  Button6 = button(Inv_Seek, "Button6", QStringLiteral("กลับ"));
+  v->addWidget(Button6);
+  connect(RadioGroup3, &RadioGroup::changed, this, [this](int) { RadioGroup3Click(); });
+  connect(RadioGroup4, &RadioGroup::changed, this, [this](int) { RadioGroup4Click(); });
+  connect(DBGrid4, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid4CellClick(); });
+  connect(Button6, &QPushButton::clicked, this, &Tfood_wide::Button6Click);
+}
+
+void Tfood_wide::buildCustomerPage() {
+  fine_cust_mobile = named(new QWidget(PageControl1), "fine_cust_mobile");
+  PageControl1->addWidget(fine_cust_mobile);
+  auto *v = new QVBoxLayout(fine_cust_mobile);
+  RadioGroup2 = new RadioGroup(fine_cust_mobile, "RadioGroup2", QStringLiteral("ค้นหาโดย"),
+                               {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
+  RadioGroup2->setItemIndex(0);
+  v->addWidget(RadioGroup2);
+  Edit26 = edit(fine_cust_mobile, "Edit26");
+  v->addWidget(Edit26);
+  DBGrid1 = registers::makeGrid(fine_cust_mobile, "DBGrid1", q_cust);
+  v->addWidget(DBGrid1, 1);
+  auto *h = new QHBoxLayout;
+  v->addLayout(h);
+  Button7 = button(fine_cust_mobile, "Button7", QStringLiteral("ใช้ข้อมูลนี้"));
+  Button3 = button(fine_cust_mobile, "Button3", QStringLiteral("ยกเลิก"));
+  h->addWidget(Button7);
+  h->addWidget(Button3);
+  connect(RadioGroup2, &RadioGroup::changed, this, [this](int) { RadioGroup2Click(); });
+  connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid1CellClick(); });
+  connect(Button7, &QPushButton::clicked, this, &Tfood_wide::Button7Click);
+  connect(Button3, &QPushButton::clicked, this, &Tfood_wide::Button3Click);
+}
+
+void Tfood_wide::buildPaymentPage() {
+  close_bill = named(new QWidget(PageControl1), "close_bill");
+  PageControl1->addWidget(close_bill);
+  auto *outer = new QVBoxLayout(close_bill);
+  TabSheet2 = named(new QWidget(close_bill), "TabSheet2");
+  outer->addWidget(TabSheet2);
+  auto *g = new QGridLayout(TabSheet2);
+  g->addWidget(label(TabSheet2, "Label57", QStringLiteral("จำนวนเงิน")), 0, 0);
+  Edit22 = edit(TabSheet2, "Edit22");
+  Edit22->setReadOnly(true);
+  g->addWidget(Edit22, 0, 1);
+  Label59 = label(TabSheet2, "Label59", QStringLiteral("รับมา"));
+  g->addWidget(Label59, 1, 0);
+  Edit21 = edit(TabSheet2, "Edit21");
+  g->addWidget(Edit21, 1, 1);
+  Label60 = label(TabSheet2, "Label60", QStringLiteral("เงินทอน"));
+  g->addWidget(Label60, 2, 0);
+  Label61 = label(TabSheet2, "Label61", QString());
+  g->addWidget(Label61, 2, 1);
+  RadioButton1 = named(new QRadioButton(QStringLiteral("เงินสด"), TabSheet2), "RadioButton1");
+  RadioButton2 = named(new QRadioButton(QStringLiteral("บัตรเครดิต"), TabSheet2), "RadioButton2");
+  RadioButton3 = named(new QRadioButton(QStringLiteral("เช็ค"), TabSheet2), "RadioButton3");
+  g->addWidget(RadioButton1, 3, 0);
+  g->addWidget(RadioButton2, 3, 1);
+  g->addWidget(RadioButton3, 3, 2);
+  Label49 = label(TabSheet2, "Label49", QString());
+  g->addWidget(Label49, 4, 0, 1, 3);
+
+  auto *pad = new QGridLayout;
+  g->addLayout(pad, 5, 0, 1, 3);
+  for (int i = 0; i < 10; ++i) {
+    btn_num[i] = button(TabSheet2, QStringLiteral("btn_num%1").arg(i), QString::number(i));
+    const QString digit = QString::number(i);
+    connect(btn_num[i], &QPushButton::clicked, this, [this, digit] { btn_numClick(digit); });
+  }
+  for (int i = 1; i <= 9; ++i) pad->addWidget(btn_num[i], (9 - i) / 3, (i - 1) % 3);
+  pad->addWidget(btn_num[0], 3, 0);
+  btn_num_temp = button(TabSheet2, "btn_num_temp", QStringLiteral("."));
+  btn_num_clear = button(TabSheet2, "btn_num_clear", QStringLiteral("Clear"));
+  btn_num_enter = button(TabSheet2, "btn_num_enter", QStringLiteral("ENTER"));
+  btn_num_back = button(TabSheet2, "btn_num_back", QStringLiteral("( x )"));
+  pad->addWidget(btn_num_temp, 3, 1);
+  pad->addWidget(btn_num_clear, 3, 2);
+  pad->addWidget(btn_num_enter, 4, 0, 1, 2);
+  pad->addWidget(btn_num_back, 4, 2);
+  connect(btn_num_temp, &QPushButton::clicked, this, [this] { btn_numClick(QStringLiteral(".")); });
+  connect(btn_num_clear, &QPushButton::clicked, this, &Tfood_wide::btn_num_clearClick);
+  connect(btn_num_enter, &QPushButton::clicked, this, &Tfood_wide::btn_num_enterClick);
+
+  auto *notes = new QHBoxLayout;
+  g->addLayout(notes, 6, 0, 1, 3);
+  struct Note {
+    ClickLabel **p;
+    const char *name;
+    double value;
+  };
+  const Note list[] = {{&pct1000, "pct1000", 1000}, {&pct500, "pct500", 500}, {&pct100, "pct100", 100},
+                       {&pct50, "pct50", 50},       {&pct20, "pct20", 20},    {&pct10, "pct10", 10},
+                       {&pct5, "pct5", 5},          {&pct2, "pct2", 2},       {&pct1, "pct1", 1},
+                       {&pct05, "pct05", 0.5},      {&pct025, "pct025", 0.25}};
+  for (const Note &n : list) {
+    *n.p = new ClickLabel(TabSheet2, n.name);
+    (*n.p)->setText(fw::plain(n.value));
+    (*n.p)->setFrameShape(QFrame::Box);
+    notes->addWidget(*n.p);
+    const double value = n.value;
+    connect(*n.p, &ClickLabel::clicked, this, [this, value] { pctClick(value); });
+  }
+  Button42 = button(TabSheet2, "Button42", QStringLiteral("ชำระทันที"));
+  Button40 = button(TabSheet2, "Button40", QStringLiteral("กลับ"));
+  g->addWidget(Button42, 7, 0);
+  g->addWidget(Button40, 7, 1);
+  connect(RadioButton1, &QRadioButton::clicked, this, &Tfood_wide::RadioButton1Click);
+  connect(RadioButton2, &QRadioButton::clicked, this, &Tfood_wide::RadioButton2Click);
+  connect(RadioButton3, &QRadioButton::clicked, this, &Tfood_wide::RadioButton3Click);
+  connect(Button42, &QPushButton::clicked, this, &Tfood_wide::Button42Click);
+  connect(Button40, &QPushButton::clicked, this, &Tfood_wide::Button40Click);
+}
+
+void Tfood_wide::buildOtherPages() {
+  status = named(new QWidget(PageControl1), "status");
+  PageControl1->addWidget(status);
+  {
+    auto *v = new QVBoxLayout(status);
+    Label70 = label(status, "Label70", QStringLiteral("ปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่"));
+    v->addWidget(Label70);
+    Button18 = button(status, "Button18", QStringLiteral("กลับหน้าหลัก"));
+    v->addWidget(Button18);
+    v->addStretch(1);
+    connect(Button18, &QPushButton::clicked, this, &Tfood_wide::Button18Click);
+  }
+  product_seek = named(new QWidget(PageControl1), "product_seek");
+  PageControl1->addWidget(product_seek);
+  {
+    auto *v = new QVBoxLayout(product_seek);
+    DBGrid5 = registers::makeGrid(product_seek, "DBGrid5", q_detail);
+    v->addWidget(DBGrid5, 1);
+    Button19 = button(product_seek, "Button19", QStringLiteral("กลับ"));
+    v->addWidget(Button19);
+    connect(Button19, &QPushButton::clicked, this, [this] {
+      Panel2->show();
+      showPage(TabSheet1);
+    });
+    connect(BitBtn9, &QPushButton::clicked, this, [this] {
+      Panel2->hide();
+      showPage(product_seek);
+    });
+  }
+}

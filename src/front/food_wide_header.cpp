@@ -1,0 +1,314 @@
+// The bill header on the ordering screen: entering edit mode, the save button, the customer code
+// box and find page, the customer picker, the header boxes' keys and the due date.
+#include "front/food_wide_impl.h"
+
+#include "core/orvyfunc.h"
+#include "core/program_globals.h"
+#include "core/window_registry.h"
+#include "front/bill_lists.h"
+#include "front/header_save.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimeEdit>
+
+namespace {
+const QString kCustomerNotFound = QStringLiteral("ไม่พบ รหัสลูกค้านี้..");
+}
+
+bool Tfood_wide::eventFilter(QObject *obj, QEvent *ev) {
+  if (ev->type() == QEvent::FocusIn) {
+    if (obj == MaskEdit1) MaskEdit1Enter();
+    else if (obj == ComboBox1) ComboBox1Enter();
+    else if (obj == ComboBox3) ComboBox3Enter();
+  }
+  return registers::ActivatingWindow::eventFilter(obj, ev);
+}
+
+void Tfood_wide::showSupervisorPanel(bool focusName) {
+  Edit16->clear();
+  Edit20->clear();
+  Panel20->show();
+  Panel20->raise();
+  if (focusName) Edit16->setFocus();
+}
+
+// ---------------------------------------------------------------- edit and save
+
+void Tfood_wide::SpeedButton4Click() {
+  guardEvent([this] {
+    if (!d->billRow) {
+      dlg::ShowMessage(front::msgs::nothingToEdit);
+      return;
+    }
+    Button50->setEnabled(false);
+    if (!edit_allowed) {
+      showSupervisorPanel(false);
+      ComboBox2->setFocus();
+      return;
+    }
+    header_mode = QStringLiteral("edit");
+    SetScreenState(1);
+    setHeaderWritable(true);
+    applyStates();
+    Edit2->setFocus();
+  });
+}
+
+void Tfood_wide::Button88Click() { SaveHeader(model_.saleMode == "1" ? 1 : 2); }
+
+bool Tfood_wide::SaveHeader(int t) {
+  bool saved = false;
+  guardEvent([&] {
+    // A customer code typed without Enter is looked up first, as Enter does.
+    const QString code = Edit2->text().trimmed();
+    if (!code.isEmpty() && code != front_cust_no) {
+      if (!lookupCustomerCode(code)) return;
+    }
+    front::HeaderInput in;
+    in.callType = t;
+    in.headerMode = header_mode;
+    in.tableBox = ComboBox2->currentText();
+    in.dateBox = DBEdit1->text();
+    in.termBox = ComboBox1->currentText();
+    in.staffBox = ComboBox3->currentText();
+    in.custCodeBox = Edit2->text();
+    in.referenceBox = DBEdit3->text();
+    in.discountBox = DBEdit6->text();
+    in.front_cust_no = front_cust_no;
+    in.front_cust_name = front_cust_name;
+    in.front_cust_card = front_cust_card;
+    in.front_cust_birth = front_cust_birth;
+    in.front_cust_com = front_cust_com;
+    in.beginDate = DateToBuddhistText(DateTimePicker1->date());
+    in.endDate = DateToBuddhistText(DateTimePicker2->date());
+    in.beginTime = fw::timeText(DateTimePicker3->time());
+    in.endTime = fw::timeText(DateTimePicker4->time());
+    if (t == 0) {
+      in.setPayment = true;
+      in.cash = cashReceived_;
+      in.pay_method = payMethod_;
+      in.pay_detail = payDetail_;
+    }
+    front::BillHeader bill = d->bill;
+    if (header_mode == "add") {
+      bill.inv_no = temp_bill_no;
+      bill.sale_name = ComboBox3->currentText();
+    }
+    const front::HeaderSaveResult r = front::saveHeader(conn_, bill, in, screenSettings());
+    if (r.outcome != front::SaveResult::Cancelled && t != 0) showPage(TabSheet1);
+    front::showMessages(r.messages);
+    if (!r.focus.isEmpty()) {
+      if (QWidget *f = findChild<QWidget *>(r.focus)) f->setFocus();
+    }
+    if (!r.ok()) return;
+    saved = true;
+
+    // After the commit.
+    d->bill = r.bill;
+    header_mode = QStringLiteral("normal");
+    SetScreenState(5);
+    if (model_.saleMode == "1" && t == 0 && printHook()) printHook()(this, 0);
+    setHeaderWritable(false);
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    loadDeviceList(model_.saleMode == "1" ? QStringLiteral("1") : QStringLiteral("2"));
+    if (r.effectiveCallType == 0 || t == 0) {
+      loadDocumentList(ComboBox2->currentText().trimmed(), QStringLiteral("2"));
+    } else {
+      loadDocumentList(r.savedPlace, QStringLiteral("2"));
+      ComboBox2->setEditText(r.savedPlace);
+      const int row = q_master->findExactNoCase("inv_no", r.bill.inv_no);
+      if (row >= 0 && row != q_master->index()) q_master->moveTo(row);
+      ComboBox2->setEditText(r.savedPlace);
+    }
+    showHeader();
+    applyStates();
+    DBEdit2->setFocus();
+  });
+  applyStates();
+  return saved;
+}
+
+// ---------------------------------------------------------------- customer
+
+void Tfood_wide::applyCustomer(const front::CustomerInfo &c) {
+  if (!c.found) {
+    front_cust_no.clear();
+    front_cust_name.clear();
+    front_cust_card.clear();
+    front_cust_birth.clear();
+    front_cust_com = 0;
+    d->customer = {};
+    dlg::ShowMessage(kCustomerNotFound);
+    Edit2->clear();
+    Edit2->setFocus();
+    return;
+  }
+  d->customer = c;
+  front_cust_no = c.cust_no;
+  front_cust_name = c.cust_name;
+  front_cust_card = c.cust_card;
+  front_cust_birth = c.cust_birth;
+  front_cust_com = c.cust_com;
+  d->customerDiscount = bill_kind == 2 ? 0 : c.cust_disc;
+  d->bill.cust_cre = c.cust_cre;
+  d->bill.cust_disc = d->customerDiscount;
+  ComboBox1->setEditText(c.cust_cre);
+  DBEdit6->setText(fw::plain(d->customerDiscount));
+  SetDueDate();
+  Edit2->setText(c.cust_no);
+  Edit3->setText(c.cust_name);
+  Edit4->setText(c.cust_add1);
+}
+
+bool Tfood_wide::lookupCustomerCode(const QString &code) {
+  const front::CustomerInfo c = front::loadCustomer(conn_, code);
+  Button88->setFocus();
+  applyCustomer(c);
+  return c.found;
+}
+
+void Tfood_wide::Edit2KeyPress() {
+  if (header_mode != "add" && header_mode != "edit") return;
+  guardEvent([this] {
+    const QString text = Edit2->text();
+    if (text.isEmpty()) {
+      showPage(fine_cust_mobile);
+      const bool byName = RadioGroup2->itemIndex() == 1;
+      q_cust->open(conn_, byName ? QStringLiteral("select cust_no, cust_name from customer order by cust_name")
+                                 : QStringLiteral("select cust_no, cust_name from customer order by cust_no"));
+      Edit26->setFocus();
+      return;
+    }
+    if (text == "+") return;
+    lookupCustomerCode(text);
+    if (header_mode == "add") DBEdit3->clear();
+    else DBEdit3->setText(d->bill.ref_order);
+  });
+}
+
+void Tfood_wide::RadioGroup2Click() {
+  Edit26->clear();
+  Edit26->setFocus();
+}
+
+void Tfood_wide::Edit26KeyPress() {
+  const bool byName = RadioGroup2->itemIndex() == 1;
+  const QString field = byName ? QStringLiteral("cust_name") : QStringLiteral("cust_no");
+  const int row = byName ? q_cust->findPrefix(field, Edit26->text()) : q_cust->findExactNoCase(field, Edit26->text());
+  if (row >= 0) {
+    q_cust->moveTo(row);
+    Edit26->setText(q_cust->str(field));
+  }
+  Button7->setFocus();
+}
+
+void Tfood_wide::DBGrid1CellClick() {
+  if (q_cust->index() < 0) return;
+  Edit26->setText(q_cust->str(RadioGroup2->itemIndex() == 1 ? "cust_name" : "cust_no"));
+}
+
+void Tfood_wide::DBGrid1KeyPress() { Button7->setFocus(); }
+
+void Tfood_wide::Button7Click() {
+  guardEvent([this] {
+    showPage(TabSheet1);
+    front::CustomerInfo c;
+    if (RadioGroup2->itemIndex() == 1) {
+      // By name: the text is the pattern as typed.
+      db::Query q(conn_);
+      q.add(QStringLiteral("select cust_no from customer where cust_name like :pcust_name"));
+      q.bind(":pcust_name", Edit26->text());
+      q.open();
+      if (!q.eof()) c = front::loadCustomer(conn_, q.str("cust_no"));
+    } else {
+      c = front::loadCustomer(conn_, Edit26->text());
+    }
+    applyCustomer(c);
+    DBEdit3->clear();
+    Button88->setFocus();
+    if (header_mode == "edit") SetDueDate();
+  });
+}
+
+void Tfood_wide::Button3Click() {
+  showPage(TabSheet1);
+  Edit2->setFocus();
+}
+
+void Tfood_wide::Button10Click() {
+  guardEvent([this] {
+    ComboBox3->setFocus();
+    globals().cust_picker_mode = QStringLiteral("3");
+    QWidget *w = windows::create(QStringLiteral("TRef_Cust_Sql"));
+    if (!w) {
+      globals().cust_picker_mode = QStringLiteral("0");
+      return;
+    }
+    picker_ = w;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+  });
+}
+
+void Tfood_wide::SetDueDate() {
+  guardEvent([this] {
+    const QString due = DueDateForTerm(DBEdit1->text(), ComboBox1->currentText());
+    DBEdit4->setText(due);
+    d->bill.due_date = due;
+  });
+}
+
+// ---------------------------------------------------------------- header boxes
+
+void Tfood_wide::DBEdit1Exit() {
+  if (header_mode != "add" && header_mode != "edit") return;
+  d->bill.inv_date = DBEdit1->text();
+  SetDueDate();
+}
+
+void Tfood_wide::ComboBox1Enter() {
+  if (header_mode == "normal") DBEdit4->setFocus();
+}
+
+void Tfood_wide::ComboBox1Click() {
+  if ((header_mode == "add" || header_mode == "edit") && !Edit2->text().trimmed().isEmpty()) SetDueDate();
+  DBEdit4->setFocus();
+}
+
+void Tfood_wide::ComboBox1KeyPress() {
+  if (header_mode == "add" || header_mode == "edit") SetDueDate();
+  DBEdit4->setFocus();
+}
+
+void Tfood_wide::ComboBox3Enter() {
+  if (header_mode != "normal") ComboBox3->setStyleSheet(QStringLiteral("background: yellow"));
+  else DBEdit3->setFocus();
+}
+
+void Tfood_wide::ComboBox3Exit() { ComboBox3->setStyleSheet(QString()); }
+
+void Tfood_wide::ComboBox3Click() {
+  guardEvent([this] {
+    d->bill.sale_name = ComboBox3->currentText();
+    d->bill.sale_no = front::staffNumber(conn_, d->bill.sale_name);
+  });
+  DBEdit3->setFocus();
+}
+
+void Tfood_wide::ComboBox3KeyPress() { ComboBox3Click(); }
+
+void Tfood_wide::ComboBox2KeyPress() {
+  guardEvent([this] {
+    loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
+    Edit2->setFocus();
+  });
+}

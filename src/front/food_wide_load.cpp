@@ -1,0 +1,191 @@
+// Loading the bill of the list's current row, showing the header and totals, and the bill search.
+#include "front/food_wide_impl.h"
+
+#include "core/orvyfunc.h"
+#include "core/program_globals.h"
+#include "front/bill_lists.h"
+#include "platform/errors.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimeEdit>
+
+namespace {
+// The kitchen-state text of the grid is computed in the statement from fixed texts.
+const QString kLinesSql = QStringLiteral(
+    "select auto, inv_no, pro_no, pro_name, pro_group, attrib, attrib2, pro_qty, pro_unit, unit_price, "
+    "discount, price, tax, total, fg_send, "
+    "case fg_send when '0' then 'สั่ง' when '1' then 'ครัว' when '2' then 'ส่ง' else '' end as msend "
+    "from invoice1 where inv_no = :pinv_no order by auto");
+} // namespace
+
+void Tfood_wide::reopenLines(const QString &invNo) {
+  q_detail->open(conn_, kLinesSql, {{":pinv_no", invNo}});
+}
+
+void Tfood_wide::DataSource4DataChange() {
+  if (q_detail->index() < 0) return;
+  const qint64 key = q_detail->value("auto").toLongLong();
+  for (const front::BillLine &l : d->lines) {
+    if (l.autoKey != key) continue;
+    const QString ofNo = d->line.of_no;
+    d->line = l;
+    if (d->line.of_no.isEmpty()) d->line.of_no = ofNo;
+    return;
+  }
+}
+
+void Tfood_wide::Data_MasterDataChange() {
+  if (loadingBill_) return;
+  guardEvent([this] {
+    if (header_mode == "normal") {
+      std::optional<front::OpenedBill> ob;
+      if (q_master->index() >= 0) ob = front::openBill(conn_, q_master->str("inv_no"), bill_kind, cfg.type_vat);
+      if (ob) {
+        d->bill = ob->header;
+        d->lines = ob->lines;
+        d->staff = ob->staff;
+        d->customer = ob->customer;
+        d->totals = ob->totals;
+        d->billRow = true;
+      } else {
+        d->bill = front::BillHeader();
+        d->lines.clear();
+        d->staff = {};
+        d->customer = {};
+        d->totals = {};
+        d->billRow = false;
+      }
+      ComboBox1->setEditText(d->bill.cust_cre);
+      reopenLines(d->bill.inv_no);
+      // The customer of the bill: the register's row, the bill's own values when it is gone.
+      front_cust_no = d->customer.found ? d->customer.cust_no : d->bill.cust_no;
+      front_cust_name = d->customer.found ? d->customer.cust_name : d->bill.cust_name;
+      front_cust_card = d->customer.found ? d->customer.cust_card : d->bill.cust_card;
+      front_cust_birth = d->customer.found ? d->customer.cust_birth : d->bill.cust_birth;
+      front_cust_com = d->bill.cust_com;
+      d->customerDiscount = d->bill.cust_disc;
+      showHeader();
+      // Timing values of the bill.
+      const int all = int(std::lround(d->bill.time_all));
+      Edit19->setText(d->billRow ? QTime(0, 0).addSecs(all).toString(QStringLiteral("HH:mm:ss"))
+                                 : QStringLiteral("00:00:00"));
+      Gauge1->setRange(0, std::max(1, all));
+      showTotals();
+      globals().print_doc_no = d->bill.inv_no;
+      d->lastLoadedNo = d->bill.inv_no;
+      if (!d->billRow) {
+        ComboBox2->setEditText(QString());
+        Edit19->setText(QStringLiteral("00:00:00"));
+      }
+    }
+    // Every mode: the close button follows the loaded bill; without one the find page's cancel
+    // goes dark for good.
+    if (!d->billRow) Button3->setEnabled(false);
+  });
+  applyStates();
+}
+
+void Tfood_wide::showHeader() {
+  globals().place_no_text.clear();
+  const front::BillHeader &b = d->bill;
+  Edit2->setText(b.cust_no);
+  Edit3->setText(b.cust_name);
+  Edit4->setText(d->customer.found ? d->customer.cust_add1 : QString());
+  DBEdit2->setText(b.inv_no);
+  DBEdit1->setText(b.inv_date);
+  DBEdit6->setText(d->billRow ? fw::plain(b.discount) : QString());
+  ComboBox1->setEditText(b.cust_cre);
+  ComboBox3->setEditText(b.sale_name);
+  DBEdit4->setText(b.due_date);
+  DBEdit3->setText(b.ref_order);
+  if (!b.date_begin.trimmed().isEmpty()) {
+    const QDate dt = BuddhistTextToDate(b.date_begin);
+    if (dt.isValid() && dt != ZeroDate()) DateTimePicker1->setDate(dt);
+  }
+  if (!b.date_end.trimmed().isEmpty()) {
+    const QDate dt = BuddhistTextToDate(b.date_end);
+    if (dt.isValid() && dt != ZeroDate()) DateTimePicker2->setDate(dt);
+  }
+  if (!b.time_begin.trimmed().isEmpty()) {
+    const QTime t = QTime::fromString(PadTimeText(b.time_begin.trimmed()), QStringLiteral("HH:mm:ss"));
+    if (t.isValid()) DateTimePicker3->setTime(t);
+  }
+  if (!b.time_end.trimmed().isEmpty()) {
+    const QTime t = QTime::fromString(PadTimeText(b.time_end.trimmed()), QStringLiteral("HH:mm:ss"));
+    if (t.isValid()) DateTimePicker4->setTime(t);
+  }
+  Shape6->setBrushColor(b.fg_clear == "1" ? QColor(Qt::red) : QColor(Qt::white));
+}
+
+void Tfood_wide::showTotals() {
+  const front::BillTotals &t = d->totals;
+  if (header_mode == "normal") {
+    Label55->setText(fw::money(t.total));
+    Label19->setText(fw::money(t.discount));
+    Label16->setText(fw::money(t.tax));
+    Panel3->setText(fw::money(t.sum_total));
+  }
+  Label44->setVisible(bill_kind == 2);
+  Label16->setVisible(bill_kind == 2);
+}
+
+// ---------------------------------------------------------------- bill search
+
+void Tfood_wide::SpeedButton5Click() {
+  guardEvent([this] {
+    showPage(Inv_Seek);
+    RadioGroup4->setEnabled(true);
+    RadioGroup4->blockSignals(true);
+    RadioGroup4->setItemIndex(2);
+    RadioGroup4->blockSignals(false);
+    searchDocuments();
+  });
+}
+
+void Tfood_wide::searchDocuments() {
+  const int column = std::max(0, RadioGroup3->itemIndex());
+  const int state = RadioGroup4->itemIndex() < 0 ? 2 : RadioGroup4->itemIndex();
+  const front::ListSql l = front::searchSql(db::Dialect(globals().install_id), billHead(), column, state);
+  Query_Search->open(conn_, l.sql, l.params);
+  Label13->setText(front::searchCaption(column));
+  Edit15->clear();
+  Edit15->setFocus();
+}
+
+void Tfood_wide::RadioGroup3Click() { guardEvent([this] { searchDocuments(); }); }
+void Tfood_wide::RadioGroup4Click() { guardEvent([this] { searchDocuments(); }); }
+
+void Tfood_wide::Edit15KeyPress() {
+  const QString field = front::searchField(std::max(0, RadioGroup3->itemIndex()));
+  const int row = Query_Search->findPrefix(field, Edit15->text());
+  if (row >= 0) {
+    Query_Search->moveTo(row);
+    Edit15->setText(Query_Search->str(field));
+  }
+  DBGrid4->setFocus();
+}
+
+void Tfood_wide::DBGrid4CellClick() {
+  const QString field = front::searchField(std::max(0, RadioGroup3->itemIndex()));
+  if (Query_Search->index() >= 0) Edit15->setText(Query_Search->str(field));
+}
+
+void Tfood_wide::Button6Click() {
+  guardEvent([this] {
+    Edit15->setText(Query_Search->str("inv_no"));
+    ComboBox2->setEditText(Query_Search->str("accessory_no"));
+    const QString table = ComboBox2->currentText();
+    showPage(TabSheet1);
+    openDocument(Edit15->text());
+    // The found bill's table stays in the box even when it is not in the list.
+    if (d->billRow) ComboBox2->setEditText(table);
+    Query_Search->close();
+  });
+}

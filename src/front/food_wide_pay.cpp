@@ -1,0 +1,271 @@
+// Closing and paying on the ordering screen: the payment page with its keypad and banknotes,
+// cash, card or cheque, the change, pay now through the header save's closing form, and
+// reopening a closed bill.
+#include "front/food_wide_impl.h"
+
+#include "core/program_globals.h"
+#include "front/bill_lists.h"
+#include "front/header_save.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <cmath>
+
+namespace {
+const QString kNoLines = QStringLiteral("ไม่มีรายการสินค้า...");
+const QString kAtKitchen = QStringLiteral("ไม่สามารถปิดบัญชีได้ มีอาหารที่ยังไม่ได้ส่ง ...");
+const QString kAtKitchenPay = QStringLiteral("มีรายการอาหารที่ยังไม่ได้ส่ง  ปิดบัญชีไม่ได้...");
+const QString kBadReceived = QStringLiteral("จำนวนเงินที่ชำระไม่ถูกต้อง...");
+const QString kNotEnough = QStringLiteral("จำนวนเงินไม่พอชำระ...");
+const QString kNothingToReopen = QStringLiteral("ไม่มีรายการให้ปรับสถานะ...");
+const QString kInUse = QStringLiteral("มีการใช้งานอยู่ ไม่สามารถทำรายการได้...");
+const QString kAskReopen = QStringLiteral("ยืนยันการปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่ .. ");
+const QString kReopenFailed =
+    QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
+
+// Amounts are compared and the change computed in whole satang, halves away from zero.
+double round2(double v) { return std::round(v * 100.0) / 100.0; }
+
+double receivedNumber(const QString &text) {
+  const auto v = fw::number(text);
+  if (!v) throw ConversionError(QStringLiteral("'") + text + QStringLiteral("' is not a valid floating point value"));
+  return *v;
+}
+} // namespace
+
+namespace front {
+// A card detail keeps only the last four digits of every run of 13 to 19 digits (blanks and
+// dashes between the digits ignored); the other digits of the run become "x".
+QString maskCardDetail(const QString &text) {
+  QString out = text;
+  int i = 0;
+  const int n = out.size();
+  while (i < n) {
+    if (!out[i].isDigit() || out[i].unicode() > 127) {
+      ++i;
+      continue;
+    }
+    // A run: digits, with blanks and dashes between them.
+    int j = i;
+    int lastDigit = i;
+    QList<int> digits;
+    while (j < n) {
+      const QChar c = out[j];
+      if (c.isDigit() && c.unicode() <= 127) {
+        digits << j;
+        lastDigit = j;
+      } else if (c != ' ' && c != '-') {
+        break;
+      }
+      ++j;
+    }
+    if (digits.size() >= 13 && digits.size() <= 19)
+      for (int k = 0; k < digits.size() - 4; ++k) out[digits[k]] = 'x';
+    i = lastDigit + 1;
+  }
+  return out;
+}
+} // namespace front
+
+double Tfood_wide::amountToPay() const { return d->totals.sum_total; }
+
+bool Tfood_wide::anyLineAtKitchen() {
+  for (const front::BillLine &l : d->lines)
+    if (l.fg_send == "1") return true;
+  return false;
+}
+
+void Tfood_wide::Button12Click() {
+  guardEvent([this] {
+    if (d->lines.empty()) {
+      dlg::ShowMessage(kNoLines);
+      return;
+    }
+    if (anyLineAtKitchen()) {
+      dlg::ShowMessage(kAtKitchen);
+      return;
+    }
+    startPaymentPage();
+  });
+}
+
+void Tfood_wide::startPaymentPage() {
+  showPage(close_bill);
+  RadioButton1->setChecked(true);
+  payMethod_ = 0;
+  payDetail_.clear();
+  for (QWidget *w : std::initializer_list<QWidget *>{Label59, Edit21, Label60, Label61}) w->show();
+  Label49->clear();
+  notesTotal_ = 0;
+  cashReceived_ = 0;
+  payKeypad_.clear();
+  Edit22->setText(Panel3->text());
+  Edit21->setText(QStringLiteral("0"));
+  Label61->clear();
+  Edit21->setFocus();
+}
+
+void Tfood_wide::RadioButton1Click() {
+  payMethod_ = 0;
+  payDetail_.clear();
+  Label49->clear();
+  for (QWidget *w : std::initializer_list<QWidget *>{Label59, Edit21, Label60, Label61}) w->show();
+  Edit21->setFocus();
+}
+
+void Tfood_wide::RadioButton2Click() {
+  for (QWidget *w : std::initializer_list<QWidget *>{Label59, Edit21, Label60, Label61}) w->hide();
+  const QString answer =
+      front::maskCardDetail(dlg::InputBox(QStringLiteral("ข้อมูล บัตรเครดิต..."), QStringLiteral("ใส่ข้อมูล บัตรเครดิต..."), QString()));
+  Label49->setText(QStringLiteral("รายละเอียด  ") + answer);
+  payMethod_ = 1;
+  payDetail_ = answer;
+  Button42->setFocus();
+}
+
+void Tfood_wide::RadioButton3Click() {
+  for (QWidget *w : std::initializer_list<QWidget *>{Label59, Edit21, Label60, Label61}) w->hide();
+  const QString answer = dlg::InputBox(QStringLiteral("ข้อมูล เช็ค..."), QStringLiteral("ใส่ข้อมูล เช็ค..."), QString());
+  Label49->setText(QStringLiteral("รายละเอียด  ") + answer);
+  payMethod_ = 2;
+  payDetail_ = answer;
+  Button42->setFocus();
+}
+
+void Tfood_wide::btn_numClick(const QString &digit) {
+  payKeypad_ += digit;
+  Edit21->setText(payKeypad_);
+  if (Edit21->isVisible()) Edit21->setFocus();
+}
+
+void Tfood_wide::btn_num_clearClick() {
+  notesTotal_ = 0;
+  payKeypad_.clear();
+  Edit21->clear();
+  Label61->setText(QStringLiteral("0"));
+}
+
+void Tfood_wide::pctClick(double value) {
+  notesTotal_ += value;
+  Edit21->setText(fw::plain(notesTotal_));
+}
+
+// Confirms the received amount; false (after the message) when it is below the amount to pay.
+bool Tfood_wide::confirmReceived(bool fromKeypad) {
+  const double received = receivedNumber(Edit21->text());
+  const double toPay = amountToPay();
+  if (round2(received) < round2(toPay)) {
+    dlg::ShowMessage(kBadReceived);
+    Edit21->setText(fromKeypad ? QStringLiteral("0.00") : QString());
+    if (Edit21->isVisible()) Edit21->setFocus();
+    return false;
+  }
+  cashReceived_ = received;
+  notesTotal_ = received;
+  Label61->setText(fw::plain(round2(round2(received) - round2(toPay))));
+  // The drawer opens for levels 1, 2, 3 and 5; Enter only with a drawer port set.
+  const int level = globals().login_level;
+  const bool mayOpen = level == 1 || level == 2 || level == 3 || level == 5;
+  if (mayOpen && (fromKeypad || cfg.com_port != "0")) {
+    if (drawerHook()) drawerHook()(this, fromKeypad);
+    else d->drawer.kick(cfg.com_port);
+  }
+  Button42->setFocus();
+  return true;
+}
+
+void Tfood_wide::Edit21KeyPress() {
+  if (!RadioButton1->isChecked()) return;
+  guardEvent([this] { confirmReceived(false); });
+}
+
+void Tfood_wide::btn_num_enterClick() {
+  guardEvent([this] { confirmReceived(true); });
+}
+
+void Tfood_wide::Button42Click() {
+  guardEvent([this] {
+    const bool cash = RadioButton1->isChecked();
+    if (cash) {
+      const double received = receivedNumber(Edit21->text());
+      if (round2(received) < round2(amountToPay())) {
+        dlg::ShowMessage(kNotEnough);
+        Edit21->setText(QStringLiteral("0"));
+        Edit21->setFocus();
+        return;
+      }
+      // An amount typed but not confirmed is confirmed first, with its drawer rule.
+      if (round2(received) != round2(cashReceived_)) {
+        if (!confirmReceived(false)) return;
+      }
+    }
+    if (anyLineAtKitchen()) {
+      dlg::ShowMessage(kAtKitchenPay);
+      return;
+    }
+    if (cash) Label61->setText(fw::plain(round2(round2(cashReceived_) - round2(amountToPay()))));
+    if (!cash) cashReceived_ = 0;
+    const QString before = header_mode;
+    const bool saved = SaveHeader(0);
+    if (saved) {
+      showPage(TabSheet1);
+    } else {
+      header_mode = before;
+      applyStates();
+    }
+  });
+}
+
+void Tfood_wide::Button40Click() { showPage(TabSheet1); }
+
+// ---------------------------------------------------------------- reopen
+
+void Tfood_wide::Button13Click() {
+  guardEvent([this] {
+    if (!d->billRow) {
+      dlg::ShowMessage(kNothingToReopen);
+      return;
+    }
+    showPage(status);
+    if (d->bill.fg_clear != "0") {
+      dlg::ShowMessage(kInUse);
+      return;
+    }
+    if (dlg::MessageDlg(kAskReopen, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes) return;
+    const QString invNo = d->bill.inv_no;
+    bool okTable = false;
+    const int accIndex = d->bill.accessory_no.trimmed().toInt(&okTable);
+    const bool ok = front::runSaveTransaction(conn_, [&] {
+      db::Query t(conn_);
+      t.add(QStringLiteral("update accessory_food set fg_use = :pfg_use where acc_index = :pacc_index"));
+      t.bind(":pfg_use", QStringLiteral("1"));
+      t.bind(":pacc_index", okTable ? accIndex : -1);
+      t.exec();
+      // The bill is still closed (not reopened or deleted meanwhile); it stays timed.
+      db::Query b(conn_);
+      b.add(QStringLiteral("update invoice set fg_clear = :pfg_clear, fg_time = :pfg_time"));
+      b.add(QStringLiteral("where inv_no = :pinv_no and fg_clear = :pold"));
+      b.bind(":pfg_clear", QStringLiteral("1"));
+      b.bind(":pfg_time", QStringLiteral("1"));
+      b.bind(":pinv_no", invNo);
+      b.bind(":pold", QStringLiteral("0"));
+      if (b.exec() != 1) throw front::ChangedElsewhere();
+    });
+    if (!ok) {
+      dlg::ShowMessage(kReopenFailed);
+      return;
+    }
+    SetScreenState(4);
+    loadDeviceList(QStringLiteral("2"));
+    loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
+  });
+  applyStates();
+}
+
+void Tfood_wide::Button18Click() { showPage(TabSheet1); }

@@ -1,0 +1,179 @@
+#pragma once
+// Driving the ordering screen as the staff do: the main window started on a test shop, the screen
+// opened from its menu item, boxes typed into, keys pressed, buttons clicked, every box scripted.
+#include "core/main_window.h"
+#include "core/program_globals.h"
+#include "core/window_registry.h"
+#include "front/food_wide.h"
+#include "platform/dialogs.h"
+#include "support/test_shop.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace fwtest {
+
+struct Dialogs {
+  Dialogs() { dlg::Script::begin(); }
+  ~Dialogs() { dlg::Script::end(); }
+  QStringList texts() const { return dlg::Script::texts(); }
+  void clear() { dlg::Script::clearRecords(); }
+};
+
+inline void settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The main window on the current shop, shown, with a user of the given level logged in.
+struct Main {
+  std::unique_ptr<TMAIN> main;
+  Main(int level = 1) {
+    resetGlobals();
+    TMAIN::terminateHook() = [] {};
+    main = std::make_unique<TMAIN>();
+    main->resize(1200, 900);
+    main->show();
+    globals().login_level = level;
+    globals().login_name = QStringLiteral("tester");
+    globals().duty_staff_name = QStringLiteral("สมชาย");
+    globals().cfg_of_no = QStringLiteral("1");
+  }
+  ~Main() {
+    if (main) main->mdiArea()->closeAllSubWindows();
+    settle();
+    main.reset();
+    settle();
+  }
+  // Chooses a menu item (enabled first, as a logged-in user sees it) and returns the screen.
+  Tfood_wide *choose(const QString &item) {
+    QAction *a = main->item(item);
+    EXPECT_NE(a, nullptr) << item.toStdString();
+    if (!a) return nullptr;
+    a->setEnabled(true);
+    a->trigger();
+    settle();
+    auto *w = qobject_cast<Tfood_wide *>(windows::instance(QStringLiteral("Tfood_wide")));
+    if (w) {
+      w->activateWindow();
+      QTest::qWait(1);
+    }
+    return w;
+  }
+};
+
+template <class T = QWidget>
+T *child(QWidget *w, const QString &name) {
+  T *c = w->findChild<T *>(name);
+  EXPECT_NE(c, nullptr) << "no control " << name.toStdString();
+  return c;
+}
+
+inline bool enabled(QWidget *w, const QString &name) {
+  auto *c = child<QWidget>(w, name);
+  return c && c->isEnabled();
+}
+inline bool shown(QWidget *w, const QString &name) {
+  auto *c = child<QWidget>(w, name);
+  return c && c->isVisibleTo(w);
+}
+
+// Clicks a button as the user does: nothing happens when it is disabled or hidden.
+inline void click(QWidget *w, const QString &name) {
+  auto *b = child<QAbstractButton>(w, name);
+  if (b && b->isEnabled() && b->isVisibleTo(w)) b->click();
+  settle();
+}
+
+inline QString text(QWidget *w, const QString &name) {
+  if (auto *e = w->findChild<QLineEdit *>(name)) return e->text();
+  if (auto *c = w->findChild<QComboBox *>(name)) return c->currentText();
+  if (auto *l = w->findChild<QLabel *>(name)) return l->text();
+  if (auto *b = w->findChild<QAbstractButton *>(name)) return b->text();
+  ADD_FAILURE() << "no box " << name.toStdString();
+  return {};
+}
+
+// Focuses the box and replaces its text by typing.
+inline void type(QWidget *w, const QString &name, const QString &s) {
+  QLineEdit *e = nullptr;
+  if (auto *c = w->findChild<QComboBox *>(name)) {
+    c->setFocus(Qt::MouseFocusReason);
+    e = c->lineEdit();
+  } else {
+    e = w->findChild<QLineEdit *>(name);
+    if (e) e->setFocus(Qt::MouseFocusReason);
+  }
+  if (!e) {
+    ADD_FAILURE() << "no box " << name.toStdString();
+    return;
+  }
+  settle();
+  if (e->isReadOnly()) return;
+  e->selectAll();
+  e->del();
+  // Characters outside ASCII (Thai) go in as key events carrying their text.
+  for (const QChar ch : s) {
+    if (ch.unicode() < 128) {
+      QTest::keyClick(e, ch.toLatin1());
+    } else {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(e, &press);
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(e, &release);
+    }
+  }
+}
+
+inline void enter(QWidget *w, const QString &name) {
+  QWidget *t = w->findChild<QWidget *>(name);
+  if (!t) {
+    ADD_FAILURE() << "no box " << name.toStdString();
+    return;
+  }
+  if (auto *c = qobject_cast<QComboBox *>(t); c && c->lineEdit()) t = c->lineEdit();
+  QTest::keyClick(t, Qt::Key_Return);
+  settle();
+}
+
+inline QString focusName() {
+  QWidget *f = QApplication::focusWidget();
+  if (!f) return {};
+  if (qobject_cast<QLineEdit *>(f) && qobject_cast<QComboBox *>(f->parentWidget())) return f->parentWidget()->objectName();
+  return f->objectName();
+}
+
+inline QString page(Tfood_wide *w) { return w->PageControl1->currentWidget()->objectName(); }
+
+// Fixture rows.
+inline void addCustomer(TestShop &shop, const QString &no, const QString &name, double disc = 0, double com = 0,
+                        const QString &cre = QStringLiteral("สด")) {
+  shop.exec("insert into customer (cust_no, cust_name, cust_add1, cust_cre, cust_disc, cust_com, cust_card, cust_birth) "
+            "values (:a, :b, :c, :e, :f, :g, '3100500123456', '01/02/2530')",
+            {{":a", no}, {":b", name}, {":c", "บ้านเลขที่ " + no}, {":e", cre}, {":f", disc}, {":g", com}});
+}
+inline void addStaff(TestShop &shop, const QString &no, const QString &name) {
+  shop.exec("insert into sale (sale_no, sale_name) values (:a, :b)", {{":a", no}, {":b", name}});
+}
+inline void addProduct(TestShop &shop, const QString &no, const QString &name, const QString &group, double price,
+                       const QString &cutStock = QStringLiteral("0"), double total = 0, double taxRate = 7) {
+  shop.exec("insert into product (pro_no, pro_name, pro_unit, pro_group, tax_rate, cut_stock, pro_sprice, pro_sp2, "
+            "pro_sp3, pro_sp4, pro_sp5, pro_total, pro_com) values (:a, :b, 'จาน', :g, :t, :c, :p, :p, :p, :p, :p, :tot, 0)",
+            {{":a", no}, {":b", name}, {":g", group}, {":t", taxRate}, {":c", cutStock}, {":p", price}, {":tot", total}});
+}
+// The shop's settings for the screen.
+inline void setVat(TestShop &shop, const QString &haveVat, const QString &typeVat = QStringLiteral("0")) {
+  shop.exec("update tavinsys set have_vat = :h, type_vat = :t", {{":h", haveVat}, {":t", typeVat}});
+}
+
+} // namespace fwtest
