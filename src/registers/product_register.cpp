@@ -80,6 +80,7 @@ RegisterWindow::Config productConfig() {
   c.hasEnvelope = false;
   c.helpFile.clear();
   c.hiddenReportButton = false;
+  c.refreshReads = false;
   return c;
 }
 

@@ -363,7 +363,7 @@ void RegisterWindow::SpeedButton4Click() {
 }
 
 void RegisterWindow::SpeedButton11Click() {
-  if (mode_ != "normal") return;
+  if (mode_ != "normal" || !cfg_.refreshReads) return;
   const int at = list_->index();
   guardEvent([&] {
     list_->reopen(conn_);

@@ -58,6 +58,7 @@ public:
     QString envelopeColumnPrefix = QStringLiteral("cust");
     QString helpFile;                        // relative to the working folder; empty: no help picture
     bool hiddenReportButton = true;          // SpeedButton7 "รายงาน", no action
+    bool refreshReads = true;                // Refresh re-reads the list (false: the button does nothing)
   };
 
   ~RegisterWindow() override;
