@@ -160,11 +160,11 @@ void LetterSalesForm::build() {
                 bold);
   }
   const Font cap16 = kLabel.withSize(16).withBold();
-  f->addLabel("CapSum", {140.0, 5.8, 32, 0}, QStringLiteral("รวมเงิน "), cap16);
+  f->addLabel("CapSum", {142.5, 5.8, 30, 0}, QStringLiteral("รวมเงิน "), cap16);
   f->addLabel("Sum", {172.7, 5.8, 30.0, 0}, {}, value, Align::Right);
-  f->addLabel("CapDiscount", {140.0, 13.8, 32, 0}, QStringLiteral("ส่วนลด"), cap16);
+  f->addLabel("CapDiscount", {142.5, 13.8, 30, 0}, QStringLiteral("ส่วนลด"), cap16);
   f->addLabel("Discount", {172.7, 13.8, 30.0, 0}, {}, value, Align::Right);
-  f->addLabel("CapAfter", {140.0, 21.7, 32, 0}, QStringLiteral("ราคาหลังหักส่วนลด"), cap16);
+  f->addLabel("CapAfter", {142.5, 21.7, 30, 0}, QStringLiteral("ราคาหลังหักส่วนลด"), cap16);
   f->addLabel("AfterDiscount", {172.7, 21.7, 30.0, 0}, {}, value, Align::Right);
   f->addLabel("CapVat", {145.3, 29.6, 21, 0}, kVatCaption, bold);
   f->addLabel("VatRate", {167.2, 29.6, 7.5, 0}, {}, value, Align::Right);
