@@ -256,6 +256,12 @@ TEST(ReportPrint, APrintGoesToANewPdfFileWhenTheSettingNamesAFolder) {
   if (!havePoppler()) GTEST_SKIP() << "pdfinfo is not installed";
   QTemporaryDir dir;
   install::setAppPath(dir.path() + '/');
+  struct Restore {
+    ~Restore() {
+      report::Capture::end();
+      install::setAppPath(QString());
+    }
+  } restore;
   install::setValue("print/pdf_folder", "prints");
   EXPECT_EQ(Report::pdfFolder(), QDir::cleanPath(dir.filePath("prints")));
   Report r("TfPrnDO8");
@@ -287,7 +293,6 @@ TEST(ReportPrint, APrintGoesToANewPdfFileWhenTheSettingNamesAFolder) {
   EXPECT_TRUE(QFileInfo(odd.lastOutputFile()).fileName().startsWith("xy_"));
   install::setValue("print/pdf_folder", "");
   EXPECT_TRUE(Report::pdfFolder().isEmpty());
-  install::setAppPath(QString());
 }
 
 TEST(ReportPrint, ThePrinterGetsTheExactPaperTurnedOnlyForLandscape) {
