@@ -323,6 +323,16 @@ TEST_F(PurchaseFormRules, LogoDatesAndMargins) {
   // prn_top 30 gives a bottom margin of 0: the footer ends on the paper's edge.
   EXPECT_NEAR(d.find("FooterRule")->rect.top(), 279.4 - 81.8 + 0.3, 1e-6);
 
+  {
+    std::unique_ptr<QWidget> w(windows::create("TfPrnORD8"));
+    auto &rep = dynamic_cast<printing::PrintHost *>(w.get())->mainReport();
+    rep.prepare();
+    EXPECT_DOUBLE_EQ(rep.topMargin(), 30);
+    EXPECT_DOUBLE_EQ(rep.leftMargin(), 0);
+    EXPECT_DOUBLE_EQ(rep.bottomMargin(), 0);
+    EXPECT_DOUBLE_EQ(rep.rightMargin(), 5.1);
+  }
+
   // A shown logo that cannot be read stops the print.
   settings(*shop, "line4", "1");
   EXPECT_THROW(render("TfPrnORD3", "TORD5000001", 5, 1), AppError);
