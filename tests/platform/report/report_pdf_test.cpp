@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
@@ -386,6 +387,23 @@ TEST(ReportFonts, LayoutFontsMapOntoInstalledThaiFonts) {
   const QFont f = fonts::layoutFont("EucrosiaUPC", 14, true);
   EXPECT_TRUE(f.bold());
   EXPECT_NEAR(f.pointSizeF(), 14 * fonts::mapLayoutFamily("EucrosiaUPC").sizeFactor, 0.01);
+  // Captions that the layouts size to their text keep to the widths they were designed with.
+  QImage fine(8, 8, QImage::Format_RGB32);
+  fine.setDotsPerMeterX(int(1200 / 0.0254));
+  fine.setDotsPerMeterY(int(1200 / 0.0254));
+  struct Caption {
+    double size;
+    const char *text;
+    double designMm;
+  } captions[] = {{14, "รหัสลูกค้า", 15.1}, {14, "ชื่อลูกค้า", 12.7}, {14, "พนักงานขาย", 18.0},
+                  {14, "วันครบกำหนด", 22.5}, {16, "ส่วนลด", 11.9}, {16, "ราคาหลังหักส่วนลด", 35.2},
+                  {16, "รวมเงินทั้งสิ้น", 22.2}, {14, "ชำระเงินโดย", 19.1}};
+  for (const Caption &c : captions) {
+    const QFontMetricsF fm(fonts::layoutFont("EucrosiaUPC", c.size, true), &fine);
+    const double mm = fm.horizontalAdvance(QString::fromUtf8(c.text)) * 25.4 / 1200;
+    EXPECT_LT(mm, c.designMm * 1.08) << c.text;
+    EXPECT_GT(mm, c.designMm * 0.8) << c.text;
+  }
   // One line of EucrosiaUPC 14 is about the 6 mm that the layouts give it.
   EXPECT_GT(report::render::lineHeightMm(Font("EucrosiaUPC", 14)), 4.0);
   EXPECT_LT(report::render::lineHeightMm(Font("EucrosiaUPC", 14)), 6.6);
