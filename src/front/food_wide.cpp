@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
+#include "printing/print_dispatch.h"
 #include "settings/document_heads.h"
 
 #include <QCloseEvent>
@@ -475,6 +476,7 @@ void Tfood_wide::SpeedButton9Click() {
   g.print_doc_kind = bill_kind;
   g.print_doc_variant = 1;
   if (printHook()) printHook()(this, 1);
+  else guardEvent([this] { printing::printByLayout({cfg.line2, cfg.view1, cfg.have_vat}); });
 }
 
 void Tfood_wide::SpeedButton10Click() {
@@ -483,6 +485,7 @@ void Tfood_wide::SpeedButton10Click() {
   g.print_doc_kind = bill_kind;
   g.print_doc_variant = 2;
   if (printHook()) printHook()(this, 2);
+  else guardEvent([this] { printing::printByLayout({cfg.line2, cfg.view1, cfg.have_vat}); });
 }
 
 void Tfood_wide::Image104Click() { shell::openHelpFile(kHelpVideo); }

@@ -262,6 +262,7 @@ public:
   QString clockText() const;
   // Tests: stand-ins for the cash drawer and the print dispatch.
   static std::function<void(Tfood_wide *, bool fromKeypad)> &drawerHook();
+  // variant 1 or 2: the toolbar print buttons; 0: the print of a bill just closed.
   static std::function<void(Tfood_wide *, int variant)> &printHook();
 
 protected:

@@ -9,6 +9,7 @@
 #include "front/header_save.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "printing/print_dispatch.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -116,7 +117,11 @@ bool Tfood_wide::SaveHeader(int t) {
     d->bill = r.bill;
     header_mode = QStringLiteral("normal");
     SetScreenState(5);
-    if (model_.saleMode == "1" && t == 0 && printHook()) printHook()(this, 0);
+    if (model_.saleMode == "1" && t == 0) {
+      // The closed bill prints in the form the settings choose; a failed print leaves it closed.
+      if (printHook()) printHook()(this, 0);
+      else printing::PrintDocument(cfg.pos_print, ComboBox2->currentText(), {cfg.line2, cfg.view1, cfg.have_vat});
+    }
     setHeaderWritable(false);
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     loadDeviceList(model_.saleMode == "1" ? QStringLiteral("1") : QStringLiteral("2"));
