@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"0", 2.5, "3"}, MaskCase{"0", -2.5, "-3"}, MaskCase{"0", 0.4, "0"}, MaskCase{"0", 1.4999999, "1"},
         MaskCase{"##,##", 1234, "1,234"}, MaskCase{"##,##", 0, ""}, MaskCase{"#", 0, ""},
         MaskCase{"0.0", 0.05, "0.1"}, MaskCase{"0.0", 0.25, "0.3"}, MaskCase{"0.0", -0.25, "-0.3"},
+        MaskCase{"000000000.00", 12.345, "000000012.35"}, MaskCase{"##,###,#00.00", 5.5, "05.50"},
+        MaskCase{"#.##", 0.5, ".5"}, MaskCase{"#.##", 0, ""}, MaskCase{"#,##0.00;;Zero", 0, "Zero"},
+        MaskCase{"#,##0.00;;Zero", -1234, "-1,234.00"},
         // sections and literals
         MaskCase{"0.00;(0.00)", -1.5, "(1.50)"}, MaskCase{"0.00;(0.00)", 1.5, "1.50"},
         MaskCase{"0.00;-0.00;'zero'", 0, "zero"}, MaskCase{"0.00;-0.00;'zero'", 0.001, "zero"},
