@@ -1,0 +1,169 @@
+// The establishment window: edit, save, cancel and refresh of the establishment columns.
+#include "settings/settings_test_util.h"
+
+#include "platform/shell.h"
+#include "settings/office_window.h"
+
+#include <QImage>
+#include <QToolButton>
+
+using namespace settest;
+
+namespace {
+
+class OfficeWindowTest : public ShopTest {
+protected:
+  void writeLogo(TestShop &shop) {
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(shop.file("logo.bmp"), "BMP"));
+  }
+  TRef_Office_Sql *openOffice(Main &m) {
+    m->item("moffice")->setEnabled(true);
+    m->item("mmref")->setEnabled(true);
+    m.choose("moffice");
+    return qobject_cast<TRef_Office_Sql *>(windows::instance("TRef_Office_Sql"));
+  }
+  QString col(TestShop &shop, const char *c) {
+    return shop.scalar(QStringLiteral("select %1 from tavinsys").arg(c)).toString();
+  }
+};
+
+TEST_P(OfficeWindowTest, AnEditSavesTheBoxesAndMovesTheBranchCode) {
+  SHOP_OR_SKIP(shop);
+  writeLogo(*shop);
+  shop->exec("update tavinsys set of_name = 'Old', of_tel = '053-111111', of_fax = '053-2', of_email = 'a@b.th'");
+  Dialogs d;
+  Main m;
+  TRef_Office_Sql *w = openOffice(m);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral(" ข้อมูลอ้างอิง สถานประกอบการ"));
+  EXPECT_EQ(text(w, "Edit1"), "Old");
+  EXPECT_EQ(text(w, "Edit11"), "1");
+  EXPECT_FALSE(enabled(w, "SpeedButton8"));
+  EXPECT_FALSE(enabled(w, "SpeedButton6"));
+  EXPECT_FALSE(child<QToolButton>(w, "Image1")->icon().isNull());
+  click(w, "SpeedButton3");
+  EXPECT_EQ(w->office_mode, "edit");
+  EXPECT_EQ(w->office_old_no, "1");
+  EXPECT_FALSE(enabled(w, "SpeedButton3"));
+  EXPECT_FALSE(enabled(w, "SpeedButton2"));
+  type(w, "Edit1", QStringLiteral("  ร้านใหม่ "));
+  enter(w, "Edit1");
+  EXPECT_EQ(focusName(), "Edit2");
+  type(w, "Edit2", "01055123456789");   // the box takes 13 characters
+  type(w, "Edit11", "02");
+  type(w, "Edit3", QStringLiteral(" 12 ถนนนิมมาน "));
+  type(w, "Edit4", QStringLiteral("ตำบลสุเทพ"));
+  type(w, "Edit5", QStringLiteral("เชียงใหม่"));
+  type(w, "Edit6", "502001");
+  type(w, "Edit7", "");
+  type(w, "Edit8", "");
+  type(w, "Edit9", "");
+  enter(w, "Edit9");
+  EXPECT_EQ(focusName(), "Edit1");
+  click(w, "SpeedButton8");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(w->office_mode, "normal");
+  EXPECT_EQ(col(*shop, "of_name"), QStringLiteral("ร้านใหม่"));
+  EXPECT_EQ(col(*shop, "of_taxid"), "0105512345678");
+  EXPECT_EQ(col(*shop, "of_no"), "02");
+  EXPECT_EQ(col(*shop, "of_add1"), QStringLiteral(" 12 ถนนนิมมาน "));
+  EXPECT_EQ(col(*shop, "of_add2"), QStringLiteral("ตำบลสุเทพ"));
+  EXPECT_EQ(col(*shop, "of_add4"), QStringLiteral("เชียงใหม่"));
+  EXPECT_EQ(col(*shop, "of_zip"), "50200");
+  EXPECT_EQ(col(*shop, "of_tel"), "");
+  EXPECT_EQ(col(*shop, "of_fax"), "");
+  EXPECT_EQ(col(*shop, "of_email"), "");
+  // The other settings are untouched, and the saved row is shown.
+  EXPECT_EQ(col(*shop, "prefix1"), "SALE");
+  EXPECT_EQ(text(w, "Edit1"), QStringLiteral("ร้านใหม่"));
+  for (const char *b : {"Edit1", "Edit2", "Edit3", "Edit9"}) EXPECT_TRUE(child<QLineEdit>(w, b)->isReadOnly()) << b;
+  EXPECT_FALSE(child<QLineEdit>(w, "Edit11")->isReadOnly());
+  EXPECT_TRUE(enabled(w, "SpeedButton3"));
+  // A second edit finds the row by its new branch code.
+  click(w, "SpeedButton3");
+  EXPECT_EQ(w->office_old_no, "02");
+  type(w, "Edit7", "02-999");
+  click(w, "SpeedButton8");
+  EXPECT_EQ(col(*shop, "of_tel"), "02-999");
+  // The start-up copies are not refreshed.
+  EXPECT_NE(globals().cfg_of_name, QStringLiteral("ร้านใหม่"));
+}
+
+TEST_P(OfficeWindowTest, AnEmptyNameIsRefusedAndCancelAndRefreshBehave) {
+  SHOP_OR_SKIP(shop);
+  writeLogo(*shop);
+  shop->exec("update tavinsys set of_name = 'Shop', of_tel = '1'");
+  Dialogs d;
+  Main m;
+  TRef_Office_Sql *w = openOffice(m);
+  click(w, "SpeedButton3");
+  type(w, "Edit1", "");
+  type(w, "Edit7", "2");
+  click(w, "SpeedButton8");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่มีข้อมูลรหัส ... ")});
+  EXPECT_EQ(focusName(), "Edit2");
+  EXPECT_EQ(w->office_mode, "edit");
+  EXPECT_EQ(col(*shop, "of_tel"), "1");
+  // Cancel keeps the typed texts on screen, unsaved; refresh brings the stored ones back.
+  type(w, "Edit1", "Typed");
+  click(w, "SpeedButton6");
+  EXPECT_EQ(w->office_mode, "normal");
+  EXPECT_EQ(text(w, "Edit1"), "Typed");
+  EXPECT_EQ(col(*shop, "of_name"), "Shop");
+  EXPECT_FALSE(enabled(w, "SpeedButton8"));
+  click(w, "SpeedButton11");
+  EXPECT_EQ(text(w, "Edit1"), "Shop");
+  EXPECT_EQ(text(w, "Edit7"), "1");
+}
+
+TEST_P(OfficeWindowTest, ARowMovedByAnotherWorkstationIsNotSavedOverAndTheEditStays) {
+  SHOP_OR_SKIP(shop);
+  writeLogo(*shop);
+  Dialogs d;
+  Main m;
+  TRef_Office_Sql *w = openOffice(m);
+  click(w, "SpeedButton3");
+  shop->exec("update tavinsys set of_no = '7'");
+  type(w, "Edit1", "Changed");
+  click(w, "SpeedButton8");
+  EXPECT_EQ(d.kinds(), QStringList{"error"});
+  EXPECT_EQ(w->office_mode, "edit");
+  EXPECT_TRUE(enabled(w, "SpeedButton8"));
+  EXPECT_EQ(text(w, "Edit1"), "Changed");
+  EXPECT_NE(col(*shop, "of_name"), "Changed");
+}
+
+TEST_P(OfficeWindowTest, AMissingLogoIsReportedAndTheWindowStillWorks) {
+  SHOP_OR_SKIP(shop);
+  QStringList opened;
+  shell::setStartFolder(shop->appPath());
+  shell::setOpenerForTests([&](const QString &p) {
+    opened << p;
+    return true;
+  });
+  QDir().mkpath(shop->file("help_Brenholm"));
+  ASSERT_TRUE(QFile(shop->file("help_Brenholm/bh_ref_office.mp4")).open(QIODevice::WriteOnly));
+  Dialogs d;
+  Main m;
+  TRef_Office_Sql *w = openOffice(m);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(d.kinds(), QStringList{"error"});
+  EXPECT_TRUE(d.last().contains("logo.bmp"));
+  EXPECT_TRUE(enabled(w, "SpeedButton3"));
+  click(w, "SpeedButton3");
+  type(w, "Edit1", "With no logo");
+  click(w, "SpeedButton8");
+  EXPECT_EQ(col(*shop, "of_name"), "With no logo");
+  click(w, "Image1");
+  click(w, "Image2");
+  EXPECT_EQ(opened.size(), 2);
+  for (const QString &p : opened) EXPECT_TRUE(p.endsWith("help_Brenholm/bh_ref_office.mp4"));
+  shell::setOpenerForTests({});
+}
+
+VELMORA_BOTH_ENGINES(OfficeWindowTest);
+
+} // namespace
