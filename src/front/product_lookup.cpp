@@ -154,6 +154,25 @@ double loadDevicePrice(db::Connection &conn, const QString &no) {
                        {{":paccessory_no", no}}));
 }
 
+ListSql expiredListSql() {
+  return {QStringLiteral("select accessory_no from invoice where fg_clear = :pfg_clear and fg_expire = :pfg_expire "
+                         "and timer = :ptimer"),
+          {{":pfg_clear", QStringLiteral("1")}, {":pfg_expire", QStringLiteral("1")}, {":ptimer", QStringLiteral("1")}}};
+}
+
+QStringList loadExpiredList(db::Connection &conn) {
+  const ListSql ls = expiredListSql();
+  db::Query q(conn, ls.sql);
+  for (const auto &[n, v] : ls.params) q.bind(n, v);
+  q.open();
+  QStringList out;
+  while (!q.eof()) {
+    out << t(q.value(0));
+    q.next();
+  }
+  return out;
+}
+
 LineSaveResult discountAllLines(db::Connection &conn, const LineBill &bill, const QString &percentText,
                                 const ScreenSettings &s) {
   LineSaveResult r;

@@ -617,6 +617,11 @@ TEST_P(FrontBill, ProductLookupsAndStock) {
   EXPECT_EQ(loadDeviceNameByNo(ws, "6"), "ริมน้ำ");
   EXPECT_EQ(loadDevicePrice(ws, "6"), 150);
   EXPECT_EQ(loadDeviceNameByNo(ws, "600"), "");
+  // Places whose open timed bill is over.
+  shop->exec("insert into invoice (inv_no, accessory_no, fg_clear, fg_expire, timer) values "
+             "('BILL1000901', '6', '1', '1', '1'), ('BILL1000902', '7', '0', '1', '1'), "
+             "('BILL1000903', '8', '1', '1', '0'), ('BILL1000904', '9', '1', '0', '1')");
+  EXPECT_EQ(loadExpiredList(ws), QStringList{"6"});
   EXPECT_EQ(loadDevicePrice(ws, "600"), 0);
 }
 
