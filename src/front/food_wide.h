@@ -31,6 +31,7 @@ class QToolButton;
 namespace front {
 struct ScreenSettings;
 struct CustomerInfo;
+struct LineBill;
 // A card detail as stored and shown: every run of 13 to 19 digits keeps its last four digits.
 QString maskCardDetail(const QString &text);
 } // namespace front
@@ -250,6 +251,7 @@ public Q_SLOTS:
   void Button40Click();       // back
   void Button13Click();       // reopen
   void Button18Click();       // back from the reopen page
+  void BitBtn6Click();        // discount percentage on all lines
 
 public:
   // Applies the button states of the model to the controls.
@@ -289,6 +291,7 @@ private:
   void searchDocuments();
   void reopenLines(const QString &invNo);
   front::ScreenSettings screenSettings() const;
+  front::LineBill lineBill() const;
   void showSupervisorPanel(bool focusName);
   void fillPanelFromProduct(bool found, bool clickTexts);
   void applyCustomer(const front::CustomerInfo &c);

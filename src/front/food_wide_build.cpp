@@ -299,6 +299,7 @@ void Tfood_wide::buildMainPage() {
   connect(BitBtn1, &QPushButton::clicked, this, &Tfood_wide::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &Tfood_wide::BitBtn2Click);
   connect(BitBtn3, &QPushButton::clicked, this, &Tfood_wide::BitBtn3Click);
+  connect(BitBtn6, &QPushButton::clicked, this, &Tfood_wide::BitBtn6Click);
   connect(Image104, &ClickLabel::clicked, this, &Tfood_wide::Image104Click);
 }
 

@@ -39,6 +39,19 @@ void Tfood_wide::setStockMark(const QString &cutStock, bool doubleBlank) {
   }
 }
 
+// The loaded bill as the line saves see it: its number, date box, own table, state as loaded,
+// customer and discount box.
+front::LineBill Tfood_wide::lineBill() const {
+  front::LineBill lb;
+  lb.inv_no = d->bill.inv_no;
+  lb.inv_date = DBEdit1->text();
+  lb.accessory_no = d->bill.accessory_no;
+  lb.fg_clear = d->bill.fg_clear;
+  lb.cust_no = front_cust_no;
+  lb.discountBox = DBEdit6->text();
+  return lb;
+}
+
 // ---------------------------------------------------------------- line buttons
 
 void Tfood_wide::BitBtn1Click() {
@@ -67,16 +80,26 @@ void Tfood_wide::BitBtn2Click() {
     }
     if (dlg::MessageDlg(front::msgs::confirmDeleteLine, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes)
       return;
-    front::LineBill lb;
-    lb.inv_no = d->bill.inv_no;
-    lb.inv_date = DBEdit1->text();
-    lb.accessory_no = d->bill.accessory_no;
-    lb.fg_clear = d->bill.fg_clear;
-    lb.cust_no = front_cust_no;
-    lb.discountBox = DBEdit6->text();
+    const front::LineBill lb = lineBill();
     const front::LineSaveResult r =
         front::deleteBillLine(conn_, q_detail->value("auto").toLongLong(), lb, screenSettings());
     front::showMessages(r.messages);
+    d->lines = r.lines;
+    d->totals = r.totals;
+    reopenLines(d->bill.inv_no);
+    showTotals();
+  });
+}
+
+void Tfood_wide::BitBtn6Click() {
+  guardEvent([this] {
+    if (!d->billRow || q_master->isEmpty()) return;
+    // A cancel leaves the bill as it is.
+    QString percent = QStringLiteral("10");
+    if (!dlg::InputQuery(front::msgs::discountCaption, front::msgs::discountPrompt, percent)) return;
+    const front::LineSaveResult r = front::discountAllLines(conn_, lineBill(), percent, screenSettings());
+    front::showMessages(r.messages);
+    if (!r.ok()) return;
     d->lines = r.lines;
     d->totals = r.totals;
     reopenLines(d->bill.inv_no);
@@ -447,13 +470,7 @@ void Tfood_wide::AcceptItem() {
     in.attribBox = DBEdit17->text();
     in.freeNameBox = Edit8->text();
     in.clockTime = fw::timeText(QTime::currentTime());
-    front::LineBill lb;
-    lb.inv_no = d->bill.inv_no;
-    lb.inv_date = DBEdit1->text();
-    lb.accessory_no = d->bill.accessory_no;
-    lb.fg_clear = d->bill.fg_clear;
-    lb.cust_no = front_cust_no;
-    lb.discountBox = DBEdit6->text();
+    const front::LineBill lb = lineBill();
     const front::LineSaveResult r = front::acceptItem(conn_, in, lb, screenSettings());
     front::showMessages(r.messages);
     if (!r.focus.isEmpty()) {

@@ -111,6 +111,23 @@ QString InputBox(const QString &caption, const QString &prompt, const QString &d
   return ok ? s : defaultValue;
 }
 
+bool InputQuery(const QString &caption, const QString &prompt, QString &value) {
+  if (st().active) {
+    st().records.push_back({"input", caption + "|" + prompt});
+    if (!st().answers.empty()) {
+      Answer a = st().answers.front();
+      st().answers.pop_front();
+      if (!a.isInput || a.cancelled) return false;
+      value = a.text;
+    }
+    return true;
+  }
+  bool ok = false;
+  const QString s = QInputDialog::getText(parentWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+  if (ok) value = s;
+  return ok;
+}
+
 void ShowError(const QString &text) { MessageDlg(text, MsgType::Error, Ok); }
 
 } // namespace dlg

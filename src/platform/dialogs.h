@@ -20,6 +20,9 @@ void ShowMessage(const QString &text);
 int MessageDlg(const QString &text, MsgType type, Buttons buttons);
 // InputBox: returns the typed text, or the default when cancelled.
 QString InputBox(const QString &caption, const QString &prompt, const QString &defaultValue);
+// InputQuery: the same box, telling OK from Cancel: true with the typed text in value, false
+// (value unchanged) when cancelled.
+bool InputQuery(const QString &caption, const QString &prompt, QString &value);
 // The standard error box for failures that a window does not handle itself.
 void ShowError(const QString &text);
 

@@ -258,6 +258,39 @@ TEST(FoodWidePayPage, AClosedBillIsReopenedOnTheClosedBillsScreen) {
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("มีการใช้งานอยู่ ไม่สามารถทำรายการได้...")});
 }
 
+TEST(FoodWidePayPage, TheDiscountOnAllLinesAsksAndCancelOrTooMuchChangesNothing) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  fixture(*s);
+  Dialogs d;
+  Hooks h;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  billWithLines(w, "3", {{"A01", 0}, {"A01", 0}});
+  const double before = s->scalar("select sum_total from invoice").toDouble();
+  ASSERT_DOUBLE_EQ(before, 120);
+  dlg::Script::queueInputCancel();
+  click(w, "BitBtn6");
+  dlg::Script::queueInput("120");
+  click(w, "BitBtn6");
+  EXPECT_DOUBLE_EQ(s->scalar("select sum_total from invoice").toDouble(), 120);
+  EXPECT_EQ(s->scalar("select count(*) from invoice1 where discount <> 0").toInt(), 0);
+  EXPECT_EQ(d.texts(), (QStringList{QStringLiteral("ส่วนลดเปอร์เซ็นต์|ระบุเฉพาะตัวเลขเปอร์เซ็นต์ที่ต้องการ"),
+                                    QStringLiteral("ส่วนลดเปอร์เซ็นต์|ระบุเฉพาะตัวเลขเปอร์เซ็นต์ที่ต้องการ")}));
+  // OK on the preset 10 % (no answer queued: the box is left with its preset).
+  click(w, "BitBtn6");
+  EXPECT_DOUBLE_EQ(s->scalar("select sum_total from invoice").toDouble(), 108);
+  EXPECT_EQ(s->scalar("select count(*) from invoice1 where discount = 10").toInt(), 2);
+  EXPECT_EQ(text(w, "Panel3"), "108.00");
+  // Not a number: the number message, nothing changed.
+  d.clear();
+  dlg::Script::queueInput("ten");
+  click(w, "BitBtn6");
+  EXPECT_EQ(d.texts().last(), QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+  EXPECT_DOUBLE_EQ(s->scalar("select sum_total from invoice").toDouble(), 108);
+}
+
 TEST_P(FoodWidePay, TheCloseWritesPaymentStateAndTableInOneGo) {
   SHOP_OR_SKIP(shop);
   fixture(*shop);

@@ -773,6 +773,43 @@ TEST(FoodWideLoad, ClosedBillsAreBrowsedSearchedAndLoaded) {
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
 }
 
+TEST(FoodWideLoad, TheNavigatorLoadsEachClosedBillButNotOverAHeaderBeingEntered) {
+  Shop s;
+  fixture(*s);
+  Dialogs d;
+  {
+    Main m;
+    Tfood_wide *w = m.choose("mmpos");
+    ASSERT_NE(w, nullptr);
+    openBill(w, "3");
+    openBill(w, "4");
+  }
+  // Both bills closed on table 3.
+  s->exec("update invoice set fg_clear = '0', accessory_no = '3'");
+  s->exec("update invoice set cust_name = 'second' where inv_no = 'BILL1000002'");
+  s->exec("update accessory_food set fg_use = '0'");
+  Main m;
+  Tfood_wide *w = m.choose("N83");
+  ASSERT_NE(w, nullptr);
+  w->ComboBox2->setEditText("3");
+  enter(w, "ComboBox2");
+  EXPECT_EQ(w->q_master->count(), 2);
+  EXPECT_EQ(text(w, "DBEdit2"), "BILL1000001");
+  click(w->DBNavigator1, "nbNext");
+  EXPECT_EQ(text(w, "DBEdit2"), "BILL1000002");
+  EXPECT_EQ(text(w, "Edit3"), "second");
+  EXPECT_TRUE(shown(w, "SpeedButton9"));
+  EXPECT_EQ(w->Shape6->brushColor(), QColor(Qt::white));
+  // While the header is edited, moving the list leaves the header being entered.
+  click(w, "SpeedButton4");
+  ASSERT_EQ(w->header_mode, "edit");
+  type(w, "DBEdit3", QStringLiteral("กำลังแก้"));
+  click(w->DBNavigator1, "nbPrior");
+  EXPECT_EQ(text(w, "DBEdit2"), "BILL1000002");
+  EXPECT_EQ(text(w, "DBEdit3"), QStringLiteral("กำลังแก้"));
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+}
+
 // ------------------------------------------------------------------ both engines
 
 class FoodWideSaves : public ShopTest {};
