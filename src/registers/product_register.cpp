@@ -91,7 +91,7 @@ int indexOf(const QString &code, int count) {
   return ok && i >= 0 && i < count ? i : -1;
 }
 
-QString pictureFolder() { return globals().app_path + QStringLiteral("picture"); }
+QString pictureFolder() { return QDir(globals().app_path).filePath(QStringLiteral("picture")); }
 
 } // namespace
 
