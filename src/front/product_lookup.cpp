@@ -69,8 +69,9 @@ std::vector<ProductListRow> searchProducts(db::Connection &conn, const QString &
   db::Query q(conn);
   if (byName) {
     // A prefix match that counts case on every engine.
-    q.setSql(QStringLiteral("select pro_no, pro_name, pro_group from product "
-                            "where substr(pro_name, 1, :plen) = :ppro_name order by pro_name"));
+    const QString fn = conn.engine() == db::Engine::Odbc ? QStringLiteral("substring") : QStringLiteral("substr");
+    q.setSql(QStringLiteral("select pro_no, pro_name, pro_group from product where ") + fn +
+             QStringLiteral("(pro_name, 1, :plen) = :ppro_name order by pro_name"));
     q.bind(":plen", int(text.size()));
     q.bind(":ppro_name", text);
   } else {
