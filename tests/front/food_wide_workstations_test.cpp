@@ -1,0 +1,161 @@
+// The ordering screen beside another workstation on the same database: a table taken meanwhile,
+// a bill closed meanwhile, a write lock held too long; and the header mode after a refused close.
+#include "food_wide_test_util.h"
+
+#include "platform/shell.h"
+
+#include <QFile>
+#include <QDir>
+#include <QTimer>
+
+using namespace fwtest;
+
+namespace {
+
+void fixture(TestShop &s) {
+  addCustomer(s, "0000001", QStringLiteral("ลูกค้าทั่วไป"));
+  addStaff(s, "S01", QStringLiteral("สมชาย"));
+  addProduct(s, "A01", QStringLiteral("ข้าวผัดกุ้ง"), "1", 60);
+}
+
+void startBill(Tfood_wide *w, const QString &table) {
+  click(w, "SpeedButton1");
+  w->ComboBox2->setEditText(table);
+  type(w, "Edit2", "0000001");
+  enter(w, "Edit2");
+}
+
+class FoodWideWorkstations : public ShopTest {};
+
+TEST_P(FoodWideWorkstations, ATableTakenMeanwhileRefusesTheNewBillAndAnotherTableSaves) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  startBill(w, "3");
+  // The other workstation opens a bill on table 3 first.
+  shop->exec("update accessory_food set fg_use = '1' where acc_index = 3");
+  click(w, "Button88");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...")});
+  EXPECT_EQ(w->header_mode, "add");
+  EXPECT_TRUE(enabled(w, "Button88"));
+  EXPECT_EQ(shop->scalar("select count(*) from invoice").toInt(), 0);
+  EXPECT_EQ(shop->scalar("select que_res_n from que").toString(), "BILL1000000");
+  // The user picks another table and saves again.
+  d.clear();
+  w->ComboBox2->setEditText("4");
+  click(w, "Button88");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(shop->scalar("select accessory_no from invoice").toString(), "4");
+  EXPECT_EQ(w->header_mode, "normal");
+}
+
+TEST_P(FoodWideWorkstations, ABillClosedMeanwhileTakesNoLineAndThePanelKeepsItsValues) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  startBill(w, "3");
+  click(w, "Button88");
+  click(w, "BitBtn1");
+  type(w, "MaskEdit1", "A01");
+  enter(w, "MaskEdit1");
+  type(w, "Edit5", "2");
+  shop->exec("update invoice set fg_clear = '0'");
+  click(w, "Button2");
+  EXPECT_EQ(d.texts(), QStringList{msg::lockSave});
+  EXPECT_EQ(shop->scalar("select count(*) from invoice1").toInt(), 0);
+  EXPECT_TRUE(shown(w, "Panel8"));
+  EXPECT_EQ(text(w, "Edit5"), "2");
+  EXPECT_EQ(text(w, "MaskEdit1"), "A01");
+  EXPECT_EQ(w->line_mode, "add");
+}
+
+VELMORA_BOTH_ENGINES(FoodWideWorkstations);
+
+TEST(FoodWideWorkstationsLock, AWriteLockHeldTooLongGivesTheLockMessageAndTheSaveCanBeRepeated) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  fixture(*s);
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  startBill(w, "3");
+  s->conn().begin();   // another workstation holds the write lock
+  s->exec("update tavinsys set line9 = 'x'");
+  click(w, "Button88");
+  EXPECT_EQ(d.texts(), QStringList{msg::lockSave});
+  EXPECT_EQ(w->header_mode, "add");
+  s->conn().rollback();
+  d.clear();
+  click(w, "Button88");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(s->scalar("select count(*) from invoice").toInt(), 1);
+}
+
+TEST(FoodWideWorkstationsLock, NoToTheCloseLeavesTheModeSoAnotherTablesBillLoadsAndCloses) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  fixture(*s);
+  Tfood_wide::printHook() = [](Tfood_wide *, int) {};
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  for (const char *t : {"3", "4"}) {
+    startBill(w, t);
+    click(w, "Button88");
+    click(w, "BitBtn1");
+    type(w, "MaskEdit1", "A01");
+    enter(w, "MaskEdit1");
+    click(w, "Button2");
+    click(w, "Button1");
+  }
+  ASSERT_EQ(text(w, "DBEdit2"), "BILL1000002");
+  click(w, "Button12");
+  type(w, "Edit21", "60");
+  dlg::Script::queueButton(dlg::No);
+  click(w, "Button42");
+  EXPECT_EQ(w->header_mode, "normal");
+  click(w, "Button40");
+  w->ComboBox2->setEditText("3");
+  enter(w, "ComboBox2");
+  EXPECT_EQ(text(w, "DBEdit2"), "BILL1000001");
+  click(w, "Button12");
+  type(w, "Edit21", "100");
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  EXPECT_EQ(s->scalar("select fg_clear from invoice where inv_no = 'BILL1000001'").toString(), "0");
+  EXPECT_EQ(s->scalar("select fg_clear from invoice where inv_no = 'BILL1000002'").toString(), "1");
+  EXPECT_DOUBLE_EQ(s->scalar("select cash from invoice where inv_no = 'BILL1000001'").toDouble(), 100);
+  Tfood_wide::printHook() = nullptr;
+}
+
+TEST(FoodWideWorkstationsLock, TheClockAndTheHelpPicture) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->Timer1->isActive());
+  EXPECT_EQ(w->Timer1->interval(), 1000);
+  w->Timer1Timer();
+  EXPECT_EQ(w->clockText().size(), 8);
+  EXPECT_TRUE(QTime::fromString(w->clockText(), "HH:mm:ss").isValid());
+  QStringList opened;
+  shell::setOpenerForTests([&](const QString &p) {
+    opened << p;
+    return true;
+  });
+  QTest::mouseClick(w->Image104, Qt::LeftButton);
+  EXPECT_TRUE(opened.isEmpty());   // no help folder: nothing opens
+  shell::setOpenerForTests({});
+}
+
+} // namespace
