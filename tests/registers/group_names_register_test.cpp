@@ -275,6 +275,28 @@ TEST_F(TablesRegister, SaveWritesNameDetailAndPricesButNeverTheUseFlag) {
   closeWindow(w);
 }
 
+TEST_F(TablesRegister, LargePricesShowInPlainDecimalsAndSaveBackUnchanged) {
+  ScriptedDialogs d;
+  shop->exec("update accessory_food set acc_price1 = 250000, acc_price2 = 1000000, acc_price3 = 0.00005, "
+             "acc_price4 = 100000, acc_price5 = 12345678 where acc_index = 1");
+  auto *w = open<TRef_Accessory_Food>("TRef_Accessory_Food");
+  EXPECT_EQ(text(w, "Edit1"), "1");
+  EXPECT_EQ(text(w, "Edit3"), "250000");
+  EXPECT_EQ(text(w, "Edit4"), "1000000");
+  EXPECT_EQ(text(w, "Edit5"), "0.00005");
+  EXPECT_EQ(text(w, "Edit6"), "100000");
+  click(w, "SpeedButton3");
+  type(w, "Edit2", QStringLiteral("ห้องใหญ่"));
+  click(w, "Button8");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_DOUBLE_EQ(price(1, 1), 250000);
+  EXPECT_DOUBLE_EQ(price(1, 2), 1000000);
+  EXPECT_DOUBLE_EQ(price(1, 3), 0.00005);
+  EXPECT_DOUBLE_EQ(price(1, 4), 100000);
+  EXPECT_DOUBLE_EQ(price(1, 5), 12345678);
+  closeWindow(w);
+}
+
 TEST_F(TablesRegister, PriceThatIsNoNumberIsRefusedAndTheRowKeepsItsValues) {
   for (const QString bad : {"12a", "", "1,000", "nan", "--5"}) {
     ScriptedDialogs d;

@@ -257,6 +257,26 @@ TEST_F(StaffRegisterUi, RowsShowNumbersAsTheirShortestText) {
   closeWindow(w);
 }
 
+TEST_F(StaffRegisterUi, LargeAndSmallNumbersShowInPlainDecimalsAndSaveBackUnchanged) {
+  ScriptedDialogs d;
+  addStaff(*shop, "S09", "Big", "089", 0.00001, 150000);
+  addStaff(*shop, "S10", "Bigger", "090", 2.5, 1000000);
+  auto *w = open<TRef_Sale_Sql>("TRef_Sale_Sql");
+  w->list()->moveTo(w->list()->findExactNoCase("sale_no", "S09"));
+  EXPECT_EQ(text(w, "DBEdit8"), "150000");
+  EXPECT_EQ(text(w, "DBEdit7"), "0.00001");
+  w->list()->moveTo(w->list()->findExactNoCase("sale_no", "S10"));
+  EXPECT_EQ(text(w, "DBEdit8"), "1000000");
+  click(w, "SpeedButton3");
+  type(w, "DBEdit2", "Bigger B.");
+  click(w, "Button8");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(nameOf(*shop, "S10"), "Bigger B.");
+  EXPECT_DOUBLE_EQ(shop->scalar("select salary from sale where sale_no = 'S10'").toDouble(), 1000000);
+  EXPECT_EQ(text(w, "DBEdit8"), "1000000");
+  closeWindow(w);
+}
+
 TEST_F(StaffRegisterUi, LongerStoredValuesAreShownWholeAndSavedBackUnchanged) {
   ScriptedDialogs d;
   // A code of seven characters and a commission of six, written by another program.
