@@ -3,6 +3,9 @@
 // long for the other's lock gets the lock text, writes nothing, and succeeds when tried again.
 #include "front_data_fixture.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <atomic>
 #include <chrono>
 #include <set>
@@ -139,6 +142,58 @@ TEST_P(FrontConcurrent, ASaveThatWaitsTooLongGetsTheLockTextAndCanBeRepeated) {
   hr = saveHeader(ws, newBillRecord(1), newBillInput("31"), s);
   EXPECT_EQ(hr.outcome, SaveResult::Saved);
   EXPECT_EQ(hr.bill.inv_no, "BILL1000002");
+}
+
+// One workstation in a process of its own: started by the test below with the connection string,
+// its number and the tables to use in the environment.
+TEST(FrontWorker, DISABLED_SavesBillsAndLines) {
+  const QString conn = qEnvironmentVariable("VELMORA_FRONT_WORKER_CONN");
+  if (conn.isEmpty()) GTEST_SKIP();
+  const int id = qEnvironmentVariableIntValue("VELMORA_FRONT_WORKER_ID");
+  db::Connection c(conn, QStringLiteral("worker%1").arg(id));
+  ScreenSettings s;
+  s.billKind = 1;
+  s.prefixes = heads::load(c);
+  s.ofNo = "1";
+  std::atomic<int> lockFailures{0};
+  for (int i = 0; i < 10; ++i) {
+    HeaderSaveResult saved;
+    const QString table = QString::number(200 + id * 20 + i);
+    ASSERT_EQ(untilSaved([&] { return saved = saveHeader(c, newBillRecord(1), newBillInput(table), s); }, lockFailures),
+              SaveResult::Saved);
+    for (int j = 0; j < 4; ++j) {
+      const LineInput in = freeLine(QStringLiteral("งาน %1-%2-%3").arg(id).arg(i).arg(j), "1", "25");
+      ASSERT_EQ(untilSaved([&] { return acceptItem(c, in, lineBillOf(saved.bill), s); }, lockFailures),
+                SaveResult::Saved);
+    }
+  }
+}
+
+TEST_P(FrontConcurrent, TwoWorkstationProcessesOnOneDatabase) {
+  SHOP_OR_SKIP(shop);
+  std::vector<std::unique_ptr<QProcess>> procs;
+  for (int id = 0; id < 2; ++id) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELMORA_FRONT_WORKER_CONN", shop->connString());
+    env.insert("VELMORA_FRONT_WORKER_ID", QString::number(id));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start(QCoreApplication::applicationFilePath(),
+             {"--gtest_filter=FrontWorker.DISABLED_SavesBillsAndLines", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(p->waitForStarted(10000));
+    procs.push_back(std::move(p));
+  }
+  for (auto &p : procs) {
+    ASSERT_TRUE(p->waitForFinished(120000));
+    EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+  }
+  EXPECT_EQ(shop->scalar("select count(distinct inv_no) from invoice").toInt(), 20);
+  EXPECT_EQ(shop->scalar("select max(inv_no) from invoice").toString(), "BILL1000020");
+  EXPECT_EQ(shop->scalar("select que_res_n from que").toString(), "BILL1000020");
+  EXPECT_EQ(shop->scalar("select count(*) from invoice1").toInt(), 80);
+  EXPECT_EQ(shop->scalar("select count(*) from invoice where total <> 100").toInt(), 0);
 }
 
 VELMORA_BOTH_ENGINES(FrontConcurrent);
