@@ -108,6 +108,7 @@ void Tfood_wide::FormCreate() {
   auto *keys = new registers::EnterKeys(this);
   keys->on(Edit2, [this] { Edit2KeyPress(); });
   keys->on(Edit3, [this] { Edit4->setFocus(); });
+  keys->on(Edit16, [this] { Edit20->setFocus(); });
   keys->on(DBEdit2, [this] { DBEdit1->setFocus(); });
   keys->on(DBEdit1, [this] { ComboBox1->setFocus(); });
   keys->on(ComboBox1, [this] { ComboBox1KeyPress(); });
@@ -306,6 +307,15 @@ void Tfood_wide::FormActivate() {
     ComboBox3->clear();
     for (int i = 0; i < q_staff->count(); ++i) ComboBox3->addItem(q_staff->valueAt(i, "sale_name").toString());
     if (ComboBox3->count() > 0) ComboBox3->setCurrentIndex(0);
+    {
+      // The ten group names for the item panel's group choice.
+      db::Query q(conn_);
+      q.add(QStringLiteral("select food_no, food_name from menu_food order by food_no"));
+      q.open();
+      QStringList names;
+      for (; !q.eof(); q.next()) names << q.str("food_name");
+      if (names.size() == 10) RadioGroup5->setItems(names);
+    }
     applyStates();
     loadDeviceList(newSales ? QStringLiteral("1") : QStringLiteral("0"));
     loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);

@@ -94,6 +94,7 @@ TEST(FoodWideOpen, MenuItemsGiveTheirSaleModeAndTheSettingsTheKind) {
     EXPECT_EQ(text(w, "Button88"), QStringLiteral("บัน&ทึก"));
     EXPECT_EQ(w->PageControl2->currentWidget()->objectName(), "notime");
     EXPECT_EQ(focusName(), "Edit2");
+    EXPECT_EQ(w->RadioGroup5->items().value(1), QStringLiteral("อาหารจานเดียว"));
     EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
     w->close();
     settle();
