@@ -114,6 +114,10 @@ void Tcheck_head::Button2Click() {
     WaitCursor wait;
     const db::Dialect dialect(globals().install_id);
     db::Transaction t(conn_);
+    // The counter rows are locked before the documents are read: a document being saved on
+    // another workstation (which takes its number from these rows in its own transaction) is
+    // either committed before the rebuild reads, or waits for the rebuilt counters.
+    conn_.exec(" update que set que_srv_n=:pque_srv_n ", {{":pque_srv_n", QStringLiteral("0")}});
     for (size_t i = 0; i < std::size(kCounters); ++i) {
       const Counter &c = kCounters[i];
       db::Query q(conn_);

@@ -269,10 +269,9 @@ void TRef_Sys_Sql::buttonsNormal() {
 }
 
 void TRef_Sys_Sql::SpeedButton3Click() {
-  guardEvent([this] {
-    mode_ = QStringLiteral("edit");
-    loadControls();
-  });
+  // Controls that could not be loaded from the row are not offered for saving.
+  if (!guardEvent([this] { loadControls(); })) return;
+  mode_ = QStringLiteral("edit");
   lockBoxes(false);
   SpeedButton3->setEnabled(false);
   SpeedButton2->setEnabled(false);

@@ -3,6 +3,9 @@
 
 #include "settings/counter_rebuild.h"
 
+#include <QThread>
+#include <atomic>
+
 using namespace settest;
 
 namespace {
@@ -124,6 +127,50 @@ TEST_P(CounterRebuildTest, AFailureLeavesEveryCounterAsItWas) {
   click(w, "Button1");
   settle();
   EXPECT_EQ(windows::instance("Tcheck_head"), nullptr);
+}
+
+// A bill saved on another workstation while the rebuild runs: its number is either counted or
+// taken after the rebuild, never left above the counter.
+TEST_P(CounterRebuildTest, ABillSavedMeanwhileIsCountedByTheRebuild) {
+  SHOP_OR_SKIP(shop);
+  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
+  addUser(*shop, "root", "root-pw", 1, "S01");
+  fixture(*shop);
+  Dialogs d;
+  Main m;
+  Tcheck_head *w = openRebuild(m);
+  const QString connString = shop->connString();
+  const bool pg = GetParam() == TestEngine::PostgreSQL;
+  std::atomic<bool> holding{false};
+  std::atomic<bool> failed{false};
+  // The other workstation: takes the bill counter as a save does, inserts its bill, and commits
+  // a moment later.
+  QThread *other = QThread::create([&] {
+    try {
+      db::Connection c(connString, "other_workstation");
+      c.begin();
+      c.scalar(pg ? "select que_res_n from que order by que_id limit 1 for update" : "select que_res_n from que");
+      c.exec("insert into invoice (inv_no) values ('BILL1000008')");
+      holding = true;
+      QThread::msleep(600);
+      c.exec("update que set que_res_n = 'BILL1000008'");
+      c.commit();
+    } catch (...) {
+      failed = true;
+      holding = true;
+    }
+  });
+  other->start();
+  while (!holding) QThread::msleep(5);
+  ASSERT_FALSE(failed);
+  d.clear();
+  click(w, "Button2");
+  other->wait();
+  delete other;
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ดำเนินการเรียบร้อยแล้ว...")});
+  EXPECT_EQ(que(*shop, "que_res_n"), "BILL1000008");
+  EXPECT_EQ(text(w, "DBEdit3"), "BILL1000008");
 }
 
 VELMORA_BOTH_ENGINES(CounterRebuildTest);

@@ -255,6 +255,14 @@ TEST_P(SettingsWindowTest, ASettingThatHoldsNoNumberIsReportedWhenTheControlsAre
   TRef_Sys_Sql *w = openSettings(m);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(d.kinds(), QStringList{"error"});
+  // Edit reloads the row, fails the same way and offers nothing to save.
+  d.clear();
+  click(w, "SpeedButton3");
+  EXPECT_EQ(d.kinds(), QStringList{"error"});
+  EXPECT_EQ(w->mode(), "normal");
+  EXPECT_FALSE(enabled(w, "SpeedButton8"));
+  EXPECT_TRUE(child<QLineEdit>(w, "Edit2")->isReadOnly());
+  EXPECT_EQ(shop->scalar("select line2 from tavinsys").toString(), "x");
   EXPECT_EQ(m.ended, 0);
 }
 
