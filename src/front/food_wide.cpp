@@ -336,11 +336,6 @@ void Tfood_wide::FormActivate() {
   applyStates();
 }
 
-void Tfood_wide::setModel(const std::function<void(front::ScreenModel &)> &change) {
-  change(model_);
-  applyStates();
-}
-
 void Tfood_wide::applyStates() {
   model_.headerMode = header_mode;
   model_.lineMode = line_mode;

@@ -281,7 +281,6 @@ private:
   void buildOtherPages();
   void showPage(QWidget *page);
   void setHeaderWritable(bool writable);
-  void setModel(const std::function<void(front::ScreenModel &)> &change);
 
   // data steps
   void readSettings();
@@ -310,8 +309,6 @@ private:
   db::Connection conn_;
   front::ScreenModel model_;
   bool firstActivation_ = true;
-  bool loadingBill_ = false;
-  QString lastLoadedNo_;
   QString firstProductCode_;
   double qty_before_edit = 0;
   double available_qty = 0;
@@ -323,7 +320,6 @@ private:
   double cashReceived_ = 0;
   double notesTotal_ = 0;
   QString payKeypad_;
-  QString headerModeBeforeClose_;
   QPointer<QWidget> picker_;
 
   struct Impl;

@@ -42,7 +42,6 @@ void Tfood_wide::DataSource4DataChange() {
 }
 
 void Tfood_wide::Data_MasterDataChange() {
-  if (loadingBill_) return;
   guardEvent([this] {
     if (header_mode == "normal") {
       std::optional<front::OpenedBill> ob;

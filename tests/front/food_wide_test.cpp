@@ -665,6 +665,54 @@ TEST(FoodWideLines, StockAndNumberRefusalsKeepThePanelAndWriteNothing) {
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่พบรายการสินค้านี้...")});
 }
 
+TEST(FoodWideLines, TheQuantityChoosesThePriceLevelAndAnEditedLineCountsItsOwnStock) {
+  Shop s;
+  fixture(*s);
+  s->exec("update scale set scale1 = 1, scale2 = 10, scale3 = 50");
+  s->exec("update product set pro_sp2 = 55, pro_sp3 = 50 where pro_no = 'A01'");
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  openBill(w);
+  click(w, "BitBtn1");
+  type(w, "MaskEdit1", "A01");
+  enter(w, "MaskEdit1");
+  struct Case {
+    const char *qty;
+    QString price;
+  };
+  for (const Case &c : {Case{"10", "55"}, Case{"60", "50"}, Case{"2", "60"}, Case{"0.5", ""}}) {
+    SCOPED_TRACE(c.qty);
+    type(w, "Edit5", c.qty);
+    enter(w, "Edit5");
+    EXPECT_EQ(text(w, "Edit10"), c.price);
+  }
+  type(w, "Edit5", "10");
+  enter(w, "Edit5");
+  click(w, "Button2");
+  EXPECT_DOUBLE_EQ(s->scalar("select unit_price from invoice1").toDouble(), 55);
+  // Stock: 5 on hand, a line of 4 leaves 1; editing that line may go up to 5, not 6.
+  type(w, "MaskEdit1", "B01");
+  enter(w, "MaskEdit1");
+  type(w, "Edit5", "4");
+  click(w, "Button2");
+  click(w, "Button1");
+  ASSERT_EQ(s->scalar("select count(*) from invoice1").toInt(), 2);
+  w->q_detail->last();
+  click(w, "BitBtn3");
+  EXPECT_EQ(text(w, "Edit1"), "1");
+  type(w, "Edit5", "6");
+  d.clear();
+  click(w, "Button2");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("จำนวนไม่พอ...")});
+  type(w, "Edit5", "5");
+  d.clear();
+  click(w, "Button2");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_DOUBLE_EQ(s->scalar("select pro_qty from invoice1 where pro_no = 'B01'").toDouble(), 5);
+}
+
 TEST(FoodWideLines, EditAndDeleteALine) {
   Shop s;
   fixture(*s);
