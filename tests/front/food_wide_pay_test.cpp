@@ -318,6 +318,35 @@ TEST_P(FoodWidePay, TheCloseWritesPaymentStateAndTableInOneGo) {
   EXPECT_EQ(d.texts(), (QStringList{QStringLiteral("ข้อมูล เช็ค...|ใส่ข้อมูล เช็ค..."), QStringLiteral("ยืนยันการปิดบัญชี ?...")}));
 }
 
+TEST_P(FoodWidePay, AReopenedBillIsOpenAndTimedAndItsTableInUse) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  Dialogs d;
+  Hooks h;
+  {
+    Main m;
+    Tfood_wide *w = m.choose("mmpos");
+    ASSERT_NE(w, nullptr);
+    billWithLines(w, "12", {{"A01", 0}});
+    click(w, "Button12");
+    type(w, "Edit21", "60");
+    dlg::Script::queueButton(dlg::Yes);
+    click(w, "Button42");
+  }
+  ASSERT_EQ(shop->scalar("select fg_clear from invoice").toString(), "0");
+  Main m(1);
+  Tfood_wide *w = m.choose("N83");
+  ASSERT_NE(w, nullptr);
+  w->ComboBox2->setEditText("12");
+  enter(w, "ComboBox2");
+  ASSERT_EQ(text(w, "DBEdit2"), "BILL1000001");
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button13");
+  EXPECT_EQ(shop->scalar("select fg_clear from invoice").toString(), "1");
+  EXPECT_EQ(shop->scalar("select fg_time from invoice").toString(), "1");
+  EXPECT_EQ(shop->scalar("select fg_use from accessory_food where acc_index = 12").toString(), "1");
+}
+
 VELMORA_BOTH_ENGINES(FoodWidePay);
 
 } // namespace

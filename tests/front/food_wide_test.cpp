@@ -898,6 +898,15 @@ TEST_P(FoodWideSaves, ABillWithLinesIsSavedAndReloadedExactly) {
   EXPECT_EQ(text(w, "Edit3"), QStringLiteral("ลูกค้าทั่วไป"));
   EXPECT_EQ(text(w, "ComboBox3"), QStringLiteral("สมชาย"));
   EXPECT_EQ(shop->scalar("select fg_use from accessory_food where acc_index = 6").toString(), "1");
+  // The search finds both by table number; back loads the chosen one.
+  click(w, "SpeedButton5");
+  EXPECT_EQ(w->Query_Search->count(), 2);
+  w->RadioGroup3->setItemIndex(3);
+  type(w, "Edit15", "6");
+  enter(w, "Edit15");
+  click(w, "Button6");
+  EXPECT_EQ(text(w, "DBEdit2"), "BILL1000002");
+  EXPECT_EQ(text(w, "ComboBox2"), "6");
 }
 
 VELMORA_BOTH_ENGINES(FoodWideSaves);
