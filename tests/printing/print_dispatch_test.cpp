@@ -99,23 +99,24 @@ TEST_P(PrintDispatch, OtherView1OrLayoutPrintsNothing) {
 TEST_P(PrintDispatch, ServiceSlipLayoutsWarnOnAVatSetUp) {
   const char *slips[][2] = {{"4", "QrWork_Detail"}, {"5", "QrWork_Page"}, {"6", "QrWork_Detail_Sum"}, {"7", "QrWork_Page_Sum"}};
   for (const auto &s : slips) {
-    for (const char *haveVat : {"1", "0"}) {
-      SCOPED_TRACE(std::string(s[0]) + " have_vat " + haveVat);
-      dlg::Script::begin();
-      report::Capture::clear();
-      printing::PrintDocument("1", "5", DispatchSettings{s[0], "1", haveVat});
-      const QStringList said = dlg::Script::texts();
-      if (QString::fromLatin1(haveVat) == "1") {
-        ASSERT_EQ(said.size(), 1);
-        EXPECT_EQ(said[0], printing::kNotTaxInvoice);
-      } else {
-        EXPECT_TRUE(said.isEmpty());
-      }
-      // the slip itself prints once its window exists
-      if (windows::isRegistered(printing::formForLayout(s[0]))) {
+    ASSERT_TRUE(windows::isRegistered(printing::formForLayout(s[0]))) << s[0];
+    for (const char *view : {"0", "1"}) {
+      for (const char *haveVat : {"1", "0"}) {
+        SCOPED_TRACE(std::string(s[0]) + " view " + view + " have_vat " + haveVat);
+        dlg::Script::begin();
+        report::Capture::clear();
+        EXPECT_TRUE(printing::PrintDocument("1", "5", DispatchSettings{s[0], view, haveVat}));
+        const QStringList said = dlg::Script::texts();
+        if (QString::fromLatin1(haveVat) == "1") {
+          ASSERT_EQ(said.size(), 1);
+          EXPECT_EQ(said[0], printing::kNotTaxInvoice);
+        } else {
+          EXPECT_TRUE(said.isEmpty());
+        }
+        // then the slip prints as usual, previewed or printed by view1
         ASSERT_EQ(report::Capture::entries().size(), 1u);
         EXPECT_EQ(report::Capture::last().report, QString::fromLatin1(s[1]));
-        EXPECT_EQ(report::Capture::last().kind, "print");
+        EXPECT_EQ(report::Capture::last().kind, QString::fromLatin1(view) == "0" ? "preview" : "print");
       }
     }
   }
