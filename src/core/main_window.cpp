@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -29,8 +31,21 @@ TMAIN::TMAIN(QWidget *parent) : QMainWindow(parent) {
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName("mdi");
   setCentralWidget(mdi_);
+  // The tool panel of the design: hidden and disabled, and its buttons do nothing.
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
+  {
+    auto *lay = new QHBoxLayout(Panel1);
+    int n = 1;
+    for (const QString &hint : {QStringLiteral("ซื้อเหมาจ่าย"), QStringLiteral("ซื้อมูลค่าเพิ่ม"),
+                                QStringLiteral("ขายเหมาจ่าย"), QStringLiteral("ขายมูลค่าเพิ่ม")}) {
+      auto *b = new QToolButton(Panel1);
+      b->setObjectName(QStringLiteral("SpeedButton%1").arg(n++));
+      b->setToolTip(hint);
+      lay->addWidget(b);
+    }
+  }
+  Panel1->setEnabled(false);
   Panel1->hide();
   globals().MAIN = this;
   buildMenus();

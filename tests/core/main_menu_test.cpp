@@ -250,6 +250,7 @@ TEST_F(MainMenuTest, EveryItemStandsInItsPlaceWithItsCaptionAndDesignState) {
   EXPECT_EQ(m->item("mmmenu_food_make6")->text(), QStringLiteral("เครื่องดื่ม"));
   EXPECT_EQ(m->item("mmcom_price")->text(), QStringLiteral("จ่ายค่าตอบแทนบริการ"));
   EXPECT_FALSE(m->Panel1->isVisible());
+  EXPECT_FALSE(m->Panel1->isEnabled());
 }
 
 // ---------------------------------------------------------------- levels

@@ -2,10 +2,12 @@
 // reminder, and the end of the program after a save.
 #include "settings/settings_test_util.h"
 
+#include "platform/shell.h"
 #include "platform/textfile.h"
 #include "settings/choice_group.h"
 #include "settings/settings_window.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRadioButton>
 
@@ -263,6 +265,33 @@ TEST_P(SettingsWindowTest, ASettingThatHoldsNoNumberIsReportedWhenTheControlsAre
   EXPECT_FALSE(enabled(w, "SpeedButton8"));
   EXPECT_TRUE(child<QLineEdit>(w, "Edit2")->isReadOnly());
   EXPECT_EQ(shop->scalar("select line2 from tavinsys").toString(), "x");
+  EXPECT_EQ(m.ended, 0);
+}
+
+TEST_P(SettingsWindowTest, TheHelpPictureOpensItsVideoOnlyWhenThereAndCloseCloses) {
+  SHOP_OR_SKIP(shop);
+  prepare(*shop);
+  QStringList opened;
+  shell::setStartFolder(shop->appPath());
+  shell::setOpenerForTests([&](const QString &p) {
+    opened << p;
+    return true;
+  });
+  Dialogs d;
+  Main m;
+  loginAdmin(*shop, m);
+  TRef_Sys_Sql *w = openSettings(m);
+  click(w, "Image2");
+  EXPECT_TRUE(opened.isEmpty());
+  QDir().mkpath(shop->file("help_Brenholm"));
+  ASSERT_TRUE(QFile(shop->file("help_Brenholm/bh_ref_sys.mp4")).open(QIODevice::WriteOnly));
+  click(w, "Image2");
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_TRUE(opened[0].endsWith("help_Brenholm/bh_ref_sys.mp4"));
+  shell::setOpenerForTests({});
+  click(w, "SpeedButton2");
+  settle();
+  EXPECT_EQ(windows::instance("TRef_Sys_Sql"), nullptr);
   EXPECT_EQ(m.ended, 0);
 }
 
