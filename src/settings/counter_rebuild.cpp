@@ -109,6 +109,12 @@ void Tcheck_head::showCounters() {
 }
 
 void Tcheck_head::Button2Click() {
+  // Without the prefixes every head would be wrong and every counter emptied: they are read
+  // again first when the first activation could not read them.
+  if (firstActivation_) {
+    FormActivate();
+    if (firstActivation_) return;
+  }
   QString values[std::size(kCounters)];
   const bool ok = guardEvent([&] {
     WaitCursor wait;

@@ -129,6 +129,30 @@ TEST_P(CounterRebuildTest, AFailureLeavesEveryCounterAsItWas) {
   EXPECT_EQ(windows::instance("Tcheck_head"), nullptr);
 }
 
+TEST_P(CounterRebuildTest, PrefixesThatCouldNotBeReadAtOpeningAreReadBeforeTheRebuild) {
+  SHOP_OR_SKIP(shop);
+  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
+  addUser(*shop, "root", "root-pw", 1, "S01");
+  fixture(*shop);
+  Dialogs d;
+  Main m;
+  shop->conn().execDirect("alter table tavinsys rename to tavinsys_away");
+  Tcheck_head *w = openRebuild(m);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(d.kinds().contains("error"));
+  // Still unreadable: the rebuild shows the error again and changes nothing.
+  d.clear();
+  click(w, "Button2");
+  EXPECT_EQ(d.kinds(), QStringList{"error"});
+  EXPECT_EQ(que(*shop, "que_res_n"), "BILL1000009");
+  shop->conn().execDirect("alter table tavinsys_away rename to tavinsys");
+  d.clear();
+  click(w, "Button2");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ดำเนินการเรียบร้อยแล้ว...")});
+  EXPECT_EQ(que(*shop, "que_res_n"), "BILL1000007");
+  EXPECT_EQ(que(*shop, "que_quo_n"), "QUOT7000003");
+}
+
 // A bill saved on another workstation while the rebuild runs: its number is either counted or
 // taken after the rebuild, never left above the counter.
 TEST_P(CounterRebuildTest, ABillSavedMeanwhileIsCountedByTheRebuild) {
