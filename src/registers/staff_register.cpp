@@ -74,6 +74,8 @@ TRef_Sale_Sql::TRef_Sale_Sql(QWidget *parent) : RegisterWindow(staffConfig(), pa
   setSaveColumns({"sale_no", "sale_name", "sale_add1", "sale_add2", "sale_add4", "sale_zip", "sale_tel", "salary",
                   "sale_com"});
   setFirstBox(DBEdit1, nullptr);
+  // This window's save button carries no keyboard accelerator.
+  saveButton()->setText(QStringLiteral("บันทึก"));
 
   keys()->chain({DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit6, DBEdit11, DBEdit9, DBEdit8, DBEdit7});
   keys()->on(DBEdit7, [this] {

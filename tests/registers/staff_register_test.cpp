@@ -233,6 +233,18 @@ TEST_F(StaffRegisterUi, BadInputShowsItsMessageKeepsModeAndSavesNothing) {
   }
 }
 
+TEST_F(StaffRegisterUi, ToolbarAndLabelsCarryTheirDesignedCaptions) {
+  ScriptedDialogs d;
+  auto *w = open<TRef_Sale_Sql>("TRef_Sale_Sql");
+  EXPECT_EQ(w->windowTitle(), QStringLiteral(" ทะเบียนพนักงาน"));
+  const std::pair<const char *, const char *> buttons[] = {
+      {"SpeedButton1", "เ&พิ่ม"}, {"SpeedButton3", "แ&ก้ไข"}, {"SpeedButton4", "ล&บ"},   {"SpeedButton11", "Refresh"},
+      {"SpeedButton6", "&ยกเลิก"}, {"SpeedButton2", "เ&ลิก"},  {"SpeedButton9", "ซอง จม."}, {"Button8", "บันทึก"},
+      {"BitBtn1", "?"}};
+  for (const auto &b : buttons) EXPECT_EQ(text(w, b.first), QString::fromUtf8(b.second)) << b.first;
+  closeWindow(w);
+}
+
 TEST_F(StaffRegisterUi, BoxesCutOverlongTextAtTheirLimits) {
   ScriptedDialogs d;
   auto *w = open<TRef_Sale_Sql>("TRef_Sale_Sql");
