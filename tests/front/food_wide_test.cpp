@@ -859,6 +859,87 @@ TEST(FoodWideLoad, TheNavigatorLoadsEachClosedBillButNotOverAHeaderBeingEntered)
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
 }
 
+// ------------------------------------------------------------------ kinds and modes
+
+TEST(FoodWideModes, OnTheClosedBillsScreenKindTwoANewBillReleasedByTheItemPanelIsStoredOpen) {
+  Shop s;
+  fixture(*s);
+  setVat(*s, "1");
+  Dialogs d;
+  {
+    Main m;
+    openBill(m.choose("mmpos"), "3");
+  }
+  s->exec("update invoice set fg_clear = '0'");
+  s->exec("update accessory_food set fg_use = '0'");
+  Main m;
+  Tfood_wide *w = m.choose("N83");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(shown(w, "SpeedButton1"));
+  EXPECT_FALSE(enabled(w, "SpeedButton1"));
+  w->ComboBox2->setEditText("3");
+  enter(w, "ComboBox2");
+  ASSERT_EQ(text(w, "DBEdit2"), "BILL2000001");
+  click(w, "BitBtn1");
+  click(w, "Button1");
+  EXPECT_TRUE(enabled(w, "SpeedButton1"));
+  click(w, "SpeedButton1");
+  w->ComboBox2->setEditText("5");
+  type(w, "Edit2", "0000001");
+  enter(w, "Edit2");
+  click(w, "Button88");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = 'BILL2000002'"), "1");
+  EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 5"), "1");
+  // The save put the screen back in state 5: the new-bill button is held again.
+  EXPECT_FALSE(enabled(w, "SpeedButton1"));
+}
+
+TEST(FoodWideModes, AClosedBillEditedOnTheNewSalesScreenStaysClosed) {
+  Shop s;
+  fixture(*s);
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  openBill(w, "3");
+  s->exec("update invoice set fg_clear = '0', fg_time = '0'");
+  s->exec("update accessory_food set fg_use = '0'");
+  click(w, "SpeedButton5");
+  click(w, "Button6");
+  ASSERT_EQ(text(w, "DBEdit2"), "BILL1000001");
+  click(w, "SpeedButton4");
+  type(w, "DBEdit3", QStringLiteral("แก้หลังปิด"));
+  click(w, "Button88");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(one(*s, "select ref_order from invoice"), QStringLiteral("แก้หลังปิด"));
+  EXPECT_EQ(one(*s, "select fg_clear from invoice"), "0");
+  EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "0");
+}
+
+TEST(FoodWideModes, TheScreenKeepsItsKindWhenAnotherWindowChangesTheEntryKind) {
+  Shop s;
+  fixture(*s);
+  setVat(*s, "1");
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  globals().entry_doc_kind = 3;   // the purchase window opened meanwhile
+  QList<std::pair<int, int>> prints;
+  Tfood_wide::printHook() = [&](Tfood_wide *, int) {
+    prints << std::make_pair(globals().print_doc_kind, globals().print_doc_variant);
+  };
+  openBill(w, "3");
+  EXPECT_EQ(one(*s, "select tax_rate from invoice").toDouble(), 7);
+  // The print buttons are shown on the closed-bills screen; their handlers print as a sale.
+  w->SpeedButton10Click();
+  w->SpeedButton9Click();
+  EXPECT_EQ(prints, (QList<std::pair<int, int>>{{2, 2}, {2, 1}}));
+  EXPECT_EQ(globals().print_place_no, "3");
+  Tfood_wide::printHook() = nullptr;
+}
+
 // ------------------------------------------------------------------ both engines
 
 class FoodWideSaves : public ShopTest {};
