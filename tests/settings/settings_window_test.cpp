@@ -191,6 +191,14 @@ TEST_P(SettingsWindowTest, ASaveWritesTheRowAndTheDrawerFileAndEndsTheProgram) {
   // The window and every other one closed with the program.
   settle();
   EXPECT_EQ(m.openWindows(), 0);
+  // The next start takes the new settings.
+  d.clear();
+  Main next;
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(globals().cash_port_text, "4");
+  EXPECT_EQ(globals().cfg_have_vat, "1");
+  EXPECT_EQ(globals().cfg_type_vat, "1");
+  EXPECT_EQ(globals().cfg_accessory_name, QStringLiteral("ห้องคาราโอเกะ"));
 }
 
 TEST_P(SettingsWindowTest, AChangedDocumentPrefixRemindsOnceToRebuildTheCounters) {
