@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,10 @@ const QString kCustomerNotFound = QStringLiteral("ไม่พบ รหัส�
 
 bool Tfood_wide::eventFilter(QObject *obj, QEvent *ev) {
   if (ev->type() == QEvent::FocusIn) {
+    // Coming back from another window or a popup is no entering of the box.
+    const auto reason = static_cast<QFocusEvent *>(ev)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+      return registers::ActivatingWindow::eventFilter(obj, ev);
     if (obj == MaskEdit1) MaskEdit1Enter();
     else if (obj == ComboBox1) ComboBox1Enter();
     else if (obj == ComboBox3) ComboBox3Enter();
