@@ -134,7 +134,9 @@ QLineEdit *RegisterWindow::addBox(int row, int col, const QString &name, const Q
   form_->addWidget(l, row, col * 3);
   auto *e = new QLineEdit(this);
   e->setObjectName(name);
-  if (maxLength > 0) e->setMaxLength(maxLength);
+  // The limit holds for typing; a longer text stored by another window is shown whole, so that
+  // saving the row back does not cut it (or change its key).
+  if (maxLength > 0) limitTyping(e, maxLength);
   l->setBuddy(e);
   form_->addWidget(e, row, col * 3 + 1);
   if (!note.isEmpty()) form_->addWidget(new QLabel(note, this), row, col * 3 + 2);

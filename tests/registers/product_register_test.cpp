@@ -371,6 +371,24 @@ TEST_F(ProductRegisterUi, OverlongCodeAndNameAreCutAtTheBoxLimits) {
   closeWindow(w);
 }
 
+TEST_F(ProductRegisterUi, LongerTextsStoredElsewhereAreShownWholeAndSavedBackUnchanged) {
+  ScriptedDialogs d;
+  const QString longCode = "123456789012345";   // the column holds 15, the box takes 13 typed
+  const QString longName(50, QChar('L'));
+  addProduct(*shop, {longCode, longName, "6"});
+  auto *w = openProducts(6);
+  EXPECT_EQ(text(w, "DBEdit6"), longCode);
+  EXPECT_EQ(text(w, "DBEdit7"), longName);
+  click(w, "SpeedButton3");
+  type(w, "DBEdit4", "99");
+  click(w, "SpeedButton8");
+  EXPECT_EQ(w->mode(), "normal");
+  EXPECT_EQ(col(*shop, "pro_name", longCode).toString(), longName);
+  EXPECT_DOUBLE_EQ(col(*shop, "pro_sprice", longCode).toDouble(), 99);
+  EXPECT_EQ(products(*shop), 5);
+  closeWindow(w);
+}
+
 TEST_F(ProductRegisterUi, PicturesComeFromThePictureFolderWithTheirFallback) {
   ScriptedDialogs d;
   QDir(shop->appPath()).mkpath("picture");
