@@ -940,6 +940,46 @@ TEST(FoodWideModes, TheScreenKeepsItsKindWhenAnotherWindowChangesTheEntryKind) {
   Tfood_wide::printHook() = nullptr;
 }
 
+TEST(FoodWideModes, AVatBillShowsItsTaxAndAnEditedCodeKeepsTheReference) {
+  Shop s;
+  fixture(*s);
+  setVat(*s, "1", "1");
+  addProduct(*s, "V01", QStringLiteral("ชุดอาหาร"), "2", 107);
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  click(w, "SpeedButton1");
+  w->ComboBox2->setEditText("3");
+  type(w, "Edit2", "0000001");
+  enter(w, "Edit2");
+  type(w, "DBEdit3", QStringLiteral("อ้างอิงเดิม"));
+  click(w, "Button88");
+  click(w, "BitBtn1");
+  type(w, "MaskEdit1", "V01");
+  enter(w, "MaskEdit1");
+  click(w, "Button2");
+  click(w, "Button1");
+  EXPECT_EQ(text(w, "Label55"), "100.00");
+  EXPECT_EQ(text(w, "Label16"), "7.00");
+  EXPECT_EQ(text(w, "Panel3"), "107.00");
+  EXPECT_TRUE(shown(w, "Label16"));
+  EXPECT_TRUE(shown(w, "Label44"));
+  EXPECT_FALSE(shown(w, "DBEdit6"));
+  // Re-entering the code while the header is edited keeps the reference.
+  click(w, "SpeedButton4");
+  type(w, "DBEdit3", QStringLiteral("พิมพ์ทับ"));
+  type(w, "Edit2", "0000002");
+  enter(w, "Edit2");
+  EXPECT_EQ(text(w, "DBEdit3"), QStringLiteral("อ้างอิงเดิม"));
+  EXPECT_EQ(text(w, "DBEdit6"), "0");   // no customer discount on a VAT bill
+  click(w, "Button88");
+  EXPECT_EQ(one(*s, "select cust_no from invoice"), "0000002");
+  EXPECT_EQ(one(*s, "select ref_order from invoice"), QStringLiteral("อ้างอิงเดิม"));
+  EXPECT_DOUBLE_EQ(s->scalar("select sum_total from invoice").toDouble(), 107);
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+}
+
 // ------------------------------------------------------------------ both engines
 
 class FoodWideSaves : public ShopTest {};
