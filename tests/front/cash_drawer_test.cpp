@@ -121,6 +121,12 @@ TEST_F(CashDrawerTest, TheByteGoesToTheChosenPortAt9600Baud8N1) {
     EXPECT_TRUE(drawer.kick(other)) << other.toStdString();
     EXPECT_EQ(com3.read(), QByteArray("\x30", 1)) << other.toStdString();
   }
+  // A device named in the text is never opened: the text only ever picks one of the eight ports.
+  Pty named;
+  ASSERT_TRUE(named.ok());
+  EXPECT_TRUE(drawer.kick(named.path));
+  EXPECT_EQ(named.read(100), QByteArray());
+  EXPECT_EQ(com3.read(), QByteArray("\x30", 1));
   front::CashDrawer fresh;
   EXPECT_TRUE(fresh.kick("9"));
   EXPECT_EQ(com1.read(), QByteArray("\x30", 1));
