@@ -229,7 +229,9 @@ protected:
     shop->exec("update accessory_food set fg_use = '2' where acc_index = 3");
   }
   double price(int index, int n) {
-    return shop->scalar(QStringLiteral("select acc_price%1 from accessory_food where acc_index = %2").arg(n).arg(index))
+    // n picks one of the five fixed price columns; the row is a bound value
+    return shop->scalar(QStringLiteral("select acc_price%1 from accessory_food where acc_index = :i").arg(n),
+                        {{":i", index}})
         .toDouble();
   }
   std::unique_ptr<TestShop> shop;
