@@ -32,6 +32,13 @@ QWidget *openWindow(const QString &cls) {
   return w;
 }
 
+// The single-instance flag of a document-entry window. A flag left set by a window that no
+// longer exists would lock its items for the rest of the run, so it is cleared then.
+bool stillOpen(bool &flag, const QString &cls) {
+  if (flag && !windows::instance(cls)) flag = false;
+  return flag;
+}
+
 void restoreOpen(TMAIN *main, const QString &cls) {
   if (QWidget *w = windows::instance(cls)) main->restoreChild(w);
 }
@@ -321,7 +328,7 @@ void TMAIN::insert1Click() {
 
 void TMAIN::mminstockClick() {
   auto &g = globals();
-  if (g.instock_form_open) {
+  if (stillOpen(g.instock_form_open, "Tinstock")) {
     restoreOpen(this, "Tinstock");
     return;
   }
@@ -331,7 +338,7 @@ void TMAIN::mminstockClick() {
 
 void TMAIN::mmorderClick() {
   auto &g = globals();
-  if (g.instock_form_open) {
+  if (stillOpen(g.instock_form_open, "Tinstock")) {
     dlg::ShowMessage(QStringLiteral("มีข้อมูลรายการขายเปิดอยู่ กรุณาปิดก่อนทำรายการอื่น"));
     return;
   }
@@ -341,7 +348,7 @@ void TMAIN::mmorderClick() {
 
 void TMAIN::mmin_from_orderClick() {
   auto &g = globals();
-  if (g.move_order_form_open) {
+  if (stillOpen(g.move_order_form_open, "Tmove_order")) {
     restoreOpen(this, "Tmove_order");
     return;
   }
@@ -351,7 +358,7 @@ void TMAIN::mmin_from_orderClick() {
 
 void TMAIN::mmClick() {
   auto &g = globals();
-  if (g.work_form_open) {
+  if (stillOpen(g.work_form_open, "Twork")) {
     restoreOpen(this, "Twork");
     return;
   }
@@ -372,7 +379,7 @@ void openFront(TMAIN *main, const QString &saleMode, bool setEntryKind) {
   if (setEntryKind) g.entry_doc_kind = 1;
   g.front_doc_kind = 1;
   g.front_sale_mode = saleMode;
-  if (g.front_form_open) {
+  if (stillOpen(g.front_form_open, "Tfood_wide")) {
     restoreOpen(main, "Tfood_wide");
     return;
   }

@@ -741,6 +741,23 @@ TEST_F(SingleWindowsTest, TheOlderEntryFormsAreRestoredBeforeAnyValueIsWritten) 
   EXPECT_TRUE(d.texts().isEmpty());
 }
 
+TEST_F(SingleWindowsTest, AFlagLeftByAWindowThatIsGoneDoesNotLockItsItems) {
+  Dialogs d;
+  Main m;
+  login(m, "boss", "b-pass");
+  m->mdiArea()->closeAllSubWindows();
+  settle();
+  globals().instock_form_open = true;
+  globals().front_form_open = true;
+  m.choose("mmorder");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  ASSERT_NE(open("Tinstock"), nullptr);
+  EXPECT_EQ(open("Tinstock")->kind, 5);
+  m.choose("mmpos");
+  ASSERT_NE(open("Tfood_wide"), nullptr);
+  EXPECT_EQ(m.openWindows(), 2);
+}
+
 // ---------------------------------------------------------------- help and tools
 
 TEST_F(MainMenuTest, HelpItemsOpenOnlyTheirExistingFilesAndFixedAddresses) {
