@@ -148,6 +148,10 @@ void TMAIN::showChild(QWidget *w) {
   QObject::connect(w, &QObject::destroyed, sub, [sub] { sub->close(); });
   w->show();
   sub->show();
+  // A window that fills its controls while it is first shown has grown past the size its frame
+  // took: give the frame room for it, within the visible area.
+  const QSize want = sub->sizeHint().boundedTo(mdi_->viewport()->size());
+  if (sub->width() < want.width() || sub->height() < want.height()) sub->resize(want.expandedTo(sub->size()));
 }
 
 void TMAIN::restoreChild(QWidget *w) {
