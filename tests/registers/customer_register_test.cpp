@@ -387,6 +387,24 @@ TEST_F(CustomerRegisterUi, PickerReturnsCurrentCustomerIntoOrderingScreen) {
   EXPECT_EQ(globals().cust_picker_mode, "0");
 }
 
+TEST(CustomerPickerEmpty, PickerOnAnEmptyListReturnsEmptyTextsAndNoCommission) {
+  auto shop = TestShop::make();
+  shop->applyToGlobals();
+  ScriptedDialogs d;
+  FoodWideStandIn screen;
+  screen.Edit2->setText("old");
+  globals().cust_picker_mode = "3";
+  auto *w = open<TRef_Cust_Sql>("TRef_Cust_Sql");
+  w->setPickTarget(&screen);
+  w->close();
+  EXPECT_EQ(screen.Edit2->text(), "");
+  EXPECT_EQ(screen.front_cust_no, "");
+  EXPECT_DOUBLE_EQ(screen.front_cust_com, 0);
+  EXPECT_EQ(screen.DBEdit6->text(), "0");
+  EXPECT_EQ(screen.dueDateCalls, 1);
+  EXPECT_TRUE(d.texts().isEmpty());
+}
+
 TEST_F(CustomerRegisterUi, PickerAfterCancelReturnsNothing) {
   ScriptedDialogs d;
   FoodWideStandIn screen;
