@@ -30,7 +30,9 @@ const QString kReopenFailed =
     QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
 
 // Amounts are compared and the change computed in whole satang, halves away from zero.
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
+// The rounding is done on the amount's 15-digit decimal form, so a typed 1.005 is 1.01 and not
+// the 1.00 that its nearest binary value would give.
+double round2(double v) { return std::round(QString::number(v * 100.0, 'g', 15).toDouble()) / 100.0; }
 
 double receivedNumber(const QString &text) {
   const auto v = fw::number(text);

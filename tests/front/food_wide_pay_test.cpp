@@ -171,6 +171,27 @@ TEST(FoodWidePayPage, TheShownAmountTypedAndPaidAtOnceIsStoredWithNoChange) {
   EXPECT_EQ(h.drawer, 0);
 }
 
+TEST(FoodWidePayPage, AHalfSatangTypedRoundsUpToTheAmountToPay) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  addCustomer(*s, "0000001", QStringLiteral("ลูกค้าทั่วไป"));
+  addStaff(*s, "S01", QStringLiteral("สมชาย"));
+  addProduct(*s, "B01", QStringLiteral("น้ำแข็ง"), "1", 1.01);
+  Dialogs d;
+  Hooks h;
+  Main m(4);
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  billWithLines(w, "5", {{"B01", 0}});
+  click(w, "Button12");
+  type(w, "Edit21", "1.005");
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
+  EXPECT_EQ(s->scalar("select pay_method from invoice").isNull(), false);
+  EXPECT_EQ(text(w, "Label61"), "0");
+}
+
 TEST(FoodWidePayPage, ACardDetailIsMaskedAndTheCashIsZero) {
   auto s = TestShop::make();
   s->applyToGlobals();
