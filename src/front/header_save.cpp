@@ -45,7 +45,13 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
   HeaderSaveResult r;
   r.outcome = SaveResult::Refused;
   BillHeader h = bill;
-  const QString savedPlace = in.tableBox.trimmed();
+  QString savedPlace = in.tableBox.trimmed();
+  // A stored bill stays on its own table: the box may show another table picked without Enter,
+  // and saving there would move the bill and free or take the wrong table. Moving a bill is the
+  // move operation's work. A bill whose table is gone from the register takes the box.
+  if (in.headerMode != QLatin1String("add") && !bill.accessory_no.trimmed().isEmpty() &&
+      tableUse(conn, bill.accessory_no.trimmed()))
+    savedPlace = bill.accessory_no.trimmed();
   r.savedPlace = savedPlace;
 
   int t = in.callType;

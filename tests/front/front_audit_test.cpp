@@ -1,0 +1,94 @@
+// The ordering screen under the cases a second reading found: a bill saved or closed while the
+// table box shows another table than the bill's own.
+#include "food_wide_test_util.h"
+
+using namespace fwtest;
+
+namespace {
+
+void fixture(TestShop &s) {
+  addCustomer(s, "0000001", QStringLiteral("ลูกค้าทั่วไป"));
+  addStaff(s, "S01", QStringLiteral("สมชาย"));
+  addProduct(s, "A01", QStringLiteral("ข้าวผัดกุ้ง"), "1", 60);
+}
+
+QString one(TestShop &s, const QString &sql) { return s.scalar(sql).toString(); }
+
+// A saved bill on the table with one line of A01.
+void billOn(Tfood_wide *w, const QString &table) {
+  click(w, "SpeedButton1");
+  w->ComboBox2->setEditText(table);
+  type(w, "Edit2", "0000001");
+  enter(w, "Edit2");
+  click(w, "Button88");
+  click(w, "BitBtn1");
+  type(w, "MaskEdit1", "A01");
+  enter(w, "MaskEdit1");
+  click(w, "Button2");
+  click(w, "Button1");
+}
+
+// Picks a table in the box from its list, without Enter: the bill shown stays the same.
+void pickTable(Tfood_wide *w, const QString &table) {
+  const int i = w->ComboBox2->findText(table);
+  ASSERT_GE(i, 0) << table.toStdString();
+  w->ComboBox2->setCurrentIndex(i);
+  settle();
+}
+
+} // namespace
+
+TEST(FrontAudit, AClosedBillFreesItsOwnTableWhateverTheTableBoxShows) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  fixture(*s);
+  Dialogs d;
+  Tfood_wide::printHook() = [](Tfood_wide *, int) {};
+  {
+    Main m;
+    Tfood_wide *w = m.choose("mmpos");
+    ASSERT_NE(w, nullptr);
+    billOn(w, "3");
+    billOn(w, "5");
+    const QString shown = w->DBEdit2->text();
+    ASSERT_EQ(one(*s, "select accessory_no from invoice where inv_no = '" + shown + "'"), "5");
+    pickTable(w, "3");
+    ASSERT_EQ(w->DBEdit2->text(), shown);   // still the bill of table 5
+    click(w, "Button12");
+    ASSERT_EQ(page(w), "close_bill");
+    type(w, "Edit21", "60");
+    dlg::Script::queueButton(dlg::Yes);
+    click(w, "Button42");
+    EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + shown + "'"), "0");
+    EXPECT_EQ(one(*s, "select accessory_no from invoice where inv_no = '" + shown + "'"), "5");
+    EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 5"), "0");
+    // Table 3 keeps its open bill and stays in use.
+    EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
+    EXPECT_EQ(one(*s, "select fg_clear from invoice where accessory_no = '3'"), "1");
+  }
+  Tfood_wide::printHook() = nullptr;
+}
+
+TEST(FrontAudit, AnEditedHeaderKeepsItsBillOnItsOwnTable) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  fixture(*s);
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  billOn(w, "3");
+  billOn(w, "5");
+  const QString shown = w->DBEdit2->text();
+  pickTable(w, "3");
+  click(w, "SpeedButton4");
+  ASSERT_EQ(w->header_mode, "edit");
+  type(w, "DBEdit3", QStringLiteral("แก้แล้ว"));
+  click(w, "Button88");
+  EXPECT_EQ(w->header_mode, "normal");
+  EXPECT_EQ(one(*s, "select ref_order from invoice where inv_no = '" + shown + "'"), QStringLiteral("แก้แล้ว"));
+  EXPECT_EQ(one(*s, "select accessory_no from invoice where inv_no = '" + shown + "'"), "5");
+  EXPECT_EQ(text(w, "ComboBox2"), "5");
+  EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 5"), "1");
+  EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
+}
