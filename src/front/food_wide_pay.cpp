@@ -34,9 +34,11 @@ const QString kReopenFailed =
 // the 1.00 that its nearest binary value would give.
 double round2(double v) { return std::round(QString::number(v * 100.0, 'g', 15).toDouble()) / 100.0; }
 
+// A received amount that is not a number is refused with the screen's Thai number message,
+// naming what was typed.
 double receivedNumber(const QString &text) {
   const auto v = fw::number(text);
-  if (!v) throw ConversionError(QStringLiteral("'") + text + QStringLiteral("' is not a valid floating point value"));
+  if (!v) throw ConversionError(front::msgs::numberWrong + QStringLiteral("'") + text + QStringLiteral("'"));
   return *v;
 }
 } // namespace

@@ -1,0 +1,531 @@
+// The road of one sale to its end, every piece together: the ordering screen opened from the main
+// menu, a new bill on a free table, the customer, lines by code and from the product list, the
+// save, the payment page, the cash received with its change, the drawer byte on the serial port
+// that com_port chooses (a pseudo-terminal stands in for it), the bill closed and its table freed
+// in one transaction, and the receipt or tax invoice printed by the form the settings choose.
+// Nothing here is replaced by a hook: the drawer and the print run as in the shop.
+#include "food_wide_test_util.h"
+
+#include "platform/errors.h"
+#include "platform/install_settings.h"
+#include "platform/report/report.h"
+
+#include <QRadioButton>
+#include <QTableView>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace fwtest;
+
+namespace {
+
+// A pseudo-terminal: the program opens its slave side as the serial device, the test reads what
+// arrives on the master side.
+struct Pty {
+  int master = -1, slave = -1;
+  QString path;
+  Pty() {
+    char name[256] = {};
+    if (openpty(&master, &slave, name, nullptr, nullptr) != 0) return;
+    path = QString::fromLocal8Bit(name);
+    termios t{};
+    tcgetattr(slave, &t);
+    cfmakeraw(&t);
+    tcsetattr(slave, TCSANOW, &t);
+  }
+  ~Pty() {
+    if (master >= 0) close(master);
+    if (slave >= 0) close(slave);
+  }
+  bool ok() const { return master >= 0 && !path.isEmpty(); }
+  QByteArray read(int waitMs = 500) {
+    QByteArray out;
+    pollfd p{master, POLLIN, 0};
+    while (poll(&p, 1, out.isEmpty() ? waitMs : 50) > 0 && (p.revents & POLLIN)) {
+      char buf[64];
+      const ssize_t n = ::read(master, buf, sizeof buf);
+      if (n <= 0) break;
+      out.append(buf, int(n));
+    }
+    return out;
+  }
+};
+
+const QByteArray kByte("\x30", 1);
+
+struct Capture {
+  Capture() { report::Capture::begin(); }
+  ~Capture() { report::Capture::end(); }
+  const std::vector<report::Capture::Entry> &entries() const { return report::Capture::entries(); }
+};
+
+QString one(TestShop &s, const QString &sql, const std::vector<std::pair<QString, QVariant>> &p = {}) {
+  return s.scalar(sql, p).toString();
+}
+
+// The shop: two customers, the staff on duty, two dishes; the drawer on COM2, the receipt printed
+// at once on the Letter form.
+void fixture(TestShop &s) {
+  addCustomer(s, "0000001", QStringLiteral("คุณสมชาย ใจดี"));
+  addCustomer(s, "0000002", QStringLiteral("บริษัท ทัวร์ดี"), 10, 0, QStringLiteral("30 ว."));
+  addStaff(s, "S01", QStringLiteral("สมชาย"));
+  addProduct(s, "A01", QStringLiteral("ข้าวผัดกุ้ง"), "1", 100);
+  addProduct(s, "B01", QStringLiteral("น้ำมะนาว"), "8", 50);
+  s.exec("update tavinsys set com_port = '2', line2 = '1', view1 = '1', pos_print = '1', line4 = '0'");
+}
+
+QStringList texts(const report::Document &doc, const QString &name) {
+  QStringList out;
+  for (const report::Item *it : doc.findAll(name)) out << it->text;
+  return out;
+}
+
+// The bill kept by the screen, opened as the staff do: new bill, a free table, the customer by
+// code, save; then A01 twice by code and B01 once from the product list; finish.
+QString openBillWithLines(Tfood_wide *w, const QString &table, const QString &customer,
+                          int kitchenState = 0) {
+  click(w, "SpeedButton1");
+  EXPECT_EQ(w->header_mode, "add");
+  EXPECT_NE(w->ComboBox2->findText(table), -1) << "table " << table.toStdString() << " is not offered as free";
+  w->ComboBox2->setCurrentIndex(w->ComboBox2->findText(table));
+  type(w, "Edit2", customer);
+  enter(w, "Edit2");
+  click(w, "Button88");
+  EXPECT_EQ(w->header_mode, "normal");
+  const QString no = text(w, "DBEdit2");
+  EXPECT_FALSE(no.startsWith("TEMP")) << no.toStdString();
+
+  click(w, "BitBtn1");
+  w->RadioGroup6->setItemIndex(kitchenState);
+  type(w, "MaskEdit1", "A01");
+  enter(w, "MaskEdit1");
+  type(w, "Edit5", "2");
+  enter(w, "Edit5");
+  click(w, "Button2");
+  // From the list: the drinks group chosen and listed, a click on the product's row fills the panel.
+  w->RadioGroup5->setItemIndex(8);
+  click(w, "Button11");
+  auto *grid = child<QTableView>(w, "DBGrid3");
+  const int row = w->q_product->findExactNoCase("pro_no", "B01");
+  EXPECT_GE(row, 0);
+  if (grid && row >= 0) {
+    const QModelIndex idx = grid->model()->index(row, 0);
+    grid->scrollTo(idx);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(idx).center());
+    settle();
+  }
+  EXPECT_EQ(text(w, "MaskEdit1"), "B01");
+  EXPECT_EQ(text(w, "Edit10"), "50");
+  type(w, "Edit5", "1");
+  click(w, "Button2");
+  click(w, "Button1");
+  EXPECT_EQ(w->line_mode, "normal");
+  return no;
+}
+
+// "BILL1000001" prints as "BILL-1-000001".
+QString printedNo(const QString &no) { return no.left(4) + "-" + no.mid(4, 1) + "-" + no.mid(5); }
+
+class RoadOfSale : public ShopTest {
+protected:
+  void mapPort(int com, const QString &device) { install::setValue(QStringLiteral("serial/COM%1").arg(com), device); }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Cash with change, the drawer, the close in one transaction, the receipt.
+
+TEST_P(RoadOfSale, ACashSaleFromAFreeTableToThePrintedTaxReceipt) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  setVat(*shop, "1", "0");
+  Pty com2, com1;
+  ASSERT_TRUE(com2.ok() && com1.ok());
+  mapPort(2, com2.path);
+  mapPort(1, com1.path);
+  Dialogs d;
+  Capture cap;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->bill_kind, 2);
+
+  const QString no = openBillWithLines(w, "3", "0000001");
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "1");
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "1");
+  EXPECT_EQ(shop->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 2);
+  EXPECT_EQ(text(w, "Panel3"), "267.50");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+
+  click(w, "Button12");
+  ASSERT_EQ(page(w), "close_bill");
+  EXPECT_EQ(text(w, "Edit22"), "267.50");
+  type(w, "Edit21", "500");
+  enter(w, "Edit21");
+  EXPECT_EQ(text(w, "Label61"), "232.5");
+  EXPECT_EQ(com2.read(), kByte);            // the drawer opens at the confirmation, before the close
+  EXPECT_EQ(com1.read(100), QByteArray());  // and only on the port com_port chooses
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "1");
+  EXPECT_TRUE(cap.entries().empty());
+
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
+  EXPECT_EQ(page(w), "TabSheet1");
+  EXPECT_EQ(com2.read(100), QByteArray());  // paying does not open the drawer again
+
+  // Closed and freed together; the payment recorded.
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
+  EXPECT_EQ(one(*shop, "select fg_time from invoice where inv_no = :n", {{":n", no}}), "0");
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 500);
+  EXPECT_EQ(shop->scalar("select pay_method from invoice").toInt(), 0);
+  EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice").toDouble(), 267.5);
+
+  // The tax receipt, printed at once (view1 "1") on the Letter form (line2 "1").
+  ASSERT_EQ(cap.entries().size(), 1u);
+  const report::Capture::Entry &e = cap.entries().front();
+  EXPECT_EQ(e.kind, "print");
+  EXPECT_EQ(e.report, "QuickRep1");
+  const report::Document &doc = e.document;
+  EXPECT_EQ(doc.text("TitleTh"), QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี"));
+  EXPECT_EQ(doc.text("TitleEn"), "RECEIPT/TAX INVOICE");
+  EXPECT_EQ(doc.text("DocNo"), printedNo(no));
+  EXPECT_EQ(doc.text("PartyName"), QStringLiteral("คุณสมชาย ใจดี"));
+  EXPECT_EQ(texts(doc, "ProNo"), (QStringList{"A01", "B01"}));
+  EXPECT_EQ(texts(doc, "ProName"), (QStringList{QStringLiteral("ข้าวผัดกุ้ง"), QStringLiteral("น้ำมะนาว")}));
+  EXPECT_EQ(texts(doc, "ProQty"), (QStringList{"2.00", "1.00"}));
+  EXPECT_EQ(doc.text("Sum"), "250.00");
+  EXPECT_EQ(doc.text("Vat"), "17.50");
+  EXPECT_EQ(doc.text("GrandTotal"), "267.50");
+  EXPECT_EQ(doc.text("Words"), QStringLiteral("< สองร้อยหกสิบเจ็ดบาท ห้าสิบสตางค์ >"));
+
+  // The table is offered again for the next bill.
+  click(w, "SpeedButton1");
+  EXPECT_NE(w->ComboBox2->findText("3"), -1);
+  click(w, "SpeedButton6");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The printed document by kind, VAT style, print choice and view: what the screen asks to be paid
+// is what the document totals.
+
+struct PrintCase {
+  const char *haveVat, *typeVat, *posPrint, *view1, *customer;
+  const char *toPay;          // Edit22
+  const char *kind;           // "print" or "preview"
+  const char *titleTh, *titleEn;
+  const char *sum, *discount, *after, *vat, *grand, *words;
+};
+
+TEST_P(RoadOfSale, TheClosedBillPrintsAsTheSettingsSay) {
+  const PrintCase cases[] = {
+      {"0", "0", "1", "1", "0000001", "250.00", "print", "ใบเสร็จรับเงิน", "RECEIPT", "250.00", "", "250.00", "",
+       "250.00", "< สองร้อยห้าสิบบาทถ้วน>"},
+      // kind 1 takes the customer's bill discount
+      {"0", "1", "1", "0", "0000002", "240.00", "preview", "ใบเสร็จรับเงิน", "RECEIPT", "250.00", "10.00", "240.00",
+       "", "240.00", "< สองร้อยสี่สิบบาทถ้วน>"},
+      // kind 2, VAT on top of the prices
+      {"1", "0", "0", "0", "0000001", "267.50", "preview", "ใบแจ้งหนี้", "TAX INVOICE", "250.00", "", "250.00",
+       "17.50", "267.50", "< สองร้อยหกสิบเจ็ดบาท ห้าสิบสตางค์ >"},
+      // kind 2, VAT inside the prices; a customer's discount is not taken on a VAT bill
+      {"1", "1", "1", "1", "0000002", "250.00", "print", "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE",
+       "233.64", "", "233.64", "16.36", "250.00", "< สองร้อยห้าสิบบาทถ้วน>"},
+  };
+  for (const PrintCase &c : cases) {
+    SCOPED_TRACE(QStringLiteral("have_vat %1 type_vat %2 pos_print %3 view1 %4 customer %5")
+                     .arg(c.haveVat, c.typeVat, c.posPrint, c.view1, c.customer)
+                     .toStdString());
+    SHOP_OR_SKIP(shop);
+    fixture(*shop);
+    setVat(*shop, c.haveVat, c.typeVat);
+    shop->exec("update tavinsys set pos_print = :p, view1 = :v, com_port = '0'",
+               {{":p", QString(c.posPrint)}, {":v", QString(c.view1)}});
+    Dialogs d;
+    Capture cap;
+    Main m;
+    Tfood_wide *w = m.choose("mmpos");
+    ASSERT_NE(w, nullptr);
+    const QString no = openBillWithLines(w, "4", c.customer);
+    click(w, "Button12");
+    ASSERT_EQ(page(w), "close_bill");
+    EXPECT_EQ(text(w, "Edit22"), c.toPay);
+    type(w, "Edit21", c.toPay);   // exactly the amount: no change
+    dlg::Script::queueButton(dlg::Yes);
+    click(w, "Button42");
+    EXPECT_EQ(text(w, "Label61"), "0");
+    EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
+    EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 4"), "0");
+    ASSERT_EQ(cap.entries().size(), 1u);
+    const report::Capture::Entry &e = cap.entries().front();
+    EXPECT_EQ(e.kind, c.kind);
+    const report::Document &doc = e.document;
+    EXPECT_EQ(doc.text("TitleTh"), QString::fromUtf8(c.titleTh));
+    EXPECT_EQ(doc.text("TitleEn"), QString::fromUtf8(c.titleEn));
+    EXPECT_EQ(doc.text("DocNo"), printedNo(no));
+    EXPECT_EQ(no.mid(4, 1), c.haveVat[0] == '1' ? "2" : "1");   // the kind's own numbers
+    EXPECT_EQ(texts(doc, "ProNo"), (QStringList{"A01", "B01"}));
+    EXPECT_EQ(texts(doc, "Price"), (QStringList{"200.00", "50.00"}));
+    EXPECT_EQ(doc.text("Sum"), c.sum);
+    EXPECT_EQ(doc.text("Discount"), c.discount);
+    EXPECT_EQ(doc.text("AfterDiscount"), c.after);
+    EXPECT_EQ(doc.text("Vat"), c.vat);
+    EXPECT_EQ(doc.text("GrandTotal"), c.grand);
+    EXPECT_EQ(doc.text("GrandTotal"), text(w, "Edit22"));
+    EXPECT_EQ(doc.text("Words"), QString::fromUtf8(c.words));
+    EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Card and cheque: no cash, no drawer, the detail kept, the receipt printed.
+
+TEST_P(RoadOfSale, CardAndChequePaymentsCloseAndPrintWithoutTheDrawer) {
+  struct Case {
+    const char *radio;
+    int method;
+    const char *detail;
+    const char *stored;
+    const char *prompt;
+  };
+  const Case cases[] = {
+      {"RadioButton2", 1, "VISA 4111 1111 1111 1111", "VISA xxxx xxxx xxxx 1111",
+       "ข้อมูล บัตรเครดิต...|ใส่ข้อมูล บัตรเครดิต..."},
+      {"RadioButton3", 2, "กรุงไทย 0012345", "กรุงไทย 0012345", "ข้อมูล เช็ค...|ใส่ข้อมูล เช็ค..."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.radio);
+    SHOP_OR_SKIP(shop);
+    fixture(*shop);
+    Pty com2;
+    ASSERT_TRUE(com2.ok());
+    mapPort(2, com2.path);
+    Dialogs d;
+    Capture cap;
+    Main m;
+    Tfood_wide *w = m.choose("mmpos");
+    ASSERT_NE(w, nullptr);
+    const QString no = openBillWithLines(w, "5", "0000001");
+    click(w, "Button12");
+    dlg::Script::queueInput(QString::fromUtf8(c.detail));
+    child<QRadioButton>(w, c.radio)->click();
+    settle();
+    EXPECT_EQ(text(w, "Label49"), QStringLiteral("รายละเอียด  ") + QString::fromUtf8(c.stored));
+    dlg::Script::queueButton(dlg::Yes);
+    click(w, "Button42");
+    EXPECT_EQ(d.texts(), (QStringList{QString::fromUtf8(c.prompt), QStringLiteral("ยืนยันการปิดบัญชี ?...")}));
+    EXPECT_EQ(com2.read(200), QByteArray());
+    EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
+    EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 5"), "0");
+    EXPECT_EQ(shop->scalar("select pay_method from invoice").toInt(), c.method);
+    EXPECT_EQ(one(*shop, "select pay_detail from invoice"), QString::fromUtf8(c.stored));
+    EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 0);
+    ASSERT_EQ(cap.entries().size(), 1u);
+    EXPECT_EQ(cap.entries().front().document.text("GrandTotal"), "250.00");
+    EXPECT_EQ(cap.entries().front().document.text("DocNo"), printedNo(no));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The close in one transaction: a failure at the table's row leaves the bill open as well, and
+// the payment can be made again once the fault is gone.
+
+void injectTableFault(TestShop &s) {
+  if (s.engine() == TestEngine::SQLite) {
+    s.conn().execDirect("create trigger road_fault before update of fg_use on accessory_food when new.fg_use = '0' "
+           "begin select raise(abort, 'injected fault'); end");
+  } else {
+    s.conn().execDirect("create function road_fault() returns trigger language plpgsql as "
+           "'begin raise exception ''injected fault''; end'");
+    s.conn().execDirect("create trigger road_fault before update on accessory_food for each row when (new.fg_use = '0') "
+           "execute procedure road_fault()");
+  }
+}
+void removeTableFault(TestShop &s) {
+  if (s.engine() == TestEngine::SQLite) s.conn().execDirect("drop trigger road_fault");
+  else s.conn().execDirect("drop trigger road_fault on accessory_food");
+}
+
+TEST_P(RoadOfSale, AFailedCloseLeavesBillAndTableAsTheyWereAndCanBeRepeated) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  shop->exec("update tavinsys set com_port = '0'");
+  Dialogs d;
+  Capture cap;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  const QString no = openBillWithLines(w, "6", "0000001");
+  injectTableFault(*shop);
+  click(w, "Button12");
+  type(w, "Edit21", "300");
+  enter(w, "Edit21");
+  EXPECT_EQ(text(w, "Label61"), "50");
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  EXPECT_EQ(d.texts(), (QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?..."), msg::lockSave}));
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "1");
+  EXPECT_EQ(one(*shop, "select fg_time from invoice where inv_no = :n", {{":n", no}}), "1");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 0);
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 6"), "1");
+  EXPECT_TRUE(cap.entries().empty());   // nothing printed for a bill that is not closed
+  EXPECT_EQ(page(w), "close_bill");
+  EXPECT_EQ(w->header_mode, "normal");
+
+  removeTableFault(*shop);
+  d.clear();
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 6"), "0");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 300);
+  EXPECT_EQ(cap.entries().size(), 1u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Food at the kitchen: the close is refused until it is served, then the bill is paid.
+
+TEST_P(RoadOfSale, FoodAtTheKitchenHoldsTheCloseUntilItIsServed) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  Pty com2;
+  ASSERT_TRUE(com2.ok());
+  mapPort(2, com2.path);
+  Dialogs d;
+  Capture cap;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  const QString no = openBillWithLines(w, "7", "0000001", 1);
+  EXPECT_EQ(shop->scalar("select count(*) from invoice1 where fg_send = '1'").toInt(), 2);
+  click(w, "Button12");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่สามารถปิดบัญชีได้ มีอาหารที่ยังไม่ได้ส่ง ...")});
+  EXPECT_EQ(page(w), "TabSheet1");
+  EXPECT_EQ(com2.read(100), QByteArray());
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "1");
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 7"), "1");
+  EXPECT_TRUE(cap.entries().empty());
+
+  // The server marks the food served; the bill of the table is loaded again and paid.
+  shop->exec("update invoice1 set fg_send = '2'");
+  w->ComboBox2->setEditText("7");
+  enter(w, "ComboBox2");
+  ASSERT_EQ(text(w, "DBEdit2"), no);
+  d.clear();
+  click(w, "Button12");
+  ASSERT_EQ(page(w), "close_bill");
+  type(w, "Edit21", "1000");
+  enter(w, "Edit21");
+  EXPECT_EQ(com2.read(), kByte);
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "0");
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 7"), "0");
+  EXPECT_EQ(cap.entries().size(), 1u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bad input on the payment page.
+
+TEST_P(RoadOfSale, TooLittleOrNonNumericCashIsRefusedAndNothingMoves) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  Pty com2;
+  ASSERT_TRUE(com2.ok());
+  mapPort(2, com2.path);
+  Dialogs d;
+  Capture cap;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  const QString no = openBillWithLines(w, "3", "0000001");
+  click(w, "Button12");
+  ASSERT_EQ(text(w, "Edit22"), "250.00");
+  auto unchanged = [&] {
+    EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "1");
+    EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 0);
+    EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "1");
+    EXPECT_EQ(shop->scalar("select count(*) from invoice1").toInt(), 2);
+    EXPECT_EQ(com2.read(100), QByteArray());
+    EXPECT_TRUE(cap.entries().empty());
+    EXPECT_EQ(page(w), "close_bill");
+  };
+
+  // Below the amount: Enter refuses it, pay now refuses it.
+  type(w, "Edit21", "249.99");
+  enter(w, "Edit21");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("จำนวนเงินที่ชำระไม่ถูกต้อง...")});
+  EXPECT_EQ(text(w, "Edit21"), "");
+  unchanged();
+  d.clear();
+  type(w, "Edit21", "100");
+  click(w, "Button42");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("จำนวนเงินไม่พอชำระ...")});
+  EXPECT_EQ(text(w, "Edit21"), "0");
+  unchanged();
+
+  // Not a number: the number message, at Enter and at pay now alike.
+  for (const QString &bad : {QStringLiteral("abc"), QStringLiteral("3OO")}) {
+    SCOPED_TRACE(bad.toStdString());
+    d.clear();
+    type(w, "Edit21", bad);
+    enter(w, "Edit21");
+    const QString numberMessage = QStringLiteral("ตัวเลข...ไม่ถูกต้อง '") + bad + "'";
+    EXPECT_EQ(d.texts(), QStringList{numberMessage});
+    unchanged();
+    d.clear();
+    type(w, "Edit21", bad);
+    click(w, "Button42");
+    EXPECT_EQ(d.texts(), QStringList{numberMessage});
+    unchanged();
+  }
+
+  // The right amount then goes through.
+  d.clear();
+  type(w, "Edit21", "250");
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  EXPECT_EQ(com2.read(), kByte);
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "0");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 250);
+  EXPECT_EQ(cap.entries().size(), 1u);
+}
+
+TEST_P(RoadOfSale, AMissingDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  mapPort(2, shop->file("no-such-port"));
+  Dialogs d;
+  Capture cap;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  const QString no = openBillWithLines(w, "3", "0000001");
+  click(w, "Button12");
+  type(w, "Edit21", "300");
+  enter(w, "Edit21");
+  ASSERT_EQ(d.texts().size(), 1);
+  const QString message = d.texts().front();
+  EXPECT_TRUE(message.contains(QStringLiteral("ไม่สามารถเปิดลิ้นชักเก็บเงิน"))) << message.toStdString();
+  EXPECT_TRUE(message.contains("COM2")) << message.toStdString();
+  EXPECT_EQ(text(w, "Label61"), "50");
+  EXPECT_DOUBLE_EQ(w->cashReceived(), 300);
+  d.clear();
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 300);
+  EXPECT_EQ(shop->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 2);
+  ASSERT_EQ(cap.entries().size(), 1u);
+  EXPECT_EQ(cap.entries().front().document.text("GrandTotal"), "250.00");
+}
+
+VELMORA_BOTH_ENGINES(RoadOfSale);
+
+} // namespace
