@@ -135,6 +135,7 @@ void Tfood_wide::PrepareNewLine() {
   MaskEdit1->setEnabled(true);
   Label32->hide();
   Edit8->hide();
+  Edit8->clear();   // the name of the last free-keyed line is no part of the next line
   for (QWidget *w : std::initializer_list<QWidget *>{LabelGroup, DBEdit19, LabelStock, Edit1}) w->show();
   const QString ofNo = d->line.of_no;
   d->line = front::BillLine();
@@ -311,7 +312,7 @@ void Tfood_wide::MaskEdit1KeyPress() {
       d->line.com_price = 0;
       d->line.pro_type = 3;
       d->line.pro_no.clear();
-      d->line.cut_stock.clear();
+      d->line.cut_stock = QStringLiteral("0");
       d->line.stk_post = 0;
       return;
     }

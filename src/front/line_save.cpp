@@ -62,8 +62,9 @@ LineSaveResult acceptItem(db::Connection &conn, const LineInput &in, const LineB
     return r;
   }
   const double qty = num(in.qtyBox);
-  // Stock: only products held in stock are refused.
-  if (in.line.cut_stock == QLatin1String("1")) {
+  // Stock: only a line marked as not counted in stock ("0": free-keyed items and products kept
+  // out of stock) passes whatever the quantity; a blank line has nothing available.
+  if (in.line.cut_stock != QLatin1String("0")) {
     const double limit = in.lineMode == QLatin1String("edit") ? in.availableQty + in.qtyBeforeEdit : in.availableQty;
     if (qty > limit) {
       r.messages << msgs::notEnough;

@@ -92,3 +92,46 @@ TEST(FrontAudit, AnEditedHeaderKeepsItsBillOnItsOwnTable) {
   EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 5"), "1");
   EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
 }
+
+TEST(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  fixture(*s);
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  billOn(w, "3");
+  const QString no = w->DBEdit2->text();
+  click(w, "BitBtn1");
+  // A free-keyed line.
+  type(w, "MaskEdit1", "");
+  enter(w, "MaskEdit1");
+  type(w, "Edit8", QStringLiteral("น้ำแข็ง"));
+  enter(w, "Edit8");
+  type(w, "Edit10", "10");
+  click(w, "Button2");
+  ASSERT_EQ(s->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 2);
+  // Next line: a code that matches nothing leaves a blank panel; OK stores nothing.
+  d.clear();
+  type(w, "MaskEdit1", "ZZZ");
+  enter(w, "MaskEdit1");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่พบรายการสินค้านี้...")});
+  d.clear();
+  click(w, "Button2");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("จำนวนไม่พอ...")});
+  EXPECT_EQ(s->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 2);
+  EXPECT_EQ(s->scalar("select count(*) from invoice1 where pro_name = ''").toInt(), 0);
+  EXPECT_EQ(w->line_mode, "add");
+  // A free-keyed line is still taken for any quantity.
+  type(w, "MaskEdit1", "");
+  enter(w, "MaskEdit1");
+  type(w, "Edit8", QStringLiteral("ค่าเปิดขวด"));
+  type(w, "Edit5", "50");
+  type(w, "Edit10", "5");
+  d.clear();
+  click(w, "Button2");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(s->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 3);
+  EXPECT_EQ(one(*s, "select cut_stock from invoice1 where pro_name = 'ค่าเปิดขวด'"), "");
+}
