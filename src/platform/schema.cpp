@@ -410,7 +410,12 @@ QString columnType(db::Engine engine, const Column &c) {
   const bool pg = engine == db::Engine::PostgreSQL;
   QString s;
   switch (c.type) {
-  case Type::Text: s = (pg || c.width == 0) ? QStringLiteral("text") : QStringLiteral("varchar(%1)").arg(c.width); break;
+  // On a server, texts compare by code point as they do in the SQLite file, whatever the
+  // server's own collation (a Thai collation sorts "-5" after "0000041" and "a" before "B").
+  case Type::Text:
+    s = pg ? QStringLiteral("text collate \"C\"")
+           : c.width == 0 ? QStringLiteral("text") : QStringLiteral("varchar(%1)").arg(c.width);
+    break;
   case Type::Float: s = pg ? QStringLiteral("double precision") : QStringLiteral("real"); break;
   case Type::Integer: s = QStringLiteral("integer"); break;
   case Type::SmallInt: s = QStringLiteral("smallint"); break;

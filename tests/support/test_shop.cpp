@@ -30,7 +30,14 @@ QString TestShop::createPostgresDatabase(QString *dbName) {
                            .arg(QRandomGenerator::global()->generate() % 1000000000u);
   {
     db::Connection admin(QString::fromUtf8(qgetenv("VELMORA_TEST_PG")), "test_pg_admin");
-    admin.execDirect(QStringLiteral("create database ") + name + QStringLiteral(" encoding 'UTF8' template template0"));
+    // A Thai server: its own collation orders texts unlike the SQLite file, so a list that
+    // relied on it would show in another order here.
+    try {
+      admin.execDirect(QStringLiteral("create database ") + name +
+                       QStringLiteral(" encoding 'UTF8' template template0 locale_provider icu icu_locale 'th-TH' locale 'C.UTF-8'"));
+    } catch (const AppError &) {
+      admin.execDirect(QStringLiteral("create database ") + name + QStringLiteral(" encoding 'UTF8' template template0"));
+    }
   }
   if (dbName) *dbName = name;
   return serverConnFor(name);
