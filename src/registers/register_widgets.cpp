@@ -318,7 +318,7 @@ bool EnterKeys::eventFilter(QObject *obj, QEvent *ev) {
       action();
       return true;
     }
-  } else if (ev->type() == QEvent::FocusOut && exit_.contains(obj)) {
+  } else if (ev->type() == QEvent::FocusOut && !exitsStopped_ && exit_.contains(obj)) {
     auto *f = static_cast<QFocusEvent *>(ev);
     if (f->reason() != Qt::ActiveWindowFocusReason && f->reason() != Qt::PopupFocusReason) {
       auto action = exit_.value(obj);

@@ -169,6 +169,8 @@ public:
   // Leaving box by a focus change within the window runs action (not when the window itself
   // loses activation or a popup opens).
   void onExit(QWidget *box, std::function<void()> action);
+  // From now on leaving a box runs no exit action (the window is closing or being freed).
+  void stopExits() { exitsStopped_ = true; }
 
 protected:
   bool eventFilter(QObject *obj, QEvent *ev) override;
@@ -176,6 +178,7 @@ protected:
 private:
   QHash<QObject *, std::function<void()>> enter_;
   QHash<QObject *, std::function<void()>> exit_;
+  bool exitsStopped_ = false;
 };
 
 // Base of the windows of this folder: FormActivate runs when the window is first shown and

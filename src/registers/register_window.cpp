@@ -36,7 +36,11 @@ RegisterWindow::RegisterWindow(const Config &cfg, QWidget *parent)
   guardEvent([this] { conn_.open(globals().conn_string, cfg_.className); });
 }
 
-RegisterWindow::~RegisterWindow() = default;
+RegisterWindow::~RegisterWindow() {
+  // The boxes lose the focus while the window is torn down, after the register's own part is gone.
+  closing_ = true;
+  keys_->stopExits();
+}
 
 void RegisterWindow::buildToolbar() {
   auto tool = [&](const QString &name, const QString &caption) -> QAbstractButton * {
@@ -453,7 +457,9 @@ void RegisterWindow::Image1Click() {
 
 void RegisterWindow::closeEvent(QCloseEvent *e) {
   if (!closing_) {
+    // The focus leaves the box it is in only once the window has gone: no exit check runs then.
     closing_ = true;
+    keys_->stopExits();
     FormClose();
     firstActivation_ = false;
     list_->close();

@@ -68,6 +68,9 @@ public:
   db::Connection &connection() { return conn_; }
   const Config &config() const { return cfg_; }
   QString rememberedKey() const { return rememberedKey_; }
+  // Set once the window starts to close (before FormClose): the connection is about to close,
+  // and leaving a box as the window goes runs none of the boxes' exit checks.
+  bool closing() const { return closing_; }
 
   // The button states of the two mode groups.
   virtual void SetBrowseButtons();

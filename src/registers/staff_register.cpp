@@ -100,9 +100,7 @@ bool TRef_Sale_Sql::codeExists(const QString &code) {
 }
 
 void TRef_Sale_Sql::DBEdit1Exit() {
-  // Closing the window in mode "add" takes the focus out of the code box after the connection has
-  // closed; nothing is saved then, so there is nothing to look up.
-  if (mode() != "add" || closing_) return;
+  if (mode() != "add") return;
   guardEvent([this] {
     if (codeExists(DBEdit1->text())) {
       dlg::ShowMessage(kDuplicate);

@@ -22,11 +22,9 @@ protected:
   void ShowRow() override;
   void fillAddDefaults() override;
   bool checkBoxes() override;
-  void FormClose() override { closing_ = true; }
 
 private:
   bool codeExists(const QString &code);
-  bool closing_ = false;   // the window is closing: leaving the code box looks nothing up
 
   QLineEdit *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit6, *DBEdit11, *DBEdit9, *DBEdit8, *DBEdit7;
 };
