@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -19,13 +18,6 @@ using namespace registers;
 
 namespace {
 constexpr int kDetailLimit = 250;
-
-// The shortest text that reads back as the same price, always in plain decimal notation: 250000
-// shows as "250000", never as "2.5e+05".
-QString decimalText(double v) {
-  if (v == 0) return QStringLiteral("0");
-  return QString::number(v, 'f', QLocale::FloatingPointShortest);
-}
 } // namespace
 
 TRef_Accessory_Food::TRef_Accessory_Food(QWidget *parent)
@@ -119,7 +111,7 @@ void TRef_Accessory_Food::ShowRow() {
   showing_ = false;
   QLineEdit *prices[] = {Edit3, Edit4, Edit5, Edit6, Edit7};
   for (int i = 0; i < 5; ++i)
-    prices[i]->setText(empty ? QString() : decimalText(l->num(QStringLiteral("acc_price%1").arg(i + 1))));
+    prices[i]->setText(empty ? QString() : shortestNumberText(l->num(QStringLiteral("acc_price%1").arg(i + 1))));
 }
 
 void TRef_Accessory_Food::LockFields() {

@@ -57,7 +57,7 @@ QString numberText(double v) {
 
 QString shortestNumberText(double v) {
   if (v == 0) return QStringLiteral("0");
-  return QString::number(v, 'g', QLocale::FloatingPointShortest);
+  return QString::number(v, 'f', QLocale::FloatingPointShortest);
 }
 
 double variantNumber(const QVariant &v) {

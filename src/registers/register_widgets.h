@@ -36,7 +36,8 @@ std::optional<double> parseNumber(const QString &text);
 double toNumber(const QString &text);
 // A number as the boxes show it: general format, up to 15 significant digits, no separators.
 QString numberText(double v);
-// The shortest decimal text that reads back as the same number.
+// The shortest text that reads back as the same number, always in plain decimal notation
+// (100000, never 1e+05; 0.00001, never 1e-05); zero is "0".
 QString shortestNumberText(double v);
 // The value of a number column (NULL and text that is not a number read as 0).
 double variantNumber(const QVariant &v);

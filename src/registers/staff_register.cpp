@@ -6,7 +6,6 @@
 #include "platform/errors.h"
 #include "platform/report/report.h"
 
-#include <QLocale>
 #include <QPushButton>
 
 using namespace registers;
@@ -33,13 +32,6 @@ RegisterWindow::Config staffConfig() {
 }
 
 const QString kNoCode = QStringLiteral("ไม่มีข้อมูลรหัสลูกค้า ... ");
-
-// The shortest text that reads back as the same number, always in plain decimal notation: a
-// salary of 100000 shows as "100000", never as "1e+05".
-QString decimalText(double v) {
-  if (v == 0) return QStringLiteral("0");
-  return QString::number(v, 'f', QLocale::FloatingPointShortest);
-}
 
 } // namespace
 
@@ -115,8 +107,8 @@ void TRef_Sale_Sql::DBEdit1Exit() {
 void TRef_Sale_Sql::ShowRow() {
   RegisterWindow::ShowRow();
   if (list()->isEmpty()) return;
-  DBEdit8->setText(decimalText(list()->num("salary")));
-  DBEdit7->setText(decimalText(list()->num("sale_com")));
+  DBEdit8->setText(shortestNumberText(list()->num("salary")));
+  DBEdit7->setText(shortestNumberText(list()->num("sale_com")));
 }
 
 void TRef_Sale_Sql::fillAddDefaults() {
@@ -187,7 +179,7 @@ TrepSale::TrepSale(QWidget *parent) : QWidget(parent), rep_(std::make_unique<rep
   row->addField("QRDBText2", {42, 0.5, 80, 0}, "sale_name");
   row->addField("QRDBText3", {124, 0.5, 44, 0}, "sale_tel");
   row->addValue("QRDBText4", {170, 0.5, 25, 0},
-                [](const report::Row &x) -> QVariant { return decimalText(x.num("sale_com")); }, {}, {},
+                [](const report::Row &x) -> QVariant { return shortestNumberText(x.num("sale_com")); }, {}, {},
                 report::Align::Center);
 
   report::Band *foot = r.pageFooter(9);
