@@ -79,15 +79,17 @@ QString maskCardDetail(const QString &text) {
 
 double Tfood_wide::amountToPay() const { return d->totals.sum_total; }
 
+// The lines as stored now: the kitchen lists mark lines sent from their own windows, and another
+// workstation may add lines, while this screen still shows the states it loaded.
 bool Tfood_wide::anyLineAtKitchen() {
-  for (const front::BillLine &l : d->lines)
+  for (const front::BillLine &l : front::loadLines(conn_, d->bill.inv_no))
     if (l.fg_send == "1") return true;
   return false;
 }
 
 void Tfood_wide::Button12Click() {
   guardEvent([this] {
-    if (d->lines.empty()) {
+    if (front::loadLines(conn_, d->bill.inv_no).empty()) {
       dlg::ShowMessage(kNoLines);
       return;
     }

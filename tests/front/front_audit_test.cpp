@@ -135,3 +135,36 @@ TEST(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) {
   EXPECT_EQ(s->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 3);
   EXPECT_EQ(one(*s, "select cut_stock from invoice1 where pro_name = 'ค่าเปิดขวด'"), "");
 }
+
+TEST(FrontAudit, FoodSentToTheKitchenFromAnotherWindowHoldsTheClose) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  fixture(*s);
+  Dialogs d;
+  Tfood_wide::printHook() = [](Tfood_wide *, int) {};
+  {
+    Main m;
+    Tfood_wide *w = m.choose("mmpos");
+    ASSERT_NE(w, nullptr);
+    billOn(w, "3");
+    const QString no = w->DBEdit2->text();
+    // The kitchen list marks the ordered line as sent while the bill is shown here.
+    s->exec("update invoice1 set fg_send = '1' where inv_no = :n", {{":n", no}});
+    d.clear();
+    click(w, "Button12");
+    EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่สามารถปิดบัญชีได้ มีอาหารที่ยังไม่ได้ส่ง ...")});
+    EXPECT_EQ(page(w), "TabSheet1");
+    // Served: the payment page opens; sent again meanwhile: pay now refuses.
+    s->exec("update invoice1 set fg_send = '2' where inv_no = :n", {{":n", no}});
+    click(w, "Button12");
+    ASSERT_EQ(page(w), "close_bill");
+    s->exec("update invoice1 set fg_send = '1' where inv_no = :n", {{":n", no}});
+    type(w, "Edit21", "60");
+    d.clear();
+    click(w, "Button42");
+    EXPECT_EQ(d.texts(), QStringList{QStringLiteral("มีรายการอาหารที่ยังไม่ได้ส่ง  ปิดบัญชีไม่ได้...")});
+    EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + no + "'"), "1");
+    EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
+  }
+  Tfood_wide::printHook() = nullptr;
+}
