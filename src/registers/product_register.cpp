@@ -41,7 +41,8 @@ double stockMovement(db::Connection &conn, const QString &proNo) {
 
 bool isSafePictureName(const QString &proNo) {
   // The code becomes a file name of the picture folder: no folder separators, no drive, no
-  // control characters.
+  // control characters, and not a name of the folder itself or of its parent.
+  if (proNo == QLatin1String(".") || proNo == QLatin1String("..")) return false;
   for (QChar c : proNo)
     if (c == '/' || c == '\\' || c == ':' || c.unicode() < 32) return false;
   return true;
@@ -52,7 +53,14 @@ QString pictureFile(const QString &folder, const QString &proNo) {
   const QString dir = QDir::cleanPath(QDir(folder).absolutePath());
   const QString path = QDir::cleanPath(dir + QLatin1Char('/') + proNo + QStringLiteral(".jpg"));
   if (!path.startsWith(dir + QLatin1Char('/'))) return {};
-  return path;
+  // A link in the picture folder may lead anywhere: the file actually read must lie in the folder
+  // as well (the folder itself may be a link).
+  const QFileInfo file(path);
+  if (!file.exists() && !file.isSymLink()) return path;   // nothing there to read
+  const QString realDir = QFileInfo(dir).canonicalFilePath();
+  const QString real = file.canonicalFilePath();
+  if (realDir.isEmpty() || real.isEmpty() || !real.startsWith(realDir + QLatin1Char('/'))) return {};
+  return real;
 }
 
 } // namespace registers

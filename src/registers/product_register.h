@@ -16,7 +16,8 @@ namespace barcode { class BarcodeWidget; }
 namespace registers {
 // The purchased minus the sold quantities of a product, summed row by row.
 double stockMovement(db::Connection &conn, const QString &proNo);
-// The picture file of a product code inside folder ("" when the name would reach outside it).
+// The picture file of a product code inside folder ("" when the name, or the link it names,
+// would reach outside it).
 QString pictureFile(const QString &folder, const QString &proNo);
 // True when a product code can name a picture file of the picture folder.
 bool isSafePictureName(const QString &proNo);

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTableView>
 
@@ -421,9 +422,48 @@ TEST_F(ProductRegisterUi, PicturesComeFromThePictureFolderWithTheirFallback) {
 TEST_F(ProductRegisterUi, PictureFileNeverLeavesItsFolder) {
   using registers::pictureFile;
   EXPECT_EQ(pictureFile("/shop/picture", "C01"), "/shop/picture/C01.jpg");
-  EXPECT_EQ(pictureFile("/shop/picture", ".."), "/shop/picture/...jpg");
-  for (const char *bad : {"../x", "a/../../x", "..\\x", "/etc/passwd", "c:x", "a\tb"})
+  EXPECT_EQ(pictureFile("/shop/picture", "..."), "/shop/picture/....jpg");
+  for (const char *bad : {".", "..", "../x", "a/../../x", "..\\x", "/etc/passwd", "c:x", "a\tb"})
     EXPECT_EQ(pictureFile("/shop/picture", bad), "") << bad;
+}
+
+TEST_F(ProductRegisterUi, PictureLinkLeadingOutOfTheFolderShowsTheFallback) {
+  ScriptedDialogs d;
+  QDir(shop->appPath()).mkpath("picture");
+  writeJpeg(shop->file("picture/temp.jpg"), Qt::green);
+  writeJpeg(shop->file("picture/C01.jpg"), Qt::red);
+  writeJpeg(shop->file("outside.jpg"), Qt::blue);
+  // L01.jpg leads out of the folder by a relative link, L02.jpg by an absolute one; L03.jpg is a
+  // link to another picture of the folder.
+  ASSERT_TRUE(QFile::link("../outside.jpg", shop->file("picture/L01.jpg")));
+  ASSERT_TRUE(QFile::link(shop->file("outside.jpg"), shop->file("picture/L02.jpg")));
+  ASSERT_TRUE(QFile::link("C01.jpg", shop->file("picture/L03.jpg")));
+  for (const char *code : {"L01", "L02", "L03"}) addProduct(*shop, {code, "Linked", "6"});
+  EXPECT_EQ(registers::pictureFile(shop->file("picture"), "L01"), "");
+  EXPECT_EQ(registers::pictureFile(shop->file("picture"), "L02"), "");
+  // A picture folder that is itself a link keeps its pictures.
+  ASSERT_TRUE(QFile::link(shop->file("picture"), shop->file("linked_pictures")));
+  EXPECT_NE(registers::pictureFile(shop->file("linked_pictures"), "C01"), "");
+  EXPECT_NE(registers::pictureFile(shop->file("linked_pictures"), "L03"), "");
+  EXPECT_EQ(registers::pictureFile(shop->file("linked_pictures"), "L01"), "");
+  auto *w = openProducts(6);
+  auto *image = child<QLabel>(w, "Image1");
+  auto colourOf = [&](const char *code) -> QColor {
+    w->list()->moveTo(w->list()->findExactNoCase("pro_no", code));
+    EXPECT_EQ(text(w, "DBEdit6"), code);
+    if (image->pixmap().isNull()) return {};
+    return image->pixmap().toImage().pixelColor(4, 4);
+  };
+  for (const char *code : {"L01", "L02"}) {
+    const QColor c = colourOf(code);
+    EXPECT_EQ(text(w, "Label21"), QStringLiteral("ไม่พบรูป ...")) << code;
+    EXPECT_GT(c.green(), 200) << code;   // temp.jpg, never outside.jpg
+    EXPECT_LT(c.blue(), 100) << code;
+  }
+  EXPECT_GT(colourOf("L03").red(), 200);
+  EXPECT_EQ(text(w, "Label21"), "L03.jpg");
+  EXPECT_TRUE(d.texts().isEmpty());
+  closeWindow(w);
 }
 
 TEST_F(ProductRegisterUi, CopyAddKeepsTheRowAndCancelReturnsToTheRememberedRow) {
