@@ -103,6 +103,7 @@ bool Tfood_wide::SaveHeader(int t) {
       in.cash = cashReceived_;
       in.pay_method = payMethod_;
       in.pay_detail = payDetail_;
+      in.amountShown = amountToPay();
     }
     front::BillHeader bill = d->bill;
     if (header_mode == "add") {
@@ -114,6 +115,16 @@ bool Tfood_wide::SaveHeader(int t) {
     front::showMessages(r.messages);
     if (!r.focus.isEmpty()) {
       if (QWidget *f = findChild<QWidget *>(r.focus)) f->setFocus();
+    }
+    if (r.amountChanged) {
+      // The bill was changed on another workstation: show it as it stands, to be closed again.
+      const QString invNo = d->bill.inv_no;
+      showPage(TabSheet1);
+      loadDocumentList(r.savedPlace, QStringLiteral("2"));
+      ComboBox2->setEditText(r.savedPlace);
+      const int row = q_master->findExactNoCase("inv_no", invNo);
+      if (row >= 0 && row != q_master->index()) q_master->moveTo(row);
+      ComboBox2->setEditText(r.savedPlace);
     }
     if (!r.ok()) return;
     saved = true;

@@ -20,6 +20,9 @@ namespace msgs {
 inline const QString lockWork = msg::lockWork;   // "... ทำรายการ ..."
 inline const QString lockSave = msg::lockSave;   // "... บันทึก ..."
 inline const QString cannotSave = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
+// A close refused because the bill's lines were changed on another workstation meanwhile.
+inline const QString amountChanged =
+    QStringLiteral("ยอดเงินของบิลนี้มีการเปลี่ยนแปลงจากเครื่องอื่น กรุณาตรวจสอบรายการและยอดชำระอีกครั้ง...");
 // numbering
 inline const QString firstNumberCaption = QStringLiteral("กำหนดเลขที่ใบสำคัญครั้งแรก");
 inline const QString firstNumberPrompt = QStringLiteral("เลขจำนวน 6 หลัก เช่น 001007 ค่าโดยปริยาย 000001");

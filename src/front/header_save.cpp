@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 
 #include <QTime>
+#include <cmath>
 
 namespace front {
 
@@ -176,10 +177,16 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
   }
 
   bool exhausted = false;
+  bool amountChanged = false;
   const bool ok = runSaveTransaction(conn, [&] {
     // The amounts from the lines as stored now, so that a line saved meanwhile on another
     // workstation is counted.
     const BillTotals tt = computeTotals(loadLines(conn, h.inv_no), s.billKind, s.typeVat, billDiscount);
+    // A close is paid for the amount shown: when the lines now give another one, nothing is closed.
+    if (in.amountShown && std::abs(tt.sum_total - *in.amountShown) >= 0.005) {
+      amountChanged = true;
+      throw ChangedElsewhere();
+    }
     h.total = tt.total;
     h.discount = tt.discount;
     h.tax = tt.tax;
@@ -218,7 +225,9 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
   });
   if (!ok) {
     r.outcome = SaveResult::Failed;
+    r.amountChanged = amountChanged;
     if (exhausted) r.messages << msgs::numberUnusable << msgs::cannotSave;
+    else if (amountChanged) r.messages << msgs::amountChanged;
     else r.messages << msgs::lockSave;
     return r;
   }

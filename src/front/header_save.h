@@ -24,6 +24,7 @@
 #include "settings/document_heads.h"
 
 #include <QString>
+#include <optional>
 
 namespace db { class Connection; }
 
@@ -59,12 +60,17 @@ struct HeaderInput {
   double cash = 0;
   int pay_method = 0;
   QString pay_detail;
+  // The amount to pay that the payment page showed. When set, the close is refused (amountChanged)
+  // if the bill's lines as stored now give another net total: a dish added or removed meanwhile
+  // on another workstation is not closed unpaid.
+  std::optional<double> amountShown;
 };
 
 struct HeaderSaveResult : SaveResult {
   BillHeader bill;               // the record as saved (on Saved)
   QString savedPlace;            // the trimmed table box
   int effectiveCallType = 1;     // 2 when a closed bill was saved from the new-sales screen
+  bool amountChanged = false;    // the close was refused: the stored lines give another amount
 };
 
 HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const HeaderInput &in,

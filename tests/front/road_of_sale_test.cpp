@@ -6,11 +6,14 @@
 // Nothing here is replaced by a hook: the drawer and the print run as in the shop.
 #include "food_wide_test_util.h"
 
+#include "front/front_messages.h"
 #include "platform/errors.h"
 #include "platform/install_settings.h"
 #include "platform/report/report.h"
 
+#include <QFile>
 #include <QRadioButton>
+#include <QSerialPort>
 #include <QTableView>
 
 #include <fcntl.h>
@@ -202,6 +205,21 @@ TEST_P(RoadOfSale, ACashSaleFromAFreeTableToThePrintedTaxReceipt) {
   EXPECT_EQ(doc.text("Vat"), "17.50");
   EXPECT_EQ(doc.text("GrandTotal"), "267.50");
   EXPECT_EQ(doc.text("Words"), QStringLiteral("< สองร้อยหกสิบเจ็ดบาท ห้าสิบสตางค์ >"));
+
+  // The header as saved along the road.
+  EXPECT_EQ(doc.text("PartyNo"), "0000001");
+  EXPECT_EQ(doc.text("SaleNo"), "S01");
+  EXPECT_EQ(doc.text("CustCre"), QStringLiteral("สด"));
+  EXPECT_EQ(doc.text("InvDate"), one(*shop, "select inv_date from invoice"));
+  EXPECT_EQ(doc.text("InvDate").size(), 10);
+  EXPECT_EQ(doc.text("PartyAdd1"), QStringLiteral("บ้านเลขที่ 0000001"));
+
+  // The paid bill cannot be paid twice from the screen.
+  d.clear();
+  click(w, "Button12");
+  EXPECT_NE(page(w), "close_bill");
+  EXPECT_FALSE(enabled(w, "Button12"));
+  EXPECT_EQ(text(w, "DBEdit2"), "");
 
   // The table is offered again for the next bill.
   click(w, "SpeedButton1");
@@ -524,6 +542,121 @@ TEST_P(RoadOfSale, AMissingDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
   EXPECT_EQ(shop->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 2);
   ASSERT_EQ(cap.entries().size(), 1u);
   EXPECT_EQ(cap.entries().front().document.text("GrandTotal"), "250.00");
+}
+
+TEST_P(RoadOfSale, ABusyDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  Pty com2;
+  ASSERT_TRUE(com2.ok());
+  mapPort(2, com2.path);
+  QSerialPort holder;   // another program holds the port
+  holder.setPortName(com2.path);
+  ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+  Dialogs d;
+  Capture cap;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  const QString no = openBillWithLines(w, "3", "0000001");
+  click(w, "Button12");
+  click(w, "btn_num3");
+  click(w, "btn_num0");
+  click(w, "btn_num0");
+  click(w, "btn_num_enter");
+  ASSERT_EQ(d.texts().size(), 1);
+  EXPECT_TRUE(d.texts().front().contains(QStringLiteral("กำลังถูกใช้งานอยู่"))) << d.texts().front().toStdString();
+  EXPECT_TRUE(d.texts().front().contains("COM2"));
+  EXPECT_EQ(text(w, "Label61"), "50");
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 300);
+  EXPECT_EQ(cap.entries().size(), 1u);
+  holder.close();
+}
+
+// A print that fails after the close (the logo is switched on but its picture is missing) is
+// reported; the bill stays closed and paid, and the table free.
+TEST_P(RoadOfSale, AFailedPrintAfterTheCloseLeavesTheBillPaid) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  shop->exec("update tavinsys set line4 = '1', com_port = '0'");
+  ASSERT_FALSE(QFile::exists(shop->file("logo.bmp")));
+  Dialogs d;
+  Capture cap;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  const QString no = openBillWithLines(w, "3", "0000001");
+  click(w, "Button12");
+  type(w, "Edit21", "250");
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  ASSERT_EQ(d.texts().size(), 2) << d.texts().join("|").toStdString();
+  EXPECT_EQ(d.texts().front(), QStringLiteral("ยืนยันการปิดบัญชี ?..."));
+  EXPECT_TRUE(d.texts().back().contains("logo.bmp")) << d.texts().back().toStdString();
+  EXPECT_TRUE(cap.entries().empty());
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 250);
+  EXPECT_EQ(page(w), "TabSheet1");
+  EXPECT_TRUE(enabled(w, "SpeedButton1"));   // the screen goes on with the next bill
+}
+
+// Another workstation adds a dish while the payment page is open: the close is refused with its
+// message, the bill is shown again as it stands and is paid for its new amount.
+TEST_P(RoadOfSale, ADishAddedMeanwhileElsewhereIsNotClosedUnpaid) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  shop->exec("update tavinsys set com_port = '0'");
+  Dialogs d;
+  Capture cap;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  const QString no = openBillWithLines(w, "3", "0000001");
+  click(w, "Button12");
+  ASSERT_EQ(text(w, "Edit22"), "250.00");
+  {
+    // The other workstation's line save: the line and the bill's totals in one transaction.
+    db::Transaction tx(shop->conn());
+    shop->exec("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, discount, price, "
+               "tax_rate, tax, total, fg_send, accessory_no, pro_type) values (:n, 'A01', :name, 1, 'จาน', 100, 0, 100, 7, "
+               "0, 100, '0', '3', 3)",
+               {{":n", no}, {":name", QStringLiteral("ข้าวผัดกุ้ง")}});
+    shop->exec("update invoice set total = 350, sum_total = 350 where inv_no = :n", {{":n", no}});
+    tx.commit();
+  }
+  type(w, "Edit21", "250");
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  EXPECT_EQ(d.texts(), (QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?..."), front::msgs::amountChanged}));
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "1");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice").toDouble(), 350);
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "1");
+  EXPECT_TRUE(cap.entries().empty());
+  EXPECT_EQ(page(w), "TabSheet1");
+  EXPECT_EQ(text(w, "DBEdit2"), no);
+  EXPECT_EQ(text(w, "Panel3"), "350.00");
+
+  d.clear();
+  click(w, "Button12");
+  ASSERT_EQ(page(w), "close_bill");
+  EXPECT_EQ(text(w, "Edit22"), "350.00");
+  type(w, "Edit21", "400");
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
+  EXPECT_EQ(text(w, "Label61"), "50");
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 400);
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
+  ASSERT_EQ(cap.entries().size(), 1u);
+  EXPECT_EQ(cap.entries().front().document.text("GrandTotal"), "350.00");
+  EXPECT_EQ(texts(cap.entries().front().document, "ProNo"), (QStringList{"A01", "B01", "A01"}));
 }
 
 VELMORA_BOTH_ENGINES(RoadOfSale);
