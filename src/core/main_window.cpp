@@ -168,11 +168,25 @@ QString TMAIN::backupTargetPath() const {
                            QStringLiteral("backup\\Velmora%1.s3db").arg(QDate::currentDate().day()));
 }
 
+namespace {
+// A main database on a server is not the working folder's file: copying that file would report
+// a backup of data it does not hold.
+bool mainDatabaseOnServer() {
+  try {
+    const db::ConnSpec spec = db::parseConnString(globals().conn_string, install::appPathForResolving());
+    if (spec.engine == db::Engine::PostgreSQL) return true;
+    if (spec.engine == db::Engine::Odbc) return !spec.database.contains(QStringLiteral("sqlite"), Qt::CaseInsensitive);
+  } catch (const AppError &) {
+  }
+  return false;
+}
+} // namespace
+
 bool TMAIN::backupDatabase() {
   const QString target = backupTargetPath();
   const QString source = QDir::current().filePath("Velmora.s3db");
   QString why;
-  if (!sqlitebackup::copyDatabase(source, target, &why)) {
+  if (mainDatabaseOnServer() || !sqlitebackup::copyDatabase(source, target, &why)) {
     dlg::ShowMessage(QStringLiteral("ไม่สามารถดำเนินการได้...") + "\n" + target);
     return false;
   }

@@ -102,6 +102,30 @@ TEST_P(StartupTest, UnknownInstallationShowsItsMessageAndTheWindowOpensLocked) {
   dlg::Script::end();
 }
 
+// The working folder always holds a database file, but only a main database in that file is
+// backed up: with the main database on a server the copy would hold none of the shop's data, so
+// the user is told that no backup was made.
+TEST_P(StartupTest, YesBacksUpOnlyAMainDatabaseThatIsTheWorkingFoldersFile) {
+  SHOP_OR_SKIP(shop);
+  const bool server = GetParam() == TestEngine::PostgreSQL;
+  ASSERT_TRUE(QFile::exists(shop->file("Velmora.s3db")));
+  dlg::Script::begin();
+  auto s = start();
+  const QString target = s.main->backupTargetPath();
+  QFile::remove(target);
+  int ended = 0;
+  TMAIN::terminateHook() = [&] { ++ended; };
+  dlg::Script::queueButton(dlg::Ok);
+  dlg::Script::queueButton(dlg::Yes);
+  s.main->close();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(QFile::exists(target), !server);
+  const QString last = dlg::Script::lastText();
+  EXPECT_EQ(last.startsWith(QStringLiteral("ไม่สามารถดำเนินการได้...")), server) << last.toStdString();
+  if (server) EXPECT_TRUE(last.contains(target));
+  dlg::Script::end();
+}
+
 VELMORA_BOTH_ENGINES(StartupTest);
 
 TEST(Startup, MissingOrBrokenStartFilesShowTheErrorBoxAndLock) {
