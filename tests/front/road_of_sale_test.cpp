@@ -163,6 +163,14 @@ TEST_P(RoadOfSale, ACashSaleFromAFreeTableToThePrintedTaxReceipt) {
   EXPECT_EQ(text(w, "Panel3"), "267.50");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
 
+  // A second new bill is not offered the table in use; cancelled, the screen shows the first again.
+  click(w, "SpeedButton1");
+  EXPECT_EQ(w->ComboBox2->findText("3"), -1);
+  EXPECT_NE(w->ComboBox2->findText("4"), -1);
+  click(w, "SpeedButton6");
+  EXPECT_EQ(text(w, "ComboBox2"), "3");
+  EXPECT_EQ(text(w, "DBEdit2"), no);
+
   click(w, "Button12");
   ASSERT_EQ(page(w), "close_bill");
   EXPECT_EQ(text(w, "Edit22"), "267.50");
@@ -234,7 +242,7 @@ TEST_P(RoadOfSale, ACashSaleFromAFreeTableToThePrintedTaxReceipt) {
 struct PrintCase {
   const char *haveVat, *typeVat, *posPrint, *view1, *customer;
   const char *toPay;          // Edit22
-  const char *kind;           // "print" or "preview"
+  const char *kind;           // "print" or "preview"; empty: nothing printed
   const char *titleTh, *titleEn;
   const char *sum, *discount, *after, *vat, *grand, *words;
 };
@@ -252,6 +260,11 @@ TEST_P(RoadOfSale, TheClosedBillPrintsAsTheSettingsSay) {
       // kind 2, VAT inside the prices; a customer's discount is not taken on a VAT bill
       {"1", "1", "1", "1", "0000002", "250.00", "print", "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE",
        "233.64", "", "233.64", "16.36", "250.00", "< สองร้อยห้าสิบบาทถ้วน>"},
+      // the pre-printed document set: the data without titles
+      {"1", "0", "2", "1", "0000001", "267.50", "print", "", "", "250.00", "", "250.00", "17.50", "267.50",
+       "< สองร้อยหกสิบเจ็ดบาท ห้าสิบสตางค์ >"},
+      // view1 "2": the bill closes and nothing is printed
+      {"1", "0", "1", "2", "0000001", "267.50", "", "", "", "", "", "", "", "", ""},
   };
   for (const PrintCase &c : cases) {
     SCOPED_TRACE(QStringLiteral("have_vat %1 type_vat %2 pos_print %3 view1 %4 customer %5")
@@ -277,6 +290,11 @@ TEST_P(RoadOfSale, TheClosedBillPrintsAsTheSettingsSay) {
     EXPECT_EQ(text(w, "Label61"), "0");
     EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
     EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 4"), "0");
+    EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
+    if (!*c.kind) {
+      EXPECT_TRUE(cap.entries().empty());
+      continue;
+    }
     ASSERT_EQ(cap.entries().size(), 1u);
     const report::Capture::Entry &e = cap.entries().front();
     EXPECT_EQ(e.kind, c.kind);
@@ -294,7 +312,6 @@ TEST_P(RoadOfSale, TheClosedBillPrintsAsTheSettingsSay) {
     EXPECT_EQ(doc.text("GrandTotal"), c.grand);
     EXPECT_EQ(doc.text("GrandTotal"), text(w, "Edit22"));
     EXPECT_EQ(doc.text("Words"), QString::fromUtf8(c.words));
-    EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
   }
 }
 
