@@ -62,9 +62,9 @@ LineSaveResult acceptItem(db::Connection &conn, const LineInput &in, const LineB
     return r;
   }
   const double qty = num(in.qtyBox);
-  // Stock: only a line marked as not counted in stock ("0": free-keyed items and products kept
-  // out of stock) passes whatever the quantity; a blank line has nothing available.
-  if (in.line.cut_stock != QLatin1String("0")) {
+  // Stock: a line kept out of stock (cut_stock "0") and a free-keyed item (group "98", stored
+  // with an empty cut_stock) pass whatever the quantity; a blank line has nothing available.
+  if (in.line.cut_stock != QLatin1String("0") && in.line.pro_group != QLatin1String("98")) {
     const double limit = in.lineMode == QLatin1String("edit") ? in.availableQty + in.qtyBeforeEdit : in.availableQty;
     if (qty > limit) {
       r.messages << msgs::notEnough;

@@ -134,6 +134,19 @@ TEST(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) {
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   EXPECT_EQ(s->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 3);
   EXPECT_EQ(one(*s, "select cut_stock from invoice1 where pro_name = 'ค่าเปิดขวด'"), "");
+  // An edited free-keyed line takes a larger quantity too.
+  click(w, "Button1");
+  w->q_detail->last();
+  settle();
+  click(w, "BitBtn3");
+  ASSERT_EQ(w->line_mode, "edit");
+  EXPECT_EQ(text(w, "Edit8"), QStringLiteral("ค่าเปิดขวด"));
+  type(w, "Edit5", "80");
+  d.clear();
+  click(w, "Button2");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(w->line_mode, "normal");
+  EXPECT_EQ(s->scalar("select pro_qty from invoice1 where pro_name = 'ค่าเปิดขวด'").toDouble(), 80);
 }
 
 TEST(FrontAudit, FoodSentToTheKitchenFromAnotherWindowHoldsTheClose) {
