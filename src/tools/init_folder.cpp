@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <sodium.h>
 
@@ -46,8 +47,28 @@ static void createEmptySqliteFile(const QString &path) {
   QSqlDatabase::removeDatabase(name);
 }
 
+bool connectionHoldsPassword(const QString &conn) {
+  static const QRegularExpression key(QStringLiteral("(^|[;:\\s])\\s*(password|pwd|passwd)\\s*="),
+                                      QRegularExpression::CaseInsensitiveOption);
+  if (key.match(conn).hasMatch()) return true;
+  // A URL's user part "user:password@host".
+  const int scheme = conn.indexOf(QStringLiteral("://"));
+  if (scheme < 0) return false;
+  static const QRegularExpression authorityEnd(QStringLiteral("[/?#]"));
+  QString authority = conn.mid(scheme + 3);
+  const int cut = authority.indexOf(authorityEnd);
+  if (cut >= 0) authority.truncate(cut);
+  const int at = authority.lastIndexOf('@');
+  return at >= 0 && authority.left(at).contains(':');
+}
+
 Result layOut(const Options &o) {
   if (o.folder.isEmpty()) throw AppError(QStringLiteral("ไม่ได้ระบุโฟลเดอร์ทำงาน"));
+  // The connection string is stored in the control file and printed: the server password goes
+  // into the settings file (db_password) or VELMORA_DB_PASSWORD, never into the string.
+  if (connectionHoldsPassword(o.serverConn))
+    throw AppError(QStringLiteral("การเชื่อมต่อเซิร์ฟเวอร์ต้องไม่มีรหัสผ่าน: กำหนดรหัสผ่านที่ db_password ของ "
+                                  "velmora.ini หรือ VELMORA_DB_PASSWORD"));
   QDir dir(o.folder);
   if (!dir.exists() && !QDir().mkpath(o.folder)) throw AppError(QStringLiteral("ไม่สามารถสร้างโฟลเดอร์ ") + o.folder);
   Result r;

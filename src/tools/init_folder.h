@@ -27,6 +27,10 @@ struct Result {
 // Raises AppError (with a Thai text) when the folder cannot be laid out.
 Result layOut(const Options &options);
 
+// True when a connection string carries a password (a "password=" or "pwd=" key, or a URL's
+// "user:password@"): such a string is refused, since the control file stores it as it stands.
+bool connectionHoldsPassword(const QString &conn);
+
 // A random password of 12 letters and digits.
 QString generatePassword();
 
