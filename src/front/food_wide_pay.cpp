@@ -34,9 +34,10 @@ const QString kReopenFailed =
 // the 1.00 that its nearest binary value would give.
 double round2(double v) { return std::round(QString::number(v * 100.0, 'g', 15).toDouble()) / 100.0; }
 
-// A received amount that is not a number is refused with the screen's Thai number message,
-// naming what was typed.
+// The received box left empty counts as 0; an amount that is not a number is refused with the
+// screen's Thai number message, naming what was typed.
 double receivedNumber(const QString &text) {
+  if (text.trimmed().isEmpty()) return 0;
   const auto v = fw::number(text);
   if (!v) throw ConversionError(front::msgs::numberWrong + QStringLiteral("'") + text + QStringLiteral("'"));
   return *v;

@@ -503,8 +503,20 @@ TEST_P(RoadOfSale, TooLittleOrNonNumericCashIsRefusedAndNothingMoves) {
   EXPECT_EQ(text(w, "Edit21"), "0");
   unchanged();
 
+  // The box emptied by the refusal counts as 0: too little, not a number error.
+  d.clear();
+  click(w, "btn_num_clear");
+  click(w, "btn_num_enter");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("จำนวนเงินที่ชำระไม่ถูกต้อง...")});
+  EXPECT_EQ(text(w, "Edit21"), "0.00");
+  d.clear();
+  type(w, "Edit21", "");
+  click(w, "Button42");
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("จำนวนเงินไม่พอชำระ...")});
+  unchanged();
+
   // Not a number: the number message, at Enter and at pay now alike.
-  for (const QString &bad : {QStringLiteral("abc"), QStringLiteral("3OO")}) {
+  for (const QString &bad : {QStringLiteral("abc"), QStringLiteral("3OO"), QStringLiteral("1,000")}) {
     SCOPED_TRACE(bad.toStdString());
     d.clear();
     type(w, "Edit21", bad);
