@@ -2,6 +2,8 @@
 // table box shows another table than the bill's own.
 #include "food_wide_test_util.h"
 
+#include <QRadioButton>
+
 using namespace fwtest;
 
 namespace {
@@ -179,5 +181,48 @@ TEST(FrontAudit, FoodSentToTheKitchenFromAnotherWindowHoldsTheClose) {
     EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + no + "'"), "1");
     EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
   }
+  Tfood_wide::printHook() = nullptr;
+}
+
+TEST(FrontAudit, APaidBillEditedOnTheClosedBillsScreenKeepsItsPayment) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  fixture(*s);
+  Dialogs d;
+  Tfood_wide::printHook() = [](Tfood_wide *, int) {};
+  {
+    Main m;
+    Tfood_wide *w = m.choose("mmpos");
+    ASSERT_NE(w, nullptr);
+    billOn(w, "3");
+    click(w, "Button12");
+    dlg::Script::queueInput(QStringLiteral("เช็คธนาคาร 0012345"));
+    w->RadioButton3->click();
+    settle();
+    dlg::Script::queueButton(dlg::Yes);
+    click(w, "Button42");
+    ASSERT_EQ(one(*s, "select fg_clear from invoice"), "0");
+  }
+  s->exec("update invoice set cash = 100");   // a cash amount recorded with the close
+  d.clear();
+  {
+    Main m;
+    Tfood_wide *w = m.choose("N83");
+    ASSERT_NE(w, nullptr);
+    click(w, "SpeedButton5");
+    click(w, "Button6");
+    ASSERT_FALSE(text(w, "DBEdit2").isEmpty());
+    click(w, "SpeedButton4");
+    ASSERT_EQ(w->header_mode, "edit");
+    type(w, "DBEdit3", QStringLiteral("แก้หลังชำระ"));
+    click(w, "Button88");
+    EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  }
+  EXPECT_EQ(one(*s, "select ref_order from invoice"), QStringLiteral("แก้หลังชำระ"));
+  EXPECT_EQ(one(*s, "select fg_clear from invoice"), "0");
+  EXPECT_DOUBLE_EQ(s->scalar("select cash from invoice").toDouble(), 100);
+  EXPECT_EQ(s->scalar("select pay_method from invoice").toInt(), 2);
+  EXPECT_EQ(one(*s, "select pay_detail from invoice"), QStringLiteral("เช็คธนาคาร 0012345"));
+  EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "0");
   Tfood_wide::printHook() = nullptr;
 }
