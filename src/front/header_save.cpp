@@ -216,11 +216,22 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
     QString sql = QStringLiteral("update accessory_food set fg_use = :pfg_use, fg_expire = :pfg_expire "
                                  "where acc_index = :pacc_index");
     if (adding) sql += QStringLiteral(" and fg_use = :pfree");
+    // A closed bill frees its table only when no other bill is open on it: a bill closed long ago
+    // and corrected now leaves the table's next guests in use.
+    const bool freeing = !adding && useFlag != QLatin1String("1");
+    if (freeing)
+      sql += QStringLiteral(" and not exists (select inv_no from invoice where accessory_no = :pplace "
+                            "and fg_clear = :popen and inv_no <> :pinv_no)");
     db::Query q(conn, sql);
     q.bind(":pfg_use", useFlag);
     q.bind(":pfg_expire", QStringLiteral("0"));
     q.bind(":pacc_index", savedPlace.toInt());
     if (adding) q.bind(":pfree", QStringLiteral("0"));
+    if (freeing) {
+      q.bind(":pplace", savedPlace);
+      q.bind(":popen", QStringLiteral("1"));
+      q.bind(":pinv_no", h.inv_no);
+    }
     if (q.exec() == 0 && adding) throw ChangedElsewhere();   // taken meanwhile by another workstation
   });
   if (!ok) {

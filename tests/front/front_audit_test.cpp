@@ -226,3 +226,52 @@ TEST(FrontAudit, APaidBillEditedOnTheClosedBillsScreenKeepsItsPayment) {
   EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "0");
   Tfood_wide::printHook() = nullptr;
 }
+
+TEST(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  fixture(*s);
+  Dialogs d;
+  Tfood_wide::printHook() = [](Tfood_wide *, int) {};
+  QString first, second;
+  {
+    Main m;
+    Tfood_wide *w = m.choose("mmpos");
+    ASSERT_NE(w, nullptr);
+    billOn(w, "3");
+    first = w->DBEdit2->text();
+    click(w, "Button12");
+    type(w, "Edit21", "60");
+    dlg::Script::queueButton(dlg::Yes);
+    click(w, "Button42");
+    ASSERT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "0");
+    // The table takes its next guests.
+    billOn(w, "3");
+    second = w->DBEdit2->text();
+    ASSERT_NE(first, second);
+    ASSERT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
+  }
+  d.clear();
+  {
+    // The first bill, closed, is corrected on the closed-bills screen.
+    Main m;
+    Tfood_wide *w = m.choose("N83");
+    ASSERT_NE(w, nullptr);
+    click(w, "SpeedButton5");
+    w->RadioGroup4->setItemIndex(0);   // closed bills
+    settle();
+    ASSERT_EQ(w->Query_Search->count(), 1);
+    click(w, "Button6");
+    ASSERT_EQ(text(w, "DBEdit2"), first);
+    click(w, "SpeedButton4");
+    type(w, "DBEdit3", QStringLiteral("แก้ภายหลัง"));
+    click(w, "Button88");
+    EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  }
+  EXPECT_EQ(one(*s, "select ref_order from invoice where inv_no = '" + first + "'"), QStringLiteral("แก้ภายหลัง"));
+  EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + first + "'"), "0");
+  // The open bill of the table keeps it in use, so it is still listed on the new-sales screen.
+  EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + second + "'"), "1");
+  EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
+  Tfood_wide::printHook() = nullptr;
+}
