@@ -7,7 +7,7 @@
 
 namespace sqlitebackup {
 
-bool copyDatabase(const QString &source, const QString &target, QString *why) {
+bool copyDatabase(const QString &source, const QString &target, QString *why, int busyTimeoutMs) {
   auto fail = [&](const QString &w) {
     if (why) *why = w;
     return false;
@@ -24,14 +24,30 @@ bool copyDatabase(const QString &source, const QString &target, QString *why) {
   if (rc == SQLITE_OK) rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &dst,
                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) {
-    sqlite3_busy_timeout(src, 5000);
+    sqlite3_busy_timeout(src, busyTimeoutMs);
     sqlite3_backup *b = sqlite3_backup_init(dst, "main", src, "main");
     if (!b) rc = sqlite3_errcode(dst);
     else {
-      do {
-        rc = sqlite3_backup_step(b, 256);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
-      } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+      // A file that another workstation keeps locked fails the copy once the busy timeout has
+      // passed a few times over, instead of holding the program forever. A copy that other
+      // workstations keep restarting by writing between its steps takes the rest in one step.
+      int busyInARow = 0;
+      int restarts = 0;
+      int pagesPerStep = 256;
+      int lastRemaining = -1;
+      for (;;) {
+        rc = sqlite3_backup_step(b, pagesPerStep);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+          if (++busyInARow >= 3) break;
+          sqlite3_sleep(50);
+          continue;
+        }
+        busyInARow = 0;
+        if (rc != SQLITE_OK) break;
+        const int remaining = sqlite3_backup_remaining(b);
+        if (lastRemaining >= 0 && remaining > lastRemaining && ++restarts >= 3) pagesPerStep = -1;
+        lastRemaining = remaining;
+      }
       sqlite3_backup_finish(b);
       if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }

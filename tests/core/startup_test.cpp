@@ -3,11 +3,13 @@
 #include "core/program_globals.h"
 #include "platform/control_file.h"
 #include "platform/dialogs.h"
+#include "platform/sqlite_backup.h"
 #include "platform/textfile.h"
 #include "support/test_shop.h"
 
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -196,6 +198,38 @@ TEST(Shutdown, AFailedCopyNamesTheTargetAndTheProgramStillEnds) {
   EXPECT_TRUE(dlg::Script::lastText().startsWith(QStringLiteral("ไม่สามารถดำเนินการได้...")));
   EXPECT_TRUE(dlg::Script::lastText().contains(s.main->backupTargetPath()));
   dlg::Script::end();
+}
+
+// A database file that another connection keeps locked fails the copy after the busy timeout
+// instead of holding the program at its end; the day's older copy stays as it was.
+TEST(Shutdown, ADatabaseKeptLockedFailsTheCopyAndKeepsTheOlderOne) {
+  auto shop = TestShop::make();
+  const QString source = shop->file("Velmora.s3db");
+  const QString target = shop->file("backup/Velmora-test.s3db");
+  {
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("older copy");
+  }
+  {
+    db::Connection holder("sqlite:" + source, "holder");
+    holder.execDirect("BEGIN EXCLUSIVE");
+    QElapsedTimer clock;
+    clock.start();
+    QString why;
+    EXPECT_FALSE(sqlitebackup::copyDatabase(source, target, &why, 100));
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(why.isEmpty());
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("older copy"));
+    EXPECT_FALSE(QFile::exists(target + ".tmp"));
+    holder.execDirect("ROLLBACK");
+  }
+  // Once the lock is gone the copy is made.
+  ASSERT_TRUE(sqlitebackup::copyDatabase(source, target, nullptr, 100));
+  db::Connection c("sqlite:" + target, "check");
+  EXPECT_EQ(c.scalar("select count(*) from accessory_food").toInt(), 500);
 }
 
 } // namespace
