@@ -201,6 +201,9 @@ TEST_P(RoadOfSale, ACashSaleFromAFreeTableToThePrintedTaxReceipt) {
   const report::Capture::Entry &e = cap.entries().front();
   EXPECT_EQ(e.kind, "print");
   EXPECT_EQ(e.report, "QuickRep1");
+  EXPECT_EQ(globals().print_doc_kind, 2);
+  EXPECT_EQ(globals().print_doc_variant, 2);
+  EXPECT_EQ(globals().print_place_no, "3");
   const report::Document &doc = e.document;
   EXPECT_EQ(doc.text("TitleTh"), QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี"));
   EXPECT_EQ(doc.text("TitleEn"), "RECEIPT/TAX INVOICE");
