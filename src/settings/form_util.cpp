@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <cmath>
 
 namespace settings {
 
@@ -26,7 +27,8 @@ void enterMovesTo(QLineEdit *from, QWidget *to) {
 double numberOf(const QString &text) {
   bool ok = false;
   const double v = text.trimmed().toDouble(&ok);
-  if (!ok) throw ConversionError(QStringLiteral("ตัวเลข...ไม่ถูกต้อง ") + QStringLiteral("'") + text + QStringLiteral("'"));
+  // "nan" and "inf" read as values but are no number a margin can take.
+  if (!ok || !std::isfinite(v)) throw ConversionError(QStringLiteral("ตัวเลข...ไม่ถูกต้อง ") + QStringLiteral("'") + text + QStringLiteral("'"));
   return v;
 }
 

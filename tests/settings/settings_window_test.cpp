@@ -113,6 +113,8 @@ TEST_P(SettingsWindowTest, BadPrefixesAndMarginsAreRefusedAndNothingIsSaved) {
       {"Edit2", "ABC", true},    {"Edit3", "ABCDE", true}, {"Edit9", "", true},      {"Edit11", "AB C D", true},
       {"Edit18", "TOR", true},   {"Edit19", "T", true},    {"Edit20", "BIL", true},  {"Edit22", "BILL2", true},
       {"Edit12", "12a", false},  {"Edit12", "", false},    {"Edit13", "1,5", false}, {"Edit13", "abc", false},
+      // texts that read as a floating-point value but are no offset
+      {"Edit12", "nan", false},  {"Edit13", "inf", false}, {"Edit13", "-Infinity", false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.box) + "=" + c.typed.toStdString());
