@@ -134,9 +134,12 @@ bool Tfood_wide::SaveHeader(int t) {
     header_mode = QStringLiteral("normal");
     SetScreenState(5);
     if (model_.saleMode == "1" && t == 0) {
-      // The closed bill prints in the form the settings choose; a failed print leaves it closed.
-      if (printHook()) printHook()(this, 0);
-      else printing::PrintDocument(cfg.pos_print, ComboBox2->currentText(), {cfg.line2, cfg.view1, cfg.have_vat});
+      // The closed bill prints in the form the settings choose. A failed print is reported on its
+      // own: the bill stays closed and the screen still goes on to show it so.
+      guardEvent([&] {
+        if (printHook()) printHook()(this, 0);
+        else printing::PrintDocument(cfg.pos_print, ComboBox2->currentText(), {cfg.line2, cfg.view1, cfg.have_vat});
+      });
     }
     setHeaderWritable(false);
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -275,3 +275,34 @@ TEST(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
   EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
   Tfood_wide::printHook() = nullptr;
 }
+
+TEST(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  fixture(*s);
+  Dialogs d;
+  Tfood_wide::printHook() = [](Tfood_wide *, int) { throw AppError(QStringLiteral("เครื่องพิมพ์ไม่พร้อม")); };
+  {
+    Main m;
+    Tfood_wide *w = m.choose("mmpos");
+    ASSERT_NE(w, nullptr);
+    billOn(w, "3");
+    const QString no = w->DBEdit2->text();
+    click(w, "Button12");
+    type(w, "Edit21", "60");
+    d.clear();
+    dlg::Script::queueButton(dlg::Yes);
+    click(w, "Button42");
+    ASSERT_EQ(d.texts().size(), 2) << d.texts().join("|").toStdString();
+    EXPECT_EQ(d.texts().back(), QStringLiteral("เครื่องพิมพ์ไม่พร้อม"));
+    EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + no + "'"), "0");
+    // The rest of the after-save work is done: the freed table left the list of tables in use,
+    // the closed bill is no longer shown for another close.
+    EXPECT_EQ(w->header_mode, "normal");
+    EXPECT_EQ(w->ComboBox2->findText("3"), -1);
+    EXPECT_NE(text(w, "DBEdit2"), no);
+    EXPECT_FALSE(enabled(w, "Button12"));
+    EXPECT_TRUE(w->DBEdit3->isReadOnly());
+  }
+  Tfood_wide::printHook() = nullptr;
+}
