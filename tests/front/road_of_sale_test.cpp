@@ -400,8 +400,13 @@ TEST_P(RoadOfSale, AFailedCloseLeavesBillAndTableAsTheyWereAndCanBeRepeated) {
   injectTableFault(*shop);
   click(w, "Button12");
   type(w, "Edit21", "300");
-  enter(w, "Edit21");
+  enter(w, "Edit21");   // silent without a drawer
   EXPECT_EQ(text(w, "Label61"), "50");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  click(w, "btn_num_enter");   // the keypad's ENTER says there is none
+  EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่ใช้ลิ้นชักเก็บเงิน...")});
+  EXPECT_DOUBLE_EQ(w->cashReceived(), 300);
+  d.clear();
   dlg::Script::queueButton(dlg::Yes);
   click(w, "Button42");
   EXPECT_EQ(d.texts(), (QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?..."), msg::lockSave}));
@@ -689,6 +694,51 @@ TEST_P(RoadOfSale, ADishAddedMeanwhileElsewhereIsNotClosedUnpaid) {
   ASSERT_EQ(cap.entries().size(), 1u);
   EXPECT_EQ(cap.entries().front().document.text("GrandTotal"), "350.00");
   EXPECT_EQ(texts(cap.entries().front().document, "ProNo"), (QStringList{"A01", "B01", "A01"}));
+}
+
+// Changes made on this screen before paying (a line edited, a line deleted, the discount on all
+// lines) give the amount to pay, the stored totals and the printed ones alike.
+TEST_P(RoadOfSale, ABillChangedOnTheScreenIsPaidForItsNewAmount) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  shop->exec("update tavinsys set com_port = '0'");
+  Dialogs d;
+  Capture cap;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  const QString no = openBillWithLines(w, "3", "0000001");
+  // The first line (A01 x 2) edited to 3, then the second (B01) deleted: 300.
+  w->DBGrid2->setFocus();
+  w->q_detail->moveTo(0);
+  click(w, "BitBtn3");
+  ASSERT_EQ(w->line_mode, "edit");
+  type(w, "Edit5", "3");
+  click(w, "Button2");
+  w->q_detail->moveTo(w->q_detail->findExactNoCase("pro_no", "B01"));
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "BitBtn2");
+  EXPECT_EQ(shop->scalar("select count(*) from invoice1").toInt(), 1);
+  EXPECT_EQ(text(w, "Panel3"), "300.00");
+  // 10 % off every line: 270.
+  dlg::Script::queueInput("10");
+  click(w, "BitBtn6");
+  EXPECT_EQ(text(w, "Panel3"), "270.00");
+  click(w, "Button12");
+  ASSERT_EQ(page(w), "close_bill");
+  EXPECT_EQ(text(w, "Edit22"), "270.00");
+  type(w, "Edit21", "270");
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button42");
+  EXPECT_EQ(d.texts().last(), QStringLiteral("ยืนยันการปิดบัญชี ?...")) << d.texts().join("|").toStdString();
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
+  EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice").toDouble(), 270);
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 270);
+  ASSERT_EQ(cap.entries().size(), 1u);
+  const report::Document &doc = cap.entries().front().document;
+  EXPECT_EQ(texts(doc, "ProQty"), QStringList{"3.00"});
+  EXPECT_EQ(doc.text("GrandTotal"), "270.00");
+  EXPECT_EQ(doc.text("Words"), QStringLiteral("< สองร้อยเจ็ดสิบบาทถ้วน>"));
 }
 
 VELMORA_BOTH_ENGINES(RoadOfSale);
