@@ -261,7 +261,8 @@ void Tpasswd_full::showRow() {
   Edit4->setText(r.usrname);
   Edit5->clear();
   Edit6->clear();
-  DBRadioGroup1->setItemIndex(r.ac1 - 1);
+  // A stored level outside 1 to 5 checks no item (it is not shown as level 5).
+  DBRadioGroup1->setItemIndex(levels::validLevel(r.ac1) - 1);
   Edit9->setText(staffNameOf(r.per_no));
 }
 
@@ -304,7 +305,7 @@ void Tpasswd_full::Button1Click() {
       dlg::ShowMessage(QStringLiteral("ข้อมูลไม่ถูกต้อง... "));
       return;
     }
-    DBRadioGroup1->setItemIndex(user->ac1 - 1);
+    DBRadioGroup1->setItemIndex(levels::validLevel(user->ac1) - 1);
     g.login_level = levels::validLevel(user->ac1);
     g.login_name = user->usrname;
     loginPerNo_ = user->per_no;
@@ -415,13 +416,16 @@ void Tpasswd_full::saveRow() {
     q.exec();
   } else if (mode_ == QLatin1String("edit")) {
     db::Query q(conn_);
-    q.add(" update market set per_no = :pper_no, name = :pname, usrname = :pusrname, ac1 = :pac1 ");
+    // With no level chosen (a stored level outside 1 to 5) the stored level stays.
+    const bool levelChosen = DBRadioGroup1->itemIndex() >= 0;
+    q.add(" update market set per_no = :pper_no, name = :pname, usrname = :pusrname ");
+    if (levelChosen) q.add(" , ac1 = :pac1 ");
     if (!password.isEmpty()) q.add(" , passwd = :ppasswd ");
     q.add(" where usrname = :pold_usrname ");
     q.bind(":pper_no", Edit7->text());
     q.bind(":pname", Edit3->text());
     q.bind(":pusrname", usrname);
-    q.bind(":pac1", level);
+    if (levelChosen) q.bind(":pac1", level);
     if (!password.isEmpty()) q.bind(":ppasswd", passwords::hash(password));
     q.bind(":pold_usrname", editOldUsrname_);
     if (q.exec() == 0) throw AppError(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));

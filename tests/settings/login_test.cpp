@@ -383,6 +383,36 @@ TEST_P(UserRegisterTest, AnEditKeepsThePasswordUnlessANewOneIsTypedAndWritesTheR
   EXPECT_EQ(users(*shop), 2);
 }
 
+// A user whose stored level is outside 1 to 5 has no working menus. Its row shows no level, and
+// an edit that chooses none (here, a new password) leaves the stored level as it was instead of
+// raising the user to level 5.
+TEST_P(UserRegisterTest, AnEditOfAUserWithoutAValidLevelKeepsThatLevel) {
+  SHOP_OR_SKIP(shop);
+  prepare(*shop);
+  addUser(*shop, "nolevel", "n-pw", 9, "S02");
+  Dialogs d;
+  Main m;
+  Tpasswd_full *w = admin(m);
+  d.clear();
+  selectUser(w, "nolevel");
+  ASSERT_EQ(text(w, "Edit4"), "nolevel");
+  EXPECT_EQ(w->DBRadioGroup1->itemIndex(), -1);
+  click(w, "Button5");
+  type(w, "Edit5", "new-pw");
+  type(w, "Edit6", "new-pw");
+  click(w, "Button6");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(w->mode(), "normal");
+  EXPECT_EQ(shop->scalar("select ac1 from market where usrname = 'nolevel'").toInt(), 9);
+  EXPECT_TRUE(passwords::verify(storedPassword(*shop, "nolevel"), "new-pw"));
+  // A level chosen in the edit is written.
+  selectUser(w, "nolevel");
+  click(w, "Button5");
+  chooseLevel(w, 3);
+  click(w, "Button6");
+  EXPECT_EQ(shop->scalar("select ac1 from market where usrname = 'nolevel'").toInt(), 3);
+}
+
 TEST_P(UserRegisterTest, AFailedSaveShowsTheErrorAndTheRowStaysInEditing) {
   SHOP_OR_SKIP(shop);
   prepare(*shop);
