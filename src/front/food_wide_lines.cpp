@@ -117,6 +117,9 @@ void Tfood_wide::BitBtn3Click() {
       dlg::ShowMessage(front::msgs::noLineToEdit);
       return;
     }
+    // The line as stored now: the kitchen lists mark lines sent or served from their own windows,
+    // and an edit must not set a served dish back to ordered.
+    d->lines = front::loadLines(conn_, d->bill.inv_no);
     DataSource4DataChange();
     line_mode = QStringLiteral("edit");
     applyStates();

@@ -306,3 +306,25 @@ TEST(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
   }
   Tfood_wide::printHook() = nullptr;
 }
+
+TEST(FrontAudit, AnEditedLineKeepsTheKitchenStateMarkedMeanwhile) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  fixture(*s);
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  billOn(w, "3");
+  ASSERT_EQ(one(*s, "select fg_send from invoice1"), "0");
+  // The kitchen list serves the dish while the bill is shown here.
+  s->exec("update invoice1 set fg_send = '2'");
+  click(w, "BitBtn3");
+  ASSERT_EQ(w->line_mode, "edit");
+  EXPECT_EQ(w->RadioGroup6->itemIndex(), 2);
+  type(w, "Edit5", "2");
+  click(w, "Button2");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+  EXPECT_EQ(s->scalar("select pro_qty from invoice1").toDouble(), 2);
+  EXPECT_EQ(one(*s, "select fg_send from invoice1"), "2");   // not sent to the kitchen again
+}
