@@ -146,7 +146,8 @@ void Tcheck_head::Button2Click() {
     u.bind(":pque_srv_v", QStringLiteral("0"));
     for (size_t i = 0; i < std::size(kCounters); ++i)
       u.bind(QStringLiteral(":p") + QString::fromLatin1(kCounters[i].column), values[i]);
-    u.exec();
+    // Without a counter row nothing was written: that is no success.
+    if (u.exec() == 0) throw AppError(QStringLiteral("ไม่สามารถบันทึกข้อมูลได้..."));
     t.commit();
   });
   if (!ok) return;

@@ -129,6 +129,27 @@ TEST_P(CounterRebuildTest, AFailureLeavesEveryCounterAsItWas) {
   EXPECT_EQ(windows::instance("Tcheck_head"), nullptr);
 }
 
+// With no counter row the rebuild writes nothing, so it says so instead of its success text, and
+// the boxes keep what they showed.
+TEST_P(CounterRebuildTest, WithoutACounterRowTheRebuildFailsAndSaysNoSuccess) {
+  SHOP_OR_SKIP(shop);
+  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
+  addUser(*shop, "root", "root-pw", 1, "S01");
+  fixture(*shop);
+  Dialogs d;
+  Main m;
+  Tcheck_head *w = openRebuild(m);
+  ASSERT_EQ(text(w, "DBEdit3"), "BILL1000009");
+  shop->exec("delete from que");
+  d.clear();
+  click(w, "Button2");
+  EXPECT_EQ(d.kinds(), QStringList{"error"});
+  EXPECT_FALSE(d.texts().contains(QStringLiteral("ดำเนินการเรียบร้อยแล้ว...")));
+  EXPECT_EQ(text(w, "DBEdit3"), "BILL1000009");
+  EXPECT_EQ(shop->scalar("select count(*) from que").toInt(), 0);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_P(CounterRebuildTest, PrefixesThatCouldNotBeReadAtOpeningAreReadBeforeTheRebuild) {
   SHOP_OR_SKIP(shop);
   addStaff(*shop, "S01", QStringLiteral("สมชาย"));
