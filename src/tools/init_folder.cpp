@@ -26,6 +26,17 @@ QString generatePassword() {
   return out;
 }
 
+QStringList upgradeFolder(const QString &folder) {
+  if (folder.isEmpty()) throw AppError(QStringLiteral("ไม่ได้ระบุโฟลเดอร์ทำงาน"));
+  const QString appPath = QDir(folder).absolutePath() + '/';
+  install::setAppPath(appPath);
+  const QString installId = textfile::readStartFile(appPath + "App_Database.txt");
+  const auto conn = controlfile::lookupProvider(appPath + "data_control.abs", installId);
+  if (!conn) throw AppError(installId + QStringLiteral("   ระบบมีปัญหา ติดต่อ Holvarin ..."));
+  db::Connection c(*conn, "init_upgrade");
+  return schema::upgrade(c);
+}
+
 static QString hashPassword(const QString &pw) {
   if (sodium_init() < 0) throw AppError(QStringLiteral("libsodium init failed"));
   char out[crypto_pwhash_STRBYTES];

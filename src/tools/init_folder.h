@@ -3,6 +3,7 @@
 // rows, the main database with its tables and shipped rows, the picture and export folders, the
 // administrator, and optionally a demo shop.
 #include <QString>
+#include <QStringList>
 
 namespace initfolder {
 
@@ -30,6 +31,11 @@ Result layOut(const Options &options);
 // True when a connection string carries a password (a "password=" or "pwd=" key, or a URL's
 // "user:password@"): such a string is refused, since the control file stores it as it stands.
 bool connectionHoldsPassword(const QString &conn);
+
+// Upgrades the main database of a working folder laid out earlier (found through its
+// App_Database.txt and control file): adds the tables and columns it lacks, never dropping or
+// renaming one. Returns what was added ("table" or "table.column").
+QStringList upgradeFolder(const QString &folder);
 
 // A random password of 12 letters and digits.
 QString generatePassword();

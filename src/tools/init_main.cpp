@@ -1,5 +1,6 @@
 // velmora-init: lays out a working folder for a shop.
 //   velmora-init --folder DIR [--admin NAME] [--admin-password PW] [--demo] [--server postgresql://user@host:port/db] [--force]
+//   velmora-init --folder DIR --upgrade
 // Without --admin-password a password is generated and printed once.
 #include "platform/errors.h"
 #include "tools/init_folder.h"
@@ -20,6 +21,7 @@ int main(int argc, char *argv[]) {
   p.addOption({"demo", "Add a demo shop (products with pictures, customers, staff)."});
   p.addOption({"server", "Put the main database on a PostgreSQL server: postgresql://user@host:port/db.", "conn"});
   p.addOption({"force", "Lay out again over an existing folder."});
+  p.addOption({"upgrade", "Add the tables and columns that the folder's existing database lacks."});
   p.process(app);
   initfolder::Options o;
   o.folder = p.value("folder");
@@ -33,6 +35,12 @@ int main(int argc, char *argv[]) {
     return 2;
   }
   try {
+    if (p.isSet("upgrade")) {
+      const QStringList added = initfolder::upgradeFolder(o.folder);
+      if (added.isEmpty()) std::printf("The database is up to date.\n");
+      for (const QString &a : added) std::printf("Added %s\n", qPrintable(a));
+      return 0;
+    }
     const auto r = initfolder::layOut(o);
     std::printf("Working folder: %s\n", qPrintable(r.appPath));
     std::printf("Database: %s\n", qPrintable(r.connString));

@@ -1,5 +1,7 @@
 // The initialisation tool: what it writes into a new working folder.
+#include "platform/db.h"
 #include "platform/errors.h"
+#include "platform/schema.h"
 #include "tools/init_folder.h"
 
 #include <QDir>
@@ -63,6 +65,44 @@ TEST(InitFolder, AServerConnectionStringWithAPasswordIsRefusedAndNothingIsStored
   }
   EXPECT_FALSE(QFile::exists(o.folder + "/data_control.abs"));
   if (QDir(o.folder).exists()) expectNowhereInFolder(o.folder, "Secr3tPw");
+}
+
+// A database made before fg_expire and the coupon table existed gains both, keeps its rows, and
+// a second upgrade finds nothing to add.
+TEST(InitFolder, UpgradeAddsWhatAnOlderFolderDatabaseLacks) {
+  QTemporaryDir tmp;
+  initfolder::Options o;
+  o.folder = tmp.path() + "/shop";
+  o.createAdmin = false;
+  initfolder::layOut(o);
+  const QString file = o.folder + "/Velmora.s3db";
+  ASSERT_TRUE(QFile::remove(file));
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  schema::Definition old = schema::definition();
+  for (schema::Table &t : old.tables)
+    if (t.name == "accessory_food") t.columns.removeIf([](const schema::Column &c) { return c.name == "fg_expire"; });
+  for (schema::Row &r : old.rows)
+    if (r.table == "accessory_food") r.values.removeIf([](const auto &v) { return v.first == "fg_expire"; });
+  old.tables.removeIf([](const schema::Table &t) { return t.name == "coupon"; });
+  old.rows.removeIf([](const schema::Row &r) { return r.table == "coupon"; });
+  {
+    db::Connection c("sqlite:" + file, "old");
+    schema::create(c, old);
+    c.exec("update accessory_food set fg_use = '1' where acc_index = 7");
+  }
+  EXPECT_EQ(initfolder::upgradeFolder(o.folder), (QStringList{"accessory_food.fg_expire", "coupon"}));
+  {
+    db::Connection c("sqlite:" + file, "check");
+    EXPECT_EQ(c.scalar("select count(*) from accessory_food where fg_expire = '0'").toInt(), 500);
+    EXPECT_EQ(c.scalar("select fg_use from accessory_food where acc_index = 7").toString(), "1");
+    EXPECT_EQ(c.exec("update accessory_food set fg_use = '0', fg_expire = '0' where acc_index = 7"), 1);
+  }
+  EXPECT_TRUE(initfolder::upgradeFolder(o.folder).isEmpty());
+  // A folder without its start files is refused.
+  EXPECT_THROW(initfolder::upgradeFolder(tmp.path() + "/none"), AppError);
 }
 
 } // namespace
