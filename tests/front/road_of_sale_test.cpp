@@ -243,7 +243,7 @@ TEST_P(RoadOfSale, ACashSaleFromAFreeTableToThePrintedTaxReceipt) {
 // is what the document totals.
 
 struct PrintCase {
-  const char *haveVat, *typeVat, *posPrint, *view1, *customer;
+  const char *line2, *haveVat, *typeVat, *posPrint, *view1, *customer;
   const char *toPay;          // Edit22
   const char *kind;           // "print" or "preview"; empty: nothing printed
   const char *titleTh, *titleEn;
@@ -252,32 +252,37 @@ struct PrintCase {
 
 TEST_P(RoadOfSale, TheClosedBillPrintsAsTheSettingsSay) {
   const PrintCase cases[] = {
-      {"0", "0", "1", "1", "0000001", "250.00", "print", "ใบเสร็จรับเงิน", "RECEIPT", "250.00", "", "250.00", "",
+      {"1", "0", "0", "1", "1", "0000001", "250.00", "print", "ใบเสร็จรับเงิน", "RECEIPT", "250.00", "", "250.00", "",
        "250.00", "< สองร้อยห้าสิบบาทถ้วน>"},
       // kind 1 takes the customer's bill discount
-      {"0", "1", "1", "0", "0000002", "240.00", "preview", "ใบเสร็จรับเงิน", "RECEIPT", "250.00", "10.00", "240.00",
+      {"1", "0", "1", "1", "0", "0000002", "240.00", "preview", "ใบเสร็จรับเงิน", "RECEIPT", "250.00", "10.00", "240.00",
        "", "240.00", "< สองร้อยสี่สิบบาทถ้วน>"},
       // kind 2, VAT on top of the prices
-      {"1", "0", "0", "0", "0000001", "267.50", "preview", "ใบแจ้งหนี้", "TAX INVOICE", "250.00", "", "250.00",
+      {"1", "1", "0", "0", "0", "0000001", "267.50", "preview", "ใบแจ้งหนี้", "TAX INVOICE", "250.00", "", "250.00",
        "17.50", "267.50", "< สองร้อยหกสิบเจ็ดบาท ห้าสิบสตางค์ >"},
       // kind 2, VAT inside the prices; a customer's discount is not taken on a VAT bill
-      {"1", "1", "1", "1", "0000002", "250.00", "print", "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE",
+      {"1", "1", "1", "1", "1", "0000002", "250.00", "print", "ใบเสร็จรับเงิน/ใบกำกับภาษี", "RECEIPT/TAX INVOICE",
        "233.64", "", "233.64", "16.36", "250.00", "< สองร้อยห้าสิบบาทถ้วน>"},
       // the pre-printed document set: the data without titles
-      {"1", "0", "2", "1", "0000001", "267.50", "print", "", "", "250.00", "", "250.00", "17.50", "267.50",
+      {"1", "1", "0", "2", "1", "0000001", "267.50", "print", "", "", "250.00", "", "250.00", "17.50", "267.50",
        "< สองร้อยหกสิบเจ็ดบาท ห้าสิบสตางค์ >"},
       // view1 "2": the bill closes and nothing is printed
-      {"1", "0", "1", "2", "0000001", "267.50", "", "", "", "", "", "", "", "", ""},
+      {"1", "1", "0", "1", "2", "0000001", "267.50", "", "", "", "", "", "", "", "", ""},
+      // the half-Letter forms of layouts "0" and "2"
+      {"0", "0", "0", "1", "1", "0000001", "250.00", "print", "ใบเสร็จรับเงิน", "", "250.00", "", "", "", "250.00",
+       "< สองร้อยห้าสิบบาทถ้วน>"},
+      {"2", "1", "1", "1", "1", "0000001", "250.00", "print", "ใบเสร็จรับเงิน/ใบกำกับภาษี", "", "233.64", "", "",
+       "16.36", "250.00", "< สองร้อยห้าสิบบาทถ้วน>"},
   };
   for (const PrintCase &c : cases) {
-    SCOPED_TRACE(QStringLiteral("have_vat %1 type_vat %2 pos_print %3 view1 %4 customer %5")
-                     .arg(c.haveVat, c.typeVat, c.posPrint, c.view1, c.customer)
+    SCOPED_TRACE(QStringLiteral("line2 %1 have_vat %2 type_vat %3 pos_print %4 view1 %5 customer %6")
+                     .arg(c.line2, c.haveVat, c.typeVat, c.posPrint, c.view1, c.customer)
                      .toStdString());
     SHOP_OR_SKIP(shop);
     fixture(*shop);
     setVat(*shop, c.haveVat, c.typeVat);
-    shop->exec("update tavinsys set pos_print = :p, view1 = :v, com_port = '0'",
-               {{":p", QString(c.posPrint)}, {":v", QString(c.view1)}});
+    shop->exec("update tavinsys set line2 = :l, pos_print = :p, view1 = :v, com_port = '0'",
+               {{":l", QString(c.line2)}, {":p", QString(c.posPrint)}, {":v", QString(c.view1)}});
     Dialogs d;
     Capture cap;
     Main m;
@@ -302,11 +307,17 @@ TEST_P(RoadOfSale, TheClosedBillPrintsAsTheSettingsSay) {
     const report::Capture::Entry &e = cap.entries().front();
     EXPECT_EQ(e.kind, c.kind);
     const report::Document &doc = e.document;
+    EXPECT_EQ(doc.paperMm.height() < 200, c.line2[0] != '1');   // Letter, or half-Letter
     EXPECT_EQ(doc.text("TitleTh"), QString::fromUtf8(c.titleTh));
     EXPECT_EQ(doc.text("TitleEn"), QString::fromUtf8(c.titleEn));
     EXPECT_EQ(doc.text("DocNo"), printedNo(no));
     EXPECT_EQ(no.mid(4, 1), c.haveVat[0] == '1' ? "2" : "1");   // the kind's own numbers
-    EXPECT_EQ(texts(doc, "ProNo"), (QStringList{"A01", "B01"}));
+    // TfprnDO4s numbers its lines where the others print the code
+    if (c.line2[0] == '2') EXPECT_EQ(texts(doc, "LineNo"), (QStringList{"1", "2"}));
+    else EXPECT_EQ(texts(doc, "ProNo"), (QStringList{"A01", "B01"}));
+    QStringList names = texts(doc, "ProName");   // the half-Letter forms add a blank and attrib2
+    for (QString &n : names) n = n.trimmed();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("ข้าวผัดกุ้ง"), QStringLiteral("น้ำมะนาว")}));
     EXPECT_EQ(texts(doc, "Price"), (QStringList{"200.00", "50.00"}));
     EXPECT_EQ(doc.text("Sum"), c.sum);
     EXPECT_EQ(doc.text("Discount"), c.discount);
