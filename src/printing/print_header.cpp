@@ -33,6 +33,31 @@ db::Connection &PrintHost::database() {
   return *Database1;
 }
 
+void PrintHost::vis(const QString &name, bool shown) { setShown(mainReport().element(name), shown); }
+
+void PrintHost::visAll(const QStringList &names, bool shown) {
+  for (const QString &n : names) vis(n, shown);
+}
+
+void PrintHost::setText(const QString &name, const QString &text) {
+  if (auto *l = mainReport().get<report::Label>(name)) l->setText(text);
+}
+
+void PrintHost::setEstablishmentLines(const report::Row &st, bool telLeadingBlank) {
+  setText(QStringLiteral("OfName"), st.str(QStringLiteral("of_name")));
+  setText(QStringLiteral("OfAddress"), establishmentAddress(st));
+  setText(QStringLiteral("OfContact"), establishmentContact(st, telLeadingBlank));
+  setText(QStringLiteral("OfTaxId"), taxIdLine(st));
+}
+
+void PrintHost::setDocumentDates(const report::Row &hd, const report::Row &st) {
+  const bool dates = st.str(QStringLiteral("hide_date")) != QLatin1String("0");
+  setText(QStringLiteral("InvDate"), hd.str(QStringLiteral("inv_date")));
+  setText(QStringLiteral("DueDate"), hd.str(QStringLiteral("due_date")));
+  vis(QStringLiteral("InvDate"), dates);
+  vis(QStringLiteral("DueDate"), dates);
+}
+
 report::RowSet selectRows(db::Connection &conn, const QString &sql, const QString &param, const QVariant &value) {
   db::Query q(conn, sql);
   if (!param.isEmpty()) q.bind(param, value);

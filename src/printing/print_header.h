@@ -41,6 +41,17 @@ public:
   db::Connection &database();
 
 protected:
+  // On mainReport(), by name (a name the layout has not: nothing): show or hide elements, set the
+  // text of a label.
+  void vis(const QString &name, bool shown);
+  void visAll(const QStringList &names, bool shown);
+  void setText(const QString &name, const QString &text);
+  // The establishment lines of the page header (OfName, OfAddress, OfContact, OfTaxId) from the
+  // settings row; see establishmentContact for telLeadingBlank.
+  void setEstablishmentLines(const report::Row &settings, bool telLeadingBlank);
+  // InvDate and DueDate from the document's header; hide_date "0" leaves both unprinted.
+  void setDocumentDates(const report::Row &header, const report::Row &settings);
+
   HandOff handOff_;
 
 private:

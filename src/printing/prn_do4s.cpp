@@ -143,16 +143,6 @@ void HalfLetterSalesForm::build() {
   f->addHLine("RuleParty", 178.1, 18.5, 25.7);
 }
 
-void HalfLetterSalesForm::vis(const QString &name, bool shown) { setShown(QuickRep1.element(name), shown); }
-
-void HalfLetterSalesForm::visAll(const QStringList &names, bool shown) {
-  for (const QString &n : names) vis(n, shown);
-}
-
-void HalfLetterSalesForm::setText(const QString &name, const QString &text) {
-  if (auto *l = QuickRep1.get<report::Label>(name)) l->setText(text);
-}
-
 void HalfLetterSalesForm::QuickRep1BeforePrint() {
   auto &r = QuickRep1;
   // 1. The hand-off as the window took it at its creation.
@@ -246,10 +236,7 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
   }
 
   // 11. Establishment lines and the tax identification line.
-  setText(QStringLiteral("OfName"), st.str(QStringLiteral("of_name")));
-  setText(QStringLiteral("OfAddress"), establishmentAddress(st));
-  setText(QStringLiteral("OfContact"), establishmentContact(st, false));
-  setText(QStringLiteral("OfTaxId"), taxIdLine(st));
+  setEstablishmentLines(st, false);
 
   // 12. The party.
   setText(QStringLiteral("PartyName"), hd.str(QStringLiteral("cust_name")));
@@ -267,11 +254,7 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
   setText(QStringLiteral("Words"), amountInWords(totals_.grandTotal, QStringLiteral("########0.00")));
 
   // 16. Dates: hide_date "0" leaves them unprinted.
-  const bool dates = st.str(QStringLiteral("hide_date")) != QLatin1String("0");
-  setText(QStringLiteral("InvDate"), hd.str(QStringLiteral("inv_date")));
-  setText(QStringLiteral("DueDate"), hd.str(QStringLiteral("due_date")));
-  vis(QStringLiteral("InvDate"), dates);
-  vis(QStringLiteral("DueDate"), dates);
+  setDocumentDates(hd, st);
 
   r.setRows(rows_.lines);
 }

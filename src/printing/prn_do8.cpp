@@ -184,16 +184,6 @@ void LetterSalesForm::build() {
   f->addHLine("RuleManager", 158.5, 70.3, 42.0);
 }
 
-void LetterSalesForm::vis(const QString &name, bool shown) { setShown(QuickRep1.element(name), shown); }
-
-void LetterSalesForm::visAll(const QStringList &names, bool shown) {
-  for (const QString &n : names) vis(n, shown);
-}
-
-void LetterSalesForm::setText(const QString &name, const QString &text) {
-  if (auto *l = QuickRep1.get<report::Label>(name)) l->setText(text);
-}
-
 void LetterSalesForm::QuickRep1BeforePrint() {
   auto &r = QuickRep1;
   // 1. The hand-off as the window took it at its creation.
@@ -272,10 +262,7 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   }
 
   // 10. Establishment lines and the tax identification line (always shown).
-  setText(QStringLiteral("OfName"), st.str(QStringLiteral("of_name")));
-  setText(QStringLiteral("OfAddress"), establishmentAddress(st));
-  setText(QStringLiteral("OfContact"), establishmentContact(st, true));
-  setText(QStringLiteral("OfTaxId"), taxIdLine(st));
+  setEstablishmentLines(st, true);
   vis(QStringLiteral("OfTaxId"), true);
 
   // 11. The party block.
@@ -301,11 +288,7 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   setText(QStringLiteral("Words"), amountInWords(totals_.grandTotal, QStringLiteral("#######0.00")));
 
   // 14. Dates: hide_date "0" leaves them unprinted.
-  const bool dates = st.str(QStringLiteral("hide_date")) != QLatin1String("0");
-  setText(QStringLiteral("InvDate"), hd.str(QStringLiteral("inv_date")));
-  setText(QStringLiteral("DueDate"), hd.str(QStringLiteral("due_date")));
-  vis(QStringLiteral("InvDate"), dates);
-  vis(QStringLiteral("DueDate"), dates);
+  setDocumentDates(hd, st);
 
   // 15. The detail band runs over the lines.
   r.setRows(rows_.lines);

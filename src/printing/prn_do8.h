@@ -49,9 +49,6 @@ protected:
 
 private:
   void build();
-  void vis(const QString &name, bool shown);
-  void visAll(const QStringList &names, bool shown);
-  void setText(const QString &name, const QString &text);
 
   bool do9_;
   int kind_ = 0;

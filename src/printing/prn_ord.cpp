@@ -182,19 +182,12 @@ void PurchaseDocumentForm::build() {
 
 void PurchaseDocumentForm::QuickRep1BeforePrint() {
   auto &r = QuickRep1;
-  auto label = [&](const QString &name) { return r.get<report::Label>(name); };
-  auto setText = [&](const QString &name, const QString &text) {
-    if (auto *l = label(name)) l->setText(text);
-  };
-  auto shown = [&](const QStringList &names, bool on) {
-    for (const QString &n : names) setShown(r.element(n), on);
-  };
   // Every render starts from the design: everything shown.
   for (const QStringList *g : {&kFrames, &kHeadings, &kTotalCaptions, &kTitles, &kEstablishment, &kSignatures, &kRules,
                                &kPayment})
-    shown(*g, true);
+    visAll(*g, true);
   for (const char *n : {"OfTaxId", "AckLine", "VatRate", "VatPercent", "Vat", "InvDate", "DueDate"})
-    setShown(r.element(QLatin1String(n)), true);
+    vis(QLatin1String(n), true);
 
   // 1. Kind and variant from the hand-off copied at creation.
   kind_ = handOff_.kind;
@@ -216,10 +209,8 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   setText("PartyNo", hd.str(QStringLiteral("cust_no")));
   setText("PartyName", hd.str(QStringLiteral("cust_name")));
   setText("RefOrder", hd.str(QStringLiteral("ref_order")));
-  setText("InvDate", hd.str(QStringLiteral("inv_date")));
   setText("SaleNo", hd.str(QStringLiteral("sale_no")));
   setText("CustCre", hd.str(QStringLiteral("cust_cre")));
-  setText("DueDate", hd.str(QStringLiteral("due_date")));
 
   // 7. Titles and footer captions by kind and variant.
   const PurchaseCaptions c = purchaseCaptions(form_, kind_, variant_);
@@ -229,57 +220,54 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   setText("VatPercent", c.vatCaption ? QStringLiteral("%") : QString());
   setText("VatRate", c.vatValues ? numfmt::plain(hd.num(QStringLiteral("tax_rate"))) : QString());
   setText("AckLine", c.ack);
-  setShown(r.element("AckLine"), !c.ack.isEmpty());
+  vis("AckLine", !c.ack.isEmpty());
   setText("SigParty", c.partySignature);
   setText("SigManager", c.managerSignature);
-  setShown(r.element("SigParty"), !c.partySignature.isEmpty());
-  setShown(r.element("RuleParty"), !c.partySignature.isEmpty());
-  setShown(r.element("SigManager"), !c.managerSignature.isEmpty());
-  setShown(r.element("RuleManager"), !c.managerSignature.isEmpty());
-  shown(kPayment, c.paymentBlock);
+  vis("SigParty", !c.partySignature.isEmpty());
+  vis("RuleParty", !c.partySignature.isEmpty());
+  vis("SigManager", !c.managerSignature.isEmpty());
+  vis("RuleManager", !c.managerSignature.isEmpty());
+  visAll(kPayment, c.paymentBlock);
 
   // 8. Stationery: "0" pre-printed paper, "1" plain paper.
   const QString line1 = st.str(QStringLiteral("line1"));
   if (line1 == QLatin1String("0")) {
-    shown(kFrames, false);
-    shown(kHeadings, false);
-    shown(kTotalCaptions, false);
-    setShown(r.element("VatPercent"), false);
-    shown(kRules, false);
-    shown(kTitles, true);
-    shown(kEstablishment, true);
-    setShown(r.element("OfTaxId"), true);
+    visAll(kFrames, false);
+    visAll(kHeadings, false);
+    visAll(kTotalCaptions, false);
+    vis("VatPercent", false);
+    visAll(kRules, false);
+    visAll(kTitles, true);
+    visAll(kEstablishment, true);
+    vis("OfTaxId", true);
   } else if (line1 == QLatin1String("1")) {
-    shown(kFrames, true);
-    shown(kHeadings, true);
-    shown(kTotalCaptions, true);
-    shown(kTitles, true);
-    shown(kEstablishment, true);
+    visAll(kFrames, true);
+    visAll(kHeadings, true);
+    visAll(kTotalCaptions, true);
+    visAll(kTitles, true);
+    visAll(kEstablishment, true);
   }
 
   // 9. Variant 0: the data alone.
   if (variant_ == 0) {
-    shown(kFrames, false);
-    shown(kHeadings, false);
-    shown(kTotalCaptions, false);
-    setShown(r.element("VatPercent"), false);
-    shown(kTitles, false);
-    setShown(r.element("AckLine"), false);
-    shown(kSignatures, false);
-    shown(kRules, false);
-    shown(kPayment, false);
+    visAll(kFrames, false);
+    visAll(kHeadings, false);
+    visAll(kTotalCaptions, false);
+    vis("VatPercent", false);
+    visAll(kTitles, false);
+    vis("AckLine", false);
+    visAll(kSignatures, false);
+    visAll(kRules, false);
+    visAll(kPayment, false);
   }
   // A purchase document signs in two places only: the party and the manager.
   setText("SigStaff", {});
   setText("SigCashier", {});
-  for (const char *n : {"SigStaff", "RuleStaff", "SigCashier", "RuleCashier"}) setShown(r.element(QLatin1String(n)), false);
+  for (const char *n : {"SigStaff", "RuleStaff", "SigCashier", "RuleCashier"}) vis(QLatin1String(n), false);
 
   // 10. Establishment lines and the tax identification line (always shown).
-  setText("OfName", st.str(QStringLiteral("of_name")));
-  setText("OfAddress", establishmentAddress(st));
-  setText("OfContact", establishmentContact(st));
-  setText("OfTaxId", taxIdLine(st));
-  setShown(r.element("OfTaxId"), true);
+  setEstablishmentLines(st, true);
+  vis("OfTaxId", true);
 
   // 11. The supplier's address lines (empty when the code has no row).
   setText("PartyAdd1", party.isValid() ? partyAddressLine1(party) : QString());
@@ -299,9 +287,7 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   setText("Words", amountInWords(totals_.grandTotal));
 
   // 14. Dates: hide_date "0" leaves both dates unprinted.
-  const bool dates = st.str(QStringLiteral("hide_date")) != QLatin1String("0");
-  setShown(r.element("InvDate"), dates);
-  setShown(r.element("DueDate"), dates);
+  setDocumentDates(hd, st);
 
   // 15. The lines.
   r.setRows(rows_.lines);

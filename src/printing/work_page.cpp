@@ -139,9 +139,6 @@ void ServiceSlip::build() {
 
 void ServiceSlip::beforePrint() {
   auto &r = rep_;
-  auto setText = [&](const char *name, const QString &text) {
-    if (auto *l = r.get<report::Label>(QLatin1String(name))) l->setText(text);
-  };
 
   // 1. Kind and variant from the hand-off; 9. the logo (read only when it is shown).
   const int kind = handOff_.kind, variant = handOff_.variant;
