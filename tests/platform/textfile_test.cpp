@@ -11,7 +11,13 @@ TEST(Cp874, AgreesWithQtCodecOnEveryByte) {
     const QByteArray one(1, char(b));
     const QString ours = textfile::fromCp874(one);
     const QString theirs = QStringDecoder("windows-874").decode(one);
-    if (ours == QString(QChar(0xFFFD))) continue;  // unassigned byte
+    // Only the bytes that the code page leaves unassigned may decode to the replacement
+    // character: ASCII and the Thai letters, vowels, tone marks and digits always map.
+    const bool assigned = b < 0x80 || (b >= 0xA1 && b <= 0xDA) || (b >= 0xDF && b <= 0xFB);
+    if (ours == QString(QChar(0xFFFD))) {
+      EXPECT_FALSE(assigned) << "byte " << b;
+      continue;
+    }
     EXPECT_EQ(ours, theirs) << "byte " << b;
     EXPECT_EQ(textfile::toCp874(ours), one) << "byte " << b;
   }
