@@ -87,8 +87,8 @@ QStringList texts(const report::Document &doc, const QString &name) {
   return out;
 }
 
-// The bill kept by the screen, opened as the staff do: new bill, a free table, the customer by
-// code, save; then A01 twice by code and B01 once from the product list; finish.
+// A bill opened as the staff do: new bill, a free table, the customer by code, save; then A01
+// twice by code and B01 once from the product list, in the kitchen state given; finish.
 QString openBillWithLines(Tfood_wide *w, const QString &table, const QString &customer,
                           int kitchenState = 0) {
   click(w, "SpeedButton1");
