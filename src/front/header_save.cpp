@@ -17,7 +17,9 @@ namespace {
 std::optional<QString> tableUse(db::Connection &conn, const QString &place) {
   bool ok = false;
   const int index = place.toInt(&ok);
-  if (!ok || place.isEmpty()) return std::nullopt;
+  // Only the table's number as the lists show it ("3", not "03" or "+3"): the bill stores the
+  // text, and the lists find a table's bills by it.
+  if (!ok || place.isEmpty() || QString::number(index) != place) return std::nullopt;
   db::Query q(conn, QStringLiteral("select fg_use from accessory_food where acc_index = :pacc_index"));
   q.bind(":pacc_index", index);
   q.open();

@@ -328,3 +328,27 @@ TEST(FrontAudit, AnEditedLineKeepsTheKitchenStateMarkedMeanwhile) {
   EXPECT_EQ(s->scalar("select pro_qty from invoice1").toDouble(), 2);
   EXPECT_EQ(one(*s, "select fg_send from invoice1"), "2");   // not sent to the kitchen again
 }
+
+TEST(FrontAudit, ATableNumberTypedInAnotherFormIsNoTable) {
+  auto s = TestShop::make();
+  s->applyToGlobals();
+  fixture(*s);
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  for (const char *typed : {"03", "+3", "3.0"}) {
+    SCOPED_TRACE(typed);
+    click(w, "SpeedButton1");
+    w->ComboBox2->setEditText(QString::fromLatin1(typed));
+    type(w, "Edit2", "0000001");
+    enter(w, "Edit2");
+    d.clear();
+    click(w, "Button88");
+    EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...")});
+    EXPECT_EQ(w->header_mode, "add");
+    EXPECT_EQ(s->scalar("select count(*) from invoice").toInt(), 0);
+    EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "0");
+    click(w, "SpeedButton6");
+  }
+}
