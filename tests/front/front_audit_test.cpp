@@ -38,11 +38,12 @@ void pickTable(Tfood_wide *w, const QString &table) {
   settle();
 }
 
+class FrontAudit : public ShopTest {};
+
 } // namespace
 
-TEST(FrontAudit, AClosedBillFreesItsOwnTableWhateverTheTableBoxShows) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
+TEST_P(FrontAudit, AClosedBillFreesItsOwnTableWhateverTheTableBoxShows) {
+  SHOP_OR_SKIP(s);
   fixture(*s);
   Dialogs d;
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
@@ -71,9 +72,8 @@ TEST(FrontAudit, AClosedBillFreesItsOwnTableWhateverTheTableBoxShows) {
   Tfood_wide::printHook() = nullptr;
 }
 
-TEST(FrontAudit, AnEditedHeaderKeepsItsBillOnItsOwnTable) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
+TEST_P(FrontAudit, AnEditedHeaderKeepsItsBillOnItsOwnTable) {
+  SHOP_OR_SKIP(s);
   fixture(*s);
   Dialogs d;
   Main m;
@@ -95,9 +95,8 @@ TEST(FrontAudit, AnEditedHeaderKeepsItsBillOnItsOwnTable) {
   EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
 }
 
-TEST(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
+TEST_P(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) {
+  SHOP_OR_SKIP(s);
   fixture(*s);
   Dialogs d;
   Main m;
@@ -151,9 +150,8 @@ TEST(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) {
   EXPECT_EQ(s->scalar("select pro_qty from invoice1 where pro_name = 'ค่าเปิดขวด'").toDouble(), 80);
 }
 
-TEST(FrontAudit, FoodSentToTheKitchenFromAnotherWindowHoldsTheClose) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
+TEST_P(FrontAudit, FoodSentToTheKitchenFromAnotherWindowHoldsTheClose) {
+  SHOP_OR_SKIP(s);
   fixture(*s);
   Dialogs d;
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
@@ -184,9 +182,8 @@ TEST(FrontAudit, FoodSentToTheKitchenFromAnotherWindowHoldsTheClose) {
   Tfood_wide::printHook() = nullptr;
 }
 
-TEST(FrontAudit, APaidBillEditedOnTheClosedBillsScreenKeepsItsPayment) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
+TEST_P(FrontAudit, APaidBillEditedOnTheClosedBillsScreenKeepsItsPayment) {
+  SHOP_OR_SKIP(s);
   fixture(*s);
   Dialogs d;
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
@@ -227,9 +224,8 @@ TEST(FrontAudit, APaidBillEditedOnTheClosedBillsScreenKeepsItsPayment) {
   Tfood_wide::printHook() = nullptr;
 }
 
-TEST(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
+TEST_P(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
+  SHOP_OR_SKIP(s);
   fixture(*s);
   Dialogs d;
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
@@ -276,9 +272,8 @@ TEST(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
   Tfood_wide::printHook() = nullptr;
 }
 
-TEST(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
+TEST_P(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
+  SHOP_OR_SKIP(s);
   fixture(*s);
   Dialogs d;
   Tfood_wide::printHook() = [](Tfood_wide *, int) { throw AppError(QStringLiteral("เครื่องพิมพ์ไม่พร้อม")); };
@@ -307,9 +302,8 @@ TEST(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
   Tfood_wide::printHook() = nullptr;
 }
 
-TEST(FrontAudit, AnEditedLineKeepsTheKitchenStateMarkedMeanwhile) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
+TEST_P(FrontAudit, AnEditedLineKeepsTheKitchenStateMarkedMeanwhile) {
+  SHOP_OR_SKIP(s);
   fixture(*s);
   Dialogs d;
   Main m;
@@ -329,9 +323,8 @@ TEST(FrontAudit, AnEditedLineKeepsTheKitchenStateMarkedMeanwhile) {
   EXPECT_EQ(one(*s, "select fg_send from invoice1"), "2");   // not sent to the kitchen again
 }
 
-TEST(FrontAudit, ATableNumberTypedInAnotherFormIsNoTable) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
+TEST_P(FrontAudit, ATableNumberTypedInAnotherFormIsNoTable) {
+  SHOP_OR_SKIP(s);
   fixture(*s);
   Dialogs d;
   Main m;
@@ -352,3 +345,5 @@ TEST(FrontAudit, ATableNumberTypedInAnotherFormIsNoTable) {
     click(w, "SpeedButton6");
   }
 }
+
+VELMORA_BOTH_ENGINES(FrontAudit);
