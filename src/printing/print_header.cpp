@@ -58,6 +58,29 @@ void PrintHost::setDocumentDates(const report::Row &hd, const report::Row &st) {
   vis(QStringLiteral("DueDate"), dates);
 }
 
+void PrintHost::letterPreprintedPaper() {
+  visAll(letter::kFrames, false);
+  visAll(letter::kHeadings, false);
+  visAll(letter::kTotalCaptions, false);
+  vis(QStringLiteral("VatPercent"), false);
+  visAll(letter::kRules, false);
+  visAll(letter::kTitles, true);
+  visAll(letter::kEstablishment, true);
+  vis(QStringLiteral("OfTaxId"), true);
+}
+
+void PrintHost::letterDataAlone() {
+  visAll(letter::kFrames, false);
+  visAll(letter::kHeadings, false);
+  visAll(letter::kTotalCaptions, false);
+  vis(QStringLiteral("VatPercent"), false);
+  visAll(letter::kTitles, false);
+  vis(QStringLiteral("AckLine"), false);
+  visAll(letter::kSignatures, false);
+  visAll(letter::kRules, false);
+  visAll(letter::kPayment, false);
+}
+
 report::RowSet selectRows(db::Connection &conn, const QString &sql, const QString &param, const QVariant &value) {
   db::Query q(conn, sql);
   if (!param.isEmpty()) q.bind(param, value);

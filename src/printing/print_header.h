@@ -18,6 +18,28 @@
 
 namespace printing {
 
+// The typefaces of the document forms: captions in EucrosiaUPC and values in CordiaUPC, 14 points.
+inline const report::Font kLabel(QStringLiteral("EucrosiaUPC"), 14);
+inline const report::Font kValue(QStringLiteral("CordiaUPC"), 14);
+// The caption of the VAT place in the totals.
+inline const QString kVatCaption = QStringLiteral("ภาษี [VAT]");
+
+// The element groups of the Letter document page, as the sales forms TfPrnDO8 and TfPrnDO9 and
+// the purchase forms TfPrnORD3 and TfPrnORD8 name them (a form without one of them skips it).
+namespace letter {
+inline const QStringList kFrames = {"PartyBox", "PartyDivider", "HeadBox", "FooterRule", "TotalBox"};
+inline const QStringList kHeadings = {"CapPartyNo", "CapPartyName", "CapAddress", "CapRef",    "CapDate",
+                                      "CapDocNo",   "CapSale",      "CapCredit",  "CapDue",    "HeadProNo",
+                                      "HeadLineNo", "HeadName",     "HeadQty",    "HeadUnit",  "HeadPrice",
+                                      "HeadDisc",   "HeadAmount"};
+inline const QStringList kTotalCaptions = {"CapSum", "CapDiscount", "CapAfter", "CapVat", "CapGrand"};
+inline const QStringList kTitles = {"TitleTh", "TitleEn"};
+inline const QStringList kEstablishment = {"OfName", "OfAddress", "OfContact"};
+inline const QStringList kSignatures = {"SigParty", "SigStaff", "SigCashier", "SigManager"};
+inline const QStringList kRules = {"RuleParty", "RuleStaff", "RuleCashier", "RuleManager"};
+inline const QStringList kPayment = {"PayCaption", "PayNote", "PayCash", "PayCard", "PayCheque"};
+} // namespace letter
+
 // The hand-off values as a print window copies them at its creation.
 struct HandOff {
   QString docNo;
@@ -51,6 +73,12 @@ protected:
   void setEstablishmentLines(const report::Row &settings, bool telLeadingBlank);
   // InvDate and DueDate from the document's header; hide_date "0" leaves both unprinted.
   void setDocumentDates(const report::Row &header, const report::Row &settings);
+  // The Letter page on pre-printed paper (line1 "0"): no frames, headings, total captions, "%" or
+  // signature rules; the titles and the establishment lines print.
+  void letterPreprintedPaper();
+  // The Letter page of variant 0, the data alone for a pre-printed set: no frames, headings,
+  // total captions, "%", titles, acknowledgement line, signatures or payment block.
+  void letterDataAlone();
 
   HandOff handOff_;
 

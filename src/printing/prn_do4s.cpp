@@ -10,9 +10,6 @@ namespace {
 using report::Align;
 using report::Font;
 
-const Font kLabel(QStringLiteral("EucrosiaUPC"), 14);
-const Font kValue(QStringLiteral("CordiaUPC"), 14);
-const QString kVatCaption = QStringLiteral("ภาษี [VAT]");
 
 const QStringList kRules = {"RuleTop", "Divider", "RuleHead1", "RuleHead2", "RuleFoot1", "RuleFoot2"};
 const QStringList kSignatureRules = {"RuleCashier", "RuleParty"};

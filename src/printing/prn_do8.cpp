@@ -7,26 +7,12 @@ namespace printing {
 
 namespace {
 
+using namespace letter;
 using report::Align;
 using report::Box;
 using report::Font;
 
-const Font kLabel(QStringLiteral("EucrosiaUPC"), 14);
-const Font kCordia(QStringLiteral("CordiaUPC"), 14);
 
-const QStringList kFrames = {"PartyBox", "PartyDivider", "HeadBox", "FooterRule", "TotalBox"};
-const QStringList kHeadings = {"CapPartyNo", "CapPartyName", "CapAddress", "CapRef",    "CapDate",
-                               "CapDocNo",   "CapSale",      "CapCredit",  "CapDue",    "HeadProNo",
-                               "HeadLineNo", "HeadName",     "HeadQty",    "HeadUnit",  "HeadPrice",
-                               "HeadDisc",   "HeadAmount"};
-const QStringList kTotalCaptions = {"CapSum", "CapDiscount", "CapAfter", "CapVat", "CapGrand"};
-const QStringList kTitles = {"TitleTh", "TitleEn"};
-const QStringList kEstablishment = {"OfName", "OfAddress", "OfContact"};
-const QStringList kSignatures = {"SigParty", "SigStaff", "SigCashier", "SigManager"};
-const QStringList kRules = {"RuleParty", "RuleStaff", "RuleCashier", "RuleManager"};
-const QStringList kPayment = {"PayCaption", "PayNote", "PayCash", "PayCard", "PayCheque"};
-
-const QString kVatCaption = QStringLiteral("ภาษี [VAT]");
 const QString kChequeNote = QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )");
 
 } // namespace
@@ -74,7 +60,7 @@ void LetterSalesForm::build() {
   r.setFirstPageHeader(true);
   r.setLastPageFooter(true);
   r.setDefaultFont(kLabel);
-  const Font value = do9_ ? kLabel : kCordia;
+  const Font value = do9_ ? kLabel : kValue;
   const Font bold = kLabel.withBold();
 
   // Page header QRBand1.
@@ -232,14 +218,7 @@ void LetterSalesForm::QuickRep1BeforePrint() {
 
   // 8. Stationery: "0" pre-printed paper, "1" plain paper.
   if (line1 == QLatin1String("0")) {
-    visAll(kFrames, false);
-    visAll(kHeadings, false);
-    visAll(kTotalCaptions, false);
-    vis(QStringLiteral("VatPercent"), false);
-    visAll(kRules, false);
-    visAll(kTitles, true);
-    visAll(kEstablishment, true);
-    vis(QStringLiteral("OfTaxId"), true);
+    letterPreprintedPaper();
   } else if (line1 == QLatin1String("1")) {
     visAll(kFrames, true);
     visAll(kHeadings, true);
@@ -250,16 +229,7 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   }
 
   // 9. Variant 0: the data alone.
-  if (variant_ == 0) {
-    visAll(kFrames, false);
-    visAll(kHeadings, false);
-    visAll(kTotalCaptions, false);
-    visAll(kTitles, false);
-    vis(QStringLiteral("AckLine"), false);
-    visAll(kSignatures, false);
-    visAll(kRules, false);
-    visAll(kPayment, false);
-  }
+  if (variant_ == 0) letterDataAlone();
 
   // 10. Establishment lines and the tax identification line (always shown).
   setEstablishmentLines(st, true);

@@ -7,30 +7,16 @@ namespace printing {
 
 namespace {
 
+using namespace letter;
 using report::Align;
 using report::Box;
 using report::Font;
 
-const Font kLabel(QStringLiteral("EucrosiaUPC"), 14);
-const Font kValue(QStringLiteral("CordiaUPC"), 14);
 
 const QString kOrderTitle = QStringLiteral("ใบสั่งซื้อ");
 const QString kStockInTitle = QStringLiteral("ใบซื้อ - นำเข้า");
 const QString kAckDeliver = QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้");
 const QString kAckReceived = QStringLiteral("** ได้รับสินค้าตามรายการข้างบนนี้แล้ว");
-
-// The elements the stationery and variant rules switch, by group.
-const QStringList kFrames = {"PartyBox", "PartyDivider", "HeadBox", "FooterRule", "TotalBox"};
-const QStringList kHeadings = {"CapPartyNo", "CapPartyName", "CapAddress", "CapRef",   "CapDate",
-                               "CapDocNo",   "CapSale",      "CapCredit",  "CapDue",   "HeadProNo",
-                               "HeadName",   "HeadQty",      "HeadUnit",   "HeadPrice", "HeadDisc",
-                               "HeadAmount"};
-const QStringList kTotalCaptions = {"CapSum", "CapDiscount", "CapAfter", "CapVat", "CapGrand"};
-const QStringList kTitles = {"TitleTh", "TitleEn"};
-const QStringList kEstablishment = {"OfName", "OfAddress", "OfContact"};
-const QStringList kSignatures = {"SigParty", "SigStaff", "SigCashier", "SigManager"};
-const QStringList kRules = {"RuleParty", "RuleStaff", "RuleCashier", "RuleManager"};
-const QStringList kPayment = {"PayCaption", "PayNote", "PayCash", "PayCard", "PayCheque"};
 
 } // namespace
 
@@ -216,7 +202,7 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   const PurchaseCaptions c = purchaseCaptions(form_, kind_, variant_);
   setText("TitleTh", c.titleTh);
   setText("TitleEn", c.titleEn);
-  setText("CapVat", c.vatCaption ? QStringLiteral("ภาษี [VAT]") : QString());
+  setText("CapVat", c.vatCaption ? kVatCaption : QString());
   setText("VatPercent", c.vatCaption ? QStringLiteral("%") : QString());
   setText("VatRate", c.vatValues ? numfmt::plain(hd.num(QStringLiteral("tax_rate"))) : QString());
   setText("AckLine", c.ack);
@@ -232,14 +218,7 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   // 8. Stationery: "0" pre-printed paper, "1" plain paper.
   const QString line1 = st.str(QStringLiteral("line1"));
   if (line1 == QLatin1String("0")) {
-    visAll(kFrames, false);
-    visAll(kHeadings, false);
-    visAll(kTotalCaptions, false);
-    vis("VatPercent", false);
-    visAll(kRules, false);
-    visAll(kTitles, true);
-    visAll(kEstablishment, true);
-    vis("OfTaxId", true);
+    letterPreprintedPaper();
   } else if (line1 == QLatin1String("1")) {
     visAll(kFrames, true);
     visAll(kHeadings, true);
@@ -249,17 +228,7 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   }
 
   // 9. Variant 0: the data alone.
-  if (variant_ == 0) {
-    visAll(kFrames, false);
-    visAll(kHeadings, false);
-    visAll(kTotalCaptions, false);
-    vis("VatPercent", false);
-    visAll(kTitles, false);
-    vis("AckLine", false);
-    visAll(kSignatures, false);
-    visAll(kRules, false);
-    visAll(kPayment, false);
-  }
+  if (variant_ == 0) letterDataAlone();
   // A purchase document signs in two places only: the party and the manager.
   setText("SigStaff", {});
   setText("SigCashier", {});
