@@ -162,7 +162,7 @@ StaffInfo loadStaff(db::Connection &conn, const QString &saleNo);
 CustomerInfo loadCustomer(db::Connection &conn, const QString &custNo);
 
 // A loaded bill: header, lines, staff, customer and the totals to show (computed from the lines
-// by the rule of totals.h with the header's discount box value, here the stored cust_disc).
+// by the rule of totals.h with the value the discount box shows, the stored discount).
 struct OpenedBill {
   BillHeader header;
   std::vector<BillLine> lines;
