@@ -169,13 +169,19 @@ QString TMAIN::backupTargetPath() const {
 }
 
 namespace {
-// A main database on a server is not the working folder's file: copying that file would report
-// a backup of data it does not hold.
-bool mainDatabaseOnServer() {
+// Only a main database that is the working folder's file is backed up: copying that file when
+// the main database is on a server, or in another file, would report a backup of data it does
+// not hold.
+bool mainDatabaseIsElsewhere(const QString &source) {
   try {
     const db::ConnSpec spec = db::parseConnString(globals().conn_string, install::appPathForResolving());
     if (spec.engine == db::Engine::PostgreSQL) return true;
     if (spec.engine == db::Engine::Odbc) return !spec.database.contains(QStringLiteral("sqlite"), Qt::CaseInsensitive);
+    if (spec.engine == db::Engine::SQLite) {
+      const QString main = QFileInfo(spec.database).canonicalFilePath();
+      const QString copied = QFileInfo(source).canonicalFilePath();
+      return !main.isEmpty() && !copied.isEmpty() && main != copied;
+    }
   } catch (const AppError &) {
   }
   return false;
@@ -186,7 +192,7 @@ bool TMAIN::backupDatabase() {
   const QString target = backupTargetPath();
   const QString source = QDir::current().filePath("Velmora.s3db");
   QString why;
-  if (mainDatabaseOnServer() || !sqlitebackup::copyDatabase(source, target, &why)) {
+  if (mainDatabaseIsElsewhere(source) || !sqlitebackup::copyDatabase(source, target, &why)) {
     dlg::ShowMessage(QStringLiteral("ไม่สามารถดำเนินการได้...") + "\n" + target);
     return false;
   }

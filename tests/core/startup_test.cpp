@@ -200,6 +200,28 @@ TEST(Shutdown, AFailedCopyNamesTheTargetAndTheProgramStillEnds) {
   dlg::Script::end();
 }
 
+// A main database in another file than the working folder's is not backed up by copying the
+// working folder's file.
+TEST(Shutdown, AMainDatabaseInAnotherFileIsNotBackedUpFromTheWorkingFolder) {
+  auto shop = TestShop::make();
+  dlg::Script::begin();
+  auto s = start();
+  ASSERT_TRUE(QFile::copy(shop->file("Velmora.s3db"), shop->file("elsewhere.s3db")));
+  globals().conn_string = QStringLiteral("sqlite:elsewhere.s3db");
+  const QString target = s.main->backupTargetPath();
+  QFile::remove(target);
+  int ended = 0;
+  TMAIN::terminateHook() = [&] { ++ended; };
+  dlg::Script::queueButton(dlg::Ok);
+  dlg::Script::queueButton(dlg::Yes);
+  s.main->close();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_TRUE(dlg::Script::lastText().startsWith(QStringLiteral("ไม่สามารถดำเนินการได้...")));
+  EXPECT_TRUE(dlg::Script::lastText().contains(target));
+  dlg::Script::end();
+}
+
 // A database file that another connection keeps locked fails the copy after the busy timeout
 // instead of holding the program at its end; the day's older copy stays as it was.
 TEST(Shutdown, ADatabaseKeptLockedFailsTheCopyAndKeepsTheOlderOne) {
