@@ -74,12 +74,6 @@ CustomerRegisterBase::CustomerRegisterBase(const Config &cfg, QWidget *parent) :
   if (pickerMode_ == "1" || pickerMode_ == "2") closeButton()->setText(QStringLiteral("กลับ ใช้ข้อมูลนี้"));
 }
 
-void CustomerRegisterBase::ShowRow() {
-  RegisterWindow::ShowRow();
-  if (list()->isEmpty()) return;
-  setComboText(DBComboBox1, list()->str("cust_cre"));
-}
-
 void CustomerRegisterBase::fillAddDefaults() {
   setComboText(DBComboBox1, QStringLiteral("สด"));
   DBEdit1->setText(QStringLiteral("AUTO"));
@@ -92,11 +86,7 @@ bool CustomerRegisterBase::checkBoxes() {
     DBEdit2->setFocus(Qt::OtherFocusReason);
     return false;
   }
-  if (!IsCreditTerm(DBComboBox1->currentText())) {
-    dlg::ShowMessage(QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"));
-    DBComboBox1->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (!checkTermBox(DBComboBox1)) return false;
   if (DBEdit8->text().isEmpty()) DBEdit8->setText(QStringLiteral("0"));
   return true;
 }

@@ -25,7 +25,6 @@ public:
 
 protected:
   CustomerRegisterBase(const Config &cfg, QWidget *parent);
-  void ShowRow() override;
   void fillAddDefaults() override;
   bool checkBoxes() override;
   bool beforeInsert() override;

@@ -159,6 +159,13 @@ QComboBox *RegisterWindow::addTermBox(int row, int col, const QString &name, con
   return c;
 }
 
+bool RegisterWindow::checkTermBox(QComboBox *box) {
+  if (IsCreditTerm(box->currentText())) return true;
+  dlg::ShowMessage(QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"));
+  box->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
 void RegisterWindow::addField(const QString &column, QWidget *box, bool number) {
   fields_.push_back({column, box, number});
 }

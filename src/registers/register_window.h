@@ -102,6 +102,8 @@ protected:
   QLineEdit *addBox(int row, int col, const QString &name, const QString &label, int maxLength,
                     const QString &note = {});
   QComboBox *addTermBox(int row, int col, const QString &name, const QString &label);
+  // A term box whose text is no credit term: "ข้อมูลเครดิตไม่ถูกต้อง", the focus on the box, false.
+  bool checkTermBox(QComboBox *box);
   // A column written from (and shown in) a box; number columns go through toNumber.
   void addField(const QString &column, QWidget *box, bool number = false);
   // A box that adding does not empty (it keeps the value of the row shown before).

@@ -109,12 +109,6 @@ void TRef_Supply_Sql::prepareFirstActivation() {
   else if (pickerMode_ == "1") closeButton()->setText(QStringLiteral("กลับใช้ข้อมูลนี้"));
 }
 
-void TRef_Supply_Sql::ShowRow() {
-  RegisterWindow::ShowRow();
-  if (list()->isEmpty()) return;
-  setComboText(DBComboBox1, list()->str("cust_cre"));
-}
-
 void TRef_Supply_Sql::fillAddDefaults() {
   setComboText(DBComboBox1, QStringLiteral("สด"));
   DBEdit8->setText(QStringLiteral("0"));
@@ -126,11 +120,7 @@ bool TRef_Supply_Sql::checkBoxes() {
     DBEdit1->setFocus(Qt::OtherFocusReason);
     return false;
   }
-  if (!IsCreditTerm(DBComboBox1->currentText())) {
-    dlg::ShowMessage(QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"));
-    DBComboBox1->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (!checkTermBox(DBComboBox1)) return false;
   if (DBEdit8->text().isEmpty()) DBEdit8->setText(QStringLiteral("0"));
   return true;
 }

@@ -29,7 +29,6 @@ public Q_SLOTS:
 
 protected:
   void prepareFirstActivation() override;
-  void ShowRow() override;
   void fillAddDefaults() override;
   bool checkBoxes() override;
   void afterCancel() override;
