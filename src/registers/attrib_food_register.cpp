@@ -34,14 +34,7 @@ TRef_Attrib_Food::TRef_Attrib_Food(QWidget *parent) : ActivatingWindow(parent) {
   Button2 = new QPushButton(QStringLiteral("เ&พิ่ม"), this);
   Button2->setObjectName("Button2");
   tb->addWidget(Button2);
-  auto tool = [&](const QString &name, const QString &caption) {
-    auto *b = new QToolButton(this);
-    b->setObjectName(name);
-    b->setText(caption);
-    b->setFocusPolicy(Qt::NoFocus);
-    tb->addWidget(b);
-    return b;
-  };
+  auto tool = [&](const QString &name, const QString &caption) { return toolButton(this, name, caption, tb); };
   SpeedButton3 = tool("SpeedButton3", QStringLiteral("แ&ก้ไข"));
   SpeedButton4 = tool("SpeedButton4", QStringLiteral("&ลบ"));
   SpeedButton11 = tool("SpeedButton11", QStringLiteral("Refresh"));

@@ -50,14 +50,7 @@ TRef_declare::TRef_declare(QWidget *parent) : ActivatingWindow(parent) {
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
   auto *tl = new QHBoxLayout(Panel1);
-  auto tool = [&](const QString &name, const QString &caption) {
-    auto *b = new QToolButton(Panel1);
-    b->setObjectName(name);
-    b->setText(caption);
-    b->setFocusPolicy(Qt::NoFocus);
-    tl->addWidget(b);
-    return b;
-  };
+  auto tool = [&](const QString &name, const QString &caption) { return toolButton(Panel1, name, caption, tl); };
   SpeedButton3 = tool("SpeedButton3", QStringLiteral("&กำหนดสินค้าให้ ปุ่ม"));
   SpeedButton1 = tool("SpeedButton1", QStringLiteral("กำหนดให้เป็นว่าง"));
   SpeedButton2 = tool("SpeedButton2", QStringLiteral("เลิก"));
@@ -105,11 +98,7 @@ TRef_declare::TRef_declare(QWidget *parent) : ActivatingWindow(parent) {
   Button8 = new QPushButton(QStringLiteral("&บันทึก"), Panel2);
   Button8->setObjectName("Button8");
   r3->addWidget(Button8);
-  SpeedButton6 = new QToolButton(Panel2);
-  SpeedButton6->setObjectName("SpeedButton6");
-  SpeedButton6->setText(QStringLiteral("&ยกเลิก"));
-  SpeedButton6->setFocusPolicy(Qt::NoFocus);
-  r3->addWidget(SpeedButton6);
+  SpeedButton6 = toolButton(Panel2, "SpeedButton6", QStringLiteral("&ยกเลิก"), r3);
   r3->addStretch(1);
   pl->addLayout(r3);
   Query1 = new RowList(this);

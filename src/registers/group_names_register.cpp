@@ -28,12 +28,7 @@ EditOnlyRegister::EditOnlyRegister(const Config &cfg, QWidget *parent)
   body_->addLayout(toolbar_);
 
   auto tool = [&](const QString &name, const QString &caption) -> QAbstractButton * {
-    auto *b = new QToolButton(this);
-    b->setObjectName(name);
-    b->setText(caption);
-    b->setFocusPolicy(Qt::NoFocus);
-    toolbar_->addWidget(b);
-    return b;
+    return toolButton(this, name, caption, toolbar_);
   };
   add_ = tool("SpeedButton1", QStringLiteral("เ&พิ่ม"));
   add_->setVisible(false);
@@ -50,10 +45,7 @@ EditOnlyRegister::EditOnlyRegister(const Config &cfg, QWidget *parent)
   save_ = save;
   close_ = tool("SpeedButton2", QStringLiteral("เ&ลิก"));
   if (!cfg_.helpFile.isEmpty()) {
-    auto *help = new ClickLabel(this, cfg_.helpName);
-    help->setText(QStringLiteral("(?)"));
-    help->setCursor(Qt::PointingHandCursor);
-    toolbar_->addWidget(help);
+    auto *help = helpPicture(this, cfg_.helpName, toolbar_);
     connect(help, &ClickLabel::clicked, this, &EditOnlyRegister::HelpClick);
   }
   toolbar_->addStretch(1);

@@ -108,10 +108,7 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(productConfig(), 
   partGroup_ = globals().part_group;
   setPlacement(Placement::TopLeft, QPoint(2, 0));
 
-  SpeedButton7 = new QToolButton(this);
-  SpeedButton7->setObjectName("SpeedButton7");
-  SpeedButton7->setText(QStringLiteral("เพิ่ม Copy ข้อมูล"));
-  SpeedButton7->setFocusPolicy(Qt::NoFocus);
+  SpeedButton7 = toolButton(this, "SpeedButton7", QStringLiteral("เพิ่ม Copy ข้อมูล"));
   toolbar()->insertWidget(1, SpeedButton7);
   connect(SpeedButton7, &QAbstractButton::clicked, this, &TRef_Part_Sql::SpeedButton7Click);
 

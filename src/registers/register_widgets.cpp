@@ -287,6 +287,23 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *e) {
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
 }
 
+QToolButton *toolButton(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *bar) {
+  auto *b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setText(caption);
+  b->setFocusPolicy(Qt::NoFocus);
+  if (bar) bar->addWidget(b);
+  return b;
+}
+
+ClickLabel *helpPicture(QWidget *parent, const QString &name, QBoxLayout *bar) {
+  auto *help = new ClickLabel(parent, name);
+  help->setText(QStringLiteral("(?)"));
+  help->setCursor(Qt::PointingHandCursor);
+  bar->addWidget(help);
+  return help;
+}
+
 // ------------------------------------------------------------------ EnterKeys
 
 void EnterKeys::on(QWidget *box, std::function<void()> action) {

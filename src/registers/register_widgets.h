@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class QBoxLayout;
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
@@ -157,6 +158,12 @@ Q_SIGNALS:
 protected:
   void mouseReleaseEvent(QMouseEvent *e) override;
 };
+
+// A toolbar button of these windows: a tool button with its name and caption that takes no focus
+// (the focus stays in the box being typed), appended to bar when one is given.
+QToolButton *toolButton(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *bar = nullptr);
+// The help picture "(?)" of a toolbar, with a pointing hand over it, appended to bar.
+ClickLabel *helpPicture(QWidget *parent, const QString &name, QBoxLayout *bar);
 
 // Enter (character 13) in a box runs the box's action (usually: focus on the next box); other
 // keys are typed as usual.

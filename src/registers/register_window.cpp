@@ -44,12 +44,7 @@ RegisterWindow::~RegisterWindow() {
 
 void RegisterWindow::buildToolbar() {
   auto tool = [&](const QString &name, const QString &caption) -> QAbstractButton * {
-    auto *b = new QToolButton(this);
-    b->setObjectName(name);
-    b->setText(caption);
-    b->setFocusPolicy(Qt::NoFocus);
-    toolbar_->addWidget(b);
-    return b;
+    return toolButton(this, name, caption, toolbar_);
   };
   auto push = [&](const QString &name, const QString &caption) -> QAbstractButton * {
     auto *b = new QPushButton(caption, this);
@@ -75,10 +70,7 @@ void RegisterWindow::buildToolbar() {
     report->setVisible(false);
   }
   if (!cfg_.helpFile.isEmpty()) {
-    help_ = new ClickLabel(this, "Image1");
-    help_->setText(QStringLiteral("(?)"));
-    help_->setCursor(Qt::PointingHandCursor);
-    toolbar_->addWidget(help_);
+    help_ = helpPicture(this, "Image1", toolbar_);
     connect(help_, &ClickLabel::clicked, this, &RegisterWindow::Image1Click);
   }
   toolbar_->addStretch(1);
