@@ -81,6 +81,22 @@ void PrintHost::letterDataAlone() {
   visAll(letter::kPayment, false);
 }
 
+void PrintHost::placeLetterName(const QString &line4) {
+  if (auto *name = mainReport().element(QStringLiteral("OfName"))) name->setLeft(line4 == QLatin1String("0") ? 2.6 : 22.2);
+}
+
+void addLetterHeaderTop(report::Band *h, const report::Font &value) {
+  h->addLabel("TitleTh", {59.0, 2.4, 82.8, 0}, {}, kLabel.withSize(18).withBold(), report::Align::Center);
+  h->addLabel("TitleEn", {59.0, 9.0, 82.8, 0}, {}, kLabel.withSize(12), report::Align::Center);
+  h->addPicture("QRImage1", {3.4, 4.5, 15.9, 15.9});
+  h->addLabel("OfName", {22.2, 14.6, 177.0, 0}, {}, value.withSize(18));
+  h->addLabel("OfAddress", {2.6, 22.8, 199.2, 0}, {}, value);
+  h->addLabel("OfContact", {2.6, 28.6, 199.5, 0}, {}, value);
+  h->addLabel("OfTaxId", {2.6, 34.7, 199.2, 0}, {}, value.withSize(12));
+  h->addRect("PartyBox", {1.6, 40.2, 202.4, 32.8});
+  h->addVLine("PartyDivider", 133.9, 40.2, 32.8);
+}
+
 report::RowSet selectRows(db::Connection &conn, const QString &sql, const QString &param, const QVariant &value) {
   db::Query q(conn, sql);
   if (!param.isEmpty()) q.bind(param, value);

@@ -40,6 +40,11 @@ inline const QStringList kRules = {"RuleParty", "RuleStaff", "RuleCashier", "Rul
 inline const QStringList kPayment = {"PayCaption", "PayNote", "PayCash", "PayCard", "PayCheque"};
 } // namespace letter
 
+// The top of the Letter page header, the same on the sales and the purchase forms: the titles
+// TitleTh and TitleEn, the logo QRImage1, the establishment lines OfName, OfAddress, OfContact and
+// OfTaxId in the value font, and the party box PartyBox with its divider PartyDivider.
+void addLetterHeaderTop(report::Band *header, const report::Font &value);
+
 // The hand-off values as a print window copies them at its creation.
 struct HandOff {
   QString docNo;
@@ -79,6 +84,9 @@ protected:
   // The Letter page of variant 0, the data alone for a pre-printed set: no frames, headings,
   // total captions, "%", titles, acknowledgement line, signatures or payment block.
   void letterDataAlone();
+  // The name line on the Letter page: beside the logo, or at the left edge when line4 is "0" (no
+  // logo).
+  void placeLetterName(const QString &line4);
 
   HandOff handOff_;
 

@@ -65,15 +65,7 @@ void LetterSalesForm::build() {
 
   // Page header QRBand1.
   auto *h = r.pageHeader(91.0);
-  h->addLabel("TitleTh", {59.0, 2.4, 82.8, 0}, {}, kLabel.withSize(18).withBold(), Align::Center);
-  h->addLabel("TitleEn", {59.0, 9.0, 82.8, 0}, {}, kLabel.withSize(12), Align::Center);
-  h->addPicture("QRImage1", {3.4, 4.5, 15.9, 15.9});
-  h->addLabel("OfName", {22.2, 14.6, 177.0, 0}, {}, value.withSize(18));
-  h->addLabel("OfAddress", {2.6, 22.8, 199.2, 0}, {}, value);
-  h->addLabel("OfContact", {2.6, 28.6, 199.5, 0}, {}, value);
-  h->addLabel("OfTaxId", {2.6, 34.7, 199.2, 0}, {}, value.withSize(12));
-  h->addRect("PartyBox", {1.6, 40.2, 202.4, 32.8});
-  h->addVLine("PartyDivider", 133.9, 40.2, 32.8);
+  addLetterHeaderTop(h, value);
   h->addLabel("CapPartyNo", {2.6, 41.8, 15, 0}, QStringLiteral("รหัสลูกค้า"), bold);
   h->addLabel("CapPartyName", {2.6, 47.1, 15, 0}, QStringLiteral("ชื่อลูกค้า"), bold);
   h->addLabel("CapAddress", {2.6, 53.2, 15, 0}, QStringLiteral("ที่อยู่"), bold);
@@ -246,7 +238,7 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   setText(QStringLiteral("CustCre"), hd.str(QStringLiteral("cust_cre")));
 
   // 12. Logo: "0" no logo and the name line at the left edge.
-  if (auto *name = r.element(QStringLiteral("OfName"))) name->setLeft(line4 == QLatin1String("0") ? 2.6 : 22.2);
+  placeLetterName(line4);
 
   // 13. Totals and the amount in words.
   setText(QStringLiteral("Sum"), money(totals_.sum));

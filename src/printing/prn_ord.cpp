@@ -74,15 +74,7 @@ void PurchaseDocumentForm::build() {
 
   // Page header QRBand1, on every page.
   auto *h = r.pageHeader(91.0);
-  h->addLabel("TitleTh", {59.0, 2.4, 82.8, 0}, {}, kLabel.withSize(18).withBold(), Align::Center);
-  h->addLabel("TitleEn", {59.0, 9.0, 82.8, 0}, {}, kLabel.withSize(12), Align::Center);
-  h->addPicture("QRImage1", {3.4, 4.5, 15.9, 15.9});
-  h->addLabel("OfName", {22.2, 14.6, 177.0, 0}, {}, kValue.withSize(18));
-  h->addLabel("OfAddress", {2.6, 22.8, 199.2, 0}, {}, kValue);
-  h->addLabel("OfContact", {2.6, 28.6, 199.5, 0}, {}, kValue);
-  h->addLabel("OfTaxId", {2.6, 34.7, 199.2, 0}, {}, kValue.withSize(12));
-  h->addRect("PartyBox", {1.6, 40.2, 202.4, 32.8});
-  h->addVLine("PartyDivider", 133.9, 40.2, 32.8);
+  addLetterHeaderTop(h, kValue);
   const Font cap = kLabel.withBold();
   auto leftRow = [&](const char *capName, const QString &caption, const char *valueName, double y) {
     if (capName) h->addLabel(capName, {2.6, y, 15.0, 0}, caption, cap);
@@ -245,7 +237,7 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   // 12. Logo: read only when shown; the name line follows it.
   const QString line4 = st.str(QStringLiteral("line4"));
   applyLogo(r.get<report::Picture>("QRImage1"), handOff_.appPath, line4);
-  if (auto *name = r.element("OfName")) name->setLeft(line4 == QLatin1String("0") ? 2.6 : 22.2);
+  placeLetterName(line4);
 
   // 13. Totals and the amount in words.
   setText("Sum", money(totals_.sum));
