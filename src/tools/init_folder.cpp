@@ -59,7 +59,7 @@ static void createEmptySqliteFile(const QString &path) {
 }
 
 bool connectionHoldsPassword(const QString &conn) {
-  static const QRegularExpression key(QStringLiteral("(^|[;:\\s])\\s*(password|pwd|passwd)\\s*="),
+  static const QRegularExpression key(QStringLiteral("(^|[;:?&\\s])\\s*(password|pwd|passwd)\\s*="),
                                       QRegularExpression::CaseInsensitiveOption);
   if (key.match(conn).hasMatch()) return true;
   // A URL's user part "user:password@host".

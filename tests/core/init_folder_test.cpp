@@ -44,6 +44,8 @@ TEST(InitFolder, AServerConnectionStringWithAPasswordIsRefusedAndNothingIsStored
       {"pgsql:host=localhost;dbname=shop;user=velmora;password=Secr3tPw", true},
       {"pgsql:host=localhost;dbname=shop;user=velmora; PWD = Secr3tPw", true},
       {"odbc:DSN=shop;UID=velmora;Pwd=Secr3tPw", true},
+      {"postgresql://velmora@localhost/shop?password=Secr3tPw", true},
+      {"postgresql://velmora@/shop?host=/tmp&password=Secr3tPw", true},
       {"postgresql://velmora@localhost:5432/shop", false},
       {"postgresql://velmora@/postgres?host=/tmp/velmora-devpg", false},
       {"pgsql:host=localhost;dbname=shop;user=velmora", false},
