@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <sqlite3.h>
 
 namespace sqlitebackup {
@@ -59,8 +60,8 @@ bool copyDatabase(const QString &source, const QString &target, QString *why, in
     QFile::remove(temp);
     return fail(err);
   }
-  QFile::remove(target);
-  if (!QFile::rename(temp, target)) {
+  // rename() replaces the older copy in one step, so a failed replace keeps it.
+  if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
     QFile::remove(temp);
     return fail(QStringLiteral("cannot replace target"));
   }
