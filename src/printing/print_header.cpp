@@ -27,6 +27,12 @@ PrintHost::PrintHost(const QString &className, QWidget *parent) : QWidget(parent
 
 PrintHost::~PrintHost() = default;
 
+DocumentForm::DocumentForm(const QString &className, const QString &reportName)
+    : PrintHost(className), QuickRep1(reportName) {
+  QuickRep1.onBeforePrint([this] { QuickRep1BeforePrint(); });
+  QuickRep1.releaseWhenDone(this);
+}
+
 db::Connection &PrintHost::database() {
   if (!Database1) Database1 = std::make_unique<db::Connection>();
   if (!Database1->isOpen()) Database1->open(globals().conn_string, objectName());

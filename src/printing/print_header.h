@@ -1,8 +1,9 @@
 #pragma once
 // Shared by every document print window and service slip of src/printing (the sales forms
 // TfPrnDO8, TfPrnDO9, TfprnDO4s, TfPrnDO9s, the purchase forms and the slips): the hidden print
-// host, the document's rows, the establishment header lines, the document number, ComputeTotals,
-// the amount in words, the logo rule and the margins. Keep changes additive: several forms use it.
+// host and the document form base, the document's rows, the establishment header lines, the
+// document number, ComputeTotals, the amount in words, the logo rule, the margins and the pieces
+// common to the Letter page. Keep changes additive: several forms use it.
 //
 // A print window is a hidden QWidget registered with VELMORA_REGISTER_WINDOW and derived from
 // PrintHost. It copies the print hand-off (print_doc_no, print_doc_kind, print_doc_variant,
@@ -145,6 +146,29 @@ struct Totals {
 };
 // kind odd: no VAT, the bill discount applies; kind even: VAT by typeVat ("0" on top, "1" inside).
 Totals ComputeTotals(const report::RowSet &lines, int kind, const QString &typeVat, double billDiscount);
+
+// A document form (the sales and purchase forms): the one report QuickRep1, laid out by the form
+// when it is created and filled by its QuickRep1BeforePrint at every print, and what the last
+// render read. The window is released once its preview or print is done.
+class DocumentForm : public PrintHost {
+  Q_OBJECT
+public:
+  report::Report &mainReport() override { return QuickRep1; }
+  report::Report QuickRep1;
+  // What the last render read (tests and the dispatch).
+  const Totals &totals() const { return totals_; }
+
+public Q_SLOTS:
+  virtual void QuickRep1BeforePrint() = 0;
+
+protected:
+  DocumentForm(const QString &className, const QString &reportName);
+
+  int kind_ = 0;
+  int variant_ = 0;
+  DocumentRows rows_;
+  Totals totals_;
+};
 
 // "<" + the Thai baht words of the amount formatted with the mask + ">".
 QString amountInWords(double amount, const QString &mask = QStringLiteral("#######0.00"));

@@ -52,10 +52,8 @@ HalfLetterCaptions halfLetterCaptions(int kind, int variant, bool do9s) {
 }
 
 HalfLetterSalesForm::HalfLetterSalesForm(const QString &className, bool do9s)
-    : PrintHost(className), QuickRep1(QStringLiteral("QuickRep1")), do9s_(do9s) {
+    : DocumentForm(className, QStringLiteral("QuickRep1")), do9s_(do9s) {
   build();
-  QuickRep1.onBeforePrint([this] { QuickRep1BeforePrint(); });
-  QuickRep1.releaseWhenDone(this);
 }
 
 void HalfLetterSalesForm::build() {

@@ -26,15 +26,10 @@ struct HalfLetterCaptions {
 };
 HalfLetterCaptions halfLetterCaptions(int kind, int variant, bool do9s);
 
-class HalfLetterSalesForm : public PrintHost {
+class HalfLetterSalesForm : public DocumentForm {
   Q_OBJECT
-public:
-  report::Report &mainReport() override { return QuickRep1; }
-  report::Report QuickRep1;
-  const Totals &totals() const { return totals_; }
-
 public Q_SLOTS:
-  void QuickRep1BeforePrint();
+  void QuickRep1BeforePrint() override;
 
 protected:
   HalfLetterSalesForm(const QString &className, bool do9s);
@@ -43,10 +38,6 @@ private:
   void build();
 
   bool do9s_;
-  int kind_ = 0;
-  int variant_ = 0;
-  DocumentRows rows_;
-  Totals totals_;
 };
 
 class TfprnDO4s : public HalfLetterSalesForm {

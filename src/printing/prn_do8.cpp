@@ -43,10 +43,8 @@ SalesCaptions letterSalesCaptions(int kind, int variant, bool do9) {
 }
 
 LetterSalesForm::LetterSalesForm(const QString &className, bool do9)
-    : PrintHost(className), QuickRep1(QStringLiteral("QuickRep1")), do9_(do9) {
+    : DocumentForm(className, QStringLiteral("QuickRep1")), do9_(do9) {
   build();
-  QuickRep1.onBeforePrint([this] { QuickRep1BeforePrint(); });
-  QuickRep1.releaseWhenDone(this);
 }
 
 void LetterSalesForm::build() {

@@ -31,17 +31,10 @@ struct SalesCaptions {
 // The Letter forms' table (do9: TfPrnDO9's "DELIVERY ORDER" for kind 1, variant 1).
 SalesCaptions letterSalesCaptions(int kind, int variant, bool do9);
 
-class LetterSalesForm : public PrintHost {
+class LetterSalesForm : public DocumentForm {
   Q_OBJECT
-public:
-  report::Report &mainReport() override { return QuickRep1; }
-  report::Report QuickRep1;
-
-  // What the last render read (tests and the dispatch).
-  const Totals &totals() const { return totals_; }
-
 public Q_SLOTS:
-  void QuickRep1BeforePrint();
+  void QuickRep1BeforePrint() override;
 
 protected:
   LetterSalesForm(const QString &className, bool do9);
@@ -51,10 +44,6 @@ private:
   void build();
 
   bool do9_;
-  int kind_ = 0;
-  int variant_ = 0;
-  DocumentRows rows_;
-  Totals totals_;
 };
 
 class TfPrnDO8 : public LetterSalesForm {

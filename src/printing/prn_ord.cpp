@@ -54,7 +54,7 @@ PurchaseCaptions purchaseCaptions(PurchaseForm form, int kind, int variant) {
 
 PurchaseDocumentForm::PurchaseDocumentForm(const QString &className, PurchaseForm form, const QString &headerTable,
                                            const QString &lineTable)
-    : PrintHost(className), form_(form), QuickRep1(className) {
+    : DocumentForm(className, className), form_(form) {
   sql_.header = QStringLiteral("select * from %1 where Inv_No = :mInv_No ").arg(headerTable);
   sql_.lines = QStringLiteral("select * from %1 where Inv_No =:mInv_No order by auto ").arg(lineTable);
   sql_.party = QStringLiteral("select * from supply where Cust_No =:mCust_No ");
@@ -70,7 +70,6 @@ void PurchaseDocumentForm::build() {
   r.setMargins(10, 10, 10, 5.1);
   r.setPrintIfEmpty(true);
   r.setDefaultFont(kValue);
-  r.releaseWhenDone(this);
 
   // Page header QRBand1, on every page.
   auto *h = r.pageHeader(91.0);
@@ -154,8 +153,6 @@ void PurchaseDocumentForm::build() {
   signature("SigStaff", 70.9, "RuleStaff", 55.6);
   signature("SigCashier", 122.5, "RuleCashier", 107.2);
   signature("SigManager", 174.1, "RuleManager", 158.5);
-
-  r.onBeforePrint([this] { QuickRep1BeforePrint(); });
 }
 
 void PurchaseDocumentForm::QuickRep1BeforePrint() {

@@ -36,12 +36,10 @@ enum class PurchaseForm { Order, StockIn };   // TfPrnORD3, TfPrnORD8
 PurchaseCaptions purchaseCaptions(PurchaseForm form, int kind, int variant);
 
 // What both purchase forms share: the layout, the before-print handler and the line bands.
-class PurchaseDocumentForm : public PrintHost {
+class PurchaseDocumentForm : public DocumentForm {
   Q_OBJECT
-public:
-  report::Report &mainReport() override { return QuickRep1; }
-  // The totals of the last render.
-  const Totals &totals() const { return totals_; }
+public Q_SLOTS:
+  void QuickRep1BeforePrint() override;
 
 protected:
   PurchaseDocumentForm(const QString &className, PurchaseForm form, const QString &headerTable,
@@ -49,18 +47,10 @@ protected:
 
 private:
   void build();
-  void QuickRep1BeforePrint();
   void QRBand2BeforePrint(report::BandEvent &e);
 
   PurchaseForm form_;
   DocumentSql sql_;
-  DocumentRows rows_;
-  Totals totals_;
-  int kind_ = 0;
-  int variant_ = 0;
-
-protected:
-  report::Report QuickRep1;
 };
 
 } // namespace printing
