@@ -219,6 +219,12 @@ void addDemoData(const QString &connString, const QString &appPath) {
     q.exec();
   }
   {
+    // The demo administrator works as the first of the staff, so that a login names its staff.
+    db::Query q(c);
+    q.add("update market set per_no = :pper_no where per_no = :pnone").bind(":pper_no", QStringLiteral("001")).bind(":pnone", QString());
+    q.exec();
+  }
+  {
     db::Query q(c);
     q.add("update tavinsys set of_name = :pof_name, of_add1 = :pof_add1, of_add4 = :pof_add4, of_tel = :pof_tel")
         .bind(":pof_name", QStringLiteral("ร้านอาหารเวลโมรา"))
