@@ -460,22 +460,11 @@ void TRef_Part_Sql::SpeedButton7Click() {
   startAdd(false);
 }
 
-bool TRef_Part_Sql::codeExists(const QString &code) {
-  db::Query q(connection());
-  q.add(QStringLiteral("select pro_no from product"));
-  q.add(QStringLiteral("where pro_no = :m_pro_no"));
-  q.bind(":m_pro_no", code);
-  q.open();
-  const bool found = !q.eof();
-  q.close();
-  return found;
-}
-
 void TRef_Part_Sql::DBEdit6Exit() {
   if (mode() != "add" || checkingCode_) return;
   checkingCode_ = true;
   guardEvent([this] {
-    if (codeExists(DBEdit6->text())) {
+    if (keyExists(DBEdit6->text())) {
       dlg::ShowMessage(kDuplicate);
       saveButton()->setEnabled(false);
       DBEdit6->setFocus(Qt::OtherFocusReason);
@@ -536,7 +525,7 @@ bool TRef_Part_Sql::checkBoxes() {
   }
   if (mode() == "add") {
     bool exists = false;
-    if (!guardEvent([&] { exists = codeExists(DBEdit6->text()); })) return false;
+    if (!guardEvent([&] { exists = keyExists(DBEdit6->text()); })) return false;
     if (exists) {
       dlg::ShowMessage(kDuplicate);
       DBEdit6->setFocus(Qt::OtherFocusReason);

@@ -68,7 +68,6 @@ private:
   void showPicture();
   void comboChanged(QComboBox *combo, QLineEdit *box, int rowIndex);
   void openListPart();
-  bool codeExists(const QString &code);
   void openLabelSheet(const QString &className);
 
   int partGroup_ = 0;

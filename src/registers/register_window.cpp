@@ -418,6 +418,17 @@ void RegisterWindow::hideSearchPanel() {
   if (panel_) panel_->hide();
 }
 
+bool RegisterWindow::keyExists(const QString &key) {
+  db::Query q(conn_);
+  q.add(QStringLiteral("select %1 from %2").arg(cfg_.keyColumn, cfg_.table));
+  q.add(QStringLiteral("where %1 = :p%1").arg(cfg_.keyColumn));
+  q.bind(":p" + cfg_.keyColumn, key);
+  q.open();
+  const bool found = !q.eof();
+  q.close();
+  return found;
+}
+
 QVariantMap RegisterWindow::settingsRow() {
   QVariantMap row;
   db::Query q(conn_, QStringLiteral("select * from tavinsys"));

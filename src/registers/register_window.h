@@ -152,6 +152,8 @@ protected:
   DbNavigator *navigator() const { return nav_; }
   QWidget *searchPanel() const { return panel_; }
   void hideSearchPanel();
+  // True when the table has a row with this key.
+  bool keyExists(const QString &key);
   // Reads the settings row for the envelope's sender.
   QVariantMap settingsRow();
 

@@ -80,21 +80,10 @@ TRef_Sale_Sql::TRef_Sale_Sql(QWidget *parent) : RegisterWindow(staffConfig(), pa
   });
 }
 
-bool TRef_Sale_Sql::codeExists(const QString &code) {
-  db::Query q(connection());
-  q.add(QStringLiteral("select sale_no from sale"));
-  q.add(QStringLiteral("where sale_no = :psale_no"));
-  q.bind(":psale_no", code);
-  q.open();
-  const bool found = !q.eof();
-  q.close();
-  return found;
-}
-
 void TRef_Sale_Sql::DBEdit1Exit() {
   if (mode() != "add") return;
   guardEvent([this] {
-    if (codeExists(DBEdit1->text())) {
+    if (keyExists(DBEdit1->text())) {
       dlg::ShowMessage(kDuplicate);
       DBEdit1->setFocus(Qt::OtherFocusReason);
       saveButton()->setEnabled(false);
@@ -125,7 +114,7 @@ bool TRef_Sale_Sql::checkBoxes() {
   // A code taken meanwhile (or typed and saved without leaving the box) is refused here as well.
   if (mode() == "add") {
     bool exists = false;
-    if (!guardEvent([&] { exists = codeExists(DBEdit1->text()); })) return false;
+    if (!guardEvent([&] { exists = keyExists(DBEdit1->text()); })) return false;
     if (exists) {
       dlg::ShowMessage(kDuplicate);
       DBEdit1->setFocus(Qt::OtherFocusReason);

@@ -24,8 +24,6 @@ protected:
   bool checkBoxes() override;
 
 private:
-  bool codeExists(const QString &code);
-
   QLineEdit *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit6, *DBEdit11, *DBEdit9, *DBEdit8, *DBEdit7;
 };
 

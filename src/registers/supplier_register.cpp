@@ -79,13 +79,7 @@ TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterWindow(supplierConfi
 }
 
 bool TRef_Supply_Sql::IsDuplicateCode(const QString &code) {
-  db::Query q(connection());
-  q.add(QStringLiteral("select cust_no from supply"));
-  q.add(QStringLiteral("where cust_no = :m_cust_no"));
-  q.bind(":m_cust_no", code);
-  q.open();
-  const bool found = !q.eof();
-  q.close();
+  const bool found = keyExists(code);
   if (found) dlg::ShowMessage(kDuplicate);
   return found;
 }
