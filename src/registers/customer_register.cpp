@@ -74,6 +74,8 @@ CustomerRegisterBase::CustomerRegisterBase(const Config &cfg, QWidget *parent) :
   if (pickerMode_ == "1" || pickerMode_ == "2") closeButton()->setText(QStringLiteral("กลับ ใช้ข้อมูลนี้"));
 }
 
+void CustomerRegisterBase::afterFirstOpen() { list()->last(); }
+
 void CustomerRegisterBase::fillAddDefaults() {
   setComboText(DBComboBox1, QStringLiteral("สด"));
   DBEdit1->setText(QStringLiteral("AUTO"));
@@ -159,8 +161,6 @@ void TRef_Cust_Sql::prepareFirstActivation() {
   else if (pickerMode_ == "3") closeButton()->setText(QStringLiteral("กลับใช้ข้อมูลนี้"));
 }
 
-void TRef_Cust_Sql::afterFirstOpen() { list()->last(); }
-
 void TRef_Cust_Sql::FormClose() {
   if (pickerMode_ == "3" && target_) {
     auto *t = dynamic_cast<CustomerPickTarget *>(target_.data());
@@ -198,8 +198,6 @@ void TRef_Coupon::prepareFirstActivation() {
   if (pickerMode_ == "0") closeButton()->setText(QStringLiteral("เลิก"));
   else if (pickerMode_ == "1") closeButton()->setText(QStringLiteral("กลับใช้ข้อมูลนี้"));
 }
-
-void TRef_Coupon::afterFirstOpen() { list()->last(); }
 
 void TRef_Coupon::FormClose() {
   // No mode of this window returns a customer anywhere.

@@ -23,8 +23,12 @@ public:
   // number (nothing may then be inserted).
   static QString nextCode(db::Connection &conn);
 
+public Q_SLOTS:
+  void Button8Click() { SaveClick(); }
+
 protected:
   CustomerRegisterBase(const Config &cfg, QWidget *parent);
+  void afterFirstOpen() override;   // both open standing on the last row
   void fillAddDefaults() override;
   bool checkBoxes() override;
   bool beforeInsert() override;
@@ -46,12 +50,8 @@ public:
   explicit TRef_Cust_Sql(QWidget *parent = nullptr);
   QString NextCustomerNumber() { return nextCode(connection()); }
 
-public Q_SLOTS:
-  void Button8Click() { SaveClick(); }
-
 protected:
   void prepareFirstActivation() override;
-  void afterFirstOpen() override;
   void FormClose() override;
 };
 
@@ -61,12 +61,8 @@ public:
   explicit TRef_Coupon(QWidget *parent = nullptr);
   QString NextCustomerCode() { return nextCode(connection()); }
 
-public Q_SLOTS:
-  void Button8Click() { SaveClick(); }
-
 protected:
   void prepareFirstActivation() override;
-  void afterFirstOpen() override;
   void FormClose() override;
 };
 
