@@ -10,7 +10,6 @@ namespace {
 using report::Align;
 using report::Font;
 
-
 const QStringList kRules = {"RuleTop", "Divider", "RuleHead1", "RuleHead2", "RuleFoot1", "RuleFoot2"};
 const QStringList kSignatureRules = {"RuleCashier", "RuleParty"};
 const QStringList kDocCaptions = {"CapDocNo", "CapDate"};

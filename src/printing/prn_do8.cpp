@@ -12,7 +12,6 @@ using report::Align;
 using report::Box;
 using report::Font;
 
-
 const QString kChequeNote = QStringLiteral("( ในกรณีชำระด้วยเช็ค โปรดสั่งจ่ายและขีดคร่อมในนาม บริษัทฯ เท่านั้น )");
 
 } // namespace

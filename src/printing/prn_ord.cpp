@@ -12,7 +12,6 @@ using report::Align;
 using report::Box;
 using report::Font;
 
-
 const QString kOrderTitle = QStringLiteral("ใบสั่งซื้อ");
 const QString kStockInTitle = QStringLiteral("ใบซื้อ - นำเข้า");
 const QString kAckDeliver = QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้");
