@@ -174,11 +174,11 @@ namespace {
 // not hold.
 bool mainDatabaseIsElsewhere(const QString &source) {
   try {
-    const db::ConnSpec spec = db::parseConnString(globals().conn_string, install::appPathForResolving());
-    if (spec.engine == db::Engine::PostgreSQL) return true;
-    if (spec.engine == db::Engine::Odbc) return !spec.database.contains(QStringLiteral("sqlite"), Qt::CaseInsensitive);
-    if (spec.engine == db::Engine::SQLite) {
-      const QString main = QFileInfo(spec.database).canonicalFilePath();
+    const db::ConnSpec cs = db::parseConnString(globals().conn_string, install::appPathForResolving());
+    if (cs.engine == db::Engine::PostgreSQL) return true;
+    if (cs.engine == db::Engine::Odbc) return !cs.database.contains(QStringLiteral("sqlite"), Qt::CaseInsensitive);
+    if (cs.engine == db::Engine::SQLite) {
+      const QString main = QFileInfo(cs.database).canonicalFilePath();
       const QString copied = QFileInfo(source).canonicalFilePath();
       return !main.isEmpty() && !copied.isEmpty() && main != copied;
     }
