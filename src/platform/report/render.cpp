@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/fonts.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -187,15 +188,32 @@ void paintDocument(QPagedPaintDevice &device, const Document &doc) {
 }
 
 void writePdf(const Document &doc, const QString &path) {
-  {
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly)) throw AppError(QStringLiteral("ไม่สามารถสร้างแฟ้ม ") + path);
+  // The file is written whole from memory and every write is checked, so that a full disk or a
+  // lost network folder is an error and never a print reported done.
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw AppError(QStringLiteral("ไม่สามารถสร้างแฟ้ม ") + path);
+  auto fail = [&] {
+    file.close();
+    if (QFileInfo(path).isFile()) QFile::remove(path);
+    throw AppError(QStringLiteral("ไม่สามารถบันทึกแฟ้ม ") + path);
+  };
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  try {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(1200);
+    writer.setCreator(QStringLiteral("Velmora"));
+    writer.setTitle(doc.name);
+    paintDocument(writer, doc);
+  } catch (...) {
+    file.close();
+    if (QFileInfo(path).isFile()) QFile::remove(path);
+    throw;
   }
-  QPdfWriter writer(path);
-  writer.setResolution(1200);
-  writer.setCreator(QStringLiteral("Velmora"));
-  writer.setTitle(doc.name);
-  paintDocument(writer, doc);
+  const QByteArray &bytes = buffer.data();
+  if (bytes.isEmpty() || file.write(bytes) != bytes.size() || !file.flush()) fail();
+  file.close();
+  if (file.error() != QFileDevice::NoError) fail();
 }
 
 } // namespace report::render

@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using report::Box;
@@ -334,6 +335,15 @@ TEST(ReportPrint, AnUnwritablePdfIsAClearError) {
     ADD_FAILURE() << "no error";
   } catch (const AppError &e) {
     EXPECT_TRUE(e.text().contains("/nonexistent-folder/x.pdf"));
+  }
+  // A file that opens but cannot take the writes (a full disk) is an error too, not a PDF done.
+  if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
+    try {
+      r.writePdf("/dev/full");
+      ADD_FAILURE() << "a failed write was reported as written";
+    } catch (const AppError &e) {
+      EXPECT_TRUE(e.text().contains("/dev/full")) << e.text().toStdString();
+    }
   }
 }
 
