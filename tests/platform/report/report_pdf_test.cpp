@@ -4,6 +4,7 @@
 // the installation setting, and the preview window.
 //
 // Set VELMORA_REPORT_KEEP to a folder to keep the PDF and PNG files of these tests for a look.
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
 #include "platform/install_settings.h"
@@ -380,6 +381,19 @@ TEST(ReportPreview, PagesZoomAndPrintButton) {
   EXPECT_NEAR(double(two.width()) / one.width(), 2.0, 0.02);
   w.findChild<QToolButton *>("PreviewPrint")->click();
   EXPECT_EQ(prints, 1);
+}
+
+TEST(ReportPreview, AFailedPrintFromThePreviewShowsTheErrorBoxAndKeepsThePreview) {
+  Report r("List");
+  r.detail(10)->addLabel("L", {0, 0, 20, 5}, "x");
+  const report::Document doc = r.prepare();
+  dlg::Script::begin();
+  report::PreviewWindow w(doc, {}, [] { throw AppError(QStringLiteral("ไม่พบเครื่องพิมพ์")); });
+  w.show();
+  EXPECT_NO_THROW(w.findChild<QToolButton *>("PreviewPrint")->click());
+  EXPECT_EQ(dlg::Script::lastText(), QStringLiteral("ไม่พบเครื่องพิมพ์"));
+  EXPECT_TRUE(w.isVisible());
+  dlg::Script::end();
 }
 
 TEST(ReportFonts, LayoutFontsMapOntoInstalledThaiFonts) {
