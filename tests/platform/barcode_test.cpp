@@ -208,6 +208,61 @@ TEST(Code39, CharactersOfNineElementsThreeWideBetweenStartAndStop) {
   EXPECT_FALSE(barcode::encode(barcode::Symbology::Code39, "a%b~").ok);   // '~' has no character
 }
 
+// The 43 characters of Code 39 and the start/stop '*': which of the nine elements (bar, space,
+// bar, ...) are wide.
+const std::map<QChar, const char *> &code39Table() {
+  static const std::map<QChar, const char *> t = {
+      {'0', "000110100"}, {'1', "100100001"}, {'2', "001100001"}, {'3', "101100000"}, {'4', "000110001"},
+      {'5', "100110000"}, {'6', "001110000"}, {'7', "000100101"}, {'8', "100100100"}, {'9', "001100100"},
+      {'A', "100001001"}, {'B', "001001001"}, {'C', "101001000"}, {'D', "000011001"}, {'E', "100011000"},
+      {'F', "001011000"}, {'G', "000001101"}, {'H', "100001100"}, {'I', "001001100"}, {'J', "000011100"},
+      {'K', "100000011"}, {'L', "001000011"}, {'M', "101000010"}, {'N', "000010011"}, {'O', "100010010"},
+      {'P', "001010010"}, {'Q', "000000111"}, {'R', "100000110"}, {'S', "001000110"}, {'T', "000010110"},
+      {'U', "110000001"}, {'V', "011000001"}, {'W', "111000000"}, {'X', "010010001"}, {'Y', "110010000"},
+      {'Z', "011010000"}, {'-', "010000101"}, {'.', "110000100"}, {' ', "011000100"}, {'$', "010101000"},
+      {'/', "010100010"}, {'+', "010001010"}, {'%', "000101010"}, {'*', "010010100"}};
+  return t;
+}
+
+// Reads a Code 39 symbol back: its characters between the start and stop '*' (empty when an
+// element width, a character or the frame is wrong).
+QString readCode39(const QString &modules) {
+  const QString w = widths(modules);
+  if (w.isEmpty()) return {};
+  int narrow = 9, wide = 0;
+  for (QChar c : w) {
+    narrow = std::min(narrow, c.digitValue());
+    wide = std::max(wide, c.digitValue());
+  }
+  if (wide <= narrow || (w.size() + 1) % 10 != 0) return {};
+  QString text;
+  for (int at = 0; at < w.size(); at += 10) {
+    if (at + 9 < w.size() && w[at + 9].digitValue() != narrow) return {};   // the gap between characters
+    QString pattern;
+    for (int e = 0; e < 9; ++e) {
+      const int d = w[at + e].digitValue();
+      if (d != narrow && d != wide) return {};
+      pattern += d == wide ? '1' : '0';
+    }
+    QChar found;
+    for (const auto &[c, p] : code39Table())
+      if (pattern == QLatin1String(p)) found = c;
+    if (found.isNull()) return {};
+    text += found;
+  }
+  if (!text.startsWith('*') || !text.endsWith('*') || text.size() < 2) return {};
+  return text.mid(1, text.size() - 2);
+}
+
+TEST(Code39, EveryCharacterReadsBack) {
+  for (const char *text : {"ab-12", "0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "-. $/+%", "PRO 001/A"}) {
+    const barcode::Symbol s = barcode::encode(barcode::Symbology::Code39, QString::fromLatin1(text));
+    ASSERT_TRUE(s.ok) << text << " " << s.errorText.toStdString();
+    EXPECT_EQ(readCode39(s.modules), QString::fromLatin1(text).toUpper()) << text;
+    EXPECT_EQ(s.humanText, QString::fromLatin1(text).toUpper());
+  }
+}
+
 // --- Drawing ---------------------------------------------------------------------------------
 
 int darkColumns(const QImage &img, int row) {
