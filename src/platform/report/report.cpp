@@ -409,7 +409,7 @@ void Report::layout(Run &run) {
           QString v;
           switch (s->kind_) {
           case SysData::LineNumber: v = s->mask_.isEmpty() ? QString::number(lineNo_) : numfmt::formatFloat(lineNo_, s->mask_); break;
-          case SysData::PageNumber: v = QString::number(pageNo_); break;
+          case SysData::PageNumber: v = s->mask_.isEmpty() ? QString::number(pageNo_) : numfmt::formatFloat(pageNo_, s->mask_); break;
           case SysData::Date:
             v = QStringLiteral("%1/%2").arg(run.now.toString(QStringLiteral("dd/MM"))).arg(run.now.date().year() + 543);
             break;

@@ -88,6 +88,12 @@ TEST(ReportLayout, PagesRepeatHeaderAndFooterAndTheSummaryEndsTheLast) {
   EXPECT_EQ(doc.pages[1].text("PageSum"), "660.00");     // rows 1 to 11
   EXPECT_EQ(doc.pages[4].text("PageSum"), "3,250.00");
   EXPECT_EQ(doc.text("Total"), "3,250.00");
+  // Line and page numbers take their masks alike.
+  r.get<report::SysData>("LineNo")->setMask("000");
+  r.get<report::SysData>("PageNo")->setMask("00");
+  const report::Document masked = r.prepare();
+  EXPECT_EQ(masked.pages[4].findAll("LineNo").back()->text, "025");
+  EXPECT_EQ(masked.pages[4].text("PageNo"), QStringLiteral("หน้า 05"));
   // Items of the page header are marked with their band.
   EXPECT_EQ(first.find("Head")->band, report::BandType::PageHeader);
   EXPECT_EQ(first.find("Name")->band, report::BandType::Detail);
