@@ -124,15 +124,13 @@ TEST(FoodWidePayPage, NotesKeypadAndChangeThenPayNowClosesTheBill) {
   EXPECT_EQ(h.drawerFromKeypad, 1);
   EXPECT_EQ(text(w, "Label61"), "440");
   // Pay now asks; No keeps everything.
-  dlg::Script::queueButton(dlg::No);
-  click(w, "Button42");
+  payNow(w, dlg::No);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
   EXPECT_EQ(page(w), "close_bill");
   EXPECT_EQ(one(*s, "select fg_clear from invoice"), "1");
   EXPECT_EQ(w->header_mode, "normal");
   EXPECT_TRUE(h.prints.isEmpty());
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(page(w), "TabSheet1");
   EXPECT_EQ(one(*s, "select fg_clear from invoice"), "0");
   EXPECT_EQ(one(*s, "select fg_time from invoice"), "0");
@@ -162,8 +160,7 @@ TEST(FoodWidePayPage, TheShownAmountTypedAndPaidAtOnceIsStoredWithNoChange) {
   EXPECT_EQ(text(w, "Edit21"), "0");
   d.clear();
   type(w, "Edit21", "150.25");
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
   EXPECT_DOUBLE_EQ(s->scalar("select cash from invoice").toDouble(), 150.25);
   EXPECT_DOUBLE_EQ(s->scalar("select sum_total from invoice").toDouble(), 150.25);
@@ -185,8 +182,7 @@ TEST(FoodWidePayPage, AHalfSatangTypedRoundsUpToTheAmountToPay) {
   billWithLines(w, "5", {{"B01", 0}});
   click(w, "Button12");
   type(w, "Edit21", "1.005");
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
   EXPECT_EQ(s->scalar("select pay_method from invoice").isNull(), false);
   EXPECT_EQ(text(w, "Label61"), "0");
@@ -213,8 +209,7 @@ TEST(FoodWidePayPage, ACardDetailIsMaskedAndTheCashIsZero) {
   click(w, "btn_num_enter");
   EXPECT_EQ(d.texts().last(), QStringLiteral("จำนวนเงินที่ชำระไม่ถูกต้อง..."));
   EXPECT_EQ(text(w, "Edit21"), "0.00");
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(s->scalar("select pay_method from invoice").toInt(), 1);
   EXPECT_EQ(one(*s, "select pay_detail from invoice"), "VISA xxxx-xxxx xxxx 1111 exp 12/29");
   EXPECT_DOUBLE_EQ(s->scalar("select cash from invoice").toDouble(), 0);
@@ -238,8 +233,7 @@ TEST(FoodWidePayPage, AClosedBillIsReopenedOnTheClosedBillsScreen) {
     billWithLines(w, "8", {{"A01", 0}});
     click(w, "Button12");
     type(w, "Edit21", "60");
-    dlg::Script::queueButton(dlg::Yes);
-    click(w, "Button42");
+    payNow(w);
     ASSERT_EQ(one(*s, "select fg_clear from invoice"), "0");
   }
   {
@@ -325,8 +319,7 @@ TEST_P(FoodWidePay, TheCloseWritesPaymentStateAndTableInOneGo) {
   dlg::Script::queueInput(QStringLiteral("เช็คธนาคาร 0012345"));
   w->RadioButton3->click();
   settle();
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(shop->scalar("select fg_clear from invoice").toString(), "0");
   EXPECT_EQ(shop->scalar("select pay_method from invoice").toInt(), 2);
   EXPECT_EQ(shop->scalar("select pay_detail from invoice").toString(), QStringLiteral("เช็คธนาคาร 0012345"));
@@ -351,8 +344,7 @@ TEST_P(FoodWidePay, AReopenedBillIsOpenAndTimedAndItsTableInUse) {
     billWithLines(w, "12", {{"A01", 0}});
     click(w, "Button12");
     type(w, "Edit21", "60");
-    dlg::Script::queueButton(dlg::Yes);
-    click(w, "Button42");
+    payNow(w);
   }
   ASSERT_EQ(shop->scalar("select fg_clear from invoice").toString(), "0");
   Main m(1);

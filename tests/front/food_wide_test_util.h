@@ -95,6 +95,12 @@ inline void click(QWidget *w, const QString &name) {
   settle();
 }
 
+// Pay now on the payment page, the confirmation box answered with the given button.
+inline void payNow(QWidget *w, dlg::Button answer = dlg::Yes) {
+  dlg::Script::queueButton(answer);
+  click(w, "Button42");
+}
+
 inline QString text(QWidget *w, const QString &name) {
   if (auto *e = w->findChild<QLineEdit *>(name)) return e->text();
   if (auto *c = w->findChild<QComboBox *>(name)) return c->currentText();

@@ -119,8 +119,7 @@ TEST(FoodWideWorkstationsLock, NoToTheCloseLeavesTheModeSoAnotherTablesBillLoads
   ASSERT_EQ(text(w, "DBEdit2"), "BILL1000002");
   click(w, "Button12");
   type(w, "Edit21", "60");
-  dlg::Script::queueButton(dlg::No);
-  click(w, "Button42");
+  payNow(w, dlg::No);
   EXPECT_EQ(w->header_mode, "normal");
   click(w, "Button40");
   w->ComboBox2->setEditText("3");
@@ -128,8 +127,7 @@ TEST(FoodWideWorkstationsLock, NoToTheCloseLeavesTheModeSoAnotherTablesBillLoads
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000001");
   click(w, "Button12");
   type(w, "Edit21", "100");
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(s->scalar("select fg_clear from invoice where inv_no = 'BILL1000001'").toString(), "0");
   EXPECT_EQ(s->scalar("select fg_clear from invoice where inv_no = 'BILL1000002'").toString(), "1");
   EXPECT_DOUBLE_EQ(s->scalar("select cash from invoice where inv_no = 'BILL1000001'").toDouble(), 100);

@@ -60,8 +60,7 @@ TEST_P(FrontAudit, AClosedBillFreesItsOwnTableWhateverTheTableBoxShows) {
     click(w, "Button12");
     ASSERT_EQ(page(w), "close_bill");
     type(w, "Edit21", "60");
-    dlg::Script::queueButton(dlg::Yes);
-    click(w, "Button42");
+    payNow(w);
     EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + shown + "'"), "0");
     EXPECT_EQ(one(*s, "select accessory_no from invoice where inv_no = '" + shown + "'"), "5");
     EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 5"), "0");
@@ -196,8 +195,7 @@ TEST_P(FrontAudit, APaidBillEditedOnTheClosedBillsScreenKeepsItsPayment) {
     dlg::Script::queueInput(QStringLiteral("เช็คธนาคาร 0012345"));
     w->RadioButton3->click();
     settle();
-    dlg::Script::queueButton(dlg::Yes);
-    click(w, "Button42");
+    payNow(w);
     ASSERT_EQ(one(*s, "select fg_clear from invoice"), "0");
   }
   s->exec("update invoice set cash = 100");   // a cash amount recorded with the close
@@ -238,8 +236,7 @@ TEST_P(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
     first = w->DBEdit2->text();
     click(w, "Button12");
     type(w, "Edit21", "60");
-    dlg::Script::queueButton(dlg::Yes);
-    click(w, "Button42");
+    payNow(w);
     ASSERT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "0");
     // The table takes its next guests.
     billOn(w, "3");
@@ -286,8 +283,7 @@ TEST_P(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
     click(w, "Button12");
     type(w, "Edit21", "60");
     d.clear();
-    dlg::Script::queueButton(dlg::Yes);
-    click(w, "Button42");
+    payNow(w);
     ASSERT_EQ(d.texts().size(), 2) << d.texts().join("|").toStdString();
     EXPECT_EQ(d.texts().back(), QStringLiteral("เครื่องพิมพ์ไม่พร้อม"));
     EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + no + "'"), "0");

@@ -182,8 +182,7 @@ TEST_P(RoadOfSale, ACashSaleFromAFreeTableToThePrintedTaxReceipt) {
   EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "1");
   EXPECT_TRUE(cap.entries().empty());
 
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
   EXPECT_EQ(page(w), "TabSheet1");
   EXPECT_EQ(com2.read(100), QByteArray());  // paying does not open the drawer again
@@ -293,8 +292,7 @@ TEST_P(RoadOfSale, TheClosedBillPrintsAsTheSettingsSay) {
     ASSERT_EQ(page(w), "close_bill");
     EXPECT_EQ(text(w, "Edit22"), c.toPay);
     type(w, "Edit21", c.toPay);   // exactly the amount: no change
-    dlg::Script::queueButton(dlg::Yes);
-    click(w, "Button42");
+    payNow(w);
     EXPECT_EQ(text(w, "Label61"), "0");
     EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
     EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 4"), "0");
@@ -363,8 +361,7 @@ TEST_P(RoadOfSale, CardAndChequePaymentsCloseAndPrintWithoutTheDrawer) {
     child<QRadioButton>(w, c.radio)->click();
     settle();
     EXPECT_EQ(text(w, "Label49"), QStringLiteral("รายละเอียด  ") + QString::fromUtf8(c.stored));
-    dlg::Script::queueButton(dlg::Yes);
-    click(w, "Button42");
+    payNow(w);
     EXPECT_EQ(d.texts(), (QStringList{QString::fromUtf8(c.prompt), QStringLiteral("ยืนยันการปิดบัญชี ?...")}));
     EXPECT_EQ(com2.read(200), QByteArray());
     EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
@@ -418,8 +415,7 @@ TEST_P(RoadOfSale, AFailedCloseLeavesBillAndTableAsTheyWereAndCanBeRepeated) {
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่ใช้ลิ้นชักเก็บเงิน...")});
   EXPECT_DOUBLE_EQ(w->cashReceived(), 300);
   d.clear();
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(d.texts(), (QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?..."), msg::lockSave}));
   EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "1");
   EXPECT_EQ(one(*shop, "select fg_time from invoice where inv_no = :n", {{":n", no}}), "1");
@@ -431,8 +427,7 @@ TEST_P(RoadOfSale, AFailedCloseLeavesBillAndTableAsTheyWereAndCanBeRepeated) {
 
   removeTableFault(*shop);
   d.clear();
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
   EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
   EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 6"), "0");
@@ -475,8 +470,7 @@ TEST_P(RoadOfSale, FoodAtTheKitchenHoldsTheCloseUntilItIsServed) {
   type(w, "Edit21", "1000");
   enter(w, "Edit21");
   EXPECT_EQ(com2.read(), kByte);
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "0");
   EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 7"), "0");
   EXPECT_EQ(cap.entries().size(), 1u);
@@ -553,8 +547,7 @@ TEST_P(RoadOfSale, TooLittleOrNonNumericCashIsRefusedAndNothingMoves) {
   // The right amount then goes through.
   d.clear();
   type(w, "Edit21", "250");
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(com2.read(), kByte);
   EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "0");
   EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 250);
@@ -581,8 +574,7 @@ TEST_P(RoadOfSale, AMissingDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
   EXPECT_EQ(text(w, "Label61"), "50");
   EXPECT_DOUBLE_EQ(w->cashReceived(), 300);
   d.clear();
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
   EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
   EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
@@ -616,8 +608,7 @@ TEST_P(RoadOfSale, ABusyDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
   EXPECT_TRUE(d.texts().front().contains(QStringLiteral("กำลังถูกใช้งานอยู่"))) << d.texts().front().toStdString();
   EXPECT_TRUE(d.texts().front().contains("COM2"));
   EXPECT_EQ(text(w, "Label61"), "50");
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
   EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
   EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 300);
@@ -640,8 +631,7 @@ TEST_P(RoadOfSale, AFailedPrintAfterTheCloseLeavesTheBillPaid) {
   const QString no = openBillWithLines(w, "3", "0000001");
   click(w, "Button12");
   type(w, "Edit21", "250");
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   ASSERT_EQ(d.texts().size(), 2) << d.texts().join("|").toStdString();
   EXPECT_EQ(d.texts().front(), QStringLiteral("ยืนยันการปิดบัญชี ?..."));
   EXPECT_TRUE(d.texts().back().contains("logo.bmp")) << d.texts().back().toStdString();
@@ -678,8 +668,7 @@ TEST_P(RoadOfSale, ADishAddedMeanwhileElsewhereIsNotClosedUnpaid) {
     tx.commit();
   }
   type(w, "Edit21", "250");
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(d.texts(), (QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?..."), front::msgs::amountChanged}));
   EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "1");
   EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 0);
@@ -695,8 +684,7 @@ TEST_P(RoadOfSale, ADishAddedMeanwhileElsewhereIsNotClosedUnpaid) {
   ASSERT_EQ(page(w), "close_bill");
   EXPECT_EQ(text(w, "Edit22"), "350.00");
   type(w, "Edit21", "400");
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
   EXPECT_EQ(text(w, "Label61"), "50");
   EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
@@ -739,8 +727,7 @@ TEST_P(RoadOfSale, ABillChangedOnTheScreenIsPaidForItsNewAmount) {
   ASSERT_EQ(page(w), "close_bill");
   EXPECT_EQ(text(w, "Edit22"), "270.00");
   type(w, "Edit21", "270");
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "Button42");
+  payNow(w);
   EXPECT_EQ(d.texts().last(), QStringLiteral("ยืนยันการปิดบัญชี ?...")) << d.texts().join("|").toStdString();
   EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
   EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice").toDouble(), 270);
