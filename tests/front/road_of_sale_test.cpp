@@ -81,6 +81,17 @@ void fixture(TestShop &s) {
   s.exec("update tavinsys set com_port = '2', line2 = '1', view1 = '1', pos_print = '1', line4 = '0'");
 }
 
+// The bill closed with the cash received, and its table free again.
+testing::AssertionResult paidAndFreed(TestShop &s, const QString &no, int table, double cash) {
+  const QString clear = one(s, "select fg_clear from invoice where inv_no = :n", {{":n", no}});
+  const QString use = one(s, "select fg_use from accessory_food where acc_index = :t", {{":t", table}});
+  const double paid = s.scalar("select cash from invoice").toDouble();
+  if (clear == "0" && use == "0" && paid == cash) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "bill " << no.toStdString() << " fg_clear " << clear.toStdString()
+                                     << ", table " << table << " fg_use " << use.toStdString() << ", cash " << paid
+                                     << " (expected 0, 0, " << cash << ")";
+}
+
 QStringList texts(const report::Document &doc, const QString &name) {
   QStringList out;
   for (const report::Item *it : doc.findAll(name)) out << it->text;
@@ -429,9 +440,7 @@ TEST_P(RoadOfSale, AFailedCloseLeavesBillAndTableAsTheyWereAndCanBeRepeated) {
   d.clear();
   payNow(w);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
-  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
-  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 6"), "0");
-  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 300);
+  EXPECT_TRUE(paidAndFreed(*shop, no, 6, 300));
   EXPECT_EQ(cap.entries().size(), 1u);
 }
 
@@ -576,9 +585,7 @@ TEST_P(RoadOfSale, AMissingDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
   d.clear();
   payNow(w);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
-  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
-  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
-  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 300);
+  EXPECT_TRUE(paidAndFreed(*shop, no, 3, 300));
   EXPECT_EQ(shop->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 2);
   ASSERT_EQ(cap.entries().size(), 1u);
   EXPECT_EQ(cap.entries().front().document.text("GrandTotal"), "250.00");
@@ -609,9 +616,7 @@ TEST_P(RoadOfSale, ABusyDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
   EXPECT_TRUE(d.texts().front().contains("COM2"));
   EXPECT_EQ(text(w, "Label61"), "50");
   payNow(w);
-  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
-  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
-  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 300);
+  EXPECT_TRUE(paidAndFreed(*shop, no, 3, 300));
   EXPECT_EQ(cap.entries().size(), 1u);
   holder.close();
 }
@@ -636,9 +641,7 @@ TEST_P(RoadOfSale, AFailedPrintAfterTheCloseLeavesTheBillPaid) {
   EXPECT_EQ(d.texts().front(), QStringLiteral("ยืนยันการปิดบัญชี ?..."));
   EXPECT_TRUE(d.texts().back().contains("logo.bmp")) << d.texts().back().toStdString();
   EXPECT_TRUE(cap.entries().empty());
-  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
-  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
-  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 250);
+  EXPECT_TRUE(paidAndFreed(*shop, no, 3, 250));
   EXPECT_EQ(page(w), "TabSheet1");
   EXPECT_TRUE(enabled(w, "SpeedButton1"));   // the screen goes on with the next bill
 }
@@ -687,9 +690,7 @@ TEST_P(RoadOfSale, ADishAddedMeanwhileElsewhereIsNotClosedUnpaid) {
   payNow(w);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
   EXPECT_EQ(text(w, "Label61"), "50");
-  EXPECT_EQ(one(*shop, "select fg_clear from invoice where inv_no = :n", {{":n", no}}), "0");
-  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 400);
-  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
+  EXPECT_TRUE(paidAndFreed(*shop, no, 3, 400));
   ASSERT_EQ(cap.entries().size(), 1u);
   EXPECT_EQ(cap.entries().front().document.text("GrandTotal"), "350.00");
   EXPECT_EQ(texts(cap.entries().front().document, "ProNo"), (QStringList{"A01", "B01", "A01"}));
