@@ -37,14 +37,12 @@ void fixture(TestShop &s) {
 void billWithLines(Tfood_wide *w, const QString &table, const QList<std::pair<QString, int>> &lines) {
   click(w, "SpeedButton1");
   w->ComboBox2->setEditText(table);
-  type(w, "Edit2", "0000001");
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", "0000001");
   click(w, "Button88");
   click(w, "BitBtn1");
   for (const auto &[code, state] : lines) {
     w->RadioGroup6->setItemIndex(state);
-    type(w, "MaskEdit1", code);
-    enter(w, "MaskEdit1");
+    typeEnter(w, "MaskEdit1", code);
     click(w, "Button2");
   }
   click(w, "Button1");

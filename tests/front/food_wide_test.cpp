@@ -33,8 +33,7 @@ QString one(TestShop &s, const QString &sql, const std::vector<std::pair<QString
 QString openBill(Tfood_wide *w, const QString &table = QStringLiteral("3")) {
   click(w, "SpeedButton1");
   w->ComboBox2->setEditText(table);
-  type(w, "Edit2", "0000001");
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", "0000001");
   w->ComboBox3->setEditText(QStringLiteral("สมชาย"));
   click(w, "Button88");
   return w->DBEdit2->text();
@@ -290,8 +289,7 @@ TEST(FoodWideHeader, NewBillOnAFreeTableIsSavedOpenWithItsNumberAndTable) {
   EXPECT_EQ(w->line_mode, "normal");
 
   w->ComboBox2->setEditText("7");
-  type(w, "Edit2", "0000002");
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", "0000002");
   EXPECT_EQ(text(w, "Edit3"), QStringLiteral("บริษัท ทัวร์ดี"));
   EXPECT_EQ(text(w, "Edit4"), QStringLiteral("บ้านเลขที่ 0000002"));
   EXPECT_EQ(text(w, "ComboBox1"), QStringLiteral("30 ว."));
@@ -438,14 +436,12 @@ TEST(FoodWideCustomer, TheFindPageTakesACustomerByNameOrCode) {
   EXPECT_EQ(page(w), "TabSheet1");
 
   click(w, "SpeedButton1");
-  type(w, "Edit2", "");
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", "");
   EXPECT_EQ(page(w), "fine_cust_mobile");
   EXPECT_FALSE(w->Panel2->isVisible());
   EXPECT_EQ(focusName(), "Edit26");
   w->RadioGroup2->setItemIndex(1);
-  type(w, "Edit26", QStringLiteral("บริษัท"));
-  enter(w, "Edit26");
+  typeEnter(w, "Edit26", QStringLiteral("บริษัท"));
   EXPECT_EQ(text(w, "Edit26"), QStringLiteral("บริษัท ทัวร์ดี"));
   EXPECT_EQ(focusName(), "Button7");
   click(w, "Button7");
@@ -457,8 +453,7 @@ TEST(FoodWideCustomer, TheFindPageTakesACustomerByNameOrCode) {
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
 
   // The same letters taken without Enter match nothing: the pattern holds no wildcard.
-  type(w, "Edit2", "");
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", "");
   w->RadioGroup2->setItemIndex(1);
   type(w, "Edit26", QStringLiteral("บริษัท"));
   click(w, "Button7");
@@ -471,8 +466,7 @@ TEST(FoodWideCustomer, TheFindPageTakesACustomerByNameOrCode) {
   enter(w, "Edit2");
   EXPECT_FALSE(enabled(w, "Button3"));
   w->RadioGroup2->setItemIndex(0);
-  type(w, "Edit26", "0000001");
-  enter(w, "Edit26");
+  typeEnter(w, "Edit26", "0000001");
   click(w, "Button7");
   EXPECT_EQ(page(w), "TabSheet1");
   EXPECT_EQ(w->front_cust_no, "0000001");
@@ -492,8 +486,7 @@ TEST(FoodWideCustomer, TheFindPagesCancelGoesBackToTheCodeBox) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000001");
   click(w, "SpeedButton1");
-  type(w, "Edit2", "");
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", "");
   EXPECT_EQ(page(w), "fine_cust_mobile");
   click(w, "Button3");
   EXPECT_EQ(page(w), "TabSheet1");
@@ -510,8 +503,7 @@ TEST(FoodWideCustomer, AVatBillTakesNoCustomerDiscountAndStaffNotListedGetsZero)
   Tfood_wide *w = m.choose("mmpos");
   ASSERT_NE(w, nullptr);
   click(w, "SpeedButton1");
-  type(w, "Edit2", "0000002");
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", "0000002");
   EXPECT_EQ(text(w, "DBEdit6"), "0");
   w->ComboBox3->setEditText(QStringLiteral("คนใหม่"));
   enter(w, "ComboBox3");
@@ -579,13 +571,11 @@ TEST(FoodWideLines, LinesByCodeByNameAndTypedFreelyWithTheirTotals) {
   EXPECT_TRUE(shown(w, "Panel8"));
   EXPECT_EQ(focusName(), "MaskEdit1");
   // By code.
-  type(w, "MaskEdit1", "A01");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "A01");
   EXPECT_EQ(focusName(), "Edit5");
   EXPECT_EQ(text(w, "Edit10"), "60");
   EXPECT_EQ(text(w, "Edit7"), QStringLiteral("จาน"));
-  type(w, "Edit5", "2");
-  enter(w, "Edit5");
+  typeEnter(w, "Edit5", "2");
   EXPECT_EQ(focusName(), "Edit10");
   click(w, "Button2");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
@@ -601,20 +591,17 @@ TEST(FoodWideLines, LinesByCodeByNameAndTypedFreelyWithTheirTotals) {
   // By name.
   w->RadioGroup1->setItemIndex(1);
   EXPECT_EQ(text(w, "Label14"), QStringLiteral("ชื่อสินค้า (Enter ว่าง เพื่อคีย์สด)"));
-  type(w, "MaskEdit1", QStringLiteral("ข้าวมัน"));
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", QStringLiteral("ข้าวมัน"));
   EXPECT_EQ(text(w, "Edit10"), "50");
   click(w, "Button2");
   EXPECT_EQ(one(*s, "select pro_no from invoice1 where pro_name = :n", {{":n", QStringLiteral("ข้าวมันไก่")}}), "A02");
 
   // Typed freely: Enter on the empty code box.
   w->RadioGroup1->setItemIndex(0);
-  type(w, "MaskEdit1", "");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "");
   EXPECT_TRUE(shown(w, "Edit8"));
   EXPECT_EQ(focusName(), "Edit8");
-  type(w, "Edit8", QStringLiteral("น้ำแข็ง"));
-  enter(w, "Edit8");
+  typeEnter(w, "Edit8", QStringLiteral("น้ำแข็ง"));
   type(w, "Edit5", "1");
   type(w, "Edit10", "10");
   click(w, "Button2");
@@ -640,8 +627,7 @@ TEST(FoodWideLines, StockAndNumberRefusalsKeepThePanelAndWriteNothing) {
   ASSERT_NE(w, nullptr);
   openBill(w);
   click(w, "BitBtn1");
-  type(w, "MaskEdit1", "B01");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "B01");
   EXPECT_EQ(text(w, "Edit1"), "5");
   EXPECT_EQ(w->Label25->text(), QStringLiteral("  ปรับ Stock"));
   type(w, "Edit5", "6");
@@ -660,8 +646,7 @@ TEST(FoodWideLines, StockAndNumberRefusalsKeepThePanelAndWriteNothing) {
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   EXPECT_EQ(s->scalar("select count(*) from invoice1").toInt(), 1);
   // A code that matches nothing.
-  type(w, "MaskEdit1", "ZZZ");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "ZZZ");
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่พบรายการสินค้านี้...")});
 }
 
@@ -676,25 +661,21 @@ TEST(FoodWideLines, TheQuantityChoosesThePriceLevelAndAnEditedLineCountsItsOwnSt
   ASSERT_NE(w, nullptr);
   openBill(w);
   click(w, "BitBtn1");
-  type(w, "MaskEdit1", "A01");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "A01");
   struct Case {
     const char *qty;
     QString price;
   };
   for (const Case &c : {Case{"10", "55"}, Case{"60", "50"}, Case{"2", "60"}, Case{"0.5", ""}}) {
     SCOPED_TRACE(c.qty);
-    type(w, "Edit5", c.qty);
-    enter(w, "Edit5");
+    typeEnter(w, "Edit5", c.qty);
     EXPECT_EQ(text(w, "Edit10"), c.price);
   }
-  type(w, "Edit5", "10");
-  enter(w, "Edit5");
+  typeEnter(w, "Edit5", "10");
   click(w, "Button2");
   EXPECT_DOUBLE_EQ(s->scalar("select unit_price from invoice1").toDouble(), 55);
   // Stock: 5 on hand, a line of 4 leaves 1; editing that line may go up to 5, not 6.
-  type(w, "MaskEdit1", "B01");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "B01");
   type(w, "Edit5", "4");
   click(w, "Button2");
   click(w, "Button1");
@@ -722,8 +703,7 @@ TEST(FoodWideLines, EditAndDeleteALine) {
   ASSERT_NE(w, nullptr);
   openBill(w);
   click(w, "BitBtn1");
-  type(w, "MaskEdit1", "A01");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "A01");
   click(w, "Button2");
   click(w, "Button1");
   // Edit: the panel opens on the line, quantity focused.
@@ -766,8 +746,7 @@ TEST(FoodWideLoad, ClosedBillsAreBrowsedSearchedAndLoaded) {
     ASSERT_NE(w, nullptr);
     openBill(w, "3");
     click(w, "BitBtn1");
-    type(w, "MaskEdit1", "A01");
-    enter(w, "MaskEdit1");
+    typeEnter(w, "MaskEdit1", "A01");
     click(w, "Button2");
     click(w, "Button1");
     openBill(w, "4");
@@ -794,8 +773,7 @@ TEST(FoodWideLoad, ClosedBillsAreBrowsedSearchedAndLoaded) {
   EXPECT_EQ(w->Query_Search->count(), 2);
   w->RadioGroup3->setItemIndex(2);
   EXPECT_EQ(text(w, "Label13"), QStringLiteral("ค้นหาชื่อลูกค้า"));
-  type(w, "Edit15", QStringLiteral("คุณ"));
-  enter(w, "Edit15");
+  typeEnter(w, "Edit15", QStringLiteral("คุณ"));
   EXPECT_EQ(text(w, "Edit15"), QStringLiteral("คุณสมศรี"));
   EXPECT_EQ(focusName(), "DBGrid4");
   click(w, "Button6");
@@ -809,8 +787,7 @@ TEST(FoodWideLoad, ClosedBillsAreBrowsedSearchedAndLoaded) {
   // Search by date with the start of a date.
   click(w, "SpeedButton5");
   w->RadioGroup3->setItemIndex(1);
-  type(w, "Edit15", "01/02");
-  enter(w, "Edit15");
+  typeEnter(w, "Edit15", "01/02");
   EXPECT_EQ(text(w, "Edit15"), "01/02/2569");
   // Only the open bills; back with an empty result empties the screen.
   w->RadioGroup4->setItemIndex(0);
@@ -885,8 +862,7 @@ TEST(FoodWideModes, OnTheClosedBillsScreenKindTwoANewBillReleasedByTheItemPanelI
   EXPECT_TRUE(enabled(w, "SpeedButton1"));
   click(w, "SpeedButton1");
   w->ComboBox2->setEditText("5");
-  type(w, "Edit2", "0000001");
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", "0000001");
   click(w, "Button88");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = 'BILL2000002'"), "1");
@@ -951,13 +927,11 @@ TEST(FoodWideModes, AVatBillShowsItsTaxAndAnEditedCodeKeepsTheReference) {
   ASSERT_NE(w, nullptr);
   click(w, "SpeedButton1");
   w->ComboBox2->setEditText("3");
-  type(w, "Edit2", "0000001");
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", "0000001");
   type(w, "DBEdit3", QStringLiteral("อ้างอิงเดิม"));
   click(w, "Button88");
   click(w, "BitBtn1");
-  type(w, "MaskEdit1", "V01");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "V01");
   click(w, "Button2");
   click(w, "Button1");
   EXPECT_EQ(text(w, "Label55"), "100.00");
@@ -969,8 +943,7 @@ TEST(FoodWideModes, AVatBillShowsItsTaxAndAnEditedCodeKeepsTheReference) {
   // Re-entering the code while the header is edited keeps the reference.
   click(w, "SpeedButton4");
   type(w, "DBEdit3", QStringLiteral("พิมพ์ทับ"));
-  type(w, "Edit2", "0000002");
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", "0000002");
   EXPECT_EQ(text(w, "DBEdit3"), QStringLiteral("อ้างอิงเดิม"));
   EXPECT_EQ(text(w, "DBEdit6"), "0");   // no customer discount on a VAT bill
   click(w, "Button88");
@@ -993,15 +966,12 @@ TEST_P(FoodWideSaves, ABillWithLinesIsSavedAndReloadedExactly) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(openBill(w, "5"), "BILL1000001");
   click(w, "BitBtn1");
-  type(w, "MaskEdit1", "A01");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "A01");
   type(w, "Edit5", "2");
   type(w, "Edit6", "10");
   click(w, "Button2");
-  type(w, "MaskEdit1", "");
-  enter(w, "MaskEdit1");
-  type(w, "Edit8", QStringLiteral("ค่าบริการ"));
-  enter(w, "Edit8");
+  typeEnter(w, "MaskEdit1", "");
+  typeEnter(w, "Edit8", QStringLiteral("ค่าบริการ"));
   type(w, "Edit5", "1");
   type(w, "Edit10", "20.5");
   click(w, "Button2");
@@ -1023,8 +993,7 @@ TEST_P(FoodWideSaves, ABillWithLinesIsSavedAndReloadedExactly) {
   click(w, "SpeedButton5");
   EXPECT_EQ(w->Query_Search->count(), 2);
   w->RadioGroup3->setItemIndex(3);
-  type(w, "Edit15", "6");
-  enter(w, "Edit15");
+  typeEnter(w, "Edit15", "6");
   click(w, "Button6");
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000002");
   EXPECT_EQ(text(w, "ComboBox2"), "6");

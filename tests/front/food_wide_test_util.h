@@ -152,6 +152,12 @@ inline void enter(QWidget *w, const QString &name) {
   settle();
 }
 
+// Types into the box and presses Enter in it, as a code or an amount is keyed in.
+inline void typeEnter(QWidget *w, const QString &name, const QString &s) {
+  type(w, name, s);
+  enter(w, name);
+}
+
 inline QString focusName() {
   QWidget *f = QApplication::focusWidget();
   if (!f) return {};

@@ -21,8 +21,7 @@ void fixture(TestShop &s) {
 void startBill(Tfood_wide *w, const QString &table) {
   click(w, "SpeedButton1");
   w->ComboBox2->setEditText(table);
-  type(w, "Edit2", "0000001");
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", "0000001");
 }
 
 class FoodWideWorkstations : public ShopTest {};
@@ -62,8 +61,7 @@ TEST_P(FoodWideWorkstations, ABillClosedMeanwhileTakesNoLineAndThePanelKeepsItsV
   startBill(w, "3");
   click(w, "Button88");
   click(w, "BitBtn1");
-  type(w, "MaskEdit1", "A01");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "A01");
   type(w, "Edit5", "2");
   shop->exec("update invoice set fg_clear = '0'");
   click(w, "Button2");
@@ -111,8 +109,7 @@ TEST(FoodWideWorkstationsLock, NoToTheCloseLeavesTheModeSoAnotherTablesBillLoads
     startBill(w, t);
     click(w, "Button88");
     click(w, "BitBtn1");
-    type(w, "MaskEdit1", "A01");
-    enter(w, "MaskEdit1");
+    typeEnter(w, "MaskEdit1", "A01");
     click(w, "Button2");
     click(w, "Button1");
   }

@@ -20,12 +20,10 @@ QString one(TestShop &s, const QString &sql) { return s.scalar(sql).toString(); 
 void billOn(Tfood_wide *w, const QString &table) {
   click(w, "SpeedButton1");
   w->ComboBox2->setEditText(table);
-  type(w, "Edit2", "0000001");
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", "0000001");
   click(w, "Button88");
   click(w, "BitBtn1");
-  type(w, "MaskEdit1", "A01");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "A01");
   click(w, "Button2");
   click(w, "Button1");
 }
@@ -105,17 +103,14 @@ TEST_P(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) 
   const QString no = w->DBEdit2->text();
   click(w, "BitBtn1");
   // A free-keyed line.
-  type(w, "MaskEdit1", "");
-  enter(w, "MaskEdit1");
-  type(w, "Edit8", QStringLiteral("น้ำแข็ง"));
-  enter(w, "Edit8");
+  typeEnter(w, "MaskEdit1", "");
+  typeEnter(w, "Edit8", QStringLiteral("น้ำแข็ง"));
   type(w, "Edit10", "10");
   click(w, "Button2");
   ASSERT_EQ(s->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 2);
   // Next line: a code that matches nothing leaves a blank panel; OK stores nothing.
   d.clear();
-  type(w, "MaskEdit1", "ZZZ");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "ZZZ");
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่พบรายการสินค้านี้...")});
   d.clear();
   click(w, "Button2");
@@ -124,8 +119,7 @@ TEST_P(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) 
   EXPECT_EQ(s->scalar("select count(*) from invoice1 where pro_name = ''").toInt(), 0);
   EXPECT_EQ(w->line_mode, "add");
   // A free-keyed line is still taken for any quantity.
-  type(w, "MaskEdit1", "");
-  enter(w, "MaskEdit1");
+  typeEnter(w, "MaskEdit1", "");
   type(w, "Edit8", QStringLiteral("ค่าเปิดขวด"));
   type(w, "Edit5", "50");
   type(w, "Edit10", "5");
@@ -330,8 +324,7 @@ TEST_P(FrontAudit, ATableNumberTypedInAnotherFormIsNoTable) {
     SCOPED_TRACE(typed);
     click(w, "SpeedButton1");
     w->ComboBox2->setEditText(QString::fromLatin1(typed));
-    type(w, "Edit2", "0000001");
-    enter(w, "Edit2");
+    typeEnter(w, "Edit2", "0000001");
     d.clear();
     click(w, "Button88");
     EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...")});

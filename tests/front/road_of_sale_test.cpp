@@ -106,8 +106,7 @@ QString openBillWithLines(Tfood_wide *w, const QString &table, const QString &cu
   EXPECT_EQ(w->header_mode, "add");
   EXPECT_NE(w->ComboBox2->findText(table), -1) << "table " << table.toStdString() << " is not offered as free";
   w->ComboBox2->setCurrentIndex(w->ComboBox2->findText(table));
-  type(w, "Edit2", customer);
-  enter(w, "Edit2");
+  typeEnter(w, "Edit2", customer);
   click(w, "Button88");
   EXPECT_EQ(w->header_mode, "normal");
   const QString no = text(w, "DBEdit2");
@@ -115,10 +114,8 @@ QString openBillWithLines(Tfood_wide *w, const QString &table, const QString &cu
 
   click(w, "BitBtn1");
   w->RadioGroup6->setItemIndex(kitchenState);
-  type(w, "MaskEdit1", "A01");
-  enter(w, "MaskEdit1");
-  type(w, "Edit5", "2");
-  enter(w, "Edit5");
+  typeEnter(w, "MaskEdit1", "A01");
+  typeEnter(w, "Edit5", "2");
   click(w, "Button2");
   // From the list: the drinks group chosen and listed, a click on the product's row fills the panel.
   w->RadioGroup5->setItemIndex(8);
@@ -185,8 +182,7 @@ TEST_P(RoadOfSale, ACashSaleFromAFreeTableToThePrintedTaxReceipt) {
   click(w, "Button12");
   ASSERT_EQ(page(w), "close_bill");
   EXPECT_EQ(text(w, "Edit22"), "267.50");
-  type(w, "Edit21", "500");
-  enter(w, "Edit21");
+  typeEnter(w, "Edit21", "500");
   EXPECT_EQ(text(w, "Label61"), "232.5");
   EXPECT_EQ(com2.read(), kByte);            // the drawer opens at the confirmation, before the close
   EXPECT_EQ(com1.read(100), QByteArray());  // and only on the port com_port chooses
@@ -476,8 +472,7 @@ TEST_P(RoadOfSale, FoodAtTheKitchenHoldsTheCloseUntilItIsServed) {
   d.clear();
   click(w, "Button12");
   ASSERT_EQ(page(w), "close_bill");
-  type(w, "Edit21", "1000");
-  enter(w, "Edit21");
+  typeEnter(w, "Edit21", "1000");
   EXPECT_EQ(com2.read(), kByte);
   payNow(w);
   EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "0");
@@ -513,8 +508,7 @@ TEST_P(RoadOfSale, TooLittleOrNonNumericCashIsRefusedAndNothingMoves) {
   };
 
   // Below the amount: Enter refuses it, pay now refuses it.
-  type(w, "Edit21", "249.99");
-  enter(w, "Edit21");
+  typeEnter(w, "Edit21", "249.99");
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("จำนวนเงินที่ชำระไม่ถูกต้อง...")});
   EXPECT_EQ(text(w, "Edit21"), "");
   unchanged();
@@ -541,8 +535,7 @@ TEST_P(RoadOfSale, TooLittleOrNonNumericCashIsRefusedAndNothingMoves) {
   for (const QString &bad : {QStringLiteral("abc"), QStringLiteral("3OO"), QStringLiteral("1,000")}) {
     SCOPED_TRACE(bad.toStdString());
     d.clear();
-    type(w, "Edit21", bad);
-    enter(w, "Edit21");
+    typeEnter(w, "Edit21", bad);
     const QString numberMessage = QStringLiteral("ตัวเลข...ไม่ถูกต้อง '") + bad + "'";
     EXPECT_EQ(d.texts(), QStringList{numberMessage});
     unchanged();
@@ -574,8 +567,7 @@ TEST_P(RoadOfSale, AMissingDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
   ASSERT_NE(w, nullptr);
   const QString no = openBillWithLines(w, "3", "0000001");
   click(w, "Button12");
-  type(w, "Edit21", "300");
-  enter(w, "Edit21");
+  typeEnter(w, "Edit21", "300");
   ASSERT_EQ(d.texts().size(), 1);
   const QString message = d.texts().front();
   EXPECT_TRUE(message.contains(QStringLiteral("ไม่สามารถเปิดลิ้นชักเก็บเงิน"))) << message.toStdString();
