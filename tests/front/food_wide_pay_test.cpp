@@ -178,9 +178,7 @@ TEST(FoodWidePayPage, AHalfSatangTypedRoundsUpToTheAmountToPay) {
   Tfood_wide *w = m.choose("mmpos");
   ASSERT_NE(w, nullptr);
   billWithLines(w, "5", {{"B01", 0}});
-  click(w, "Button12");
-  type(w, "Edit21", "1.005");
-  payNow(w);
+  payCash(w, "1.005");
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
   EXPECT_EQ(s->scalar("select pay_method from invoice").isNull(), false);
   EXPECT_EQ(text(w, "Label61"), "0");
@@ -229,9 +227,7 @@ TEST(FoodWidePayPage, AClosedBillIsReopenedOnTheClosedBillsScreen) {
     Tfood_wide *w = m.choose("mmpos");
     ASSERT_NE(w, nullptr);
     billWithLines(w, "8", {{"A01", 0}});
-    click(w, "Button12");
-    type(w, "Edit21", "60");
-    payNow(w);
+    payCash(w, "60");
     ASSERT_EQ(one(*s, "select fg_clear from invoice"), "0");
   }
   {
@@ -340,9 +336,7 @@ TEST_P(FoodWidePay, AReopenedBillIsOpenAndTimedAndItsTableInUse) {
     Tfood_wide *w = m.choose("mmpos");
     ASSERT_NE(w, nullptr);
     billWithLines(w, "12", {{"A01", 0}});
-    click(w, "Button12");
-    type(w, "Edit21", "60");
-    payNow(w);
+    payCash(w, "60");
   }
   ASSERT_EQ(shop->scalar("select fg_clear from invoice").toString(), "0");
   Main m(1);

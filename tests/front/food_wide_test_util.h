@@ -158,6 +158,14 @@ inline void typeEnter(QWidget *w, const QString &name, const QString &s) {
   enter(w, name);
 }
 
+// The whole cash payment of the bill shown: the payment page opened, the cash typed (without
+// Enter, so the drawer is not asked to open), pay now confirmed.
+inline void payCash(QWidget *w, const QString &cash) {
+  click(w, "Button12");
+  type(w, "Edit21", cash);
+  payNow(w);
+}
+
 inline QString focusName() {
   QWidget *f = QApplication::focusWidget();
   if (!f) return {};

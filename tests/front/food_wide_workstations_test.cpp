@@ -122,9 +122,7 @@ TEST(FoodWideWorkstationsLock, NoToTheCloseLeavesTheModeSoAnotherTablesBillLoads
   w->ComboBox2->setEditText("3");
   enter(w, "ComboBox2");
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000001");
-  click(w, "Button12");
-  type(w, "Edit21", "100");
-  payNow(w);
+  payCash(w, "100");
   EXPECT_EQ(s->scalar("select fg_clear from invoice where inv_no = 'BILL1000001'").toString(), "0");
   EXPECT_EQ(s->scalar("select fg_clear from invoice where inv_no = 'BILL1000002'").toString(), "1");
   EXPECT_DOUBLE_EQ(s->scalar("select cash from invoice where inv_no = 'BILL1000001'").toDouble(), 100);

@@ -228,9 +228,7 @@ TEST_P(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
     ASSERT_NE(w, nullptr);
     billOn(w, "3");
     first = w->DBEdit2->text();
-    click(w, "Button12");
-    type(w, "Edit21", "60");
-    payNow(w);
+    payCash(w, "60");
     ASSERT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "0");
     // The table takes its next guests.
     billOn(w, "3");

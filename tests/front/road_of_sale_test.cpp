@@ -626,9 +626,7 @@ TEST_P(RoadOfSale, AFailedPrintAfterTheCloseLeavesTheBillPaid) {
   Tfood_wide *w = m.choose("mmpos");
   ASSERT_NE(w, nullptr);
   const QString no = openBillWithLines(w, "3", "0000001");
-  click(w, "Button12");
-  type(w, "Edit21", "250");
-  payNow(w);
+  payCash(w, "250");
   ASSERT_EQ(d.texts().size(), 2) << d.texts().join("|").toStdString();
   EXPECT_EQ(d.texts().front(), QStringLiteral("ยืนยันการปิดบัญชี ?..."));
   EXPECT_TRUE(d.texts().back().contains("logo.bmp")) << d.texts().back().toStdString();
