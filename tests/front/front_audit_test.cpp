@@ -15,6 +15,11 @@ void fixture(TestShop &s) {
 }
 
 QString one(TestShop &s, const QString &sql) { return s.scalar(sql).toString(); }
+// One column of the bill with the given number, the number bound.
+QString ofBill(TestShop &s, const char *column, const QString &no) {
+  return s.scalar(QStringLiteral("select %1 from invoice where inv_no = :n").arg(QLatin1String(column)), {{":n", no}})
+      .toString();
+}
 
 // A saved bill on the table with one line of A01.
 void billOn(Tfood_wide *w, const QString &table) {
@@ -52,15 +57,15 @@ TEST_P(FrontAudit, AClosedBillFreesItsOwnTableWhateverTheTableBoxShows) {
     billOn(w, "3");
     billOn(w, "5");
     const QString shown = w->DBEdit2->text();
-    ASSERT_EQ(one(*s, "select accessory_no from invoice where inv_no = '" + shown + "'"), "5");
+    ASSERT_EQ(ofBill(*s, "accessory_no", shown), "5");
     pickTable(w, "3");
     ASSERT_EQ(w->DBEdit2->text(), shown);   // still the bill of table 5
     click(w, "Button12");
     ASSERT_EQ(page(w), "close_bill");
     type(w, "Edit21", "60");
     payNow(w);
-    EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + shown + "'"), "0");
-    EXPECT_EQ(one(*s, "select accessory_no from invoice where inv_no = '" + shown + "'"), "5");
+    EXPECT_EQ(ofBill(*s, "fg_clear", shown), "0");
+    EXPECT_EQ(ofBill(*s, "accessory_no", shown), "5");
     EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 5"), "0");
     // Table 3 keeps its open bill and stays in use.
     EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
@@ -85,8 +90,8 @@ TEST_P(FrontAudit, AnEditedHeaderKeepsItsBillOnItsOwnTable) {
   type(w, "DBEdit3", QStringLiteral("แก้แล้ว"));
   click(w, "Button88");
   EXPECT_EQ(w->header_mode, "normal");
-  EXPECT_EQ(one(*s, "select ref_order from invoice where inv_no = '" + shown + "'"), QStringLiteral("แก้แล้ว"));
-  EXPECT_EQ(one(*s, "select accessory_no from invoice where inv_no = '" + shown + "'"), "5");
+  EXPECT_EQ(ofBill(*s, "ref_order", shown), QStringLiteral("แก้แล้ว"));
+  EXPECT_EQ(ofBill(*s, "accessory_no", shown), "5");
   EXPECT_EQ(text(w, "ComboBox2"), "5");
   EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 5"), "1");
   EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
@@ -169,7 +174,7 @@ TEST_P(FrontAudit, FoodSentToTheKitchenFromAnotherWindowHoldsTheClose) {
     d.clear();
     click(w, "Button42");
     EXPECT_EQ(d.texts(), QStringList{QStringLiteral("มีรายการอาหารที่ยังไม่ได้ส่ง  ปิดบัญชีไม่ได้...")});
-    EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + no + "'"), "1");
+    EXPECT_EQ(ofBill(*s, "fg_clear", no), "1");
     EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
   }
   Tfood_wide::printHook() = nullptr;
@@ -253,10 +258,10 @@ TEST_P(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
     click(w, "Button88");
     EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   }
-  EXPECT_EQ(one(*s, "select ref_order from invoice where inv_no = '" + first + "'"), QStringLiteral("แก้ภายหลัง"));
-  EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + first + "'"), "0");
+  EXPECT_EQ(ofBill(*s, "ref_order", first), QStringLiteral("แก้ภายหลัง"));
+  EXPECT_EQ(ofBill(*s, "fg_clear", first), "0");
   // The open bill of the table keeps it in use, so it is still listed on the new-sales screen.
-  EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + second + "'"), "1");
+  EXPECT_EQ(ofBill(*s, "fg_clear", second), "1");
   EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
   Tfood_wide::printHook() = nullptr;
 }
@@ -278,7 +283,7 @@ TEST_P(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
     payNow(w);
     ASSERT_EQ(d.texts().size(), 2) << d.texts().join("|").toStdString();
     EXPECT_EQ(d.texts().back(), QStringLiteral("เครื่องพิมพ์ไม่พร้อม"));
-    EXPECT_EQ(one(*s, "select fg_clear from invoice where inv_no = '" + no + "'"), "0");
+    EXPECT_EQ(ofBill(*s, "fg_clear", no), "0");
     // The rest of the after-save work is done: the freed table left the list of tables in use,
     // the closed bill is no longer shown for another close.
     EXPECT_EQ(w->header_mode, "normal");
