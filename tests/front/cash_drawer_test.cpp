@@ -16,51 +16,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
+#include "pty_port.h"
 
 namespace {
 
-// A pseudo-terminal: the program opens its slave side as the serial device, the test reads what
-// arrives on the master side.
-struct Pty {
-  int master = -1, slave = -1;
-  QString path;
-  Pty() {
-    char name[256] = {};
-    if (openpty(&master, &slave, name, nullptr, nullptr) != 0) return;
-    path = QString::fromLocal8Bit(name);
-    termios t{};
-    tcgetattr(slave, &t);
-    cfmakeraw(&t);
-    tcsetattr(slave, TCSANOW, &t);
-  }
-  ~Pty() {
-    if (master >= 0) close(master);
-    if (slave >= 0) close(slave);
-  }
-  bool ok() const { return master >= 0 && !path.isEmpty(); }
-  // Everything that arrives within the wait.
-  QByteArray read(int waitMs = 500) {
-    QByteArray out;
-    pollfd p{master, POLLIN, 0};
-    while (poll(&p, 1, out.isEmpty() ? waitMs : 50) > 0 && (p.revents & POLLIN)) {
-      char buf[64];
-      const ssize_t n = ::read(master, buf, sizeof buf);
-      if (n <= 0) break;
-      out.append(buf, int(n));
-    }
-    return out;
-  }
-  termios settings() const {
-    termios t{};
-    tcgetattr(slave, &t);
-    return t;
-  }
-};
+using fwtest::Pty;
 
 // The settings of the slave side while the program has the port open.
 struct SettingsSeen {

@@ -5,6 +5,7 @@
 // in one transaction, and the receipt or tax invoice printed by the form the settings choose.
 // Nothing here is replaced by a hook: the drawer and the print run as in the shop.
 #include "food_wide_test_util.h"
+#include "pty_port.h"
 
 #include "front/front_messages.h"
 #include "platform/errors.h"
@@ -16,47 +17,9 @@
 #include <QSerialPort>
 #include <QTableView>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
 using namespace fwtest;
 
 namespace {
-
-// A pseudo-terminal: the program opens its slave side as the serial device, the test reads what
-// arrives on the master side.
-struct Pty {
-  int master = -1, slave = -1;
-  QString path;
-  Pty() {
-    char name[256] = {};
-    if (openpty(&master, &slave, name, nullptr, nullptr) != 0) return;
-    path = QString::fromLocal8Bit(name);
-    termios t{};
-    tcgetattr(slave, &t);
-    cfmakeraw(&t);
-    tcsetattr(slave, TCSANOW, &t);
-  }
-  ~Pty() {
-    if (master >= 0) close(master);
-    if (slave >= 0) close(slave);
-  }
-  bool ok() const { return master >= 0 && !path.isEmpty(); }
-  QByteArray read(int waitMs = 500) {
-    QByteArray out;
-    pollfd p{master, POLLIN, 0};
-    while (poll(&p, 1, out.isEmpty() ? waitMs : 50) > 0 && (p.revents & POLLIN)) {
-      char buf[64];
-      const ssize_t n = ::read(master, buf, sizeof buf);
-      if (n <= 0) break;
-      out.append(buf, int(n));
-    }
-    return out;
-  }
-};
 
 const QByteArray kByte("\x30", 1);
 
