@@ -1,4 +1,5 @@
 #include "tools/init_folder.h"
+#include "embedded_entry/embedded_db.h"
 #include "platform/control_file.h"
 #include "platform/db.h"
 #include "platform/install_settings.h"
@@ -33,8 +34,15 @@ QStringList upgradeFolder(const QString &folder) {
   const QString installId = textfile::readStartFile(appPath + "App_Database.txt");
   const auto conn = controlfile::lookupProvider(appPath + "data_control.abs", installId);
   if (!conn) throw AppError(installId + QStringLiteral("   ระบบมีปัญหา ติดต่อ Holvarin ..."));
-  db::Connection c(*conn, "init_upgrade");
-  return schema::upgrade(c);
+  QStringList added;
+  {
+    db::Connection c(*conn, "init_upgrade");
+    added = schema::upgrade(c);
+  }
+  // The embedded document file: created when the folder has none yet, else upgraded.
+  for (const QString &a : embedded::layOutFolderFile(appPath, *conn, false))
+    added << QString::fromLatin1(embedded::defaultFileName) + ": " + a;
+  return added;
 }
 
 static QString hashPassword(const QString &pw) {
@@ -122,6 +130,7 @@ Result layOut(const Options &o) {
   r.adminPassword = o.adminPassword;
   if (!o.createAdmin) {
     if (o.demo) addDemoData(r.connString, r.appPath);
+    embedded::layOutFolderFile(r.appPath, r.connString, true);
     return r;
   }
   if (r.adminPassword.isEmpty()) {
@@ -141,6 +150,8 @@ Result layOut(const Options &o) {
     q.exec();
   }
   if (o.demo) addDemoData(r.connString, r.appPath);
+  // The embedded document file, with copies of the settings, devices and registers just laid out.
+  embedded::layOutFolderFile(r.appPath, r.connString, true);
   return r;
 }
 
