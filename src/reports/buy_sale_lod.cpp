@@ -1,0 +1,209 @@
+#include "reports/buy_sale_lod.h"
+
+#include "core/program_globals.h"
+#include "core/window_registry.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+using namespace reports;
+
+namespace {
+const QString kMask = QStringLiteral("##,###,##0.00");
+}
+
+Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(QStringLiteral("Trbuy_sale_lod"), parent) {
+  setPlacement(Placement::TopLeft, {4, 4});
+  addPeriod(Preset::Today, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  RadioGroup2 = addChoice("RadioGroup2", QStringLiteral("  จาก     "),
+                          {QStringLiteral("อุปกรณ์"), QStringLiteral("หมอนวด"), QStringLiteral("อื่น ๆ"),
+                           QStringLiteral("ทั้งหมด")},
+                          3);
+  topRow()->addStretch(1);
+  addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { SpeedButton3Click(); });
+  auto *b4 = addButton("SpeedButton4", QStringLiteral("รายงาน 1"), [this] { preview(QuickRep1, 1); });
+  auto *b5 = addButton("SpeedButton5", QStringLiteral("รายงานสรุป 1"), [this] { preview(QuickRep1, 2); });
+  auto *b6 = addButton("SpeedButton6", QStringLiteral("รายงาน 2"), [this] { preview(QuickRep2, 1); });
+  auto *b7 = addButton("SpeedButton7", QStringLiteral("รายงานสรุป 2"), [this] { preview(QuickRep2, 2); });
+  auto *b8 = addButton("SpeedButton8", QStringLiteral("Export"), [this] { SpeedButton8Click(); });
+  addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
+  addGrid("DBGrid1", {{"of_no", QStringLiteral("สนง"), {}, true},
+                      {"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
+                      {"inv_date", QStringLiteral("วันที่"), {}, false, 80},
+                      {"CUST_NO", QStringLiteral("ลูกค้า")},
+                      {"PRO_NAME", QStringLiteral("รายการสินค้า"), {}, false, 200},
+                      {"PRO_QTY", QStringLiteral("จำนวน"), kMask},
+                      {"PRO_UNIT", QStringLiteral("หน่วยนับ"), {}, true},
+                      {"tt_price", QStringLiteral("เป็นเงิน"), QStringLiteral("###,###,##0.00")},
+                      {"DISCOUNT", QStringLiteral("ลด%"), kMask},
+                      {"Total_price", QStringLiteral("รวม"), QStringLiteral("###,###,##0.00")},
+                      {"Total_rate_vat", QStringLiteral("มูลค่าภาษี"), QStringLiteral("###,###,##0.00")},
+                      {"total", QStringLiteral("รวมสุทธิ"), QStringLiteral("###,###,##0.00")}});
+  lTotal_ = addTotal("Label11", QStringLiteral("รวม"), "Label12");
+  lDiscount_ = addTotal("Label9", QStringLiteral("ส่วนลดรวมบาท"), "Label10");
+  lAfter_ = addTotal("Label4", QStringLiteral("หลังหักส่วนลดรวมบาท"), "Label7");
+  lTax_ = addTotal("Label3", QStringLiteral("ภาษี"), "Label6");
+  lNet_ = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
+  enableWithRows({b4, b5, b6, b7, b8});
+
+  const QList<QPair<QString, QString>> summary = {{"total", QStringLiteral("รวม")},
+                                                  {"discount", QStringLiteral("ส่วนลดรวม")},
+                                                  {"after", QStringLiteral("หลังส่วนลดรวม")},
+                                                  {"tax", QStringLiteral("ภาษี")},
+                                                  {"net", QStringLiteral("รวมสุทธิ")}};
+  spec1_.cols = {{QStringLiteral("ใบสำคัญ"), "inv_no", 22},
+                 {QStringLiteral("วันที่"), "inv_date", 18},
+                 {QStringLiteral("รายการ"), "PRO_NAME", 44},
+                 {QStringLiteral("จำนวน"), "PRO_QTY", 14, kMask},
+                 {QStringLiteral("เป็นเงิน"), "tt_price", 20, kMask},
+                 {QStringLiteral("ลด %"), "DISCOUNT", 12, kMask},
+                 {QStringLiteral("รวม"), "Total_price", 20, kMask},
+                 {QStringLiteral("ภาษี"), "total_rate_vat", 16, kMask},
+                 {QStringLiteral("รวมสุทธิ"), "total", 20, kMask}};
+  spec1_.sumFields = {"PRO_QTY", "tt_price", "Total_price", "total_rate_vat", "total"};
+  spec1_.footerKeys = {"inv_no", "inv_date"};
+  spec1_.summary = summary;
+  buildLineReport(QuickRep1, spec1_);
+
+  spec2_ = spec1_;
+  spec2_.orientation = report::Orientation::Landscape;
+  spec2_.cols = {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 24},
+                 {QStringLiteral("วันที่"), "inv_date", 20},
+                 {QStringLiteral("ลูกค้า"), "cust_no", 22},
+                 {QStringLiteral("รายการ"), "PRO_NAME", 70},
+                 {QStringLiteral("จำนวน"), "PRO_QTY", 18, kMask},
+                 {QStringLiteral("เป็นเงิน"), "tt_price", 24, kMask},
+                 {QStringLiteral("ลด %"), "DISCOUNT", 14, kMask},
+                 {QStringLiteral("รวม"), "Total_price", 24, kMask},
+                 {QStringLiteral("ภาษี"), "total_rate_vat", 20, kMask},
+                 {QStringLiteral("รวมสุทธิ"), "total", 24, kMask}};
+  buildLineReport(QuickRep2, spec2_);
+}
+
+void Trbuy_sale_lod::FormActivate() {
+  if (!firstActivation) return;
+  firstActivation = false;
+  setProperty("Tag", globals().buy_sale_lod_mode.toInt());
+  const bool sales = property("Tag").toInt() == 1;
+  const QString title = sales ? QStringLiteral("รายการขาย-จำหน่าย") : QStringLiteral("รายการซื้อ-นำเข้า");
+  setWindowTitle(title);
+  setLabel(QuickRep1, "title", title);
+  setLabel(QuickRep2, "title", title);
+  setGridTitle("CUST_NO", sales ? QStringLiteral("ลูกค้า") : QStringLiteral("ผู้ขาย"));
+  setLabel(QuickRep2, "h_cust_no", sales ? QStringLiteral("ลูกค้า") : QStringLiteral("ผู้ขาย"));
+  RadioGroup2->setItemIndex(3);
+  RadioGroup2->setVisible(sales);
+  takePeriod();
+  updateRowButtons();
+  guardEvent([this] {
+    haveVat_ = Database1.scalar(QStringLiteral(" select have_vat from tavinsys")).toString();
+    showTotalsByVat();
+  });
+}
+
+void Trbuy_sale_lod::showTotalsByVat() {
+  if (haveVat_ != "0" && haveVat_ != "1") return;
+  const bool noVat = haveVat_ == "0";
+  showTotal(lDiscount_, noVat);
+  showTotal(lAfter_, noVat);
+  showTotal(lTax_, !noVat);
+  for (report::Report *r : {&QuickRep1, &QuickRep2}) {
+    for (const QString &n : {QStringLiteral("discount"), QStringLiteral("after")}) {
+      showElement(*r, "sc_" + n, noVat);
+      showElement(*r, "sv_" + n, noVat);
+    }
+    showElement(*r, "sc_tax", !noVat);
+    showElement(*r, "sv_tax", !noVat);
+  }
+}
+
+void Trbuy_sale_lod::SpeedButton3Click() {
+  firstActivation = false;
+  takePeriod();
+  const bool sales = property("Tag").toInt() == 1;
+  const QString id = installId();
+  const QString head = sales ? QStringLiteral("invoice") : QStringLiteral("order0");
+  const QString line = sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
+  const QString digit = kindDigit(haveVat_, sales);
+  Query1.close();
+  Query1.clear();
+  if (knownDialect(id)) {
+    Query1.add(QStringLiteral(" select %1.inv_no as \"inv_no\", %1.inv_date as \"inv_date\", %1.of_no as \"of_no\", "
+                              "%1.cust_disc as \"cust_disc\", ")
+                   .arg(head));
+    Query1.add(QStringLiteral(" %1.auto as \"AUTO\", %1.cust_no as \"CUST_NO\", %1.pro_no as \"PRO_NO\", "
+                              "%1.pro_name as \"PRO_NAME\", %1.attrib as \"ATTRIB\", %1.attrib2 as \"ATTRIB2\", "
+                              "%1.pro_qty as \"PRO_QTY\", %1.pro_unit as \"PRO_UNIT\", %1.unit_price as \"UNIT_PRICE\", "
+                              "%1.price as \"price\", %1.discount as \"DISCOUNT\", ")
+                   .arg(line));
+    Query1.add(QStringLiteral(" coalesce(%1.pro_qty,0) * coalesce(%1.unit_price,0) as \"tt_price\", "
+                              "coalesce(%1.price,0) as \"Total_price\", %1.tax as \"tax\", "
+                              "coalesce(%1.tax,0) as \"Total_rate_vat\", %1.total as \"total\" ")
+                   .arg(line));
+    Query1.add(QStringLiteral(" from %1, %2 where %1.inv_no = %2.inv_no ").arg(head, line));
+    Query1.add(QStringLiteral(" and ") + dateKeyExpr(id, head + ".inv_date") + QStringLiteral(" between :pbegin and :pend "));
+    if (!digit.isEmpty()) Query1.add(QStringLiteral(" and ") + substrExpr(id, head + ".inv_no", 5, 1) + QStringLiteral(" = :pkind "));
+    if (sales) {
+      const int item = RadioGroup2->itemIndex();
+      if (item >= 0 && item < 3) Query1.add(QStringLiteral(" and invoice1.pro_type = :ptype ")).bind(":ptype", item + 1);
+      else Query1.add(QStringLiteral(" and invoice1.pro_type <> :ptype ")).bind(":ptype", 4);
+    }
+    // A document's lines stay together, so its footer prints once.
+    Query1.add(QStringLiteral(" order by %1.inv_no, %2.auto ").arg(head, line));
+    Query1.bind(":pbegin", fromKey).bind(":pend", toKey);
+    if (!digit.isEmpty()) Query1.bind(":pkind", id == "2" ? QVariant(digit.toInt()) : QVariant(digit));
+  }
+  if (!openQuery1()) return;
+
+  sumTotal = sumTax = sumDiscount = 0;
+  for (int r = 0; r < rowCount(); ++r) {
+    sumTotal += num(r, "Total_price");
+    sumTax += num(r, "Total_rate_vat");
+  }
+  db::Query q(Database1);
+  q.add(QStringLiteral(" select discount from ") + head);
+  q.add(QStringLiteral(" where ") + dateKeyExpr(id, head + ".inv_date") + QStringLiteral(" between :pbegin and :pend "));
+  if (!digit.isEmpty()) {
+    q.add(QStringLiteral(" and ") + substrExpr(id, head + ".inv_no", 5, 1) + QStringLiteral(" = :pkind "));
+    q.bind(":pkind", id == "2" ? QVariant(digit.toInt()) : QVariant(digit));
+  }
+  q.bind(":pbegin", fromKey).bind(":pend", toKey);
+  q.open();
+  for (; !q.eof(); q.next()) sumDiscount += q.num("discount");
+  sumAfter = sumTotal - sumDiscount;
+  sumNet = sumTotal - sumDiscount + sumTax;
+  const QString m = QStringLiteral("###,###,##0.00");
+  const QList<QPair<QString, double>> values = {
+      {"total", sumTotal}, {"discount", sumDiscount}, {"after", sumAfter}, {"tax", sumTax}, {"net", sumNet}};
+  lTotal_->setText(money(sumTotal, m));
+  lDiscount_->setText(money(sumDiscount, m));
+  lAfter_->setText(money(sumAfter, m));
+  lTax_->setText(money(sumTax, m));
+  lNet_->setText(money(sumNet, m));
+  for (report::Report *r : {&QuickRep1, &QuickRep2})
+    for (const auto &v : values) setLabel(*r, "sv_" + v.first, money(v.second, m));
+  showTotalsByVat();
+}
+
+void Trbuy_sale_lod::preview(report::Report &r, int kind) {
+  if (&r == &QuickRep1) {
+    if (kind == 1)
+      setLineReportKind(r, spec1_, true, true, false, {}, {});
+    else
+      setLineReportKind(r, spec1_, false, true, true,
+                        {"inv_no", "inv_date", "PRO_NAME", "tt_price", "DISCOUNT"}, {"tt_price"});
+  } else {
+    if (kind == 1)
+      setLineReportKind(r, spec2_, true, false, false, {}, {});
+    else
+      setLineReportKind(r, spec2_, false, true, true, {"inv_no", "inv_date", "cust_no", "PRO_NAME", "DISCOUNT"}, {});
+  }
+  previewReport(r);
+}
+
+void Trbuy_sale_lod::SpeedButton8Click() {
+  exportCsv(property("Tag").toInt() == 1 ? QStringLiteral("รายการขาย.csv") : QStringLiteral("รายการซื้อ.csv"));
+}
+
+VELMORA_REGISTER_WINDOW(Trbuy_sale_lod)

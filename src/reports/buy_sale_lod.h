@@ -1,0 +1,29 @@
+#pragma once
+// Trbuy_sale_lod: every line of the purchase documents (mode 0) or of the sale documents (mode 1)
+// of a period, with line amounts, tax and the period's totals, in four layouts.
+#include "reports/report_frame.h"
+
+class QLabel;
+
+class Trbuy_sale_lod : public reports::ReportWindow {
+  Q_OBJECT
+public:
+  explicit Trbuy_sale_lod(QWidget *parent = nullptr);
+  report::Report QuickRep1{"Trbuy_sale_lod.QuickRep1"};
+  report::Report QuickRep2{"Trbuy_sale_lod.QuickRep2"};
+  registers::RadioGroup *RadioGroup2 = nullptr;
+  // total, discount, after discount, tax, net of the last processing
+  double sumTotal = 0, sumDiscount = 0, sumAfter = 0, sumTax = 0, sumNet = 0;
+
+public Q_SLOTS:
+  void FormActivate() override;
+  void SpeedButton3Click();
+  void SpeedButton8Click();
+
+private:
+  void showTotalsByVat();
+  void preview(report::Report &r, int kind);
+  reports::LineReportSpec spec1_, spec2_;
+  QString haveVat_;
+  QLabel *lTotal_, *lDiscount_, *lAfter_, *lTax_, *lNet_;
+};

@@ -1,0 +1,472 @@
+#include "reports/report_frame.h"
+
+#include "core/orvyfunc.h"
+#include "core/program_globals.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/number_mask.h"
+#include "platform/textfile.h"
+#include "settings/form_util.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace reports {
+
+// ------------------------------------------------------------------ SQL fragments
+
+bool knownDialect(const QString &installId) {
+  const QString id = installId.trimmed();
+  return id == "1" || id == "2" || id == "3" || id == "4";
+}
+
+QString substrExpr(const QString &installId, const QString &column, int start, int length) {
+  return db::Dialect(installId).substr(column, start, length);
+}
+
+QString concatExpr(const QString &installId, const QStringList &parts) {
+  return db::Dialect(installId).concat(parts);
+}
+
+QString lengthExpr(const QString &installId, const QString &column) {
+  const QString id = installId.trimmed();
+  if (id == "2") return QStringLiteral("len(%1)").arg(column);
+  if (id == "1") return QStringLiteral("char_length(%1)").arg(column);
+  return QStringLiteral("length(%1)").arg(column);
+}
+
+QString dateKeyExpr(const QString &installId, const QString &column) {
+  if (!knownDialect(installId)) return {};
+  return concatExpr(installId, {substrExpr(installId, column, 7, 4), substrExpr(installId, column, 4, 2),
+                                substrExpr(installId, column, 1, 2)});
+}
+
+QString periodKey(const QString &dateText) { return dateText.mid(6, 4) + dateText.mid(3, 2) + dateText.mid(0, 2); }
+
+QString kindDigit(const QString &haveVat, bool sales) {
+  if (haveVat == "0") return sales ? QStringLiteral("1") : QStringLiteral("3");
+  if (haveVat == "1") return sales ? QStringLiteral("2") : QStringLiteral("4");
+  return {};
+}
+
+// ------------------------------------------------------------------ totals
+
+void FixedSum::add(double v) { units_ += qint64(std::nearbyint(v * 10000.0)); }
+
+QString money(double v, const QString &mask) { return numfmt::formatFloat(v, mask); }
+
+// ------------------------------------------------------------------ RowsModel
+
+void RowsModel::setColumns(const QList<Column> &columns) {
+  beginResetModel();
+  columns_ = columns;
+  index_.clear();
+  for (const Column &c : columns_) index_ << (rows_ ? rows_->fieldIndex(c.field) : -1);
+  endResetModel();
+}
+
+void RowsModel::setRows(const report::RowSet *rows) {
+  beginResetModel();
+  rows_ = rows;
+  index_.clear();
+  for (const Column &c : columns_) index_ << (rows_ ? rows_->fieldIndex(c.field) : -1);
+  endResetModel();
+}
+
+void RowsModel::setTitle(const QString &field, const QString &title) {
+  for (int i = 0; i < columns_.size(); ++i) {
+    if (columns_[i].field.compare(field, Qt::CaseInsensitive) == 0) {
+      columns_[i].title = title;
+      Q_EMIT headerDataChanged(Qt::Horizontal, i, i);
+    }
+  }
+}
+
+int RowsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() || !rows_ ? 0 : rows_->size(); }
+int RowsModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+
+QVariant RowsModel::data(const QModelIndex &idx, int role) const {
+  if (!rows_ || !idx.isValid() || idx.column() >= columns_.size()) return {};
+  const int f = index_.value(idx.column(), -1);
+  if (f < 0) return {};
+  const QVariant &v = rows_->at(idx.row(), f);
+  const Column &c = columns_[idx.column()];
+  if (role == Qt::DisplayRole) {
+    if (v.isNull()) return QString();
+    if (!c.mask.isEmpty()) return numfmt::formatValue(v, c.mask);
+    return v.toString();
+  }
+  if (role == Qt::TextAlignmentRole && !c.mask.isEmpty()) return int(Qt::AlignRight | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant RowsModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (o == Qt::Horizontal && role == Qt::DisplayRole && section < columns_.size()) return columns_[section].title;
+  return {};
+}
+
+// ------------------------------------------------------------------ ReportWindow
+
+ReportWindow::ReportWindow(const QString &className, QWidget *parent)
+    : registers::ActivatingWindow(parent), Database1(globals().conn_string, className), Query1(Database1) {
+  setObjectName(className);
+  main_ = new QVBoxLayout(this);
+  main_->setContentsMargins(6, 6, 6, 6);
+  main_->setSpacing(4);
+  top_ = new QHBoxLayout;
+  bar_ = new QHBoxLayout;
+  main_->addLayout(top_);
+  main_->addLayout(bar_);
+  bar_->addStretch(1);
+  resize(990, 600);
+}
+
+ReportWindow::~ReportWindow() {
+  Query1.close();
+  Database1.close();
+}
+
+QString ReportWindow::installId() const { return globals().install_id.trimmed(); }
+
+QVariant ReportWindow::at(int r, const QString &field) const {
+  const int f = rows_.fieldIndex(field);
+  if (f < 0 || r < 0 || r >= rows_.size()) return {};
+  return rows_.at(r, f);
+}
+
+double ReportWindow::num(int r, const QString &field) const { return registers::variantNumber(at(r, field)); }
+
+void ReportWindow::addPeriod(Preset preset, const QString &fromCaption, const QString &toCaption) {
+  auto *l1 = new QLabel(fromCaption, this);
+  l1->setObjectName("Label1");
+  Picker1 = new QDateEdit(this);
+  Picker1->setObjectName("Picker1");
+  auto *l2 = new QLabel(toCaption, this);
+  l2->setObjectName("Label2");
+  Picker2 = new QDateEdit(this);
+  Picker2->setObjectName("Picker2");
+  for (QDateEdit *d : {Picker1, Picker2}) {
+    d->setDisplayFormat("dd/MM/yyyy");
+    d->setCalendarPopup(true);
+  }
+  const QDate today = QDate::currentDate();
+  if (preset == Preset::Month) {
+    const QString t = DateToBuddhistText(today);
+    const int m = t.mid(3, 2).toInt();
+    const int y = t.mid(6, 4).toInt();
+    Picker1->setDate(BuddhistTextToDate(MonthStartText(m, y)));
+    Picker2->setDate(BuddhistTextToDate(MonthEndText(m, y)));
+  } else {
+    Picker1->setDate(today);
+    Picker2->setDate(today);
+  }
+  top_->addWidget(l1);
+  top_->addWidget(Picker1);
+  top_->addWidget(l2);
+  top_->addWidget(Picker2);
+}
+
+registers::RadioGroup *ReportWindow::addChoice(const QString &name, const QString &title, const QStringList &items,
+                                               int index, QHBoxLayout *into) {
+  auto *g = new registers::RadioGroup(this, name, title, items);
+  g->setItemIndex(index);
+  (into ? into : top_)->addWidget(g);
+  return g;
+}
+
+QLineEdit *ReportWindow::addEdit(const QString &name, const QString &labelName, const QString &caption,
+                                 QHBoxLayout *into, int width) {
+  auto *box = new QVBoxLayout;
+  auto *l = new QLabel(caption, this);
+  l->setObjectName(labelName);
+  auto *e = new QLineEdit(this);
+  e->setObjectName(name);
+  e->setMinimumWidth(width);
+  box->addWidget(l);
+  box->addWidget(e);
+  box->addStretch(1);
+  (into ? into : top_)->addLayout(box);
+  return e;
+}
+
+QToolButton *ReportWindow::addButton(const QString &name, const QString &caption, std::function<void()> handler) {
+  // Buttons stand left of the stretch that closes the row.
+  auto *b = new QToolButton(this);
+  b->setObjectName(name);
+  b->setText(caption);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  b->setMinimumHeight(28);
+  bar_->insertWidget(bar_->count() - 1, b);
+  connect(b, &QToolButton::clicked, this, [handler = std::move(handler)] { guardEvent(handler); });
+  return b;
+}
+
+QTableView *ReportWindow::addGrid(const QString &name, const QList<Column> &columns) {
+  model_ = new RowsModel(this);
+  model_->setColumns(columns);
+  model_->setRows(&rows_);
+  grid_ = new QTableView(this);
+  grid_->setObjectName(name);
+  grid_->setModel(model_);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->verticalHeader()->setDefaultSectionSize(22);
+  grid_->verticalHeader()->setVisible(false);
+  for (int i = 0; i < columns.size(); ++i) {
+    grid_->setColumnHidden(i, columns[i].hidden);
+    if (columns[i].width > 0) grid_->setColumnWidth(i, columns[i].width);
+  }
+  main_->addWidget(grid_, 1);
+  return grid_;
+}
+
+QLabel *ReportWindow::addTotal(const QString &captionName, const QString &caption, const QString &valueName) {
+  if (!totals_) {
+    totals_ = new QGridLayout;
+    totals_->setHorizontalSpacing(12);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addLayout(totals_);
+    main_->addLayout(row);
+  }
+  auto *c = new QLabel(caption, this);
+  c->setObjectName(captionName);
+  auto *v = new QLabel(QStringLiteral("0.00"), this);
+  v->setObjectName(valueName);
+  v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  v->setMinimumWidth(110);
+  v->setFrameShape(QFrame::StyledPanel);
+  const int r = totalCount_ % 2, col = (totalCount_ / 2) * 2;
+  totals_->addWidget(c, r, col);
+  totals_->addWidget(v, r, col + 1);
+  ++totalCount_;
+  v->setProperty("captionLabel", QVariant::fromValue<QObject *>(c));
+  return v;
+}
+
+void ReportWindow::showTotal(QLabel *value, bool shown) {
+  if (!value) return;
+  value->setVisible(shown);
+  if (auto *c = qobject_cast<QLabel *>(value->property("captionLabel").value<QObject *>())) c->setVisible(shown);
+}
+
+void ReportWindow::updateRowButtons() {
+  const bool any = !rows_.empty();
+  for (QWidget *w : rowButtons_) {
+    if (hideRowButtons_) w->setVisible(any);
+    else w->setEnabled(any);
+  }
+}
+
+void ReportWindow::takePeriod() {
+  fromText = DateToBuddhistText(Picker1->date());
+  toText = DateToBuddhistText(Picker2->date());
+  fromKey = periodKey(fromText);
+  toKey = periodKey(toText);
+}
+
+void ReportWindow::clearRows() {
+  model_ ? model_->setRows(nullptr) : void();
+  rows_ = report::RowSet();
+  if (model_) model_->setRows(&rows_);
+  updateRowButtons();
+}
+
+bool ReportWindow::openQuery1() {
+  cancelRequested_ = false;
+  cancelled_ = false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (model_) model_->setRows(nullptr);   // the grid does not follow the read
+  std::unique_ptr<QProgressDialog> progress;
+  struct Restore {
+    ReportWindow *w;
+    std::unique_ptr<QProgressDialog> &p;
+    ~Restore() {
+      p.reset();
+      if (w->model_) w->model_->setRows(&w->rows_);
+      w->updateRowButtons();
+      QApplication::restoreOverrideCursor();
+    }
+  } restore{this, progress};
+
+  rows_ = report::RowSet();
+  QElapsedTimer clock;
+  clock.start();
+  Query1.open();
+  report::RowSet rs(Query1.fieldNames());
+  const int n = Query1.fieldCount();
+  int count = 0;
+  for (; !Query1.eof(); Query1.next()) {
+    std::vector<QVariant> values;
+    values.reserve(n);
+    for (int i = 0; i < n; ++i) values.push_back(Query1.value(i));
+    rs.addRow(std::move(values));
+    if ((++count & 255) == 0) {
+      if (!progress && clock.elapsed() > 400) {
+        progress = std::make_unique<QProgressDialog>(QStringLiteral("กำลังประมวลผล..."), QStringLiteral("ยกเลิก"), 0,
+                                                     0, this);
+        progress->setObjectName("ProcessProgress");
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(0);
+        connect(progress.get(), &QProgressDialog::canceled, this, [this] { cancelRequested_ = true; });
+        progress->show();
+      }
+      if (progress) progress->setLabelText(QStringLiteral("กำลังประมวลผล... %1 รายการ").arg(count));
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (cancelRequested_) break;
+    }
+  }
+  if (cancelRequested_) {
+    Query1.close();
+    cancelled_ = true;
+    return false;
+  }
+  rows_ = std::move(rs);
+  return true;
+}
+
+void ReportWindow::exportCsv(const QString &fileName) {
+  const QString path = globals().app_path + QStringLiteral("CSV\\") + fileName;
+  const ExportResult r = ExportQueryToTextFile(path, Query1);
+  if (r == ExportResult::Written)
+    dlg::ShowMessage(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + path + QStringLiteral(" เรียบร้อยแล้ว..."));
+  else if (r == ExportResult::Failed)
+    dlg::ShowMessage(QStringLiteral("ไม่สามารถดำเนินการได้..."));
+}
+
+void ReportWindow::previewReport(report::Report &r) {
+  r.setRows(rows_);
+  r.preview();
+  r.clearDataSet();
+}
+
+int ReportWindow::currentRow() const {
+  if (!grid_ || !grid_->selectionModel()) return -1;
+  const QModelIndex i = grid_->currentIndex();
+  return i.isValid() ? i.row() : -1;
+}
+
+QString ReportWindow::gridValue(const QString &field) const { return str(currentRow(), field); }
+
+void ReportWindow::setGridTitle(const QString &field, const QString &title) {
+  if (model_) model_->setTitle(field, title);
+}
+
+void ReportWindow::closeWindow() { settings::closeForm(this); }
+
+// ------------------------------------------------------------------ list reports
+
+namespace {
+report::Font thai(double size, bool bold = false) { return report::Font(QStringLiteral("CordiaUPC"), size, bold); }
+} // namespace
+
+void buildListReport(report::Report &r, const QString &title, const QList<ReportColumn> &cols,
+                     report::Orientation o, bool withPeriod, bool withTime) {
+  r.setPaper(report::Paper::letter());
+  r.setOrientation(o);
+  r.setMargins(10, 10, 10, 10);
+  r.setDefaultFont(thai(12));
+  const double width = (o == report::Orientation::Portrait ? 215.9 : 279.4) - 20;
+  auto *head = r.pageHeader(withPeriod ? 17 : 11);
+  head->addLabel("title", {0, 1, width, 0}, title, thai(16, true), report::Align::Center);
+  if (withPeriod) head->addLabel("period", {0, 9, width, 0}, {}, thai(12), report::Align::Center);
+  head->addSysData("printed", {width - 50, 1, 50, 0}, withTime ? report::SysData::DateTime : report::SysData::Date,
+                   thai(10), report::Align::Right);
+  auto *ch = r.columnHeader(8);
+  double x = 0;
+  for (const ReportColumn &c : cols) {
+    ch->addLabel("h_" + c.field, {x, 1, c.width - 1, 0}, c.title, thai(12, true),
+                 c.mask.isEmpty() ? c.align : report::Align::Right);
+    x += c.width;
+  }
+  ch->addHLine("h_rule", 0, 7.5, width);
+  auto *d = r.detail(6);
+  x = 0;
+  for (const ReportColumn &c : cols) {
+    d->addField("d_" + c.field, {x, 0.5, c.width - 1, 0}, c.field, c.mask, {},
+                c.mask.isEmpty() ? c.align : report::Align::Right);
+    x += c.width;
+  }
+  auto *foot = r.pageFooter(8);
+  foot->addHLine("f_rule", 0, 0.5, width);
+  auto *page = foot->addPageNumber("page", {width - 40, 1.5, 40, 0}, thai(11), report::Align::Right);
+  page->setPrefix(QStringLiteral("หน้า "));
+}
+
+double columnLeft(const QList<ReportColumn> &cols, const QString &field) {
+  double x = 0;
+  for (const ReportColumn &c : cols) {
+    if (c.field.compare(field, Qt::CaseInsensitive) == 0) return x;
+    x += c.width;
+  }
+  return x;
+}
+
+void addColumnSums(report::Band *band, const QList<ReportColumn> &cols, const QStringList &fields,
+                   const QString &prefix, const QString &mask) {
+  double x = 0;
+  for (const ReportColumn &c : cols) {
+    if (fields.contains(c.field, Qt::CaseInsensitive))
+      band->addSum(prefix + c.field, {x, 0.5, c.width - 1, 0}, c.field, mask, {}, report::Align::Right);
+    x += c.width;
+  }
+}
+
+void buildLineReport(report::Report &r, const LineReportSpec &spec) {
+  buildListReport(r, spec.title, spec.cols, spec.orientation, spec.withPeriod);
+  auto *g = r.addGroupFooter(spec.groupField, 6.5);
+  g->addHLine("g_rule", columnLeft(spec.cols, spec.sumFields.value(0)), 0.2,
+              190.0 - columnLeft(spec.cols, spec.sumFields.value(0)));
+  double x = 0;
+  for (const ReportColumn &c : spec.cols) {
+    if (spec.footerKeys.contains(c.field, Qt::CaseInsensitive))
+      g->addField("g_" + c.field, {x, 0.5, c.width - 1, 0}, c.field, c.mask);
+    x += c.width;
+  }
+  const double capX = columnLeft(spec.cols, spec.sumFields.value(0)) - 14;
+  g->addLabel("g_caption", {std::max(0.0, capX), 0.5, 13, 0}, QStringLiteral("รวม "), {}, report::Align::Right);
+  addColumnSums(g, spec.cols, spec.sumFields, "gs_");
+  if (!spec.summary.isEmpty()) {
+    auto *s = r.summary(4 + 6.0 * spec.summary.size());
+    const double valueX = columnLeft(spec.cols, spec.cols.last().field);
+    const double valueW = spec.cols.last().width - 1;
+    double y = 2;
+    for (const auto &item : spec.summary) {
+      s->addLabel("sc_" + item.first, {valueX - 45, y, 44, 0}, item.second, {}, report::Align::Right);
+      s->addLabel("sv_" + item.first, {valueX, y, valueW, 0}, QStringLiteral("0.00"), {}, report::Align::Right);
+      y += 6;
+    }
+  }
+}
+
+void setLineReportKind(report::Report &r, const LineReportSpec &spec, bool detailOn, bool footerOn,
+                       bool footerKeysOn, const QStringList &hiddenTitles, const QStringList &hiddenSums) {
+  r.detail()->setEnabled(detailOn);
+  for (const ReportColumn &c : spec.cols) {
+    showElement(r, "h_" + c.field, !hiddenTitles.contains(c.field, Qt::CaseInsensitive));
+    showElement(r, "g_" + c.field, footerKeysOn);
+    showElement(r, "gs_" + c.field, !hiddenSums.contains(c.field, Qt::CaseInsensitive));
+  }
+  if (report::Element *e = r.element("g_caption")) e->band()->setEnabled(footerOn);
+}
+
+void showElement(report::Report &r, const QString &name, bool shown) {
+  if (report::Element *e = r.element(name)) e->setVisible(shown);
+}
+
+void setLabel(report::Report &r, const QString &name, const QString &text) {
+  if (auto *l = r.get<report::Label>(name)) l->setText(text);
+}
+
+} // namespace reports

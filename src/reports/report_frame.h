@@ -1,0 +1,241 @@
+#pragma once
+// What every report window shares: its own connection, the two date pickers and the period keys,
+// the SQL fragments of the installation's dialect, the process step that reads the report query
+// into memory under the hourglass (with a progress box and a cancel button on long reads), the
+// grid of the rows with its column titles and masks, the totals panel, the report buttons that
+// follow the row count, the preview of the report forms and the CSV export.
+//
+// A report window derives from ReportWindow, lays out its own choices, columns, totals and report
+// forms in its constructor, and writes its statement into Query1 in its process handler. Every
+// value goes into the statement as a bound parameter; only the dialect's fixed fragments are
+// spliced in.
+#include "platform/db.h"
+#include "platform/report/report.h"
+#include "registers/register_widgets.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QDateEdit;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QProgressDialog;
+class QTableView;
+class QToolButton;
+class QVBoxLayout;
+
+namespace reports {
+
+// ------------------------------------------------------------------ SQL fragments
+
+// The date column (text "dd/mm/yyyy") rebuilt as yyyymmdd inside SQL, written for the
+// installation's dialect ("1" concat of substrings, "2" substring with +, "3" and "4" substr with
+// ||); an empty text for any other identifier.
+QString dateKeyExpr(const QString &installId, const QString &column);
+// Characters start..start+length-1 of a column (substring or substr by dialect).
+QString substrExpr(const QString &installId, const QString &column, int start, int length);
+// Texts joined (concat, + or || by dialect).
+QString concatExpr(const QString &installId, const QStringList &parts);
+// The length in characters of a text.
+QString lengthExpr(const QString &installId, const QString &column);
+// True for the identifiers "1" to "4", for which the windows build their statements.
+bool knownDialect(const QString &installId);
+
+// The period key yyyymmdd of a date text dd/mm/yyyy (its characters 7-10, 4-5 and 1-2).
+QString periodKey(const QString &dateText);
+// The kind digit of the documents that a report keeps by have_vat: sales "1"/"2", purchases
+// "3"/"4"; empty (no condition) for any other value.
+QString kindDigit(const QString &haveVat, bool sales);
+
+// ------------------------------------------------------------------ totals
+
+// A total summed in fixed point with four decimals: each value times 10000, rounded to the
+// nearest integer (halves to even), added as a 64-bit integer.
+class FixedSum {
+public:
+  void clear() { units_ = 0; }
+  void add(double v);
+  double value() const { return double(units_) / 10000.0; }
+  qint64 units() const { return units_; }
+
+private:
+  qint64 units_ = 0;
+};
+
+// An amount as the totals show it ("##,###,##0.00" unless another mask is given).
+QString money(double v, const QString &mask = QStringLiteral("##,###,##0.00"));
+
+// ------------------------------------------------------------------ the grid
+
+struct Column {
+  QString field;
+  QString title;
+  QString mask;      // number mask of the shown value (empty: as it comes)
+  bool hidden = false;
+  int width = 0;     // pixels; 0 lets the grid choose
+};
+
+// The rows of the last processing, shown by the grid.
+class RowsModel : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  explicit RowsModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+  void setColumns(const QList<Column> &columns);
+  void setRows(const report::RowSet *rows);
+  const QList<Column> &columns() const { return columns_; }
+  void setTitle(const QString &field, const QString &title);
+
+  int rowCount(const QModelIndex &parent = {}) const override;
+  int columnCount(const QModelIndex &parent = {}) const override;
+  QVariant data(const QModelIndex &idx, int role) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+private:
+  QList<Column> columns_;
+  QList<int> index_;
+  const report::RowSet *rows_ = nullptr;
+};
+
+// ------------------------------------------------------------------ the window
+
+class ReportWindow : public registers::ActivatingWindow {
+  Q_OBJECT
+public:
+  ReportWindow(const QString &className, QWidget *parent = nullptr);
+  ~ReportWindow() override;
+
+  db::Connection Database1;
+  db::Query Query1;
+
+  // The rows that the last processing read (field names as the statement gives them).
+  const report::RowSet &rows() const { return rows_; }
+  int rowCount() const { return rows_.size(); }
+  // The value of a field in row r of the last processing.
+  QVariant at(int r, const QString &field) const;
+  double num(int r, const QString &field) const;
+  QString str(int r, const QString &field) const { return at(r, field).toString(); }
+
+  // Stops a processing that is reading its rows (the progress box's cancel button).
+  void cancelProcessing() { cancelRequested_ = true; }
+  bool lastProcessingCancelled() const { return cancelled_; }
+
+  QDateEdit *Picker1 = nullptr;
+  QDateEdit *Picker2 = nullptr;
+
+protected:
+  enum class Preset { Today, Month, None };
+
+  // Layout pieces, in the order they stand in the window.
+  QHBoxLayout *topRow() const { return top_; }
+  QHBoxLayout *buttonRow() const { return bar_; }
+  void addPeriod(Preset preset, const QString &fromCaption, const QString &toCaption);
+  registers::RadioGroup *addChoice(const QString &name, const QString &title, const QStringList &items,
+                                   int index = 0, QHBoxLayout *into = nullptr);
+  QLineEdit *addEdit(const QString &name, const QString &labelName, const QString &caption,
+                     QHBoxLayout *into = nullptr, int width = 160);
+  QToolButton *addButton(const QString &name, const QString &caption, std::function<void()> handler);
+  QTableView *addGrid(const QString &name, const QList<Column> &columns);
+  // A caption and its value label in the totals panel ("0.00" until the first processing).
+  QLabel *addTotal(const QString &captionName, const QString &caption, const QString &valueName);
+  void showTotal(QLabel *value, bool shown);
+  // The widgets that are enabled only while the last processing read at least one row.
+  void enableWithRows(const QList<QWidget *> &widgets) { rowButtons_ = widgets; updateRowButtons(); }
+  void setRowButtonsHidden(bool hiddenWhenEmpty) { hideRowButtons_ = hiddenWhenEmpty; }
+  void updateRowButtons();
+
+  // The from and to texts of the pickers and their period keys.
+  void takePeriod();
+  QString fromText, toText, fromKey, toKey;
+  QString installId() const;
+
+  // Runs Query1 (its statement and bindings already set) and reads every row into memory under
+  // the hourglass, the grid detached; a read that lasts shows a progress box whose cancel button
+  // stops it (the rows read are then dropped). Raises DbError when the statement fails; returns
+  // false when the user cancelled.
+  bool openQuery1();
+  // Empties the rows, the grid and the buttons.
+  void clearRows();
+
+  // Writes Query1 into app_path + "CSV\" + file name with the shared export routine, then shows
+  // the window's own message: the completion text only when the file was written, the failure
+  // text when it could not be written.
+  void exportCsv(const QString &fileName);
+  // A report form of this window: previews it on the rows of the last processing.
+  void previewReport(report::Report &r);
+  // The current grid row (-1 when none) and its field.
+  int currentRow() const;
+  QString gridValue(const QString &field) const;
+  void setGridTitle(const QString &field, const QString &title);
+
+  void closeWindow();
+  bool firstActivation = true;
+  QTableView *grid_ = nullptr;
+  RowsModel *model_ = nullptr;
+
+private:
+  QVBoxLayout *main_ = nullptr;
+  QHBoxLayout *top_ = nullptr;
+  QHBoxLayout *bar_ = nullptr;
+  QGridLayout *totals_ = nullptr;
+  int totalCount_ = 0;
+  report::RowSet rows_;
+  QList<QWidget *> rowButtons_;
+  bool hideRowButtons_ = false;
+  bool cancelRequested_ = false;
+  bool cancelled_ = false;
+};
+
+// Page header, column titles and detail fields of a tabular report, laid out from left to right.
+struct ReportColumn {
+  QString title;
+  QString field;
+  double width;                    // millimetres
+  QString mask;                    // number mask (empty: the text as it is)
+  report::Align align = report::Align::Left;
+};
+
+// Builds the common skeleton of a list report: Letter paper, margins, the title (and an optional
+// period line) with the print date and time in the page header, the column titles, one detail
+// line per row, "หน้า" and the page number in the page footer. Titles are named "h_<field>" and
+// detail fields "d_<field>"; the title label is "title", the period line "period".
+void buildListReport(report::Report &r, const QString &title, const QList<ReportColumn> &cols,
+                     report::Orientation o = report::Orientation::Portrait, bool withPeriod = false,
+                     bool withTime = true);
+// The x position (mm) of a column of a report built by buildListReport.
+double columnLeft(const QList<ReportColumn> &cols, const QString &field);
+// Adds sums of fields at their columns' places to a band ("<prefix><field>").
+void addColumnSums(report::Band *band, const QList<ReportColumn> &cols, const QStringList &fields,
+                   const QString &prefix, const QString &mask = QStringLiteral("##,###,##0.00"));
+// A list of document lines with a group footer per document (its key fields and sums) and a
+// summary of labelled totals, printed as a detail report or, with the detail band off, as one
+// line per document. Group-footer fields are "g_<field>", its sums "gs_<field>", its caption
+// "g_caption"; summary captions "sc_<name>" and values "sv_<name>".
+struct LineReportSpec {
+  QString title;
+  report::Orientation orientation = report::Orientation::Portrait;
+  QList<ReportColumn> cols;
+  QStringList sumFields;
+  QStringList footerKeys;
+  QString groupField = QStringLiteral("inv_no");
+  QList<QPair<QString, QString>> summary;
+  bool withPeriod = false;
+};
+void buildLineReport(report::Report &r, const LineReportSpec &spec);
+// One variant of a line report: the detail band, the group footer and its key fields on or off,
+// and the column titles and footer sums that the variant leaves out.
+void setLineReportKind(report::Report &r, const LineReportSpec &spec, bool detailOn, bool footerOn,
+                       bool footerKeysOn, const QStringList &hiddenTitles, const QStringList &hiddenSums);
+// Shows or hides an element of a report by name (nothing when there is none).
+void showElement(report::Report &r, const QString &name, bool shown);
+// Sets a label's text (nothing when there is none).
+void setLabel(report::Report &r, const QString &name, const QString &text);
+
+} // namespace reports
