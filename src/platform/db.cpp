@@ -10,7 +10,92 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include <unordered_map>
+
 namespace db {
+
+class StatementCache;
+
+// A prepared statement kept by its connection. The record and the index of its field names are
+// read once per result shape (the same text gives the same columns).
+struct Statement {
+  std::weak_ptr<StatementCache> owner;   // the connection's cache (gone once it closed)
+  QString sql;
+  bool select = false;
+  std::unique_ptr<QSqlQuery> q;
+  bool inUse = false;
+  quint64 lastUse = 0;
+  QStringList boundNames;          // the names bound at the last run, in order
+  QSqlRecord record;
+  QHash<QString, int> index;       // lower-case field name -> column
+  bool haveRecord = false;
+};
+
+class StatementCache {
+public:
+  // Idle statements kept per connection; the least recently used is dropped beyond it.
+  static constexpr int kMaxIdle = 256;
+  std::unordered_map<QString, std::vector<std::shared_ptr<Statement>>> byText;
+  quint64 clock = 0;
+  int idle = 0;
+  int prepared = 0;
+
+  void dropOldestIdle() {
+    std::vector<std::shared_ptr<Statement>> *bucket = nullptr;
+    std::size_t at = 0;
+    quint64 oldest = ~quint64(0);
+    for (auto &[key, v] : byText)
+      for (std::size_t i = 0; i < v.size(); ++i)
+        if (!v[i]->inUse && v[i]->lastUse < oldest) {
+          oldest = v[i]->lastUse;
+          bucket = &v;
+          at = i;
+        }
+    if (!bucket) return;
+    (*bucket)[at]->q.reset();
+    bucket->erase(bucket->begin() + std::ptrdiff_t(at));
+    --idle;
+  }
+
+  // Drops every kept statement. A statement in use stays with its Query until that closes it
+  // (then it is freed), unless the connection closes (then it is freed now and the Query reads
+  // as closed).
+  void release(const std::shared_ptr<Statement> &st) {
+    if (!st->inUse) return;
+    st->inUse = false;
+    if (!st->q) return;
+    st->q->finish();
+    const QString key = (st->select ? QLatin1Char('S') : QLatin1Char('X')) + st->sql;
+    auto it = byText.find(key);
+    if (it == byText.end() || std::find(it->second.begin(), it->second.end(), st) == it->second.end()) {
+      st->q.reset();   // not kept (DDL, or dropped while in use)
+      return;
+    }
+    // One idle copy per text is enough; a second one was only needed while both were open.
+    int idleHere = 0;
+    for (const auto &o : it->second)
+      if (!o->inUse && o->q) ++idleHere;
+    if (idleHere > 1) {
+      st->q.reset();
+      it->second.erase(std::find(it->second.begin(), it->second.end(), st));
+      return;
+    }
+    ++idle;
+    while (idle > kMaxIdle) dropOldestIdle();
+  }
+
+  void clear(bool inUseToo) {
+    for (auto &[key, v] : byText)
+      for (auto &st : v)
+        if (!st->inUse || inUseToo) {
+          if (st->q) st->q->finish();
+          st->q.reset();
+          st->inUse = false;
+        }
+    byText.clear();
+    idle = 0;
+  }
+};
 
 static bool looksLikeSqliteFile(const QString &s) {
   static const QRegularExpression re(QStringLiteral("\\.(s3db|sqlite|sqlite3|db)$"),
@@ -117,12 +202,16 @@ QString uniqueConnectionName(const QString &owner) {
 static DbError::Kind classify(const QSqlError &e, Engine engine) {
   const QString code = e.nativeErrorCode();
   const QString text = e.text().toLower();
-  if (e.type() == QSqlError::ConnectionError) return DbError::Kind::Connection;
+  // The SQLite driver reports every failed step (a busy file, a violated constraint) as a
+  // connection error, so its codes are read first.
   if (engine == Engine::SQLite) {
     if (code == "5" || code == "6" || text.contains("database is locked") || text.contains("busy"))
       return DbError::Kind::Busy;
     if (code == "19" || text.contains("constraint")) return DbError::Kind::Constraint;
-  } else if (engine == Engine::PostgreSQL) {
+  }
+  if (e.type() == QSqlError::ConnectionError) return DbError::Kind::Connection;
+  if (engine == Engine::SQLite) return DbError::Kind::Other;
+  if (engine == Engine::PostgreSQL) {
     if (code == "40001" || code == "40P01" || code == "55P03" || text.contains("lock"))
       return DbError::Kind::Busy;
     if (code.startsWith("23")) return DbError::Kind::Constraint;
@@ -140,7 +229,66 @@ static QString errText(const QSqlError &e) {
   return blankPasswords(t);
 }
 
+Connection::Connection() = default;
 Connection::Connection(const QString &connString, const QString &owner) { open(connString, owner); }
+
+static bool isDdl(const QString &sql) {
+  static const QRegularExpression re(QStringLiteral("^\\s*(create|alter|drop|truncate|vacuum|analyze|reindex)\\b"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  return re.match(sql).hasMatch();
+}
+
+std::shared_ptr<Statement> Connection::acquireStatement(const QString &sql, bool select) {
+  QSqlDatabase d = qdb();
+  if (!cache_) cache_ = std::make_shared<StatementCache>();
+  StatementCache &c = *cache_;
+  const QString key = (select ? QLatin1Char('S') : QLatin1Char('X')) + sql;
+  auto &bucket = c.byText[key];
+  for (auto &st : bucket) {
+    if (!st->inUse && st->q) {
+      st->inUse = true;
+      st->lastUse = ++c.clock;
+      --c.idle;
+      return st;
+    }
+  }
+  auto st = std::make_shared<Statement>();
+  st->owner = cache_;
+  st->sql = sql;
+  st->select = select;
+  st->q = std::make_unique<QSqlQuery>(d);
+  // Selects are read forward only: on SQLite the rows are stepped as they are read. On
+  // PostgreSQL a forward-only result is fetched row by row and lost when another statement runs
+  // on the connection before the last row was read, so a select there holds its whole result
+  // and queries may nest as they do on SQLite.
+  st->q->setForwardOnly(select && spec_.engine != Engine::PostgreSQL);
+  if (!st->q->prepare(sql)) {
+    const QSqlError e = st->q->lastError();
+    st->q.reset();
+    if (bucket.empty()) c.byText.erase(key);
+    throw DbError(errText(e), classify(e, spec_.engine));
+  }
+  ++c.prepared;
+  st->inUse = true;
+  st->lastUse = ++c.clock;
+  // DDL is prepared afresh each time (and drops the kept statements once it has run).
+  if (!isDdl(sql)) bucket.push_back(st);
+  else if (bucket.empty()) c.byText.erase(key);
+  return st;
+}
+
+void Connection::releaseStatement(const std::shared_ptr<Statement> &st) {
+  if (!st) return;
+  if (auto c = st->owner.lock()) c->release(st);
+  else if (st->q) st->q.reset();
+  st->inUse = false;
+}
+
+void Connection::clearStatements() {
+  if (cache_) cache_->clear(false);
+}
+
+int Connection::statementsPrepared() const { return cache_ ? cache_->prepared : 0; }
 
 Connection::~Connection() { close(); }
 
@@ -200,6 +348,9 @@ void Connection::open(const QString &connString, const QString &owner) {
 void Connection::close() {
   if (name_.isEmpty()) return;
   if (inTx_) rollback();
+  // Kept statements go before the connection does (a Query still holding one sees it closed).
+  if (cache_) cache_->clear(true);
+  cache_.reset();
   {
     QSqlDatabase d = QSqlDatabase::database(name_, false);
     if (d.isOpen()) d.close();
@@ -268,6 +419,7 @@ int Connection::exec(const QString &sql, const std::vector<std::pair<QString, QV
 }
 
 void Connection::execDirect(const QString &sql) {
+  clearStatements();
   QSqlQuery q(qdb());
   if (!q.exec(sql)) throw DbError(errText(q.lastError()), classify(q.lastError(), spec_.engine));
 }
@@ -283,7 +435,9 @@ QVariant Connection::scalar(const QString &sql, const std::vector<std::pair<QStr
 // ---------------------------------------------------------------- Query
 
 Query::Query(Connection &conn, const QString &sql) : conn_(conn), sql_(sql) {}
-Query::~Query() = default;
+Query::~Query() { close(); }
+
+QSqlQuery *Query::q() const { return st_ ? st_->q.get() : nullptr; }
 
 Query &Query::clear() {
   close();
@@ -310,29 +464,72 @@ Query &Query::bind(const QString &name, const QVariant &value) {
   return *this;
 }
 
+static void bindAll(Statement &st, const std::vector<std::pair<QString, QVariant>> &binds) {
+  QSqlQuery &sq = *st.q;
+  // A statement kept from an earlier run holds that run's values: a placeholder this run does
+  // not bind must read as NULL, as on a fresh statement.
+  bool sameNames = int(binds.size()) == st.boundNames.size();
+  for (std::size_t i = 0; sameNames && i < binds.size(); ++i) sameNames = binds[i].first == st.boundNames[int(i)];
+  if (!sameNames) {
+    for (const QString &old : std::as_const(st.boundNames)) {
+      bool still = false;
+      for (const auto &b : binds) still = still || b.first == old;
+      if (!still) sq.bindValue(old, QVariant());
+    }
+    st.boundNames.clear();
+    for (const auto &b : binds) st.boundNames << b.first;
+  }
+  for (const auto &b : binds) {
+    // An empty QString must reach the database as '' rather than NULL.
+    if (b.second.typeId() == QMetaType::QString && b.second.toString().isNull()) sq.bindValue(b.first, QString(""));
+    else sq.bindValue(b.first, b.second);
+  }
+}
+
 void Query::run(bool select) {
   close();
-  q_ = std::make_unique<QSqlQuery>(conn_.qdb());
-  if (select) q_->setForwardOnly(true);
-  if (!q_->prepare(sql_)) {
-    QSqlError e = q_->lastError();
-    q_.reset();
+  st_ = conn_.acquireStatement(sql_, select);
+  bindAll(*st_, binds_);
+  bool ok = st_->q->exec();
+  if (!ok && conn_.engine() == Engine::PostgreSQL && !conn_.inTransaction() &&
+      st_->q->lastError().nativeErrorCode() == QLatin1String("0A000")) {
+    // "cached plan must not change result type": a table was changed since the statement was
+    // prepared. Outside a transaction it is prepared afresh and run once more.
+    conn_.releaseStatement(st_);
+    conn_.clearStatements();
+    st_ = conn_.acquireStatement(sql_, select);
+    bindAll(*st_, binds_);
+    ok = st_->q->exec();
+  }
+  QSqlQuery &sq = *st_->q;
+  if (!ok) {
+    const QSqlError e = sq.lastError();
+    conn_.releaseStatement(st_);
+    st_.reset();
     throw DbError(errText(e), classify(e, conn_.engine()));
   }
-  for (const auto &b : binds_) {
-    QVariant v = b.second;
-    // An empty QString must reach the database as '' rather than NULL.
-    if (v.typeId() == QMetaType::QString && v.toString().isNull()) v = QString("");
-    q_->bindValue(b.first, v);
+  if (isDdl(sql_)) {
+    // Kept statements may name what the DDL changed.
+    conn_.releaseStatement(st_);
+    st_.reset();
+    conn_.clearStatements();
+    rows_ = 0;
+    active_ = false;
+    eof_ = true;
+    return;
   }
-  if (!q_->exec()) {
-    QSqlError e = q_->lastError();
-    q_.reset();
-    throw DbError(errText(e), classify(e, conn_.engine()));
-  }
-  rows_ = q_->numRowsAffected();
+  rows_ = sq.numRowsAffected();
   active_ = true;
-  eof_ = !(q_->isSelect() && q_->next());
+  const bool isSel = sq.isSelect();
+  // The columns of a text stay as they were, unless another program changed a table that a
+  // select * reads (SQLite prepares such a statement again by itself; its record is cheap there).
+  if (isSel && (!st_->haveRecord || (conn_.engine() == Engine::SQLite && sq.record().count() != st_->record.count()))) {
+    st_->record = sq.record();
+    st_->index.clear();
+    for (int i = st_->record.count(); i-- > 0;) st_->index.insert(st_->record.fieldName(i).toLower(), i);
+    st_->haveRecord = true;
+  }
+  eof_ = !(isSel && sq.next());
 }
 
 void Query::open() { run(true); }
@@ -344,33 +541,44 @@ int Query::exec() {
   return n;
 }
 void Query::close() {
-  if (q_) { q_->finish(); q_.reset(); }
+  if (st_) {
+    Connection::releaseStatement(st_);
+    st_.reset();
+  }
   active_ = false;
   eof_ = true;
 }
 void Query::next() {
-  if (!q_ || eof_) { eof_ = true; return; }
-  eof_ = !q_->next();
+  QSqlQuery *sq = q();
+  if (!sq || eof_) { eof_ = true; return; }
+  eof_ = !sq->next();
 }
 void Query::first() { run(true); }
-int Query::fieldCount() const { return q_ ? q_->record().count() : 0; }
+int Query::fieldCount() const { return q() && st_->haveRecord ? st_->record.count() : (q() ? q()->record().count() : 0); }
 QStringList Query::fieldNames() const {
   QStringList out;
-  if (!q_) return out;
-  QSqlRecord r = q_->record();
+  if (!q()) return out;
+  const QSqlRecord r = st_->haveRecord ? st_->record : q()->record();
   for (int i = 0; i < r.count(); ++i) out << r.fieldName(i);
   return out;
 }
 QVariant Query::value(const QString &field) const {
-  if (!q_ || eof_) return {};
-  QSqlRecord r = q_->record();
-  int i = r.indexOf(field);
+  QSqlQuery *sq = q();
+  if (!sq || eof_) return {};
+  int i = -1;
+  if (st_->haveRecord) {
+    auto it = st_->index.constFind(field.toLower());
+    if (it != st_->index.constEnd()) i = *it;
+  } else {
+    i = sq->record().indexOf(field);
+  }
   if (i < 0) throw DbError(QStringLiteral("ไม่พบฟิลด์ ") + field);
-  return q_->value(i);
+  return sq->value(i);
 }
 QVariant Query::value(int index) const {
-  if (!q_ || eof_) return {};
-  return q_->value(index);
+  QSqlQuery *sq = q();
+  if (!sq || eof_) return {};
+  return sq->value(index);
 }
 double Query::num(const QString &field) const {
   QVariant v = value(field);
@@ -380,10 +588,12 @@ double Query::num(const QString &field) const {
 }
 std::vector<std::vector<QVariant>> Query::fetchAll() {
   std::vector<std::vector<QVariant>> rows;
-  int n = fieldCount();
-  while (!eof_) {
+  QSqlQuery *sq = q();
+  const int n = fieldCount();
+  while (!eof_ && sq) {
     std::vector<QVariant> row;
-    for (int i = 0; i < n; ++i) row.push_back(q_->value(i));
+    row.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) row.push_back(sq->value(i));
     rows.push_back(std::move(row));
     next();
   }

@@ -26,6 +26,9 @@
 
 namespace db {
 
+struct Statement;
+class StatementCache;
+
 enum class Engine { None, SQLite, PostgreSQL, Odbc };
 
 struct ConnSpec {
@@ -43,7 +46,7 @@ QString blankPasswords(QString text);
 
 class Connection {
 public:
-  Connection() = default;
+  Connection();
   // Opens at once; owner names the window, for the connection's unique name.
   Connection(const QString &connString, const QString &owner);
   ~Connection();
@@ -71,10 +74,21 @@ public:
   // Runs a query and returns the first column of the first row (null when there is no row).
   QVariant scalar(const QString &sql, const std::vector<std::pair<QString, QVariant>> &params = {});
 
+  // Statements are prepared once per connection and SQL text and kept for the next Query with
+  // the same text (on PostgreSQL a kept statement is one EXECUTE per run, no PREPARE or
+  // DEALLOCATE). A text in use by an open Query is prepared once more for a second Query, so
+  // queries may nest. DDL through execDirect or a Query drops every kept statement.
+  std::shared_ptr<Statement> acquireStatement(const QString &sql, bool select);
+  static void releaseStatement(const std::shared_ptr<Statement> &st);
+  void clearStatements();
+  // Statements prepared since the connection opened (for the benchmarks and tests).
+  int statementsPrepared() const;
+
 private:
   ConnSpec spec_;
   QString name_;
   bool inTx_ = false;
+  std::shared_ptr<StatementCache> cache_;
 };
 
 // A query whose SQL text may be rebuilt line by line, as the windows do.
@@ -111,10 +125,11 @@ public:
 
 private:
   void run(bool select);
+  QSqlQuery *q() const;
   Connection &conn_;
   QString sql_;
   std::vector<std::pair<QString, QVariant>> binds_;
-  std::unique_ptr<QSqlQuery> q_;
+  std::shared_ptr<Statement> st_;
   bool active_ = false;
   bool eof_ = true;
   int rows_ = 0;

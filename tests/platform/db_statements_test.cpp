@@ -1,0 +1,143 @@
+// Statements kept by their connection: prepared once per text and run many times, on SQLite and
+// PostgreSQL, with nested queries, transactions, failures and DDL behaving as on fresh statements.
+#include "platform/db.h"
+#include "platform/errors.h"
+#include "support/test_shop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DbStatements : public ShopTest {
+protected:
+  void fill(db::Connection &c) {
+    c.execDirect("create table t_keep (k integer primary key, name varchar(20), qty float)");
+    for (int k = 1; k <= 5; ++k)
+      c.exec("insert into t_keep (k, name, qty) values (:k, :n, :q)",
+             {{":k", k}, {":n", QStringLiteral("ชื่อ %1").arg(k)}, {":q", k * 1.5}});
+  }
+  static QStringList names(db::Query &q) {
+    QStringList out;
+    for (; !q.eof(); q.next()) out << q.str("name");
+    return out;
+  }
+};
+
+TEST_P(DbStatements, OneTextIsPreparedOnceAndRunsWithEachRunsValues) {
+  SHOP_OR_SKIP(shop);
+  db::Connection c(shop->connString(), "keep");
+  fill(c);
+  const int before = c.statementsPrepared();
+  double sum = 0;
+  for (int k = 1; k <= 5; ++k) {
+    db::Query q(c, "select qty from t_keep where k = :k");
+    q.bind(":k", k);
+    q.open();
+    ASSERT_FALSE(q.eof());
+    sum += q.num("QTY");   // field names without regard to case
+  }
+  EXPECT_DOUBLE_EQ(sum, 22.5);
+  EXPECT_EQ(c.statementsPrepared(), before + 1);
+
+  // A placeholder left unbound in a later run reads as NULL, not as the earlier run's value.
+  db::Query w(c, "update t_keep set name = :n where k = :k");
+  w.bind(":n", "เดิม").bind(":k", 1);
+  EXPECT_EQ(w.exec(), 1);
+  db::Query w2(c, "update t_keep set name = :n where k = :k");
+  w2.bind(":k", 2);
+  EXPECT_EQ(w2.exec(), 1);
+  EXPECT_TRUE(c.scalar("select name from t_keep where k = 2").isNull());
+  EXPECT_EQ(c.scalar("select name from t_keep where k = 1").toString(), "เดิม");
+}
+
+TEST_P(DbStatements, QueriesNestOnTheSameTextAndBetweenRows) {
+  SHOP_OR_SKIP(shop);
+  db::Connection c(shop->connString(), "keep");
+  fill(c);
+  const QString sql = "select k, name from t_keep where k >= :k order by k";
+  db::Query outer(c, sql);
+  outer.bind(":k", 1);
+  outer.open();
+  QStringList seen;
+  int inner = 0;
+  for (; !outer.eof(); outer.next()) {
+    seen << outer.str("name");
+    // The same text while the outer query reads, and another statement between its rows.
+    db::Query same(c, sql);
+    same.bind(":k", outer.value(0).toInt());
+    same.open();
+    inner += int(names(same).size());
+    c.exec("update t_keep set qty = qty + 1 where k = :k", {{":k", outer.value(0)}});
+  }
+  EXPECT_EQ(seen, (QStringList{"ชื่อ 1", "ชื่อ 2", "ชื่อ 3", "ชื่อ 4", "ชื่อ 5"}));
+  EXPECT_EQ(inner, 5 + 4 + 3 + 2 + 1);
+  EXPECT_DOUBLE_EQ(c.scalar("select sum(qty) from t_keep").toDouble(), 27.5);
+  // first() reads the rows again from the start.
+  outer.first();
+  EXPECT_EQ(names(outer).size(), 5);
+}
+
+TEST_P(DbStatements, FailuresAndRollbacksLeaveKeptStatementsWorking) {
+  SHOP_OR_SKIP(shop);
+  db::Connection c(shop->connString(), "keep");
+  fill(c);
+  const QString ins = "insert into t_keep (k, name, qty) values (:k, :n, 0)";
+  // A statement first prepared inside a transaction that rolls back stays usable.
+  c.begin();
+  c.exec(ins, {{":k", 10}, {":n", "a"}});
+  c.rollback();
+  EXPECT_EQ(c.exec(ins, {{":k", 10}, {":n", "b"}}), 1);
+  // A constraint failure inside a transaction: the whole transaction rolls back, and the same
+  // texts run again afterwards.
+  const bool ok = [&] {
+    try {
+      db::Transaction t(c);
+      c.exec(ins, {{":k", 11}, {":n", "c"}});
+      c.exec(ins, {{":k", 10}, {":n", "dup"}});
+      t.commit();
+      return true;
+    } catch (const DbError &e) {
+      EXPECT_EQ(e.kind(), DbError::Kind::Constraint);
+      return false;
+    }
+  }();
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(c.inTransaction());
+  EXPECT_EQ(c.scalar("select count(*) from t_keep where k = 11").toInt(), 0);
+  EXPECT_EQ(c.exec(ins, {{":k", 11}, {":n", "d"}}), 1);
+  EXPECT_EQ(c.scalar("select name from t_keep where k = :k", {{":k", 11}}).toString(), "d");
+}
+
+TEST_P(DbStatements, TableChangesAreSeenByKeptTexts) {
+  SHOP_OR_SKIP(shop);
+  db::Connection c(shop->connString(), "keep");
+  fill(c);
+  const QString all = "select * from t_keep where k = :k";
+  db::Query q(c, all);
+  q.bind(":k", 1);
+  q.open();
+  EXPECT_EQ(q.fieldCount(), 3);
+  q.close();
+  c.execDirect("alter table t_keep add column extra varchar(5)");
+  q.open();
+  EXPECT_EQ(q.fieldCount(), 4);
+  EXPECT_TRUE(q.fieldNames().contains("extra", Qt::CaseInsensitive));
+}
+
+TEST_P(DbStatements, AQueryOutlivingItsConnectionReadsAsClosed) {
+  SHOP_OR_SKIP(shop);
+  auto c = std::make_unique<db::Connection>(shop->connString(), "keep");
+  fill(*c);
+  db::Query q(*c, "select name from t_keep order by k");
+  q.open();
+  ASSERT_FALSE(q.eof());
+  c->close();
+  q.next();
+  EXPECT_TRUE(q.eof());
+  EXPECT_FALSE(q.value(0).isValid());
+  q.close();
+}
+
+VELMORA_BOTH_ENGINES(DbStatements);
+
+} // namespace
