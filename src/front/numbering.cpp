@@ -18,15 +18,15 @@ bool asciiDigits(const QString &s) {
   return true;
 }
 
-QString counterSql(const db::Connection &conn, int billKind) {
-  QString sql = QStringLiteral("select ") + counterColumn(billKind) + QStringLiteral(" from que order by que_id");
+QString counterSql(const db::Connection &conn, const QString &column) {
+  QString sql = QStringLiteral("select ") + column + QStringLiteral(" from que order by que_id");
   if (conn.engine() == db::Engine::PostgreSQL) sql += QStringLiteral(" limit 1 for update");
   return sql;
 }
 
-QString readCounter(db::Connection &conn, int billKind, bool lock) {
-  db::Query q(conn, lock ? counterSql(conn, billKind)
-                         : QStringLiteral("select ") + counterColumn(billKind) + QStringLiteral(" from que order by que_id"));
+QString readCounter(db::Connection &conn, const QString &column, bool lock) {
+  db::Query q(conn, lock ? counterSql(conn, column)
+                         : QStringLiteral("select ") + column + QStringLiteral(" from que order by que_id"));
   q.open();
   if (q.eof()) return {};
   const QVariant v = q.value(0);
@@ -47,7 +47,9 @@ QString counterColumn(int billKind) {
   return billKind == 2 ? QStringLiteral("que_res_v") : QStringLiteral("que_res_n");
 }
 
-QString readNumberCounter(db::Connection &conn, int billKind) { return readCounter(conn, billKind, false); }
+QString readNumberCounter(db::Connection &conn, int billKind) {
+  return readCounter(conn, counterColumn(billKind), false);
+}
 
 QString incrementNumber(const QString &counter) {
   const QString running = counter.mid(5);
@@ -58,9 +60,13 @@ QString incrementNumber(const QString &counter) {
 }
 
 NumberPlan prepareNumber(db::Connection &conn, const QString &head, int billKind) {
+  return prepareNumber(conn, head, counterColumn(billKind));
+}
+
+NumberPlan prepareNumber(db::Connection &conn, const QString &head, const QString &column) {
   NumberPlan p;
   p.head = head;
-  const QString counter = readNumberCounter(conn, billKind);
+  const QString counter = readCounter(conn, column, false);
   if (counter.left(5) != head || counter.size() < 5) {
     p.first_number_asked = true;
     p.first_number = dlg::InputBox(msgs::firstNumberCaption, msgs::firstNumberPrompt, msgs::firstNumberDefault);
@@ -79,7 +85,11 @@ NumberPlan prepareNumber(db::Connection &conn, const QString &head, int billKind
 }
 
 QString takeNumber(db::Connection &conn, const NumberPlan &plan, int billKind) {
-  const QString counter = readCounter(conn, billKind, true);
+  return takeNumber(conn, plan, counterColumn(billKind));
+}
+
+QString takeNumber(db::Connection &conn, const NumberPlan &plan, const QString &column) {
+  const QString counter = readCounter(conn, column, true);
   QString number;
   if (counter.size() >= 5 && counter.left(5) == plan.head) {
     number = incrementNumber(counter);
@@ -90,7 +100,7 @@ QString takeNumber(db::Connection &conn, const NumberPlan &plan, int billKind) {
     // The counter left the head since it was read (a settings change or a rebuild elsewhere).
     throw ChangedElsewhere();
   }
-  conn.exec(QStringLiteral("update que set ") + counterColumn(billKind) +
+  conn.exec(QStringLiteral("update que set ") + column +
                 QStringLiteral(" = :pnumber where que_srv_n = :psrv"),
             {{":pnumber", number}, {":psrv", QStringLiteral("0")}});
   return number;

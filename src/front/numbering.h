@@ -48,12 +48,15 @@ struct NumberPlan {
 
 // Before the transaction: reads the counter, asks for a first number when needed, and checks.
 NumberPlan prepareNumber(db::Connection &conn, const QString &head, int billKind);
+// The same for any counter column of que (the trade documents' que_inv_n .. que_quo_v).
+NumberPlan prepareNumber(db::Connection &conn, const QString &head, const QString &counterColumn);
 
 // Inside the transaction: the number the bill gets. Reads the counter again (locking the row on a
 // server); when it now carries the head, the next number follows it; otherwise the plan's first
 // number is used. Writes the number into the kind's counter in the rows whose que_srv_n is "0".
 // Raises DbError when no number can be given (the counter moved past 999999 meanwhile).
 QString takeNumber(db::Connection &conn, const NumberPlan &plan, int billKind);
+QString takeNumber(db::Connection &conn, const NumberPlan &plan, const QString &counterColumn);
 
 // Raised by takeNumber() when the counter reached 999999 meanwhile.
 class NumberExhausted : public DbError {

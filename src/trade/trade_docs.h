@@ -1,0 +1,120 @@
+#pragma once
+// The trade documents on the main database, without a window: the eight kinds and their tables,
+// the header and line records with the column lists that every save writes, browsing a kind in
+// number order, numbering and the header save, delete and the counter rebuild, the batch stock,
+// the line save and delete with the header totals.
+//
+//   kind  header     lines       party     counter of que            stk_post of a moving line
+//   1, 2  invoice    invoice1    customer  que_inv_n,  que_inv_v     1
+//   3, 4  order0     order1      supply    que_ord_n,  que_ord_v     2
+//   5, 6  tmpord     tmpord1     supply    que_quo2_n, que_quo2_v    3
+//   7, 8  quotation  quotation1  customer  que_quo_n,  que_quo_v     4
+// Odd kinds carry no VAT. A number is the kind's head (heads::head) and six digits.
+//
+// How the purchase window uses it: countDocuments / documentAt to browse, loadHeader / loadLines
+// to show one document, prepareNumber (front/numbering.h) before saveHeader, saveLine and
+// deleteLine for the lines; each write is one transaction and raises DbError when it fails.
+#include "front/bill_store.h"
+#include "front/numbering.h"
+#include "settings/document_heads.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+namespace db { class Connection; }
+
+namespace trade {
+
+struct KindInfo {
+  QString header;    // header table
+  QString lines;     // line table
+  QString party;     // customer or supply
+  QString counter;   // counter column of que
+  double stkPost;    // stk_post of a line that moves stock
+};
+// Kinds 1 to 8 (any other value reads as kind 8).
+const KindInfo &kindInfo(int kind);
+// The window's kind from the seed of the menu: 1, 3, 5, 7 become the next even kind with have_vat
+// "1"; any other seed stays.
+int finalKind(int seed, const QString &haveVat);
+inline bool isVatKind(int kind) { return kind % 2 == 0; }
+inline bool isPurchaseKind(int kind) { return kind == 3 || kind == 4; }
+inline bool isSupplierKind(int kind) { return kind >= 3 && kind <= 6; }
+// The head of a kind's numbers.
+QString kindHead(const heads::Prefixes &p, int kind);
+
+// The 33 header columns and 25 line columns in the order of their insert statements.
+const QStringList &headerColumns();
+const QStringList &lineColumns();
+
+// A header or line as the window holds it: column values by name (lower case).
+struct Record {
+  QHash<QString, QVariant> v;
+  QString s(const QString &c) const { return v.value(c).toString(); }
+  double n(const QString &c) const;
+  void set(const QString &c, const QVariant &x) { v.insert(c, x); }
+  qint64 autoKey() const { return v.value(QStringLiteral("auto")).toLongLong(); }
+};
+using Header = Record;
+using Line = Record;
+
+// The number of the kind's documents, and the number at a position (0-based, number order).
+int countDocuments(db::Connection &conn, int kind, const QString &head);
+std::optional<QString> documentAt(db::Connection &conn, int kind, const QString &head, int position);
+// The position of a number among the kind's documents (how many sort before it).
+int positionOf(db::Connection &conn, int kind, const QString &head, const QString &invNo);
+
+std::optional<Header> loadHeader(db::Connection &conn, int kind, const QString &invNo);
+std::vector<Line> loadLines(db::Connection &conn, int kind, const QString &invNo);   // auto order
+
+// The party row (customer or supply) by code.
+struct Party {
+  QString cust_no, cust_name, cust_card, cust_birth, cust_group, cust_cre;
+  double cust_disc = 0;
+  QString cust_add1, cust_add2, cust_add4, cust_zip, cust_tel, cust_fax;
+};
+std::optional<Party> loadParty(db::Connection &conn, int kind, const QString &code);
+
+// The staff number of the first staff row whose name equals the text ignoring case ("" if none).
+QString staffNoOf(db::Connection &conn, const QString &name);
+
+// Header save in one transaction. Add: the number is taken from the counter (takeNumber) and
+// written into header "inv_no"; edit: the row of header's inv_no is rewritten, and a row that is
+// gone (deleted on another workstation) raises DbError. Raises DbError on any failure.
+void saveHeader(db::Connection &conn, int kind, Header &header, bool add, const front::NumberPlan &plan);
+
+// Deletes the header row (the caller has checked that it has no lines).
+void deleteHeader(db::Connection &conn, int kind, const QString &invNo);
+// Sets every trade counter of que to the highest number of its kind ("" when none), and
+// que_srv_n / que_srv_v to "0". Raises DbError.
+void rebuildCounters(db::Connection &conn, const heads::Prefixes &p, const QString &installId);
+
+// Stock of a product and batch: order1 stk_post 2 less invoice1 stk_post 1, both of that batch.
+double batchStock(db::Connection &conn, const QString &proNo, const QString &batch);
+// unit_price of the first stock-in line of the product and batch; 0 when none.
+double batchPurchasePrice(db::Connection &conn, const QString &proNo, const QString &batch);
+// True when a stock-in line of the product already carries the batch.
+bool batchExists(db::Connection &conn, const QString &proNo, const QString &batch);
+
+// The document totals from its stored lines (the one totals rule of the ordering screen, by the
+// kind's parity: even kinds VAT by type_vat and no bill discount, odd kinds the bill discount).
+front::BillTotals totalsOf(const std::vector<Line> &lines, int kind, const QString &typeVat, double billDiscount);
+
+struct LineSave {
+  bool add = true;
+  QString lotDefault;   // kinds 3, 4 on add: the product's new default batch ("" keeps it)
+  double billDiscount = 0;
+  QString typeVat;
+};
+// Inserts or updates the line, sets the product's lot_default (purchases, add) and rewrites the
+// header totals, in one transaction. Returns the new totals; raises DbError.
+front::BillTotals saveLine(db::Connection &conn, int kind, Line &line, const LineSave &how);
+// Deletes the line and rewrites the header totals in one transaction; raises DbError.
+front::BillTotals deleteLine(db::Connection &conn, int kind, const Line &line, double billDiscount,
+                             const QString &typeVat);
+
+} // namespace trade
