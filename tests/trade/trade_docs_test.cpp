@@ -1,0 +1,168 @@
+// The trade document data layer: two workstations saving documents and lines at once, the
+// supplier picker writing into the purchase window, and the stock-in print of a saved document.
+#include "trade_test_util.h"
+
+#include "front/front_messages.h"
+#include "platform/report/report.h"
+#include "printing/print_header.h"
+#include "registers/supplier_register.h"
+#include "trade/trade_docs.h"
+
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <thread>
+
+using namespace tradetest;
+
+namespace {
+
+class TradeDocsTest : public ShopTest {};
+
+trade::Header newHeader(const QString &supplier) {
+  trade::Header h;
+  for (const QString &c : trade::headerColumns()) h.set(c, QString());
+  h.set("inv_date", QStringLiteral("15/03/2567"));
+  h.set("due_date", QStringLiteral("15/03/2567"));
+  h.set("cust_no", supplier);
+  h.set("cust_cre", QStringLiteral("สด"));
+  h.set("inv_type", QStringLiteral("3"));
+  return h;
+}
+
+trade::Line newLine(const QString &invNo, const QString &batch, double qty) {
+  trade::Line l;
+  for (const QString &c : trade::lineColumns()) l.set(c, QString());
+  l.set("inv_no", invNo);
+  l.set("pro_no", QStringLiteral("P1"));
+  l.set("attrib", batch);
+  l.set("pro_qty", qty);
+  l.set("unit_price", 10.0);
+  l.set("stk_post", 2.0);
+  return l;
+}
+
+TEST_P(TradeDocsTest, TwoWorkstationsSavePurchasesAtOnce) {
+  SHOP_OR_SKIP(shop);
+  basicShop(*shop);
+  heads::Prefixes p;
+  {
+    db::Connection c(shop->connString(), "trade-setup");
+    p = heads::load(c);
+  }
+  const QString head = trade::kindHead(p, 3);
+  constexpr int kDocs = 10, kLines = 3;
+  std::atomic<int> errors{0}, retries{0};
+  auto workstation = [&](int id) {
+    try {
+      db::Connection c(shop->connString(), QStringLiteral("trade-ws%1").arg(id));
+      for (int i = 0; i < kDocs; ++i) {
+        trade::Header h = newHeader("S0001");
+        bool saved = false;
+        for (int attempt = 0; attempt < 50 && !saved; ++attempt) {
+          // Both read the same counter before their transactions; the number is taken inside.
+          const front::NumberPlan plan = front::prepareNumber(c, head, trade::kindInfo(3).counter);
+          saved = front::runSaveTransaction(c, [&] { trade::saveHeader(c, 3, h, true, plan); });
+          if (!saved) {
+            ++retries;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          }
+        }
+        if (!saved) {
+          ++errors;
+          continue;
+        }
+        for (int j = 0; j < kLines; ++j) {
+          trade::Line l = newLine(h.s("inv_no"), QStringLiteral("B%1-%2-%3").arg(id).arg(i).arg(j), 1 + j);
+          trade::LineSave how;
+          bool ok = false;
+          for (int attempt = 0; attempt < 50 && !ok; ++attempt) {
+            ok = front::runSaveTransaction(c, [&] { trade::saveLine(c, 3, l, how); });
+            if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          }
+          if (!ok) ++errors;
+        }
+      }
+    } catch (const std::exception &e) {
+      ADD_FAILURE() << e.what();
+      ++errors;
+    }
+  };
+  std::thread a(workstation, 0), b(workstation, 1);
+  a.join();
+  b.join();
+  EXPECT_EQ(errors.load(), 0);
+  db::Query q(shop->conn(), "select inv_no, sum_total from order0 order by inv_no");
+  q.open();
+  int n = 1;
+  while (!q.eof()) {
+    EXPECT_EQ(q.str("inv_no"), QStringLiteral("PURC3%1").arg(n, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(q.num("sum_total"), 60);   // 10 + 20 + 30: the totals count every line
+    ++n;
+    q.next();
+  }
+  EXPECT_EQ(n - 1, 2 * kDocs);
+  EXPECT_EQ(shop->scalar("select que_ord_n from que").toString(), QStringLiteral("PURC3%1").arg(2 * kDocs, 6, 10, QChar('0')));
+  EXPECT_EQ(shop->scalar("select count(*) from order1").toInt(), 2 * kDocs * kLines);
+  std::printf("saves tried again after a lock: %d\n", retries.load());
+}
+
+TEST_P(TradeDocsTest, TheSupplierPickerFillsTheHeaderBeingEntered) {
+  SHOP_OR_SKIP(shop);
+  basicShop(*shop);
+  addSupplier(*shop, "S0002", QStringLiteral("ผู้ขายเครดิต"), QStringLiteral("30 ว."), 5);
+  Dialogs d;
+  Main m;
+  login(m, "boss", "boss-pw");
+  Tinstock *w = openInstock(m);
+  ASSERT_NE(w, nullptr);
+  click(w, "SpeedButton1");
+  click(w, "Button10");
+  auto *picker = qobject_cast<TRef_Supply_Sql *>(windows::instance("TRef_Supply_Sql"));
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->pickerMode(), "1");
+  // The supplier the register stands on when it closes is the one returned.
+  click(picker, "nbLast");
+  ASSERT_EQ(text(picker, "DBEdit1"), "S0002");
+  picker->close();
+  settle();
+  EXPECT_EQ(text(w, "Edit2"), "S0002");
+  EXPECT_EQ(text(w, "Edit3"), QStringLiteral("ผู้ขายเครดิต"));
+  EXPECT_EQ(w->ComboBox1->currentText(), QStringLiteral("30 ว."));
+  EXPECT_EQ(text(w, "DBEdit4"), DueDateForTerm(text(w, "DBEdit1"), QStringLiteral("30 ว.")));
+  EXPECT_EQ(globals().supp_picker_mode, "0");
+  click(w, "Button88");
+  EXPECT_EQ(shop->scalar("select cust_no from order0").toString(), "S0002");
+  EXPECT_EQ(shop->scalar("select cust_cre from order0").toString(), QStringLiteral("30 ว."));
+  EXPECT_EQ(shop->scalar("select fg_ok from order0").toInt(), 0);
+}
+
+TEST_P(TradeDocsTest, TheStockInPrintShowsTheSavedDocument) {
+  SHOP_OR_SKIP(shop);
+  basicShop(*shop);
+  Dialogs d;
+  Main m;
+  login(m, "boss", "boss-pw");
+  Tinstock *w = openInstock(m);
+  newDocument(w, "S0001");
+  addLine(w, "P1", "3", "25", true, "LOT-9");
+  click(w, "Button1");
+  report::Document doc;
+  Tinstock::printHook() = [&](const QString &cls) {
+    std::unique_ptr<QWidget> pw(windows::create(cls));
+    auto *host = dynamic_cast<printing::PrintHost *>(pw.get());
+    ASSERT_NE(host, nullptr);
+    doc = host->mainReport().prepare();
+  };
+  click(w, "SpeedButton9");
+  Tinstock::printHook() = nullptr;
+  EXPECT_EQ(doc.text("TitleTh"), QStringLiteral("ใบซื้อ - นำเข้า"));
+  EXPECT_EQ(doc.text("DocNo"), "PURC-3-000001");
+  EXPECT_EQ(doc.text("ProNo"), "P1");
+  EXPECT_EQ(doc.text("Attrib1"), "LOT-9");
+  EXPECT_EQ(doc.text("Price"), "75.00");
+}
+
+VELMORA_BOTH_ENGINES(TradeDocsTest);
+
+} // namespace
