@@ -7,6 +7,7 @@
 #include "core/window_registry.h"
 #include "front/bill_lists.h"
 #include "front/header_save.h"
+#include "front/number_checks.h"
 #include "front/numbering.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -33,7 +34,8 @@ namespace fw {
 
 QString money(double v) { return front::formatAmount(v); }
 QString plain(double v) { return front::plainNumber(v); }
-std::optional<double> number(const QString &text) { return registers::parseNumber(text); }
+// Plain decimal numbers within the amount range only (no exponent forms, no "inf").
+std::optional<double> number(const QString &text) { return front::readNumber(text); }
 QString timeText(const QTime &t) { return t.toString(QStringLiteral("HH:mm:ss")); }
 
 } // namespace fw

@@ -297,6 +297,9 @@ private:
   void showHeader();
   void showTotals();
   bool lookupCustomerCode(const QString &code);
+  // After a save refused because another workstation changed the bill: the table's bill list
+  // reloaded and the bill shown as it is stored now.
+  void showBillAsItStands(const QString &place, const QString &invNo);
   void setStockMark(const QString &cutStock, bool doubleBlank);
   void loadProductList();
   void AcceptItem();

@@ -116,15 +116,16 @@ bool Tfood_wide::SaveHeader(int t) {
     if (!r.focus.isEmpty()) {
       if (QWidget *f = findChild<QWidget *>(r.focus)) f->setFocus();
     }
-    if (r.amountChanged) {
-      // The bill was changed on another workstation: show it as it stands, to be closed again.
-      const QString invNo = d->bill.inv_no;
-      showPage(TabSheet1);
-      loadDocumentList(r.savedPlace, QStringLiteral("2"));
-      ComboBox2->setEditText(r.savedPlace);
-      const int row = q_master->findExactNoCase("inv_no", invNo);
-      if (row >= 0 && row != q_master->index()) q_master->moveTo(row);
-      ComboBox2->setEditText(r.savedPlace);
+    if (r.billMoved && header_mode != "add") {
+      // Closed, reopened or deleted on another workstation: no retry can save it; the edit ends.
+      header_mode = QStringLiteral("normal");
+      setHeaderWritable(false);
+      DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      SetScreenState(5);
+    }
+    if (r.amountChanged || r.billMoved) {
+      // The bill was changed on another workstation: show it as it stands (to be closed again).
+      showBillAsItStands(r.savedPlace, d->bill.inv_no);
     }
     if (!r.ok()) return;
     saved = true;
@@ -159,6 +160,16 @@ bool Tfood_wide::SaveHeader(int t) {
   });
   applyStates();
   return saved;
+}
+
+void Tfood_wide::showBillAsItStands(const QString &place, const QString &invNo) {
+  showPage(TabSheet1);
+  loadDocumentList(place, QStringLiteral("2"));
+  ComboBox2->setEditText(place);
+  const int row = q_master->findExactNoCase("inv_no", invNo);
+  if (row >= 0 && row != q_master->index()) q_master->moveTo(row);
+  else Data_MasterDataChange();
+  ComboBox2->setEditText(place);
 }
 
 // ---------------------------------------------------------------- customer

@@ -97,8 +97,10 @@ void Tfood_wide::BitBtn6Click() {
     // A cancel leaves the bill as it is.
     QString percent = QStringLiteral("10");
     if (!dlg::InputQuery(front::msgs::discountCaption, front::msgs::discountPrompt, percent)) return;
-    const front::LineSaveResult r = front::discountAllLines(conn_, lineBill(), percent, screenSettings());
+    const front::LineBill lb = lineBill();
+    const front::LineSaveResult r = front::discountAllLines(conn_, lb, percent, screenSettings());
     front::showMessages(r.messages);
+    if (r.billMoved) showBillAsItStands(lb.accessory_no, lb.inv_no);
     if (!r.ok()) return;
     d->lines = r.lines;
     d->totals = r.totals;
@@ -479,6 +481,13 @@ void Tfood_wide::AcceptItem() {
     front::showMessages(r.messages);
     if (!r.focus.isEmpty()) {
       if (QWidget *f = findChild<QWidget *>(r.focus)) f->setFocus();
+    }
+    if (r.billMoved) {
+      // The bill was closed, reopened or deleted elsewhere: the panel closes and the bill shows
+      // as it stands.
+      Button1Click();
+      showBillAsItStands(lb.accessory_no, lb.inv_no);
+      return;
     }
     if (!r.ok()) return;
     QApplication::beep();

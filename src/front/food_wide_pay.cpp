@@ -248,6 +248,7 @@ void Tfood_wide::Button13Click() {
     const QString invNo = d->bill.inv_no;
     bool okTable = false;
     const int accIndex = d->bill.accessory_no.trimmed().toInt(&okTable);
+    front::SaveFailure failure;
     const bool ok = front::runSaveTransaction(conn_, [&] {
       db::Query t(conn_);
       t.add(QStringLiteral("update accessory_food set fg_use = :pfg_use where acc_index = :pacc_index"));
@@ -262,10 +263,11 @@ void Tfood_wide::Button13Click() {
       b.bind(":pfg_time", QStringLiteral("1"));
       b.bind(":pinv_no", invNo);
       b.bind(":pold", QStringLiteral("0"));
-      if (b.exec() != 1) throw front::ChangedElsewhere();
-    });
+      if (b.exec() != 1)
+        throw front::ChangedElsewhere(front::ChangedElsewhere::forState(front::lockBillRowState(conn_, invNo)));
+    }, &failure);
     if (!ok) {
-      dlg::ShowMessage(kReopenFailed);
+      dlg::ShowMessage(front::failureMessage(failure, kReopenFailed));
       return;
     }
     SetScreenState(4);

@@ -1,6 +1,7 @@
 #include "front/header_save.h"
 
 #include "core/orvyfunc.h"
+#include "front/number_checks.h"
 #include "front/numbering.h"
 #include "front/totals.h"
 #include "platform/db.h"
@@ -119,9 +120,9 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
   // The bill discount.
   double billDiscount = 0;
   if (!in.discountBox.trimmed().isEmpty()) {
-    bool ok = false;
-    billDiscount = in.discountBox.trimmed().toDouble(&ok);
-    if (!ok) {
+    const auto d = readNumber(in.discountBox);
+    billDiscount = d.value_or(0.0);
+    if (!d) {
       r.messages << msgs::numberWrong;
       r.focus = QStringLiteral("DBEdit6");
       return r;
@@ -178,21 +179,16 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
     h.pay_detail = in.pay_detail;
   }
 
+  if (saveHooks().beforeHeaderTransaction) saveHooks().beforeHeaderTransaction();
   bool exhausted = false;
   bool amountChanged = false;
+  bool totalTooLarge = false;
+  SaveFailure failure;
   const bool ok = runSaveTransaction(conn, [&] {
-    // The amounts from the lines as stored now, so that a line saved meanwhile on another
-    // workstation is counted.
-    const BillTotals tt = computeTotals(loadLines(conn, h.inv_no), s.billKind, s.typeVat, billDiscount);
-    // A close is paid for the amount shown: when the lines now give another one, nothing is closed.
-    if (in.amountShown && std::abs(tt.sum_total - *in.amountShown) >= 0.005) {
-      amountChanged = true;
-      throw ChangedElsewhere();
-    }
-    h.total = tt.total;
-    h.discount = tt.discount;
-    h.tax = tt.tax;
-    h.sum_total = tt.sum_total;
+    // First what the save writes from: the number a new bill takes, or the lock on the stored
+    // bill. Only then the lines, so a line saved meanwhile on another workstation is either
+    // counted here or waits for this save (and its own totals count this bill as saved).
+    bool stored = true;
     if (adding) {
       try {
         h.inv_no = takeNumber(conn, plan, s.billKind);
@@ -200,20 +196,36 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
         exhausted = true;
         throw;
       }
+    } else if (editing) {
+      const QVariant state = lockBillRowState(conn, h.inv_no);
+      stored = !state.isNull();
+      // Only a bill still in the state it was loaded in: one closed, reopened or deleted
+      // meanwhile on another workstation is left alone. Closing a bill that was never stored
+      // still frees its table.
+      if (stored ? state.toString() != bill.fg_clear : t != 0)
+        throw ChangedElsewhere(ChangedElsewhere::forState(state));
     }
+    // The amounts from the lines as stored now, under the number the bill really has.
+    const BillTotals tt = computeTotals(loadLines(conn, h.inv_no), s.billKind, s.typeVat, billDiscount);
+    if (!amountInRange(tt.total) || !amountInRange(tt.sum_total) || !amountInRange(tt.tax)) {
+      totalTooLarge = true;
+      throw ChangedElsewhere(ChangedElsewhere::What::BillState);
+    }
+    // A close is paid for the amount shown: when the lines now give another one, nothing is closed.
+    if (in.amountShown && std::abs(tt.sum_total - *in.amountShown) >= 0.005) {
+      amountChanged = true;
+      throw ChangedElsewhere(ChangedElsewhere::What::BillState);
+    }
+    h.total = tt.total;
+    h.discount = tt.discount;
+    h.tax = tt.tax;
+    h.sum_total = tt.sum_total;
     h.p_bill = billingKey(h.due_date, h.due_date, h.inv_no, h.cust_no);
     if (adding) {
       insertHeader(conn, h);
-    } else if (editing) {
-      // Only a bill still in the state it was loaded in: one closed, reopened or deleted
-      // meanwhile on another workstation is left alone.
-      if (updateHeader(conn, h, bill.fg_clear) == 0) {
-        const bool exists =
-            conn.scalar(QStringLiteral("select count(*) from invoice where inv_no = :pinv_no"),
-                        {{":pinv_no", h.inv_no}}).toInt() > 0;
-        // Closing a bill that was never stored still frees its table.
-        if (exists || t != 0) throw ChangedElsewhere();
-      }
+    } else if (editing && stored) {
+      if (updateHeader(conn, h, bill.fg_clear) == 0)
+        throw ChangedElsewhere(ChangedElsewhere::forState(lockBillRowState(conn, h.inv_no)));
     }
     QString sql = QStringLiteral("update accessory_food set fg_use = :pfg_use, fg_expire = :pfg_expire "
                                  "where acc_index = :pacc_index");
@@ -234,14 +246,17 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
       q.bind(":popen", QStringLiteral("1"));
       q.bind(":pinv_no", h.inv_no);
     }
-    if (q.exec() == 0 && adding) throw ChangedElsewhere();   // taken meanwhile by another workstation
-  });
+    // Taken meanwhile by another workstation.
+    if (q.exec() == 0 && adding) throw ChangedElsewhere(ChangedElsewhere::What::TableTaken);
+  }, &failure);
   if (!ok) {
     r.outcome = SaveResult::Failed;
     r.amountChanged = amountChanged;
     if (exhausted) r.messages << msgs::numberUnusable << msgs::cannotSave;
+    else if (totalTooLarge) r.messages << msgs::billTotalTooLarge;
     else if (amountChanged) r.messages << msgs::amountChanged;
-    else r.messages << msgs::lockSave;
+    else r.messages << failureMessage(failure, msgs::lockSave);
+    r.billMoved = !amountChanged && !totalTooLarge && failure.billMoved();
     return r;
   }
   r.outcome = SaveResult::Saved;

@@ -1,9 +1,9 @@
 #include "front/line_save.h"
 
+#include "front/number_checks.h"
 #include "front/totals.h"
 #include "platform/db.h"
 
-#include <QRegularExpression>
 #include <QTime>
 #include <cmath>
 
@@ -11,45 +11,30 @@ namespace front {
 
 namespace {
 
-double num(const QString &text) {
-  bool ok = false;
-  const double d = text.trimmed().toDouble(&ok);
-  return ok && std::isfinite(d) ? d : 0.0;
-}
+double num(const QString &text) { return readNumber(text).value_or(0.0); }
 
-// Inside a transaction: the bill must still exist in the state it was loaded in. On a server the
-// header row stays locked until the commit, so line saves of one bill follow each other and each
-// one's totals count every line.
-void lockBill(db::Connection &conn, const LineBill &bill) {
-  QString sql = QStringLiteral("select fg_clear from invoice where inv_no = :pinv_no");
-  if (conn.engine() == db::Engine::PostgreSQL) sql += QStringLiteral(" for update");
-  db::Query q(conn, sql);
-  q.bind(":pinv_no", bill.inv_no);
-  q.open();
-  if (q.eof()) throw ChangedElsewhere();
-  const QString state = q.value(0).toString();
-  q.close();
-  if (state != bill.fg_clear) throw ChangedElsewhere();
-}
+// Inside a transaction, before anything is read: the bill must still exist in the state it was
+// loaded in. On a server the header row stays locked until the commit, so line saves, header
+// saves and closes of one bill follow each other and each one's totals count every line.
+void lockBill(db::Connection &conn, const LineBill &bill) { lockBillRow(conn, bill.inv_no, bill.fg_clear); }
+
+// Raised when the bill's total would leave the amount range: the line is refused, not stored.
+struct TotalOutOfRange : DbError {
+  TotalOutOfRange() : DbError(QStringLiteral("total out of range")) {}
+};
 
 // Rereads the lines, rewrites the header totals; both into r.
 void rewriteTotals(db::Connection &conn, const LineBill &bill, const ScreenSettings &s, LineSaveResult &r) {
   r.lines = loadLines(conn, bill.inv_no);
   r.totals = computeTotals(r.lines, s.billKind, s.typeVat, billDiscountOf(bill.discountBox));
+  if (!amountInRange(r.totals.total) || !amountInRange(r.totals.sum_total) || !amountInRange(r.totals.tax))
+    throw TotalOutOfRange();
   writeTotals(conn, bill.inv_no, r.totals);
 }
 
 } // namespace
 
-bool isNumber(const QString &text) {
-  static const QRegularExpression re(
-      QStringLiteral("^([+-]?)([0-9]+(?:\\.([0-9]*))?|\\.([0-9]+))(?:[eE]([+-]?[0-9]+))?$"));
-  const QString t = text.trimmed();
-  if (!re.match(t).hasMatch()) return false;
-  bool ok = false;
-  const double d = t.toDouble(&ok);
-  return ok && std::isfinite(d);
-}
+bool isNumber(const QString &text) { return readNumber(text).has_value(); }
 
 double billDiscountOf(const QString &discountBox) { return isNumber(discountBox) ? num(discountBox) : 0.0; }
 
@@ -80,6 +65,22 @@ LineSaveResult acceptItem(db::Connection &conn, const LineInput &in, const LineB
       r.focus = QString::fromLatin1(name);
       return r;
     }
+  }
+  // A line discount is a percentage: below 0 it would raise the line's amount above the one the
+  // header counts, above 100 make it negative.
+  const double discount = num(in.discountBox);
+  if (discount < 0 || discount > 100) {
+    r.messages << msgs::numberWrong;
+    r.focus = QStringLiteral("Edit6");
+    return r;
+  }
+  // The line's amount must show under the amount mask, as the bill's total must (checked with
+  // the stored lines inside the save).
+  const double gross = qty * num(in.priceBox);
+  if (!amountInRange(gross) || !amountInRange(gross - gross * discount / 100.0)) {
+    r.messages << msgs::badQuantity;
+    r.focus = QStringLiteral("Edit5");
+    return r;
   }
   if (in.codeBox.isEmpty() && in.freeNameBox.isEmpty()) {
     r.outcome = SaveResult::Nothing;
@@ -124,20 +125,36 @@ LineSaveResult saveLine(db::Connection &conn, const LineInput &in, const LineBil
     if (l.of_no.isEmpty()) l.of_no = s.ofNo;
   }
 
+  bool totalTooLarge = false;
+  SaveFailure failure;
   const bool ok = runSaveTransaction(conn, [&] {
     lockBill(conn, bill);
     if (adding) {
       l.autoKey = insertLine(conn, l);
     } else if (editing) {
-      if (updateLine(conn, l) == 0) throw ChangedElsewhere();   // deleted meanwhile
+      // Deleted meanwhile.
+      if (updateLine(conn, l) == 0) throw ChangedElsewhere(ChangedElsewhere::What::LineGone);
     }
-    rewriteTotals(conn, bill, s, r);
-  });
+    if (saveHooks().insideLineSave) saveHooks().insideLineSave();
+    try {
+      rewriteTotals(conn, bill, s, r);
+    } catch (const TotalOutOfRange &) {
+      totalTooLarge = true;
+      throw;
+    }
+  }, &failure);
   if (!ok) {
-    r.outcome = SaveResult::Failed;
-    r.messages << msgs::lockSave;
     r.lines.clear();
     r.totals = {};
+    if (totalTooLarge) {
+      r.outcome = SaveResult::Refused;
+      r.messages << msgs::badQuantity;
+      r.focus = QStringLiteral("Edit5");
+      return r;
+    }
+    r.outcome = SaveResult::Failed;
+    r.messages << failureMessage(failure, msgs::lockSave);
+    r.billMoved = failure.billMoved();
     return r;
   }
   r.outcome = SaveResult::Saved;
@@ -147,17 +164,19 @@ LineSaveResult saveLine(db::Connection &conn, const LineInput &in, const LineBil
 
 LineSaveResult deleteBillLine(db::Connection &conn, qint64 autoKey, const LineBill &bill, const ScreenSettings &s) {
   LineSaveResult r;
+  SaveFailure failure;
   const bool ok = runSaveTransaction(conn, [&] {
     lockBill(conn, bill);
-    if (deleteLine(conn, autoKey) == 0) throw ChangedElsewhere();
+    if (deleteLine(conn, autoKey) == 0) throw ChangedElsewhere(ChangedElsewhere::What::LineGone);
     rewriteTotals(conn, bill, s, r);
-  });
+  }, &failure);
   if (ok) {
     r.outcome = SaveResult::Saved;
     return r;
   }
   r.outcome = SaveResult::Failed;
-  r.messages << msgs::lockWork;
+  r.messages << failureMessage(failure, msgs::lockWork);
+  r.billMoved = failure.billMoved();
   // The lines and totals as they stand after the rollback.
   try {
     r.lines = loadLines(conn, bill.inv_no);

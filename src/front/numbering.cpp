@@ -98,7 +98,7 @@ QString takeNumber(db::Connection &conn, const NumberPlan &plan, const QString &
     number = plan.head + plan.first_number;
   } else {
     // The counter left the head since it was read (a settings change or a rebuild elsewhere).
-    throw ChangedElsewhere();
+    throw ChangedElsewhere(ChangedElsewhere::What::Counter);
   }
   conn.exec(QStringLiteral("update que set ") + column +
                 QStringLiteral(" = :pnumber where que_srv_n = :psrv"),

@@ -187,11 +187,9 @@ LineSaveResult discountAllLines(db::Connection &conn, const LineBill &bill, cons
     r.outcome = SaveResult::Nothing;
     return r;
   }
+  SaveFailure failure;
   const bool ok = runSaveTransaction(conn, [&] {
-    QString lock = QStringLiteral("select fg_clear from invoice where inv_no = :pinv_no");
-    if (conn.engine() == db::Engine::PostgreSQL) lock += QStringLiteral(" for update");
-    const QVariant state = conn.scalar(lock, {{":pinv_no", bill.inv_no}});
-    if (state.isNull() || state.toString() != bill.fg_clear) throw ChangedElsewhere();
+    lockBillRow(conn, bill.inv_no, bill.fg_clear);
     for (const BillLine &l : loadLines(conn, bill.inv_no)) {
       const double net = l.unit_price * l.pro_qty - l.unit_price * l.pro_qty * p / 100.0;
       conn.exec(QStringLiteral("update invoice1 set discount = :pdiscount, price = :pprice, total = :ptotal "
@@ -201,10 +199,11 @@ LineSaveResult discountAllLines(db::Connection &conn, const LineBill &bill, cons
     r.lines = loadLines(conn, bill.inv_no);
     r.totals = computeTotals(r.lines, s.billKind, s.typeVat, billDiscountOf(bill.discountBox));
     writeTotals(conn, bill.inv_no, r.totals);
-  });
+  }, &failure);
   if (!ok) {
     r.outcome = SaveResult::Failed;
-    r.messages << msgs::discountFailed;
+    r.messages << failureMessage(failure, msgs::discountFailed);
+    r.billMoved = failure.billMoved();
     r.lines.clear();
     return r;
   }

@@ -9,6 +9,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
+#include <cmath>
 
 #include <unordered_map>
 
@@ -205,6 +206,12 @@ static DbError::Kind classify(const QSqlError &e, Engine engine) {
   // The SQLite driver reports every failed step (a busy file, a violated constraint) as a
   // connection error, so its codes are read first.
   if (engine == Engine::SQLite) {
+    // Primary result codes (an extended code carries the primary one in its low byte).
+    bool numeric = false;
+    const int primary = code.toInt(&numeric) & 0xff;
+    if ((numeric && primary == 13) || text.contains("database or disk is full")) return DbError::Kind::DiskFull;
+    if ((numeric && primary == 8) || text.contains("readonly database")) return DbError::Kind::ReadOnly;
+    if (numeric && (primary == 11 || primary == 26)) return DbError::Kind::Corrupt;
     if (code == "5" || code == "6" || text.contains("database is locked") || text.contains("busy"))
       return DbError::Kind::Busy;
     if (code == "19" || text.contains("constraint")) return DbError::Kind::Constraint;
@@ -212,6 +219,9 @@ static DbError::Kind classify(const QSqlError &e, Engine engine) {
   if (e.type() == QSqlError::ConnectionError) return DbError::Kind::Connection;
   if (engine == Engine::SQLite) return DbError::Kind::Other;
   if (engine == Engine::PostgreSQL) {
+    if (code == "53100" || text.contains("no space left on device")) return DbError::Kind::DiskFull;
+    if (code == "25006") return DbError::Kind::ReadOnly;
+    if (code == "XX001" || code == "XX002") return DbError::Kind::Corrupt;
     if (code == "40001" || code == "40P01" || code == "55P03" || text.contains("lock"))
       return DbError::Kind::Busy;
     if (code.startsWith("23")) return DbError::Kind::Constraint;
@@ -457,6 +467,9 @@ Query &Query::setSql(const QString &sql) {
   return *this;
 }
 Query &Query::bind(const QString &name, const QVariant &value) {
+  // No infinite or undefined number is ever stored: it would show as "INF" and break every sum.
+  if ((value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) && !std::isfinite(value.toDouble()))
+    throw DbError(QStringLiteral("ตัวเลขไม่ถูกต้อง ") + name);
   QString n = name.startsWith(':') ? name : ':' + name;
   for (auto &b : binds_)
     if (b.first == n) { b.second = value; return *this; }
@@ -606,9 +619,9 @@ bool runTransaction(Connection &conn, const std::function<void()> &fn, const QSt
     fn();
     t.commit();
     return true;
-  } catch (const DbError &) {
+  } catch (const DbError &e) {
     conn.rollback();
-    dlg::ShowMessage(failText);
+    dlg::ShowMessage(msg::failureText(e, failText));
     return false;
   }
 }

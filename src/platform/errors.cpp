@@ -16,3 +16,18 @@ bool guardEvent(const std::function<void()> &fn) {
   }
   return false;
 }
+
+namespace msg {
+
+QString failureText(DbError::Kind kind, const QString &lockText) {
+  switch (kind) {
+  case DbError::Kind::DiskFull: return diskFull;
+  case DbError::Kind::ReadOnly: return readOnly;
+  case DbError::Kind::Corrupt: return corrupt;
+  default: return lockText;
+  }
+}
+
+QString failureText(const DbError &e, const QString &lockText) { return failureText(e.kind(), lockText); }
+
+} // namespace msg

@@ -373,26 +373,31 @@ TEST_P(FrontBill, BillClosedElsewhereIsNotWritten) {
   const BillHeader closed = *loadHeader(other, bill.inv_no);
 
   // This one, still showing it open: a line, an edit, a close, a delete and a discount fail.
+  // None of them can ever succeed: each says the bill was closed elsewhere, not that it is locked,
+  // and asks the screen to show the bill as it now stands.
   LineSaveResult lr = acceptItem(ws, productLine(ws, "D004", "1"), lineBillOf(bill), s);
   EXPECT_EQ(lr.outcome, SaveResult::Failed);
-  EXPECT_EQ(lr.messages, QStringList{msgs::lockSave});
+  EXPECT_EQ(lr.messages, QStringList{msgs::billClosedElsewhere});
+  EXPECT_TRUE(lr.billMoved);
   HeaderInput edit = newBillInput("9");
   edit.headerMode = "edit";
   HeaderSaveResult hr = saveHeader(ws, bill, edit, s);
   EXPECT_EQ(hr.outcome, SaveResult::Failed);
-  EXPECT_EQ(hr.messages, QStringList{msgs::lockSave});
+  EXPECT_EQ(hr.messages, QStringList{msgs::billClosedElsewhere});
+  EXPECT_TRUE(hr.billMoved);
   dlg::Script::queueButton(dlg::Yes);
   close.cash = 999;
   hr = saveHeader(ws, bill, close, s);
   EXPECT_EQ(hr.outcome, SaveResult::Failed);
+  EXPECT_EQ(hr.messages, QStringList{msgs::billClosedElsewhere});
   const auto lines = loadLines(ws, bill.inv_no);
   lr = deleteBillLine(ws, lines.front().autoKey, lineBillOf(bill), s);
   EXPECT_EQ(lr.outcome, SaveResult::Failed);
-  EXPECT_EQ(lr.messages, QStringList{msgs::lockWork});
+  EXPECT_EQ(lr.messages, QStringList{msgs::billClosedElsewhere});
   EXPECT_EQ(lr.lines.size(), 1u);   // reread after the rollback
   lr = discountAllLines(ws, lineBillOf(bill), "10", s);
   EXPECT_EQ(lr.outcome, SaveResult::Failed);
-  EXPECT_EQ(lr.messages, QStringList{msgs::discountFailed});
+  EXPECT_EQ(lr.messages, QStringList{msgs::billClosedElsewhere});
 
   EXPECT_EQ(*loadHeader(ws, bill.inv_no), closed);
   EXPECT_EQ(loadLines(ws, bill.inv_no), lines);
@@ -403,6 +408,7 @@ TEST_P(FrontBill, BillClosedElsewhereIsNotWritten) {
   shop->exec("delete from invoice where inv_no = :n", {{":n", bill.inv_no}});
   lr = acceptItem(ws, productLine(ws, "D004", "1"), lineBillOf(bill), s);
   EXPECT_EQ(lr.outcome, SaveResult::Failed);
+  EXPECT_EQ(lr.messages, QStringList{msgs::billDeletedElsewhere});
   EXPECT_EQ(count(*shop, "select count(*) from invoice1 where inv_no = :n", {{":n", bill.inv_no}}), 0);
 }
 

@@ -2,6 +2,7 @@
 // a bill closed meanwhile, a write lock held too long; and the header mode after a refused close.
 #include "food_wide_test_util.h"
 
+#include "front/front_messages.h"
 #include "platform/shell.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ TEST_P(FoodWideWorkstations, ATableTakenMeanwhileRefusesTheNewBillAndAnotherTabl
   EXPECT_EQ(w->header_mode, "normal");
 }
 
-TEST_P(FoodWideWorkstations, ABillClosedMeanwhileTakesNoLineAndThePanelKeepsItsValues) {
+TEST_P(FoodWideWorkstations, ABillClosedMeanwhileTakesNoLineAndShowsAsItNowStands) {
   SHOP_OR_SKIP(shop);
   fixture(*shop);
   Dialogs d;
@@ -65,12 +66,33 @@ TEST_P(FoodWideWorkstations, ABillClosedMeanwhileTakesNoLineAndThePanelKeepsItsV
   type(w, "Edit5", "2");
   shop->exec("update invoice set fg_clear = '0'");
   click(w, "Button2");
-  EXPECT_EQ(d.texts(), QStringList{msg::lockSave});
+  // No retry could store the line: the message says why, and the screen shows the closed bill.
+  EXPECT_EQ(d.texts(), QStringList{front::msgs::billClosedElsewhere});
   EXPECT_EQ(shop->scalar("select count(*) from invoice1").toInt(), 0);
-  EXPECT_TRUE(shown(w, "Panel8"));
-  EXPECT_EQ(text(w, "Edit5"), "2");
-  EXPECT_EQ(text(w, "MaskEdit1"), "A01");
-  EXPECT_EQ(w->line_mode, "add");
+  EXPECT_FALSE(shown(w, "Panel8"));
+  EXPECT_EQ(w->line_mode, "normal");
+  EXPECT_EQ(text(w, "DBEdit2"), shop->scalar("select inv_no from invoice").toString());
+  EXPECT_EQ(w->Shape6->brushColor(), QColor(Qt::white));   // shown closed
+}
+
+TEST_P(FoodWideWorkstations, AHeaderEditOfABillClosedMeanwhileEndsTheEditAndShowsIt) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  startBill(w, "3");
+  click(w, "Button88");
+  shop->exec("update invoice set fg_clear = '0'");   // closed elsewhere before this one edits
+  d.clear();
+  click(w, "SpeedButton4");
+  ASSERT_EQ(w->header_mode, "edit");
+  type(w, "DBEdit3", "โต๊ะริมหน้าต่าง");
+  click(w, "Button88");
+  EXPECT_EQ(d.texts(), QStringList{front::msgs::billClosedElsewhere});
+  EXPECT_EQ(w->header_mode, "normal");
+  EXPECT_EQ(shop->scalar("select ref_order from invoice").toString(), "");
 }
 
 VELMORA_BOTH_ENGINES(FoodWideWorkstations);
