@@ -1,0 +1,214 @@
+// Two workstations as two processes on one database (an SQLite file, or a PostgreSQL server): the
+// other workstation's save is caught in the middle of its transaction, and this one's save runs
+// against it. A bill is closed for the sum of every line stored, or the close is refused; a
+// header save counts a line saved at the same moment; a new bill's totals are its own even when
+// another workstation took the number it expected.
+#include "front_data_fixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cmath>
+
+using namespace front;
+using namespace fronttest;
+
+namespace {
+
+// Work for the other workstation, read from its environment.
+struct RaceJob {
+  QString conn, mode, invNo, table, price, ready;
+};
+
+// The sum of the lines of every closed bill that does not match the amount it was closed for.
+int closedBillsNotMatchingTheirLines(TestShop &shop) {
+  int bad = 0;
+  db::Query q(shop.conn(), "select inv_no, sum_total from invoice where fg_clear = :closed");
+  q.bind(":closed", QStringLiteral("0"));
+  q.open();
+  std::vector<std::pair<QString, double>> closed;
+  while (!q.eof()) {
+    closed.emplace_back(q.str("inv_no"), q.num("sum_total"));
+    q.next();
+  }
+  q.close();
+  for (const auto &[no, paid] : closed) {
+    const double lines = shop.scalar("select coalesce(sum(pro_qty * unit_price), 0) from invoice1 where inv_no = :n",
+                                     {{":n", no}}).toDouble();
+    if (std::abs(lines - paid) >= 0.005) ++bad;
+  }
+  return bad;
+}
+
+std::unique_ptr<QProcess> startOther(const RaceJob &job) {
+  auto p = std::make_unique<QProcess>();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VELMORA_RACE_CONN", job.conn);
+  env.insert("VELMORA_RACE_MODE", job.mode);
+  env.insert("VELMORA_RACE_BILL", job.invNo);
+  env.insert("VELMORA_RACE_TABLE", job.table);
+  env.insert("VELMORA_RACE_PRICE", job.price);
+  env.insert("VELMORA_RACE_READY", job.ready);
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p->setProcessEnvironment(env);
+  p->setProcessChannelMode(QProcess::MergedChannels);
+  p->start(QCoreApplication::applicationFilePath(),
+           {"--gtest_filter=BillRaceWorker.DISABLED_OtherWorkstation", "--gtest_also_run_disabled_tests"});
+  EXPECT_TRUE(p->waitForStarted(10000));
+  return p;
+}
+
+bool waitForFile(const QString &path, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!QFile::exists(path)) {
+    if (t.elapsed() > ms) return false;
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+void expectFinished(QProcess &p) {
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+}
+
+class BillRace : public ShopTest {
+protected:
+  void TearDown() override { saveHooks() = {}; }
+};
+
+// A bill on table 5 with one line of 50, as this workstation loaded it.
+BillHeader billWithOneLine(TestShop &shop, const ScreenSettings &s) {
+  const BillHeader opened = openBillOn(shop.conn(), s, "5");
+  EXPECT_EQ(acceptItem(shop.conn(), freeLine("ข้าวผัด", "1", "50"), lineBillOf(opened), s).outcome, SaveResult::Saved);
+  return *loadHeader(shop.conn(), opened.inv_no);
+}
+
+} // namespace
+
+// The other workstation: a line save held open (mode "line") once its line is written, or a new
+// bill with one line (mode "bill").
+TEST(BillRaceWorker, DISABLED_OtherWorkstation) {
+  RaceJob job{qEnvironmentVariable("VELMORA_RACE_CONN"), qEnvironmentVariable("VELMORA_RACE_MODE"),
+              qEnvironmentVariable("VELMORA_RACE_BILL"), qEnvironmentVariable("VELMORA_RACE_TABLE"),
+              qEnvironmentVariable("VELMORA_RACE_PRICE"), qEnvironmentVariable("VELMORA_RACE_READY")};
+  if (job.conn.isEmpty()) GTEST_SKIP();
+  Scripted script;
+  db::Connection c(job.conn, "race-other");
+  ScreenSettings s;
+  s.billKind = 1;
+  s.prefixes = heads::load(c);
+  s.ofNo = "1";
+  LineBill lb{job.invNo, "15/06/2568", job.table, "1", "C0001", "0"};
+  if (job.mode == "bill") {
+    const HeaderSaveResult h = saveHeader(c, newBillRecord(1), newBillInput(job.table), s);
+    ASSERT_EQ(h.outcome, SaveResult::Saved) << h.messages.join("|").toStdString();
+    lb = lineBillOf(h.bill);
+  } else {
+    saveHooks().insideLineSave = [&] {
+      QFile f(job.ready);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.close();
+      QThread::msleep(1500);   // the line is written, the transaction still open
+    };
+  }
+  const LineSaveResult r = acceptItem(c, freeLine("ต้มยำ", "1", job.price), lb, s);
+  EXPECT_EQ(r.outcome, SaveResult::Saved) << r.messages.join("|").toStdString();
+}
+
+TEST_P(BillRace, PayNowWhileAnotherWorkstationSavesALineClosesForEveryLineOrIsRefused) {
+  SHOP_OR_SKIP(shop);
+  seedShop(*shop);
+  Scripted script;
+  const ScreenSettings s = settingsFor(*shop, 1);
+  const BillHeader bill = billWithOneLine(*shop, s);
+  QTemporaryDir dir;
+  const QString ready = dir.filePath("ready");
+  auto other = startOther({shop->connString(), "line", bill.inv_no, "5", "70", ready});
+  ASSERT_TRUE(waitForFile(ready, 30000)) << other->readAll().toStdString();
+
+  // "ชำระทันที" for the 50.00 the payment page shows.
+  db::Connection ws(shop->connString(), "race-this");
+  HeaderInput close = newBillInput("5");
+  close.callType = 0;
+  close.headerMode = "normal";
+  close.setPayment = true;
+  close.cash = 50;
+  close.amountShown = 50;
+  dlg::Script::queueButton(dlg::Yes);
+  const HeaderSaveResult r = saveHeader(ws, bill, close, s);
+  expectFinished(*other);
+
+  // The line was written before the close began: the close counts it, so 50 no longer pays.
+  EXPECT_EQ(r.outcome, SaveResult::Failed);
+  EXPECT_TRUE(r.amountChanged);
+  EXPECT_EQ(r.messages, QStringList{msgs::amountChanged});
+  EXPECT_EQ(shop->scalar("select fg_clear from invoice where inv_no = :n", {{":n", bill.inv_no}}).toString(), "1");
+  EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice where inv_no = :n", {{":n", bill.inv_no}}).toDouble(), 120);
+  EXPECT_EQ(closedBillsNotMatchingTheirLines(*shop), 0);
+
+  // Paid again for the amount that now shows, it closes for both lines.
+  close.cash = 120;
+  close.amountShown = 120;
+  dlg::Script::queueButton(dlg::Yes);
+  EXPECT_EQ(saveHeader(ws, bill, close, s).outcome, SaveResult::Saved);
+  EXPECT_EQ(shop->scalar("select fg_clear from invoice where inv_no = :n", {{":n", bill.inv_no}}).toString(), "0");
+  EXPECT_EQ(closedBillsNotMatchingTheirLines(*shop), 0);
+}
+
+TEST_P(BillRace, AHeaderSaveWhileAnotherWorkstationSavesALineCountsThatLine) {
+  SHOP_OR_SKIP(shop);
+  seedShop(*shop);
+  Scripted script;
+  const ScreenSettings s = settingsFor(*shop, 1);
+  const BillHeader bill = billWithOneLine(*shop, s);
+  QTemporaryDir dir;
+  const QString ready = dir.filePath("ready");
+  auto other = startOther({shop->connString(), "line", bill.inv_no, "5", "70", ready});
+  ASSERT_TRUE(waitForFile(ready, 30000)) << other->readAll().toStdString();
+
+  db::Connection ws(shop->connString(), "race-this");
+  HeaderInput edit = newBillInput("5");
+  edit.headerMode = "edit";
+  edit.referenceBox = QStringLiteral("โต๊ะริมหน้าต่าง");
+  const HeaderSaveResult r = saveHeader(ws, bill, edit, s);
+  expectFinished(*other);
+
+  EXPECT_EQ(r.outcome, SaveResult::Saved) << r.messages.join("|").toStdString();
+  EXPECT_DOUBLE_EQ(r.bill.total, 120);
+  const auto stored = *loadHeader(ws, bill.inv_no);
+  EXPECT_EQ(stored.ref_order, QStringLiteral("โต๊ะริมหน้าต่าง"));
+  EXPECT_DOUBLE_EQ(stored.total, 120);
+  EXPECT_DOUBLE_EQ(stored.sum_total, 120);
+}
+
+TEST_P(BillRace, ANewBillWhoseNumberAnotherWorkstationTookKeepsItsOwnTotals) {
+  SHOP_OR_SKIP(shop);
+  seedShop(*shop);
+  Scripted script;
+  const ScreenSettings s = settingsFor(*shop, 1);
+  db::Connection ws(shop->connString(), "race-this");
+  // Between this save's number plan (BILL1000001) and its transaction, the other workstation
+  // opens a bill under that number on table 8 and saves a line of 333 on it.
+  saveHooks().beforeHeaderTransaction = [&] {
+    saveHooks().beforeHeaderTransaction = nullptr;
+    auto other = startOther({shop->connString(), "bill", "", "8", "333", ""});
+    expectFinished(*other);
+  };
+  const HeaderSaveResult r = saveHeader(ws, newBillRecord(1), newBillInput("7"), s);
+  ASSERT_EQ(r.outcome, SaveResult::Saved) << r.messages.join("|").toStdString();
+
+  const QString theirs = shop->scalar("select inv_no from invoice where accessory_no = '8'").toString();
+  EXPECT_EQ(theirs, "BILL1000001");
+  EXPECT_EQ(r.bill.inv_no, "BILL1000002");
+  EXPECT_DOUBLE_EQ(r.bill.total, 0);
+  EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice where inv_no = :n", {{":n", r.bill.inv_no}}).toDouble(), 0);
+  EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice where inv_no = :n", {{":n", theirs}}).toDouble(), 333);
+}
+
+VELMORA_BOTH_ENGINES(BillRace);
