@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_mask.h"
+#include "platform/schema.h"
 #include "platform/textfile.h"
 #include "settings/form_util.h"
 
@@ -43,6 +44,17 @@ QString lengthExpr(const QString &installId, const QString &column) {
   if (id == "2") return QStringLiteral("len(%1)").arg(column);
   if (id == "1") return QStringLiteral("char_length(%1)").arg(column);
   return QStringLiteral("length(%1)").arg(column);
+}
+
+QString allColumnsSql(const QString &table, QStringList &taken) {
+  QStringList parts;
+  for (const QString &c : schema::columnsOf(table)) {
+    QString alias = c;
+    if (taken.contains(alias, Qt::CaseInsensitive)) alias += QStringLiteral("_1");
+    taken << alias;
+    parts << QStringLiteral("%1.%2 as \"%3\"").arg(table, c, alias);
+  }
+  return parts.join(QStringLiteral(", "));
 }
 
 QString dateKeyExpr(const QString &installId, const QString &column) {

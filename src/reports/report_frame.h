@@ -46,6 +46,9 @@ QString substrExpr(const QString &installId, const QString &column, int start, i
 QString concatExpr(const QString &installId, const QStringList &parts);
 // The length in characters of a text.
 QString lengthExpr(const QString &installId, const QString &column);
+// Every column of a table in its schema order, each as table.column with an explicit alias; a
+// name already in taken gets "_1" added (taken is extended with the names given).
+QString allColumnsSql(const QString &table, QStringList &taken);
 // True for the identifiers "1" to "4", for which the windows build their statements.
 bool knownDialect(const QString &installId);
 

@@ -1,0 +1,238 @@
+#include "reports/buy_sale_name.h"
+
+#include "core/program_globals.h"
+#include "core/window_registry.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+
+using namespace reports;
+
+namespace {
+const QString kMask = QStringLiteral("##,###,##0.00");
+const QString kGrid = QStringLiteral("###,###,##0.00");
+} // namespace
+
+Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(QStringLiteral("Trbuy_sale_name"), parent) {
+  setPlacement(Placement::TopLeft, {2, 5});
+  addPeriod(Preset::Today, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  auto *timeLabel = new QLabel(QStringLiteral("เวลา"), this);
+  Edit2 = new QLineEdit(QStringLiteral("00:00:00"), this);
+  Edit2->setObjectName("Edit2");
+  Edit3 = new QLineEdit(QStringLiteral("23:59:59"), this);
+  Edit3->setObjectName("Edit3");
+  for (QLineEdit *e : {Edit2, Edit3}) e->setMaximumWidth(80);
+  topRow()->addWidget(timeLabel);
+  topRow()->addWidget(Edit2);
+  topRow()->addWidget(Edit3);
+  RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  กำหนดพนักงานโดย   "),
+                          {QStringLiteral("รหัส"), QStringLiteral("ชื่อ"), QStringLiteral("ทั้งหมด")}, 2);
+  Edit1 = addEdit("Edit1", "Label13", QStringLiteral("ข้อมูลที่ต้องการค้นหา"));
+  topRow()->addStretch(1);
+  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this] { RadioGroup1Click(); });
+  for (QLineEdit *e : {Edit1, Edit2, Edit3})
+    connect(e, &QLineEdit::returnPressed, this, [this] { guardEvent([this] { SpeedButton3Click(); }); });
+
+  addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { SpeedButton3Click(); });
+  auto *b4 = addButton("SpeedButton4", QStringLiteral("รายงาน 1"), [this] { preview(QuickRep1, 1); });
+  auto *b5 = addButton("SpeedButton5", QStringLiteral("รายงานสรุป 1"), [this] { preview(QuickRep1, 2); });
+  auto *b6 = addButton("SpeedButton6", QStringLiteral("รายงาน 2"), [this] { preview(QuickRep2, 1); });
+  auto *b7 = addButton("SpeedButton7", QStringLiteral("รายงานสรุป 2"), [this] { preview(QuickRep2, 2); });
+  auto *csv = addButton("Button_CSV", QStringLiteral("Export  CSV"), [this] { Button_CSVClick(); });
+  addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
+  addGrid("DBGrid1", {{"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
+                      {"inv_date", QStringLiteral("วันที่"), {}, false, 80},
+                      {"inv_time", QStringLiteral("เวลา"), {}, false, 65},
+                      {"accessory_no", QStringLiteral("โต๊ะ"), {}, false, 50},
+                      {"cust_name", QStringLiteral("ชื่อลูกค้า"), {}, false, 110},
+                      {"pro_name", QStringLiteral("รายการ"), {}, false, 160},
+                      {"pro_qty", QStringLiteral("จำนวน"), kGrid},
+                      {"pro_unit", QStringLiteral("หน่วยนับ"), {}, true},
+                      {"Tt_price", QStringLiteral("เป็นเงิน"), kGrid},
+                      {"discount", QStringLiteral("ลด%"), kGrid},
+                      {"Total_price", QStringLiteral("รวม"), kGrid},
+                      {"Total_rate_vat", QStringLiteral("ภาษี"), kGrid},
+                      {"total", QStringLiteral("รวมสุทธิ"), kGrid},
+                      {"sale_no", QStringLiteral("รหัสพนักงาน"), {}, true}});
+  l12_ = addTotal("Label11", QStringLiteral("รวม"), "Label12");
+  l10_ = addTotal("Label9", QStringLiteral("ส่วนลดรวม/บาท"), "Label10");
+  l7_ = addTotal("Label4", QStringLiteral("หลังหักส่วนลด"), "Label7");
+  l6_ = addTotal("Label3", QStringLiteral("ภาษี"), "Label6");
+  l8_ = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
+  enableWithRows({b4, b5, b6, b7, csv});
+  connect(grid_, &QTableView::clicked, this, [this] {
+    if (RadioGroup1->itemIndex() == 0) Edit1->setText(gridValue("sale_no"));
+    else if (RadioGroup1->itemIndex() == 1) Edit1->setText(gridValue("sale_name"));
+  });
+
+  const QString title = QStringLiteral("รายงานการขายตามวันที่ - เวลา และพนักงาน");
+  spec1_.title = title;
+  spec1_.cols = {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 21},
+                 {QStringLiteral("วันที่"), "inv_date", 17},
+                 {QStringLiteral("พนักงาน"), "sale_no", 14},
+                 {QStringLiteral("รายการ"), "pro_name", 38},
+                 {QStringLiteral("จำนวน"), "pro_qty", 12, kMask},
+                 {QStringLiteral("เป็นเงิน"), "tt_price", 18, kMask},
+                 {QStringLiteral("ลด %"), "discount", 10, kMask},
+                 {QStringLiteral("รวม"), "Total_price", 19, kMask},
+                 {QStringLiteral("ภาษี"), "total_rate_vat", 15, kMask},
+                 {QStringLiteral("รวมสุทธิ"), "total", 19, kMask}};
+  spec1_.sumFields = {"tt_price", "Total_price", "total_rate_vat", "total"};
+  spec1_.footerKeys = {"inv_date", "sale_no"};
+  spec1_.summary = {{"0", QStringLiteral("รวม")},
+                    {"2", QStringLiteral("ส่วนลดรวม")},
+                    {"3", QStringLiteral("หลังส่วนลดรวม")},
+                    {"4", QStringLiteral("ภาษี")},
+                    {"6", QStringLiteral("รวมสุทธิ")}};
+  buildLineReport(QuickRep1, spec1_);
+  for (report::Report *r : {&QuickRep1, &QuickRep2}) r->setPrintIfEmpty(true);
+
+  spec2_.title = title;
+  spec2_.orientation = report::Orientation::Landscape;
+  spec2_.cols = {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 21},
+                 {QStringLiteral("วันที่"), "inv_date", 17},
+                 {QStringLiteral("เวลา"), "inv_time", 14},
+                 {QStringLiteral("โต๊ะ"), "accessory_no", 14},
+                 {QStringLiteral("ลูกค้า"), "cust_no", 16},
+                 {QStringLiteral("รายการ"), "pro_name", 48},
+                 {QStringLiteral("จำนวน"), "pro_qty", 13, kMask},
+                 {QStringLiteral("เป็นเงิน"), "tt_price", 20, kMask},
+                 {QStringLiteral("ลด %"), "discount", 11, kMask},
+                 {QStringLiteral("รวม"), "Total_price", 20, kMask},
+                 {QStringLiteral("ภาษี"), "total_rate_vat", 17, kMask},
+                 {QStringLiteral("รวมสุทธิ"), "total", 20, kMask},
+                 {QStringLiteral("พนักงาน"), "sale_no", 16}};
+  spec2_.sumFields = {"tt_price", "Total_price", "total_rate_vat", "total"};
+  spec2_.footerKeys = {"inv_no", "inv_date", "inv_time", "sale_no"};
+  buildLineReport(QuickRep2, spec2_);
+  auto *sum2 = QuickRep2.summary(8);
+  sum2->addLabel("sc_all", {columnLeft(spec2_.cols, "tt_price") - 30, 1, 29, 0}, QStringLiteral("รวมทั้งสิ้น"), {},
+                 report::Align::Right);
+  addColumnSums(sum2, spec2_.cols, spec2_.sumFields, "ss_");
+  for (const QString &f : spec2_.sumFields) QuickRep2.get<report::Sum>("ss_" + f)->setResetAfterPrint(false);
+}
+
+void Trbuy_sale_name::FormActivate() {
+  if (!firstActivation) return;
+  firstActivation = false;
+  setProperty("Tag", globals().buy_sale_name_mode.toInt());
+  if (property("Tag").toInt() == 1) setWindowTitle(QStringLiteral("รายงานการขายตามวันที่ - เวลา และพนักงาน"));
+  updateRowButtons();
+  RadioGroup1->setItemIndex(2);
+  RadioGroup1Click();
+  setGridTitle("accessory_no", globals().cfg_accessory_name);
+  setLabel(QuickRep2, "h_accessory_no", globals().cfg_accessory_name);
+  const bool noVat = globals().cfg_have_vat == "0";
+  showTotal(l10_, noVat);
+  showTotal(l7_, false);
+  showTotal(l6_, !noVat);
+  if (!noVat) showTotal(l10_, false);
+}
+
+void Trbuy_sale_name::RadioGroup1Click() {
+  const bool one = RadioGroup1->itemIndex() < 2;
+  findChild<QLabel *>("Label13")->setVisible(one);
+  Edit1->setVisible(one);
+  if (one) {
+    Edit1->clear();
+    Edit1->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void Trbuy_sale_name::SpeedButton3Click() {
+  takePeriod();
+  const QString id = installId();
+  const QString digit = kindDigit(globals().cfg_have_vat, true);
+  const QString begin = fromKey + Edit2->text().trimmed();
+  const QString end = toKey + Edit3->text().trimmed();
+  Query1.close();
+  Query1.clear();
+  if (knownDialect(id)) {
+    QStringList taken = {"inv_no", "inv_date", "inv_type", "of_no", "inv_time", "cust_no", "cust_name", "cust_disc",
+                         "sale_no", "sale_name"};
+    Query1.add(QStringLiteral(" select invoice.inv_no as \"inv_no\", invoice.inv_date as \"inv_date\", "
+                              "invoice.inv_type as \"inv_type\", invoice.of_no as \"of_no\", invoice.inv_time as "
+                              "\"inv_time\", invoice.cust_no as \"cust_no\", invoice.cust_name as \"cust_name\", "
+                              "invoice.cust_disc as \"cust_disc\", invoice.sale_no as \"sale_no\", "
+                              "invoice.sale_name as \"sale_name\", "));
+    Query1.add(allColumnsSql("invoice1", taken) + QStringLiteral(", "));
+    Query1.add(QStringLiteral(" coalesce(invoice1.pro_qty,0) * coalesce(invoice1.unit_price,0) as \"Tt_price\", "
+                              "coalesce(invoice1.price,0) as \"Total_price\", coalesce(invoice1.tax,0) as "
+                              "\"Total_rate_vat\" "));
+    Query1.add(QStringLiteral(" from invoice, invoice1 where invoice.inv_no = invoice1.inv_no "));
+    if (id == "1") {
+      Query1.add(QStringLiteral(" and ") + dateKeyExpr(id, "invoice.inv_date") + QStringLiteral(" between :pbegin and :pend "));
+      Query1.add(QStringLiteral(" and invoice.inv_time >= :ptime1 and invoice.inv_time <= :ptime2 "));
+      Query1.bind(":pbegin", fromKey).bind(":pend", toKey);
+      Query1.bind(":ptime1", Edit2->text()).bind(":ptime2", Edit3->text());
+    } else {
+      Query1.add(QStringLiteral(" and ") + concatExpr(id, {dateKeyExpr(id, "invoice.inv_date"), "invoice.inv_time"}) +
+                 QStringLiteral(" between :pbegin and :pend "));
+      Query1.bind(":pbegin", begin).bind(":pend", end);
+    }
+    if (!digit.isEmpty()) {
+      Query1.add(QStringLiteral(" and ") + substrExpr(id, "invoice.inv_no", 5, 1) + QStringLiteral(" = :pkind "));
+      Query1.bind(":pkind", digit);
+    }
+    if (id == "1") Query1.add(QStringLiteral(" and invoice.inv_type <> :pinv_type ")).bind(":pinv_type", "3");
+    switch (RadioGroup1->itemIndex()) {
+    case 0: Query1.add(QStringLiteral(" and invoice.sale_no = :psale ")).bind(":psale", Edit1->text()); break;
+    case 1: Query1.add(QStringLiteral(" and invoice.sale_name like :psale ")).bind(":psale", Edit1->text() + "%"); break;
+    default: Query1.add(QStringLiteral(" and invoice.sale_no <> :psale ")).bind(":psale", "q4er89123"); break;
+    }
+    // A document's lines stay together, so its summary line prints once.
+    Query1.add(QStringLiteral(" order by invoice.inv_no, invoice1.auto "));
+  }
+  if (!openQuery1()) return;
+  report_sums.fill(0);
+  for (int r = 0; r < rowCount(); ++r) {
+    report_sums[0] += num(r, "Total_price");
+    report_sums[4] += num(r, "Total_rate_vat");
+  }
+  db::Query q(Database1);
+  q.add(QStringLiteral(" select discount from invoice where ") + dateKeyExpr(id, "invoice.inv_date") +
+        QStringLiteral(" between :pbegin and :pend "));
+  q.bind(":pbegin", fromKey).bind(":pend", toKey);
+  if (!digit.isEmpty()) {
+    q.add(QStringLiteral(" and ") + substrExpr(id, "invoice.inv_no", 5, 1) + QStringLiteral(" = :pkind "));
+    q.bind(":pkind", digit);
+  }
+  q.open();
+  for (; !q.eof(); q.next()) report_sums[2] += q.num("discount");
+  report_sums[3] = report_sums[0] - report_sums[2];
+  report_sums[6] = report_sums[3] + report_sums[4];
+  const QList<QPair<QLabel *, int>> labels = {{l12_, 0}, {l10_, 2}, {l7_, 3}, {l6_, 4}, {l8_, 6}};
+  for (const auto &l : labels) {
+    l.first->setText(money(report_sums[l.second], kGrid));
+    setLabel(QuickRep1, "sv_" + QString::number(l.second), money(report_sums[l.second], kGrid));
+  }
+}
+
+void Trbuy_sale_name::preview(report::Report &r, int kind) {
+  const bool noVat = globals().cfg_have_vat == "0";
+  if (&r == &QuickRep1) {
+    if (kind == 1) setLineReportKind(r, spec1_, true, false, false, {}, {});
+    else
+      setLineReportKind(r, spec1_, false, true, true,
+                        {"inv_no", "inv_date", "sale_no", "pro_name", "pro_qty", "tt_price", "discount"}, {"tt_price"});
+    for (const QString &n : {QStringLiteral("2"), QStringLiteral("3")}) {
+      showElement(r, "sc_" + n, noVat);
+      showElement(r, "sv_" + n, noVat);
+    }
+    showElement(r, "sc_4", !noVat);
+    showElement(r, "sv_4", !noVat);
+  } else {
+    if (kind == 1) setLineReportKind(r, spec2_, true, false, false, {}, {});
+    else
+      setLineReportKind(r, spec2_, false, true, true,
+                        {"cust_no", "inv_no", "inv_date", "sale_no", "pro_qty", "pro_name", "inv_time", "discount"}, {});
+  }
+  previewReport(r);
+}
+
+void Trbuy_sale_name::Button_CSVClick() { exportCsv(QStringLiteral("สรุปการขายตามวันที่-เวลา และพนักงาน.csv")); }
+
+VELMORA_REGISTER_WINDOW(Trbuy_sale_name)
