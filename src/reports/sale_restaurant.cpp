@@ -1,0 +1,277 @@
+#include "reports/sale_restaurant.h"
+
+#include "core/program_globals.h"
+#include "core/window_registry.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+
+using namespace reports;
+
+namespace {
+const QString kMask = QStringLiteral("##,###,##0.00");
+const QString kGrid = QStringLiteral("###,###,##0.00");
+} // namespace
+
+Trep_sale_restaurant::Trep_sale_restaurant(const QString &className, QWidget *parent) : ReportWindow(className, parent) {
+  if (className == QLatin1String("Trep_sale_restaurant")) build();
+}
+
+void Trep_sale_restaurant::buildChoices() {
+  RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  โต๊ะ   "),
+                          {QStringLiteral("รวมทั้งหมด"), QStringLiteral("เฉพาะโต๊ะ")});
+  Edit1 = addEdit("Edit1", "Label13", QStringLiteral("โต๊ะเลขที่"), nullptr, 80);
+  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this](int i) {
+    Edit1->clear();
+    Edit1->setEnabled(i == 1);
+    if (i == 1) Edit1->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void Trep_sale_restaurant::addConditions(db::Query &q) {
+  if (RadioGroup1->itemIndex() == 1) q.add(QStringLiteral(" and invoice1.accessory_no = :pacc ")).bind(":pacc", Edit1->text());
+  q.add(QStringLiteral(" and invoice.inv_type = :pinv_type ")).bind(":pinv_type", "2");
+}
+
+void Trep_sale_room::buildChoices() {
+  RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  ห้องพัก  "),
+                          {QStringLiteral("รวมทั้งหมด"), QStringLiteral("เฉพาะห้อง")});
+  Edit1 = addEdit("Edit1", "Label13", QStringLiteral("ห้องพักเลขที่"), nullptr, 80);
+  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this](int i) {
+    Edit1->clear();
+    Edit1->setEnabled(i == 1);
+    if (i == 1) Edit1->setFocus(Qt::OtherFocusReason);
+  });
+  RadioGroup2 = addChoice("RadioGroup2", {},
+                          {QStringLiteral("รวมทั้งหมด"), QStringLiteral("จากห้องพัก"), QStringLiteral("การขาย บริการ"),
+                           QStringLiteral("อาหาร")});
+  connect(RadioGroup2, &registers::RadioGroup::changed, this, [this] { ShowTotalsByVat(); });
+}
+
+void Trep_sale_room::addConditions(db::Query &q) {
+  if (RadioGroup1->itemIndex() == 1) q.add(QStringLiteral(" and invoice1.accessory_no = :pacc ")).bind(":pacc", Edit1->text());
+  q.add(QStringLiteral(" and invoice.inv_type = :pinv_type ")).bind(":pinv_type", "1");
+  const int item = RadioGroup2->itemIndex();
+  if (item <= 0) q.add(QStringLiteral(" and invoice1.pro_type <> :ppro_type ")).bind(":ppro_type", 9);
+  else q.add(QStringLiteral(" and invoice1.pro_type = :ppro_type ")).bind(":ppro_type", item - 1);
+}
+
+void Trep_restaurant_only::buildChoices() {
+  RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  ประเภท     "),
+                          {QStringLiteral("รวมทั้งหมด"), QStringLiteral("ห้องพัก"), QStringLiteral("ห้องอาหาร")});
+  Edit1 = new QLineEdit(this);   // the table box of the design stays hidden
+  Edit1->setObjectName("Edit1");
+  Edit1->hide();
+}
+
+void Trep_restaurant_only::addConditions(db::Query &q) {
+  const int item = RadioGroup1->itemIndex();
+  if (item == 1 || item == 2) q.add(QStringLiteral(" and invoice.inv_type = :pinv_type ")).bind(":pinv_type", QString::number(item));
+  q.add(QStringLiteral(" and invoice1.pro_group <> :ppro_group ")).bind(":ppro_group", "0");
+}
+
+void Trep_sale_restaurant::build() {
+  setPlacement(Placement::TopLeft, {1, 1});
+  setWindowTitle(title());
+  addPeriod(Preset::Today, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  buildChoices();
+  topRow()->addStretch(1);
+  addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { SpeedButton3Click(); });
+  reportButtons_ = {addButton("SpeedButton4", QStringLiteral("รายงาน 1"), [this] { preview(QuickRep1, 1); }),
+                    addButton("SpeedButton5", QStringLiteral("รายงานสรุป 1"), [this] { preview(QuickRep1, 2); }),
+                    addButton("SpeedButton6", QStringLiteral("รายงาน 2"), [this] { preview(QuickRep2, 1); }),
+                    addButton("SpeedButton7", QStringLiteral("รายงานสรุป 2"), [this] { preview(QuickRep2, 2); })};
+  auto *b8 = addButton("SpeedButton8", QStringLiteral("Export"), [this] { SpeedButton8Click(); });
+  addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
+  addGrid("DBGrid1", {{"ACCESSORY_NO", placeTitle(), {}, false, 60},
+                      {"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
+                      {"inv_date", QStringLiteral("วันที่"), {}, false, 80},
+                      {"CUST_NO", QStringLiteral("ลูกค้า")},
+                      {"PRO_NAME", placeTitle() == QLatin1String("โต๊ะ") ? QStringLiteral("รายการอาหาร")
+                                                                       : QStringLiteral("รายการสินค้า"),
+                       {}, false, 180},
+                      {"PRO_QTY", QStringLiteral("จำนวน"), kGrid},
+                      {"tt_price", QStringLiteral("เป็นเงิน"), kGrid},
+                      {"PRO_UNIT", QStringLiteral("หน่วยนับ"), {}, true},
+                      {"DISCOUNT", QStringLiteral("ลด%"), kGrid},
+                      {"Total_price", QStringLiteral("รวม"), kGrid},
+                      {"Total_rate_vat", QStringLiteral("มูลค่าภาษี"), kGrid},
+                      {"Total_Vat", QStringLiteral("รวมสุทธิ"), kGrid}});
+  connect(grid_, &QTableView::clicked, this, [this] {
+    if (RadioGroup1->itemIndex() == 1) Edit1->setText(gridValue("ACCESSORY_NO"));
+  });
+  l12_ = addTotal("Label11", QStringLiteral("รวม"), "Label12");
+  l10_ = addTotal("Label9", QStringLiteral("ส่วนลดรวม"), "Label10");
+  l7_ = addTotal("Label4", QStringLiteral("หลังหักส่วนลดรวม"), "Label7");
+  l6_ = addTotal("Label3", QStringLiteral("ภาษี"), "Label6");
+  l8_ = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
+  enableWithRows({b8});
+
+  const QString head = title().trimmed();
+  spec1_.title = head;
+  spec1_.cols = {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 22},
+                 {QStringLiteral("วันที่"), "inv_date", 18},
+                 {QStringLiteral("รายการ"), "PRO_NAME", 44},
+                 {QStringLiteral("จำนวน"), "PRO_QTY", 14, kMask},
+                 {QStringLiteral("เป็นเงิน"), "tt_price", 20, kMask},
+                 {QStringLiteral("ลด %"), "DISCOUNT", 12, kMask},
+                 {QStringLiteral("รวม"), "Total_price", 20, kMask},
+                 {QStringLiteral("ภาษี"), "total_rate_vat", 16, kMask},
+                 {QStringLiteral("รวมสุทธิ"), "total_vat", 20, kMask}};
+  spec1_.sumFields = {"PRO_QTY", "tt_price", "Total_price", "total_rate_vat", "total_vat"};
+  spec1_.footerKeys = {"inv_no", "inv_date"};
+  spec1_.summary = {{"total", QStringLiteral("รวม")},
+                    {"discount", QStringLiteral("ส่วนลดรวม")},
+                    {"after", QStringLiteral("หลังส่วนลดรวม")},
+                    {"tax", QStringLiteral("ภาษี")},
+                    {"net", QStringLiteral("รวมสุทธิ")}};
+  buildLineReport(QuickRep1, spec1_);
+  spec2_ = spec1_;
+  spec2_.orientation = report::Orientation::Landscape;
+  spec2_.cols = {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 24},
+                 {QStringLiteral("วันที่"), "inv_date", 20},
+                 {QStringLiteral("ลูกค้า"), "cust_no", 22},
+                 {QStringLiteral("รายการ"), "PRO_NAME", 70},
+                 {QStringLiteral("จำนวน"), "PRO_QTY", 18, kMask},
+                 {QStringLiteral("เป็นเงิน"), "tt_price", 24, kMask},
+                 {QStringLiteral("ลด %"), "DISCOUNT", 14, kMask},
+                 {QStringLiteral("รวม"), "Total_price", 24, kMask},
+                 {QStringLiteral("ภาษี"), "total_rate_vat", 20, kMask},
+                 {QStringLiteral("รวมสุทธิ"), "total_vat", 24, kMask}};
+  buildLineReport(QuickRep2, spec2_);
+}
+
+void Trep_sale_restaurant::FormActivate() {
+  if (!firstActivation) return;
+  firstActivation = false;
+  setProperty("Tag", 1);
+  for (QWidget *b : reportButtons_) b->hide();
+  updateRowButtons();
+  RadioGroup1->setItemIndex(0);
+  Edit1->clear();
+  Edit1->setEnabled(false);
+  guardEvent([this] { haveVat = Database1.scalar(QStringLiteral(" select have_vat from tavinsys")).toString(); });
+}
+
+void Trep_sale_room::FormActivate() {
+  if (!firstActivation) return;
+  const int tag = globals().sale_room_mode.toInt();
+  Trep_sale_restaurant::FormActivate();
+  setProperty("Tag", tag);
+  if (tag == 1) {
+    setWindowTitle(QStringLiteral("รายได้จากห้องพัก"));
+    setLabel(QuickRep1, "title", QStringLiteral("รายได้จากห้องพัก"));
+    setLabel(QuickRep2, "title", QStringLiteral("รายได้จากห้องพัก"));
+  }
+}
+
+void Trep_sale_restaurant::updateReportButtons() {
+  for (QWidget *b : reportButtons_) b->setVisible(rowCount() > 0);
+}
+
+void Trep_sale_restaurant::RunQuery() {
+  takePeriod();
+  const QString id = installId();
+  const QString digit = kindDigit(haveVat, true);
+  Query1.close();
+  Query1.clear();
+  if (knownDialect(id)) {
+    QString lines = QStringLiteral(
+        " select invoice.inv_no as \"inv_no\", invoice.inv_date as \"inv_date\", invoice.of_no as \"of_no\", "
+        "invoice.cust_disc as \"cust_disc\", invoice1.auto as \"AUTO\", invoice1.cust_no as \"CUST_NO\", "
+        "invoice1.pro_no as \"PRO_NO\", invoice1.pro_name as \"PRO_NAME\", invoice1.attrib as \"ATTRIB\", "
+        "invoice1.attrib2 as \"ATTRIB2\", invoice1.pro_qty as \"PRO_QTY\", invoice1.pro_unit as \"PRO_UNIT\", "
+        "invoice1.unit_price as \"UNIT_PRICE\", invoice1.price as \"price\", invoice1.discount as \"DISCOUNT\", "
+        "coalesce(invoice1.pro_qty,0) * coalesce(invoice1.unit_price,0) as \"tt_price\", "
+        "coalesce(invoice1.price,0) as \"Total_price\", invoice1.tax as \"tax\", coalesce(invoice1.tax,0) as "
+        "\"Total_rate_vat\", invoice1.total as \"total\", coalesce(invoice1.total,0) as \"Total_Vat\", "
+        "invoice.accessory_no as \"ACCESSORY_NO\", invoice1.inv_no as \"INV_NO_1\", invoice1.of_no as \"OF_NO_1\", "
+        "invoice1.inv_ref as \"INV_REF\", invoice1.inv_date as \"INV_DATE_1\", invoice1.inv_time as \"INV_TIME\", "
+        "invoice1.accessory_no as \"ACCESSORY_NO_1\", invoice1.pro_type as \"PRO_TYPE\", invoice1.pro_mix as "
+        "\"PRO_MIX\", invoice1.pro_sale as \"PRO_SALE\", invoice1.pro_result as \"PRO_RESULT\", invoice1.earn as "
+        "\"EARN\", invoice1.warn_date as \"WARN_DATE\", invoice1.v_status as \"V_STATUS\", invoice1.s_price as "
+        "\"S_PRICE\", invoice1.fg_bill as \"FG_BILL\", invoice1.p_bill as \"P_BILL\", invoice1.tax_rate as "
+        "\"TAX_RATE\", invoice1.old_total as \"OLD_TOTAL\", invoice1.cut_stock as \"CUT_STOCK\", invoice1.per_no as "
+        "\"PER_NO\", invoice1.fg_send as \"FG_SEND\", invoice1.stk_post as \"STK_POST\"");
+    if (selectsInvType()) lines += QStringLiteral(", invoice.inv_type as \"INV_TYPE\"");
+    Query1.add(lines);
+    Query1.add(QStringLiteral(" from  invoice , invoice1 where invoice.inv_no = invoice1.inv_no "));
+    Query1.add(QStringLiteral(" and ") + dateKeyExpr(id, "invoice.inv_date") + QStringLiteral(" between :pbegin and :pend "));
+    Query1.bind(":pbegin", fromKey).bind(":pend", toKey);
+    if (!digit.isEmpty()) {
+      Query1.add(QStringLiteral(" and ") + substrExpr(id, "invoice.inv_no", 5, 1) + QStringLiteral(" = :pkind "));
+      Query1.bind(":pkind", id == "2" ? QVariant(digit.toInt()) : QVariant(digit));
+    }
+    addConditions(Query1);
+    Query1.add(QStringLiteral(" order by invoice.inv_no, invoice1.auto "));
+  }
+  const bool read = openQuery1();
+  updateReportButtons();
+  if (!read) return;
+  double a = 0, v = 0, dsc = 0;
+  for (int r = 0; r < rowCount(); ++r) {
+    a += num(r, "Total_Vat");
+    v += num(r, "Total_rate_vat");
+  }
+  db::Query q(Database1);
+  q.add(QStringLiteral(" select discount from  invoice "));
+  q.add(QStringLiteral(" where ") + dateKeyExpr(id, "inv_date") + QStringLiteral(" between :mBegin and :mEnd "));
+  q.bind(":mBegin", fromKey).bind(":mEnd", toKey);
+  if (!digit.isEmpty()) {
+    q.add(QStringLiteral(" and ") + substrExpr(id, "inv_no", 5, 1) + QStringLiteral(" = :pkind "));
+    q.bind(":pkind", id == "2" ? QVariant(digit.toInt()) : QVariant(digit));
+  }
+  q.open();
+  for (; !q.eof(); q.next()) dsc += q.num("discount");
+  A = a, V = v, D = dsc;
+  const QList<std::tuple<QLabel *, QString, double>> values = {{l12_, "total", A - V},
+                                                               {l10_, "discount", D},
+                                                               {l7_, "after", A - D},
+                                                               {l6_, "tax", V},
+                                                               {l8_, "net", A - D}};
+  for (const auto &[label, name, value] : values) {
+    label->setText(money(value, kGrid));
+    setLabel(QuickRep1, "sv_" + name, money(value, kGrid));
+    setLabel(QuickRep2, "sv_" + name, money(value, kGrid));
+  }
+  ShowTotalsByVat();
+}
+
+void Trep_sale_restaurant::ShowTotalsByVat() {
+  if (haveVat != "0" && haveVat != "1") return;
+  const bool noVat = haveVat == "0";
+  showTotal(l10_, noVat);
+  showTotal(l7_, noVat);
+  showTotal(l6_, !noVat);
+  for (report::Report *r : {&QuickRep1, &QuickRep2}) {
+    for (const QString &n : {QStringLiteral("discount"), QStringLiteral("after")}) {
+      showElement(*r, "sc_" + n, noVat);
+      showElement(*r, "sv_" + n, noVat);
+    }
+    showElement(*r, "sc_tax", !noVat);
+    showElement(*r, "sv_tax", !noVat);
+  }
+}
+
+void Trep_sale_restaurant::preview(report::Report &r, int kind) {
+  // The column titles "เป็นเงิน" and "ลด %" and the footer's sum of the gross amount belong to the
+  // detail variant.
+  const QStringList detailOnly = kind == 1 ? QStringList() : QStringList({"tt_price", "DISCOUNT"});
+  if (&r == &QuickRep1) {
+    if (kind == 1) setLineReportKind(r, spec1_, true, true, false, {}, {});
+    else setLineReportKind(r, spec1_, false, true, true, QStringList({"inv_no", "inv_date", "PRO_NAME"}) + detailOnly, {"tt_price"});
+  } else {
+    if (kind == 1) setLineReportKind(r, spec2_, true, false, false, {}, {});
+    else
+      setLineReportKind(r, spec2_, false, true, true, QStringList({"inv_no", "inv_date", "cust_no", "PRO_NAME"}) + detailOnly,
+                        {});
+  }
+  previewReport(r);
+}
+
+VELMORA_REGISTER_WINDOW(Trep_sale_restaurant)
+VELMORA_REGISTER_WINDOW(Trep_sale_room)
+VELMORA_REGISTER_WINDOW(Trep_restaurant_only)
