@@ -1,0 +1,134 @@
+#include "reports/buy_sale_attrib.h"
+
+#include "core/window_registry.h"
+
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+
+using namespace reports;
+
+namespace {
+const QString kMask = QStringLiteral("##,###,##0.00");
+const QString kGrid = QStringLiteral("###,###,##0.00");
+} // namespace
+
+Trbuy_sale_attrib::Trbuy_sale_attrib(QWidget *parent) : ReportWindow(QStringLiteral("Trbuy_sale_attrib"), parent) {
+  setPlacement(Placement::TopLeft, {10, 5});
+  addPeriod(Preset::Today, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  โดย  "),
+                          {QStringLiteral("เฉพาะรายละเอียด"), QStringLiteral("ทั้งหมด")}, 1);
+  Edit1 = addEdit("Edit1", "Label13", QStringLiteral("ข้อมูลที่ต้องการค้นหา"));
+  topRow()->addStretch(1);
+  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this](int i) {
+    Edit1->setEnabled(i == 0);
+    if (i == 0) {
+      Edit1->clear();
+      Edit1->setFocus(Qt::OtherFocusReason);
+    }
+  });
+  connect(Edit1, &QLineEdit::returnPressed, this, [this] { guardEvent([this] { RunQuery(); }); });
+  // Picking a date in either calendar processes at once.
+  for (QDateEdit *p : {Picker1, Picker2})
+    connect(p->calendarWidget(), &QCalendarWidget::clicked, this, [this] { guardEvent([this] { RunQuery(); }); });
+
+  addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { RunQuery(); });
+  auto *b4 = addButton("SpeedButton4", QStringLiteral("รายงาน"), [this] { previewReport(QuickRep1); });
+  auto *b8 = addButton("SpeedButton8", QStringLiteral("Export CSV"), [this] { SpeedButton8Click(); });
+  addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
+  addGrid("DBGrid1", {{"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
+                      {"inv_date", QStringLiteral("วันที่"), {}, false, 80},
+                      {"inv_time", QStringLiteral("เวลา"), {}, true},
+                      {"cust_no", QStringLiteral("ลูกค้า"), {}, true},
+                      {"sale_no", QStringLiteral("พนักงาน"), {}, true},
+                      {"pro_name", QStringLiteral("รายการสินค้า"), {}, false, 170},
+                      {"attrib", QStringLiteral("รายละเอียด"), {}, false, 140},
+                      {"pro_qty", QStringLiteral("จำนวน"), kGrid},
+                      {"pro_unit", QStringLiteral("หน่วยนับ"), {}, true},
+                      {"Tt_price", QStringLiteral("เป็นเงิน"), kGrid},
+                      {"discount", QStringLiteral("ลด%"), kGrid},
+                      {"Total_price", QStringLiteral("รวม"), kGrid},
+                      {"Total_rate_vat", QStringLiteral("ภาษี"), kGrid},
+                      {"Total_vat", QStringLiteral("รวมสุทธิ"), kGrid}});
+  connect(grid_, &QTableView::clicked, this, [this] { Edit1->setText(gridValue("attrib")); });
+  l12_ = addTotal("Label11", QStringLiteral("รวม"), "Label12");
+  l6_ = addTotal("Label3", QStringLiteral("ภาษี"), "Label6");
+  l8_ = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
+  enableWithRows({b4, b8});
+
+  const QList<ReportColumn> cols = {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 21},
+                                    {QStringLiteral("วันที่"), "inv_date", 17},
+                                    {QStringLiteral("รายการ"), "pro_name", 32},
+                                    {QStringLiteral("รายละเอียด"), "attrib", 26},
+                                    {QStringLiteral("จำนวน"), "pro_qty", 12, kMask},
+                                    {QStringLiteral("เป็นเงิน"), "tt_price", 18, kMask},
+                                    {QStringLiteral("ลด %"), "discount", 10, kMask},
+                                    {QStringLiteral("รวม"), "Total_price", 19, kMask},
+                                    {QStringLiteral("ภาษี"), "total_rate_vat", 15, kMask},
+                                    {QStringLiteral("รวมสุทธิ"), "total_vat", 19, kMask}};
+  const QString title = QStringLiteral("รายการขาย-จำหน่าย ตามรายละเอียด");
+  buildListReport(QuickRep1, title, cols);
+  auto *s = QuickRep1.summary(8);
+  s->addLabel("sc_all", {columnLeft(cols, "tt_price") - 30, 1, 29, 0}, QStringLiteral("รวมทั้งสิ้น"), {},
+              report::Align::Right);
+  addColumnSums(s, cols, {"tt_price", "Total_price", "total_rate_vat", "total_vat"}, "ss_");
+}
+
+void Trbuy_sale_attrib::FormActivate() {
+  if (!firstActivation) return;
+  firstActivation = false;
+  setProperty("Tag", 1);
+  setWindowTitle(QStringLiteral("รายการขาย-จำหน่าย ตามรายละเอียด"));
+  updateRowButtons();
+  RadioGroup1->setItemIndex(1);
+  Edit1->setEnabled(false);
+}
+
+void Trbuy_sale_attrib::RunQuery() {
+  firstActivation = false;
+  takePeriod();
+  const QString id = installId();
+  Query1.close();
+  Query1.clear();
+  if (knownDialect(id)) {
+    Query1.add(QStringLiteral(
+        " select invoice.inv_no as \"inv_no\", invoice.inv_date as \"inv_date\", invoice.inv_time as \"inv_time\", "
+        "invoice.cust_no as \"cust_no\", invoice.cust_disc as \"cust_disc\", invoice.sale_no as \"sale_no\", "
+        "invoice.sale_name as \"sale_name\", "));
+    Query1.add(QStringLiteral(
+        " invoice1.auto as \"auto\", invoice1.inv_no as \"inv_no_1\", invoice1.of_no as \"of_no\", invoice1.inv_date "
+        "as \"inv_date_1\", invoice1.inv_time as \"inv_time_1\", invoice1.cust_no as \"cust_no_1\", invoice1.pro_no as "
+        "\"pro_no\", invoice1.pro_name as \"pro_name\", invoice1.attrib as \"attrib\", invoice1.attrib2 as "
+        "\"attrib2\", invoice1.pro_qty as \"pro_qty\", invoice1.pro_unit as \"pro_unit\", invoice1.unit_price as "
+        "\"unit_price\", invoice1.earn as \"earn\", invoice1.warn_date as \"warn_date\", invoice1.discount as "
+        "\"discount\", invoice1.v_status as \"v_status\", invoice1.price as \"price\", invoice1.s_price as "
+        "\"s_price\", invoice1.fg_bill as \"fg_bill\", invoice1.p_bill as \"p_bill\", invoice1.tax_rate as "
+        "\"tax_rate\", invoice1.tax as \"tax\", invoice1.total as \"total\", invoice1.cut_stock as \"cut_stock\", "
+        "invoice1.stk_post as \"stk_post\", "));
+    Query1.add(QStringLiteral(
+        " coalesce(invoice1.pro_qty,0) * coalesce(invoice1.unit_price,0) as \"Tt_price\", coalesce(invoice1.price,0) "
+        "as \"Total_price\", coalesce(invoice1.tax,0) as \"Total_rate_vat\", coalesce(invoice1.total,0) as "
+        "\"Total_vat\" "));
+    Query1.add(QStringLiteral(" from  invoice , invoice1 where invoice.inv_no = invoice1.inv_no "));
+    Query1.add(QStringLiteral(" and ") + dateKeyExpr(id, "invoice.inv_date") + QStringLiteral(" between :mBegin and :mEnd "));
+    Query1.bind(":mBegin", fromKey).bind(":mEnd", toKey);
+    if (RadioGroup1->itemIndex() == 0) Query1.add(QStringLiteral(" and invoice1.attrib =:psale_no ")).bind(":psale_no", Edit1->text());
+    else Query1.add(QStringLiteral(" and invoice1.attrib <>:psale_no ")).bind(":psale_no", Edit1->text() + "%");
+    Query1.add(QStringLiteral(" order by invoice1.auto "));
+  }
+  if (!openQuery1()) return;
+  T = V = 0;
+  for (int r = 0; r < rowCount(); ++r) {
+    T += num(r, "Total_vat");
+    V += num(r, "Total_rate_vat");
+  }
+  l12_->setText(money(T, kGrid));
+  l6_->setText(money(V, kGrid));
+  l8_->setText(money(T, kGrid));
+}
+
+VELMORA_REGISTER_WINDOW(Trbuy_sale_attrib)
