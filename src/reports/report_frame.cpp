@@ -10,6 +10,7 @@
 #include "settings/form_util.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -344,13 +345,35 @@ bool ReportWindow::openQuery1() {
     cancelled_ = true;
     return false;
   }
+  for (const auto &[name, fn] : calc_) {
+    const int f = rs.addField(name);
+    for (int r = 0; r < rs.size(); ++r)
+      rs.set(r, f, fn([&rs, r](const QString &field) {
+        const int i = rs.fieldIndex(field);
+        return i < 0 ? QVariant() : rs.at(r, i);
+      }));
+  }
   rows_ = std::move(rs);
   return true;
 }
 
+void ReportWindow::addCalcField(const QString &name, std::function<QVariant(const FieldReader &)> fn) {
+  calc_.emplace_back(name, std::move(fn));
+}
+
+void ReportWindow::monthEndOnPick() {
+  connect(Picker1->calendarWidget(), &QCalendarWidget::clicked, this, [this](const QDate &d) {
+    const QString t = DateToBuddhistText(d);
+    Picker2->setDate(BuddhistTextToDate(MonthEndText(t.mid(3, 2).toInt(), t.mid(6, 4).toInt())));
+  });
+}
+
 void ReportWindow::exportCsv(const QString &fileName) {
   const QString path = globals().app_path + QStringLiteral("CSV\\") + fileName;
-  const ExportResult r = ExportQueryToTextFile(path, Query1);
+  std::vector<CalcField> calc;
+  for (const auto &[name, fn] : calc_)
+    calc.push_back({name, [fn](const db::Query &q) { return fn([&q](const QString &f) { return q.value(f); }); }});
+  const ExportResult r = ExportQueryToTextFile(path, Query1, calc);
   if (r == ExportResult::Written)
     dlg::ShowMessage(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + path + QStringLiteral(" เรียบร้อยแล้ว..."));
   else if (r == ExportResult::Failed)

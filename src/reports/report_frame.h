@@ -164,6 +164,12 @@ protected:
   // stops it (the rows read are then dropped). Raises DbError when the statement fails; returns
   // false when the user cancelled.
   bool openQuery1();
+  // A field computed for every row after the statement's own fields: kept in the rows of the
+  // processing and written last in the CSV file. The function reads the row's fields by name.
+  using FieldReader = std::function<QVariant(const QString &)>;
+  void addCalcField(const QString &name, std::function<QVariant(const FieldReader &)> fn);
+  // Picking a day in the from date's calendar sets the to date to the last day of that month.
+  void monthEndOnPick();
   // Empties the rows, the grid and the buttons.
   void clearRows();
 
@@ -190,6 +196,7 @@ private:
   QGridLayout *totals_ = nullptr;
   int totalCount_ = 0;
   report::RowSet rows_;
+  std::vector<std::pair<QString, std::function<QVariant(const FieldReader &)>>> calc_;
   QList<QWidget *> rowButtons_;
   bool hideRowButtons_ = false;
   bool cancelRequested_ = false;
