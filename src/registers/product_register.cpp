@@ -568,11 +568,15 @@ void TRef_Part_Sql::Button12Click() {
 
 void TRef_Part_Sql::openLabelSheet(const QString &className) {
   const int at = list()->index();
-  // The label sheets read the code, name and price boxes of this window while they print.
+  // The label sheet takes the code, name and price boxes of this window when it is created, so
+  // that it prints this window's product whatever other register is open.
   if (windows::isRegistered(className)) {
     guardEvent([&] {
-      if (QWidget *sheet = windows::create(className))
+      if (QWidget *sheet = windows::create(className)) {
+        QMetaObject::invokeMethod(sheet, "setProduct", Qt::DirectConnection, Q_ARG(QString, DBEdit6->text()),
+                                  Q_ARG(QString, DBEdit7->text()), Q_ARG(QString, DBEdit4->text()));
         QMetaObject::invokeMethod(sheet, "Preview", Qt::DirectConnection);
+      }
     });
   }
   if (at >= 0) list()->moveTo(at);
