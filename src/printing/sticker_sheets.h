@@ -50,7 +50,10 @@ struct StickerLayout {
   int splitRow;                // the row (0-based) from which the second set of columns holds
   std::vector<double> rowTops;
   double nameW;
-  double nameDy;               // the name box's top relative to its barcode's top
+  // The name box's top relative to its barcode's top: at the same top (5.1 mm above on the A10
+  // EAN-13 sheet, 2.1 mm above on the A10 Code 128 sheet), lifted 0.2 mm so that no sliver of the
+  // bars shows above the opaque box.
+  double nameDy;
   std::vector<double> lineTops;
   double lineX, lineLen;
   report::Font digits;

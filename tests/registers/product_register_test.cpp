@@ -600,8 +600,9 @@ TEST_F(ProductRegisterUi, CommissionBelongsToGroupZeroAndIsChecked) {
   closeWindow(w);
 }
 
-TEST_F(ProductRegisterUi, LabelButtonsCheckTheCodeAndOpenNothingYet) {
+TEST_F(ProductRegisterUi, LabelButtonsCheckTheCodeAndPreviewTheirSheet) {
   ScriptedDialogs d;
+  ReportCapture cap;
   addProduct(*shop, {"8850999320014", "EAN item", "6"});
   addProduct(*shop, {"885099932001", "Twelve", "6"});
   auto *w = openProducts(6);
@@ -612,11 +613,16 @@ TEST_F(ProductRegisterUi, LabelButtonsCheckTheCodeAndOpenNothingYet) {
   d.clear();
   click(w, "nbNext");
   EXPECT_EQ(text(w, "DBEdit6"), "8850999320014");
+  EXPECT_TRUE(report::Capture::entries().empty());
   click(w, "Button1");
   click(w, "Button2");
   EXPECT_TRUE(d.texts().isEmpty());
   EXPECT_EQ(text(w, "DBEdit6"), "8850999320014");
+  ASSERT_EQ(report::Capture::entries().size(), 2u);
+  EXPECT_EQ(report::Capture::entries()[0].document.text("QRLabel1"), "EAN item");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(windows::instance("Tpbarcode13"), nullptr);
+  EXPECT_EQ(windows::instance("Tpbarcode128"), nullptr);
   closeWindow(w);
 }
 
