@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev qt6-serialport-dev qt6-svg-dev
   libzint-dev libsodium-dev libsqlite3-dev
-  fonts-thai-tlwg poppler-utils
+  fonts-thai-tlwg poppler-utils zbar-tools
   libgtest-dev libbenchmark-dev
   postgresql socat
 )
