@@ -146,7 +146,6 @@ Tprint_barcode::Tprint_barcode(QWidget *parent) : ActivatingWindow(parent) {
   sv->addLayout(options);
   sv->addStretch(1);
   body->addWidget(side);
-  resize(900, 580);
 
   connect(RadioGroup6, &RadioGroup::changed, this, &Tprint_barcode::RadioGroup6Click);
   keys_->on(Edit5, [this] { Edit5KeyPress(); });

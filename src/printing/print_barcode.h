@@ -29,6 +29,8 @@ public:
   ~Tprint_barcode() override;
 
   registers::RowList *list() const { return Query1; }
+  // Room for the position grids and the options side by side on a 1024 x 768 screen.
+  QSize sizeHint() const override { return {940, 620}; }
   // The position boxes of a size page (0 A4, 1 A9, 2 A10), position 1 first.
   const QList<QCheckBox *> &positions(int page) const { return pages_[page]; }
 
