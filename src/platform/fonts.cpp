@@ -54,6 +54,14 @@ Mapping mapLayoutFamily(const QString &layoutFamily) {
 }
 
 QFont layoutFont(const QString &layoutFamily, double pointSize, bool bold, bool italic, bool underline) {
+  // Every text of a report asks for its font: the mapped fonts are kept by name, size and style
+  // (a report names a handful).
+  static QHash<QString, QFont> cache;
+  QString key = layoutFamily;
+  key += QLatin1Char('|') + QString::number(pointSize, 'g', 10) + QLatin1Char('|') + QLatin1Char(bold ? 'b' : '-') +
+         QLatin1Char(italic ? 'i' : '-') + QLatin1Char(underline ? 'u' : '-');
+  auto it = cache.constFind(key);
+  if (it != cache.constEnd()) return *it;
   const Mapping m = mapLayoutFamily(layoutFamily);
   QFont font(m.family);
   font.setPointSizeF(std::max(1.0, pointSize * m.sizeFactor));
@@ -62,6 +70,8 @@ QFont layoutFont(const QString &layoutFamily, double pointSize, bool bold, bool 
   font.setUnderline(underline);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::PreferOutline);
+  if (cache.size() > 512) cache.clear();
+  cache.insert(key, font);
   return font;
 }
 

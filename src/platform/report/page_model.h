@@ -88,9 +88,12 @@ struct Document {
   QSizeF paperMm;                     // the page as laid out (landscape: wider than high)
   bool landscape = false;             // turned on the paper (a printer gets the portrait size turned)
   std::vector<Page> pages;
+  // Pages laid out and sent on but not held here: a report written to a PDF file or a printer
+  // draws each page as it is laid out and keeps only its first pages in the model it returns.
+  int pagesNotHeld = 0;
 
-  int pageCount() const { return int(pages.size()); }
-  bool isEmpty() const { return pages.empty(); }
+  int pageCount() const { return int(pages.size()) + pagesNotHeld; }
+  bool isEmpty() const { return pageCount() == 0; }
   const Item *find(const QString &name) const;                // first on any page
   std::vector<const Item *> findAll(const QString &name) const;  // on every page, in order
   QString text(const QString &name) const;

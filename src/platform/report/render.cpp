@@ -13,6 +13,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -62,20 +63,33 @@ void drawText(QPainter &p, const Item &it, double k) {
     p.restore();
     return;
   }
-  // A single line wider than its box is condensed (down to three quarters) so that it keeps to
-  // the box as the layout meant; beyond that it runs over, away from its alignment edge.
-  const QFontMetricsF fm(font, p.device());
-  const double w = fm.horizontalAdvance(it.text);
-  if (r.width() > 0 && w > r.width()) {
-    const double sx = std::max(0.75, r.width() / w);
+  // A single line is shaped once: its width decides the place (and the condensing of a line
+  // wider than its box, down to three quarters; beyond that it runs over, away from its
+  // alignment edge), and the same shaped line is drawn.
+  QTextLayout layout(it.text, font, p.device());
+  QTextOption opt;
+  opt.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(opt);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  const double w = line.naturalTextWidth();
+  double sx = 1.0;
+  if (r.width() > 0 && w > r.width()) sx = std::max(0.75, r.width() / w);
+  const double boxW = r.width() / sx;
+  double x = 0;
+  if (it.align == Align::Center) x = (boxW - w) / 2;
+  else if (it.align == Align::Right) x = boxW - w;
+  if (sx != 1.0) {
     p.save();
     p.translate(r.left(), r.top());
     p.scale(sx, 1.0);
-    p.drawText(QRectF(0, 0, r.width() / sx, r.height()), int(align) | Qt::TextSingleLine | Qt::TextDontClip, it.text);
+    layout.draw(&p, QPointF(x, 0));
     p.restore();
     return;
   }
-  p.drawText(r, int(align) | Qt::TextSingleLine | Qt::TextDontClip, it.text);
+  layout.draw(&p, QPointF(r.left() + x, r.top()));
 }
 
 void drawShape(QPainter &p, const Item &it, double k) {
@@ -173,47 +187,153 @@ QImage pageImage(const Page &page, double dpi) {
   return img;
 }
 
-void paintDocument(QPagedPaintDevice &device, const Document &doc) {
-  device.setPageLayout(layoutFor(doc));
-  QPainter p;
-  if (!p.begin(&device)) throw AppError(QStringLiteral("ไม่สามารถเริ่มพิมพ์ได้"));
-  const double k = device.logicalDpiX() / 25.4;
-  bool first = true;
-  for (const Page &page : doc.pages) {
-    if (!first) device.newPage();
-    first = false;
-    paintPage(p, page, k);
+PageStream::PageStream(QPagedPaintDevice &device) : device_(device) {}
+
+PageStream::~PageStream() {
+  if (painter_) {
+    painter_->end();
+    delete painter_;
   }
-  p.end();
+}
+
+void PageStream::add(const Document &info, const Page &page) {
+  if (!painter_) {
+    device_.setPageLayout(layoutFor(info));
+    painter_ = new QPainter;
+    if (!painter_->begin(&device_)) {
+      delete painter_;
+      painter_ = nullptr;
+      throw AppError(QStringLiteral("ไม่สามารถเริ่มพิมพ์ได้"));
+    }
+    k_ = device_.logicalDpiX() / 25.4;
+  } else {
+    device_.newPage();
+  }
+  paintPage(*painter_, page, k_);
+  ++pages_;
+}
+
+void PageStream::finish() {
+  if (!painter_) return;
+  painter_->end();
+  delete painter_;
+  painter_ = nullptr;
+}
+
+void paintDocument(QPagedPaintDevice &device, const Document &doc) {
+  PageStream stream(device);
+  for (const Page &page : doc.pages) stream.add(doc, page);
+  if (doc.pages.empty()) {
+    // Nothing laid out: the device still gets its paper and one blank page, as before.
+    device.setPageLayout(layoutFor(doc));
+    QPainter p;
+    if (!p.begin(&device)) throw AppError(QStringLiteral("ไม่สามารถเริ่มพิมพ์ได้"));
+    p.end();
+  }
+  stream.finish();
+}
+
+// The PDF writer draws straight into the file; QFile records a failed write (a full disk) and
+// the file is checked once more when it is finished.
+struct PdfFile::Impl {
+  QString path;
+  QString title;
+  QFile file;
+  std::unique_ptr<QPdfWriter> writer;
+  std::unique_ptr<PageStream> stream;
+  bool done = false;
+  int pages = 0;
+
+  [[noreturn]] void fail() {
+    stream.reset();
+    writer.reset();
+    file.close();
+    if (QFileInfo(path).isFile()) QFile::remove(path);
+    done = true;
+    throw AppError(QStringLiteral("ไม่สามารถบันทึกแฟ้ม ") + path);
+  }
+};
+
+PdfFile::PdfFile(const QString &path, const QString &title) : d_(new Impl) {
+  d_->path = path;
+  d_->title = title;
+}
+
+PdfFile::~PdfFile() {
+  if (d_->done || !d_->writer) return;
+  // Left unfinished (the layout failed): no partial file stays.
+  d_->stream.reset();
+  d_->writer.reset();
+  d_->file.close();
+  if (QFileInfo(d_->path).isFile()) QFile::remove(d_->path);
+}
+
+int PdfFile::pages() const { return d_->pages; }
+
+void PdfFile::add(const Document &info, const Page &page) {
+  if (!d_->writer) {
+    d_->file.setFileName(d_->path);
+    if (!d_->file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      throw AppError(QStringLiteral("ไม่สามารถสร้างแฟ้ม ") + d_->path);
+    d_->writer = std::make_unique<QPdfWriter>(&d_->file);
+    d_->writer->setResolution(1200);
+    d_->writer->setCreator(QStringLiteral("Velmora"));
+    d_->writer->setTitle(d_->title);
+    d_->stream = std::make_unique<PageStream>(*d_->writer);
+  }
+  try {
+    d_->stream->add(info, page);
+    ++d_->pages;
+  } catch (...) {
+    d_->stream.reset();
+    d_->writer.reset();
+    d_->file.close();
+    if (QFileInfo(d_->path).isFile()) QFile::remove(d_->path);
+    d_->done = true;
+    throw;
+  }
+  if (d_->file.error() != QFileDevice::NoError) d_->fail();
+}
+
+void PdfFile::finish() {
+  if (d_->done) return;
+  if (!d_->writer) {
+    d_->done = true;
+    return;
+  }
+  d_->stream->finish();
+  d_->stream.reset();
+  d_->writer.reset();   // writes the trailer
+  if (d_->file.error() != QFileDevice::NoError || !d_->file.flush() || d_->file.size() == 0) d_->fail();
+  d_->file.close();
+  if (d_->file.error() != QFileDevice::NoError) d_->fail();
+  d_->done = true;
 }
 
 void writePdf(const Document &doc, const QString &path) {
-  // The file is written whole from memory and every write is checked, so that a full disk or a
-  // lost network folder is an error and never a print reported done.
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw AppError(QStringLiteral("ไม่สามารถสร้างแฟ้ม ") + path);
-  auto fail = [&] {
+  PdfFile pdf(path, doc.name);
+  if (doc.pages.empty()) {
+    // A document without pages still makes a (blank) file, as a written PDF always did.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw AppError(QStringLiteral("ไม่สามารถสร้างแฟ้ม ") + path);
+    bool ok;
+    {
+      QPdfWriter writer(&file);
+      writer.setResolution(1200);
+      writer.setCreator(QStringLiteral("Velmora"));
+      writer.setTitle(doc.name);
+      paintDocument(writer, doc);
+    }
+    ok = file.error() == QFileDevice::NoError && file.flush();
     file.close();
-    if (QFileInfo(path).isFile()) QFile::remove(path);
-    throw AppError(QStringLiteral("ไม่สามารถบันทึกแฟ้ม ") + path);
-  };
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  try {
-    QPdfWriter writer(&buffer);
-    writer.setResolution(1200);
-    writer.setCreator(QStringLiteral("Velmora"));
-    writer.setTitle(doc.name);
-    paintDocument(writer, doc);
-  } catch (...) {
-    file.close();
-    if (QFileInfo(path).isFile()) QFile::remove(path);
-    throw;
+    if (!ok || file.error() != QFileDevice::NoError) {
+      QFile::remove(path);
+      throw AppError(QStringLiteral("ไม่สามารถบันทึกแฟ้ม ") + path);
+    }
+    return;
   }
-  const QByteArray &bytes = buffer.data();
-  if (bytes.isEmpty() || file.write(bytes) != bytes.size() || !file.flush()) fail();
-  file.close();
-  if (file.error() != QFileDevice::NoError) fail();
+  for (const Page &page : doc.pages) pdf.add(doc, page);
+  pdf.finish();
 }
 
 } // namespace report::render

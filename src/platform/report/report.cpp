@@ -134,13 +134,22 @@ int RowSet::addField(const QString &name) {
 
 const QVariant &RowSet::at(int row, int field) const {
   static const QVariant null;
-  if (row < 0 || row >= size() || field < 0 || field >= fields_.size()) return null;
-  return rows_[std::size_t(row)][std::size_t(field)];
+  if (row < base_ || row >= size() || field < 0 || field >= fields_.size()) return null;
+  return rows_[std::size_t(row - base_)][std::size_t(field)];
 }
 
 void RowSet::set(int row, int field, const QVariant &value) {
-  if (row < 0 || row >= size() || field < 0 || field >= fields_.size()) return;
-  rows_[std::size_t(row)][std::size_t(field)] = value;
+  if (row < base_ || row >= size() || field < 0 || field >= fields_.size()) return;
+  rows_[std::size_t(row - base_)][std::size_t(field)] = value;
+}
+
+void RowSet::dropBefore(int row) {
+  const int n = std::min(row, size()) - base_;
+  if (n <= 0) return;
+  // Let go in runs, so that the rows held are moved seldom.
+  if (n < 256 && n * 2 < int(rows_.size())) return;
+  rows_.erase(rows_.begin(), rows_.begin() + n);
+  base_ += n;
 }
 
 QVariant Row::value(const QString &field) const {
@@ -357,8 +366,32 @@ Element *Report::element(const QString &name) const {
 
 struct Report::Run {
   Document doc;
-  RowSet rows;
+  RowSet own;                    // rows read from the query (a window of them), or a copy with calc fields
+  const RowSet *rows = &own;     // the rows the bands see
   bool hasData = false;
+  db::Query *query = nullptr;    // read row by row as the layout reaches its rows
+  const std::vector<std::pair<QString, ValueFn>> *calc = nullptr;
+  std::vector<int> calcIndex;
+  int queryFields = 0;
+
+  // Reads rows up to number i from the query; false when there is no such row.
+  bool haveRow(int i) {
+    while (query && own.size() <= i) {
+      if (query->eof()) {
+        query = nullptr;
+        break;
+      }
+      const int n = queryFields;
+      std::vector<QVariant> row;
+      row.reserve(std::size_t(own.fields().size()));
+      for (int f = 0; f < n; ++f) row.push_back(query->value(f));
+      own.addRow(std::move(row));
+      const int r = own.size() - 1;
+      for (std::size_t c = 0; c < calcIndex.size(); ++c) own.set(r, calcIndex[c], (*calc)[c].second(Row(&own, r)));
+      query->next();
+    }
+    return i < rows->size();
+  }
   QDateTime now;
   std::vector<Sum *> sums;
   double y = 0;
@@ -367,6 +400,18 @@ struct Report::Run {
   Row current;                   // the row the page header, title and column header see
   Row lastRow;                   // the last row printed: what the footers and the summary see
   bool pageOpen = false;
+  Page page;                     // the page being laid out
+  bool havePage = false;
+  // Where each finished page goes (empty: into doc.pages).
+  std::function<void(const Document &, Page &&)> sink;
+
+  void flushPage() {
+    if (!havePage) return;
+    havePage = false;
+    if (sink) sink(doc, std::move(page));
+    else doc.pages.push_back(std::move(page));
+    page = Page();
+  }
 };
 
 namespace {
@@ -384,7 +429,7 @@ void Report::layout(Run &run) {
   run.doc.landscape = orientation_ == Orientation::Landscape;
 
   auto emitBand = [&](Band &b, const Row &row) {
-    Page &pg = run.doc.pages.back();
+    Page &pg = run.page;
     const double ox = left_, oy = run.y;
     for (const auto &ep : b.elements_) {
       Element &e = *ep;
@@ -490,11 +535,12 @@ void Report::layout(Run &run) {
   };
 
   newPage = [&]() {
+    run.flushPage();
     ++pageNo_;
-    Page pg;
-    pg.number = pageNo_;
-    pg.sizeMm = page;
-    run.doc.pages.push_back(std::move(pg));
+    run.page = Page();
+    run.page.number = pageNo_;
+    run.page.sizeMm = page;
+    run.havePage = true;
     run.pageOpen = true;
     run.y = top_;
     run.limit = page.height() - bottom_ - (pageFooter_ && pageFooter_->enabled_ ? pageFooter_->height_ : 0.0);
@@ -505,10 +551,10 @@ void Report::layout(Run &run) {
     run.contentTop = run.y;
   };
 
-  const int rowCount = run.hasData ? run.rows.size() : 1;
-  if (run.hasData && rowCount == 0 && !printIfEmpty_) return;
+  auto have = [&](int i) { return run.hasData ? run.haveRow(i) : i == 0; };
+  if (run.hasData && !have(0) && !printIfEmpty_) return;
 
-  run.current = run.hasData && rowCount > 0 ? Row(&run.rows, 0) : Row();
+  run.current = run.hasData && have(0) ? Row(run.rows, 0) : Row();
   run.lastRow = run.current;
   newPage();
 
@@ -516,8 +562,9 @@ void Report::layout(Run &run) {
     return groupValue(*groups_[g], row, groups_[g]->groupField_, groups_[g]->groupKey_);
   };
 
-  for (int i = 0; i < rowCount; ++i) {
-    const Row row = run.hasData ? Row(&run.rows, i) : Row();
+  for (int i = 0; have(i); ++i) {
+    if (run.query) run.own.dropBefore(std::min(i, run.lastRow.isValid() ? run.lastRow.index() : i));
+    const Row row = run.hasData ? Row(run.rows, i) : Row();
     run.current = row;
     bool print = true;
     const bool detailOn = detail_ && detail_->enabled_;
@@ -542,12 +589,12 @@ void Report::layout(Run &run) {
     }
     // Group breaks: from the outermost group whose value changes, footers print innermost first.
     if (!groups_.empty() && run.hasData) {
-      const bool lastRow = i + 1 >= rowCount;
+      const bool lastRow = !have(i + 1);
       std::size_t firstBroken = groups_.size();
       if (lastRow) {
         firstBroken = 0;
       } else {
-        const Row next(&run.rows, i + 1);
+        const Row next(run.rows, i + 1);
         for (std::size_t g = 0; g < groups_.size(); ++g) {
           if (keyOf(g, row) != keyOf(g, next)) {
             firstBroken = g;
@@ -566,9 +613,12 @@ void Report::layout(Run &run) {
 
   if (summary_ && wants(summary_.get(), run.lastRow)) place(*summary_, run.lastRow);
   finishPage(true);
+  run.flushPage();
 }
 
-Document Report::prepare() {
+Document Report::prepare() { return renderPages({}); }
+
+Document Report::renderPages(const std::function<void(const Document &, Page &&)> &sink) {
   if (rendering_) throw AppError(QStringLiteral("รายงานกำลังพิมพ์อยู่"));
   rendering_ = true;
   struct Done {
@@ -577,6 +627,7 @@ Document Report::prepare() {
   } done{rendering_};
 
   Run run;
+  run.sink = sink;
   run.now = Capture::now().isValid() ? Capture::now() : QDateTime::currentDateTime();
   lineNo_ = 0;
   pageNo_ = 0;
@@ -592,26 +643,54 @@ Document Report::prepare() {
   if (beforePrint_) beforePrint_();
 
   if (query_) {
-    run.rows = RowSet::fromQuery(*query_);
+    // The query is read as the layout goes, so that a long report holds a few rows at a time.
+    if (!query_->isActive()) query_->open();
+    else query_->first();
+    run.own = RowSet(query_->fieldNames());
+    run.queryFields = run.own.fields().size();
+    run.query = query_;
     run.hasData = true;
+    run.calc = &calcFields_;
+    for (const auto &cf : calcFields_) run.calcIndex.push_back(run.own.addField(cf.first));
   } else if (rows_) {
-    run.rows = *rows_;
     run.hasData = true;
-  }
-  if (run.hasData && !calcFields_.empty()) {
-    for (const auto &cf : calcFields_) {
-      const int f = run.rows.addField(cf.first);
-      for (int r = 0; r < run.rows.size(); ++r) run.rows.set(r, f, cf.second(Row(&run.rows, r)));
+    if (calcFields_.empty()) {
+      run.rows = &*rows_;
+    } else {
+      run.own = *rows_;
+      for (const auto &cf : calcFields_) {
+        const int f = run.own.addField(cf.first);
+        for (int r = 0; r < run.own.size(); ++r) run.own.set(r, f, cf.second(Row(&run.own, r)));
+      }
     }
   }
   layout(run);
   return std::move(run.doc);
 }
 
+namespace {
+// A report written to a file or a printer keeps this many of its first pages in the model it
+// returns (what a caller or a test reads of it); the others are drawn and let go.
+constexpr std::size_t kHeldPages = 16;
+} // namespace
+
 Document Report::writePdf(const QString &path) {
-  Document doc = prepare();
-  render::writePdf(doc, path);
-  return doc;
+  render::PdfFile pdf(path, name_);
+  std::vector<Page> held;
+  int notHeld = 0;
+  Document info = renderPages([&](const Document &d, Page &&p) {
+    pdf.add(d, p);
+    if (held.size() < kHeldPages) held.push_back(std::move(p));
+    else ++notHeld;
+  });
+  if (held.empty()) {
+    render::writePdf(info, path);   // nothing laid out: a blank page, as before
+    return info;
+  }
+  pdf.finish();
+  info.pages = std::move(held);
+  info.pagesNotHeld = notHeld;
+  return info;
 }
 
 } // namespace report
@@ -728,10 +807,52 @@ struct Release {
 };
 } // namespace
 
+void Report::printStreamed() {
+  if (Capture::active()) {
+    // Tests read the whole page model of every print.
+    Document doc = prepare();
+    if (!doc.isEmpty()) printDocument(doc);
+    return;
+  }
+  const QString folder = pdfFolder();
+  if (!folder.isEmpty()) {
+    QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(folder))
+      throw AppError(QStringLiteral("ไม่สามารถสร้างโฟลเดอร์ ") + folder);
+    const QString file = newPdfPath(dir, name_);
+    render::PdfFile pdf(file, name_);
+    renderPages([&](const Document &d, Page &&p) { pdf.add(d, p); });
+    pdf.finish();
+    if (pdf.pages() > 0) lastOutputFile_ = file;
+    return;
+  }
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    renderPages([](const Document &, Page &&) {});
+    return;
+  }
+  // The default printer as it stands (no dialog, one copy), reached with the first page: a
+  // report without pages prints nothing and needs no printer.
+  std::unique_ptr<QPrinter> printer;
+  std::unique_ptr<render::PageStream> stream;
+  renderPages([&](const Document &d, Page &&p) {
+    if (!printer) {
+      if (QPrinterInfo::defaultPrinter().isNull()) throw AppError(QStringLiteral("ไม่พบเครื่องพิมพ์"));
+      printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      if (!printer->isValid()) throw AppError(QStringLiteral("ไม่พบเครื่องพิมพ์"));
+      printer->setOutputFormat(QPrinter::NativeFormat);
+      printer->setCopyCount(1);
+      printer->setDocName(caption_.isEmpty() ? name_ : caption_);
+      printer->setFullPage(true);
+      stream = std::make_unique<render::PageStream>(*printer);
+    }
+    stream->add(d, p);
+  });
+  if (stream) stream->finish();
+}
+
 void Report::print() {
   Release release{[this] { finish(); }};
-  Document doc = prepare();
-  if (!doc.isEmpty()) printDocument(doc);
+  printStreamed();
   if (afterPrint_) afterPrint_();
 }
 
@@ -740,8 +861,7 @@ void Report::preview() {
   Document doc = prepare();
   bool printed = false;
   auto printAgain = [&] {
-    Document fresh = prepare();
-    if (!fresh.isEmpty()) printDocument(fresh);
+    printStreamed();
     printed = true;
   };
   if (!doc.isEmpty()) {

@@ -72,18 +72,22 @@ public:
 
   const QStringList &fields() const { return fields_; }
   int fieldIndex(const QString &name) const;    // -1 when there is no such field
-  int size() const { return int(rows_.size()); }
-  bool empty() const { return rows_.empty(); }
+  int size() const { return base_ + int(rows_.size()); }   // every row added, also those let go
+  bool empty() const { return size() == 0; }
   void addRow(std::vector<QVariant> values);    // values in field order (missing ones are null)
   void addRow(std::initializer_list<QVariant> values) { addRow(std::vector<QVariant>(values)); }
   int addField(const QString &name);            // a new field, null in every row; returns its index
   const QVariant &at(int row, int field) const;
   void set(int row, int field, const QVariant &value);
+  // Rows before this one are let go (a report reading its query row by row keeps only the rows
+  // its bands still see); their numbers stay as they were.
+  void dropBefore(int row);
 
 private:
   QStringList fields_;
   QHash<QString, int> index_;
   std::vector<std::vector<QVariant>> rows_;
+  int base_ = 0;   // the number of the first row held
 };
 
 // One row of a row set, as band handlers and data texts see it. A field the row set does not
@@ -454,7 +458,10 @@ public:
   // there instead (the folder is created when missing); with neither a printer nor that setting
   // it raises AppError "ไม่พบเครื่องพิมพ์".
   void print();
-  Document writePdf(const QString &path);   // render into a PDF file (raises AppError on failure)
+  // Renders into a PDF file, page by page as the pages are laid out (raises AppError on failure,
+  // leaving no partial file). The document returned holds the first pages of the model only
+  // (pageCount() counts them all).
+  Document writePdf(const QString &path);
   // The PDF file that the last print of this report wrote to the print/pdf_folder (empty: none).
   const QString &lastOutputFile() const { return lastOutputFile_; }
   // The folder of print/pdf_folder as an absolute path (empty when prints go to the printer).
@@ -475,7 +482,11 @@ private:
   double toMm(double v) const { return units_ == Unit::Inches ? v * 25.4 : v; }
   double fromMm(double v) const { return units_ == Unit::Inches ? v / 25.4 : v; }
   void layout(Run &run);
+  // One render: the before-print handler, then the pages, each handed to sink as it is finished
+  // (an empty sink keeps them in the returned document).
+  Document renderPages(const std::function<void(const Document &, Page &&)> &sink);
   void printDocument(const Document &doc);
+  void printStreamed();
   void finish();
 
   QString name_;
