@@ -4,8 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace controlfile {
+
+QString unreadableText(const QString &path) {
+  return QStringLiteral("ไม่สามารถอ่านแฟ้มควบคุม ") + path +
+         QStringLiteral(" ได้ แฟ้มอาจเสียหาย ไม่ครบ หรือถูกใช้งานอยู่ กรุณาแจ้งผู้ดูแลระบบ ...");
+}
 
 std::optional<QString> lookupProvider(const QString &path, const QString &installId) {
   if (!QFileInfo::exists(path))
@@ -20,17 +27,30 @@ std::optional<QString> lookupProvider(const QString &path, const QString &instal
     if (!d.open()) {
       error = d.lastError().text();
     } else {
+      // Every step is checked: a file that is empty, not a database, cut short, locked or
+      // without table provider fails its prepare, and the lookup must not run on.
       QSqlQuery q(d);
-      q.prepare(" select * from provider where prov_no = :pprov_no ");
-      q.bindValue(":pprov_no", installId);
-      if (!q.exec()) error = q.lastError().text();
-      else if (q.next()) result = q.value("PROV_NAME").toString();
+      if (!q.prepare(" select * from provider where prov_no = :pprov_no ")) {
+        error = q.lastError().text();
+      } else {
+        q.bindValue(":pprov_no", installId);
+        if (!q.exec()) {
+          error = q.lastError().text();
+        } else if (q.next()) {
+          const int field = q.record().indexOf(QStringLiteral("PROV_NAME"));
+          if (field < 0) error = QStringLiteral("no column PROV_NAME");
+          else result = q.value(field).toString();
+        } else if (q.lastError().isValid()) {
+          error = q.lastError().text();
+        }
+      }
       q.finish();
       d.close();
     }
   }
   QSqlDatabase::removeDatabase(name);
-  if (!error.isEmpty()) throw DbError(db::blankPasswords(error));
+  if (!error.isEmpty())
+    throw DbError(unreadableText(path) + QStringLiteral("\n") + db::blankPasswords(error), DbError::Kind::Connection);
   return result;
 }
 

@@ -8,8 +8,11 @@
 namespace controlfile {
 
 // The PROV_NAME of the provider row whose prov_no is installId; nullopt when there is no such row.
-// Raises DbError when the file cannot be opened or read.
+// Raises DbError when the file cannot be opened or read (empty, not a database, cut short, locked,
+// no table provider): its text is unreadableText(path) with the driver's reason on a second line.
 std::optional<QString> lookupProvider(const QString &path, const QString &installId);
+// "The control file <path> cannot be read" in Thai.
+QString unreadableText(const QString &path);
 
 // Creates (or replaces) a control file holding the given rows (used by the initialisation tool).
 void writeControlFile(const QString &path, const QList<QPair<QString, QString>> &rows);
