@@ -192,8 +192,23 @@ bool TMAIN::backupDatabase() {
   const QString target = backupTargetPath();
   const QString source = QDir::current().filePath("Velmora.s3db");
   QString why;
-  if (mainDatabaseIsElsewhere(source) || !sqlitebackup::copyDatabase(source, target, &why)) {
+  sqlitebackup::Failure failure = sqlitebackup::Failure::None;
+  if (mainDatabaseIsElsewhere(source)) {
     dlg::ShowMessage(QStringLiteral("ไม่สามารถดำเนินการได้...") + "\n" + target);
+    return false;
+  }
+  const bool older = QFileInfo::exists(target);
+  if (!sqlitebackup::copyDatabase(source, target, &why, 5000, &failure)) {
+    if (failure == sqlitebackup::Failure::Damaged) {
+      // A damaged database is never copied over the day's good copy.
+      QString text = QStringLiteral("ไม่ได้สำรองข้อมูล เพราะแฟ้มฐานข้อมูล ") + source +
+                     QStringLiteral(" เสียหาย (ตรวจสอบแล้วไม่ผ่าน)");
+      if (older) text += QStringLiteral("\nสำเนาเดิมยังเก็บไว้ที่ ") + target + QStringLiteral(" ไม่ถูกเขียนทับ");
+      text += QStringLiteral("\nกรุณาแจ้งผู้ดูแลระบบ...");
+      dlg::ShowMessage(text);
+    } else {
+      dlg::ShowMessage(QStringLiteral("ไม่สามารถดำเนินการได้...") + "\n" + target);
+    }
     return false;
   }
   return true;

@@ -56,6 +56,13 @@ static QString hashPassword(const QString &pw) {
 }
 
 static void createEmptySqliteFile(const QString &path) {
+  // The file holds password hashes and customers: owner-only from the start, as velmora.ini is
+  // (SQLite gives its journal the same permissions).
+  {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw AppError(QStringLiteral("ไม่สามารถสร้างแฟ้ม ") + path);
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
   const QString name = db::uniqueConnectionName("init_create");
   {
     QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -245,11 +246,89 @@ TEST(Shutdown, ADatabaseKeptLockedFailsTheCopyAndKeepsTheOlderOne) {
     QFile old(target);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("older copy"));
-    EXPECT_FALSE(QFile::exists(target + ".tmp"));
+    EXPECT_FALSE(QFile::exists(target + sqlitebackup::kTempSuffix));
     holder.execDirect("ROLLBACK");
   }
   // Once the lock is gone the copy is made.
   ASSERT_TRUE(sqlitebackup::copyDatabase(source, target, nullptr, 100));
+  db::Connection c("sqlite:" + target, "check");
+  EXPECT_EQ(c.scalar("select count(*) from accessory_food").toInt(), 500);
+}
+
+// Damages the file past its first page: every page but the first gets garbage at its start.
+void damageDatabase(const QString &path) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  const qint64 pageSize = 4096;
+  for (qint64 at = pageSize; at + 64 < f.size(); at += pageSize) {
+    f.seek(at);
+    f.write(QByteArray(64, char(0xA5)));
+  }
+}
+
+bool ownerOnly(const QString &path) {
+  const auto p = QFileInfo(path).permissions();
+  return (p & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)) == 0;
+}
+
+// At shutdown a damaged database is checked before anything is copied: the day's good copy stays,
+// the user is told so in Thai, and the program ends as usual.
+TEST(Shutdown, ADamagedDatabaseIsNotBackedUpOverTheGoodCopy) {
+  auto shop = TestShop::make();
+  dlg::Script::begin();
+  auto s = start();
+  const QString target = s.main->backupTargetPath();
+  ASSERT_TRUE(sqlitebackup::copyDatabase(shop->file("Velmora.s3db"), target));
+  const QByteArray good = [&] {
+    QFile f(target);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  ASSERT_FALSE(good.isEmpty());
+  shop->conn().close();
+  damageDatabase(shop->file("Velmora.s3db"));
+
+  int ended = 0;
+  TMAIN::terminateHook() = [&] { ++ended; };
+  dlg::Script::queueButton(dlg::Ok);
+  dlg::Script::queueButton(dlg::Yes);
+  s.main->mmexitClick();
+  EXPECT_EQ(ended, 1);
+  const QString said = dlg::Script::lastText();
+  EXPECT_TRUE(said.contains(QStringLiteral("เสียหาย"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("สำเนาเดิมยังเก็บไว้ที่ ") + target)) << said.toStdString();
+  QFile f(target);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), good);
+  EXPECT_TRUE(QDir(QFileInfo(target).absolutePath()).entryList({"*" + QString(sqlitebackup::kTempSuffix)}).isEmpty());
+  dlg::Script::end();
+
+  QString why;
+  sqlitebackup::Failure failure = sqlitebackup::Failure::None;
+  EXPECT_FALSE(sqlitebackup::copyDatabase(shop->file("Velmora.s3db"), target, &why, 100, &failure));
+  EXPECT_EQ(failure, sqlitebackup::Failure::Damaged) << why.toStdString();
+}
+
+// A backup killed halfway leaves its temporary file; the next backup, of whatever day, removes it.
+// The database file and its copies are the owner's only.
+TEST(Shutdown, AKilledBackupsTemporaryFileGoesAtTheNextBackupAndCopiesAreOwnerOnly) {
+  auto shop = TestShop::make();
+  EXPECT_TRUE(ownerOnly(shop->file("Velmora.s3db")));
+  const QString leftover = shop->file(QStringLiteral("backup/Velmora3.s3db") + sqlitebackup::kTempSuffix);
+  {
+    QFile f(leftover);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(10000, 'x'));
+  }
+  const QString other = shop->file("backup/notes.tmp");   // not ours: stays
+  {
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const QString target = shop->file("backup/Velmora5.s3db");
+  ASSERT_TRUE(sqlitebackup::copyDatabase(shop->file("Velmora.s3db"), target));
+  EXPECT_FALSE(QFile::exists(leftover));
+  EXPECT_TRUE(QFile::exists(other));
+  EXPECT_TRUE(ownerOnly(target));
   db::Connection c("sqlite:" + target, "check");
   EXPECT_EQ(c.scalar("select count(*) from accessory_food").toInt(), 500);
 }
