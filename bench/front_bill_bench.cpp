@@ -10,7 +10,7 @@
 #include "front/line_save.h"
 #include "front/numbering.h"
 #include "front/product_lookup.h"
-#include "front/totals.h"
+#include "shop/settings.h"
 #include "large_db.inc"
 #include "platform/dialogs.h"
 
@@ -131,8 +131,8 @@ int main(int argc, char *argv[]) {
 
   front::ScreenSettings s;
   s.billKind = 1;
-  s.typeVat = "0";
-  s.prefixes = heads::load(conn);
+  s.vat = shop::VatStyle::OnTop;
+  s.prefixes = shop::Settings::read(conn).prefixes;
   s.ofNo = "001";
   // Two bills on free tables: one for the program, one for the bare statements.
   auto newBill = [&](const QString &table) {
@@ -203,7 +203,7 @@ int main(int argc, char *argv[]) {
   std::vector<double> progOpen, bareOpen;
   for (int k = 0; k < 200; ++k) {
     progOpen.push_back(timeUs([&] {
-      const auto b = front::openBill(conn, progBill.inv_no, 1, "0");
+      const auto b = front::openBill(conn, progBill.inv_no, 1, shop::VatStyle::OnTop);
       if (!b || b->lines.size() != 50) std::exit(1);
     }));
     bareOpen.push_back(timeUs([&] { bareOpenBill(bare, bareBill.inv_no); }));

@@ -1,4 +1,6 @@
 #include "core/main_window.h"
+#include "shop/group_names.h"
+#include "shop/settings.h"
 #include "core/orvyfunc.h"
 #include "core/program_globals.h"
 #include "platform/control_file.h"
@@ -86,24 +88,19 @@ void TMAIN::FormCreate() {
     g.embedded_multi_user = true;
     // 7, 8: the settings row.
     db::Connection Database1(g.conn_string, "MAIN");
-    {
-      db::Query q(Database1, " select * from tavinsys ");
-      q.open();
-      if (!q.eof()) {
-        g.cfg_of_no = q.str("of_no");
-        g.cfg_of_name = q.str("of_name");
-        g.cfg_of_add1 = q.str("of_add1");
-        g.cfg_of_add1_word = FirstWord(g.cfg_of_add1);
-        g.cfg_of_add2 = q.str("of_add2");
-        g.cfg_of_add4 = q.str("of_add4");
-        g.cfg_of_zip = q.str("of_zip");
-        g.cfg_of_tel = q.str("of_tel");
-        g.cfg_have_vat = q.str("have_vat");
-        g.cfg_type_vat = q.str("type_vat");
-        g.cfg_accessory_name = q.str("accessory_name");
-        g.print_place_word = g.cfg_accessory_name;
-      }
-      q.close();
+    if (const shop::Settings s = shop::Settings::read(Database1); s.found) {
+      g.cfg_of_no = s.of_no;
+      g.cfg_of_name = s.of_name;
+      g.cfg_of_add1 = s.of_add1;
+      g.cfg_of_add1_word = FirstWord(g.cfg_of_add1);
+      g.cfg_of_add2 = s.of_add2;
+      g.cfg_of_add4 = s.of_add4;
+      g.cfg_of_zip = s.of_zip;
+      g.cfg_of_tel = s.of_tel;
+      g.cfg_have_vat = s.withVat ? QStringLiteral("1") : QStringLiteral("0");
+      g.cfg_type_vat = s.vatStyle == shop::VatStyle::Inside ? QStringLiteral("1") : QStringLiteral("0");
+      g.cfg_accessory_name = s.accessoryName;
+      g.print_place_word = g.cfg_accessory_name;
     }
     // 9: group captions.
     LoadGroupCaptions(&Database1);
@@ -116,13 +113,10 @@ void TMAIN::FormCreate() {
 
 void TMAIN::LoadGroupCaptions(db::Connection *conn) {
   QStringList names;
-  for (int i = 0; i < 10; ++i) names << QString();
   {
     std::unique_ptr<db::Connection> own;
     if (!conn) conn = (own = std::make_unique<db::Connection>(globals().conn_string, "MAIN_groups")).get();
-    db::Query q(*conn, " select * from menu_food order by food_no ");
-    q.open();
-    for (int i = 0; i < 10 && !q.eof(); ++i, q.next()) names[i] = q.value(1).toString();
+    names = shop::loadTenGroupNames(*conn);
   }
   for (int i = 0; i < 10; ++i) {
     if (QAction *a = item(QStringLiteral("mmmenu_food%1").arg(i))) a->setText(names[i]);

@@ -1,4 +1,5 @@
 #include "core/orvyfunc.h"
+#include "widgets/numbers.h"
 
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -228,17 +229,6 @@ QString PeriodEndForTerm(const QString &dateText_, const QString &term) {
   return dateText_;
 }
 
-const QStringList &CreditTerms() {
-  static const QStringList t{
-      QStringLiteral("สด"),    QStringLiteral("3 ว."),  QStringLiteral("7 ว."),  QStringLiteral("15 ว."),
-      QStringLiteral("30 ว."), QStringLiteral("45 ว."), QStringLiteral("60 ว."), QStringLiteral("90 ว."),
-      QStringLiteral("120 ว."), QStringLiteral("0 ด."), QStringLiteral("1 ด."),  QStringLiteral("2 ด."),
-      QStringLiteral("3 ด."),  QStringLiteral("4 ด."),  QStringLiteral("5 ด."),  QStringLiteral("6 ด.")};
-  return t;
-}
-
-bool IsCreditTerm(const QString &text) { return CreditTerms().contains(text); }
-
 // ---------------------------------------------------------------- amounts in words
 
 namespace {
@@ -407,11 +397,7 @@ QString PadTimeText(const QString &text) {
 }
 
 bool IsNumberText(const QString &text) {
-  if (numberPattern().match(text.trimmed()).hasMatch()) {
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    if (ok && std::isfinite(d)) return true;
-  }
+  if (widgets::parseNumber(text)) return true;
   dlg::ShowMessage(orvymsg::numberWrong);
   return false;
 }

@@ -8,6 +8,8 @@
 // whatever the workstation's date settings are. The empty date text "  /  /    " stands for the
 // zero date, 30/12/1899. The leap rule of these routines is (year - 543) divisible by 4, with no
 // century exception.
+#include "shop/credit_terms.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -79,11 +81,7 @@ QString DueDateForTerm(const QString &dateText, const QString &term);
 // an empty or unknown term (also "สด" and "0 ด.") keeps the date.
 QString PeriodEndForTerm(const QString &dateText, const QString &term);
 
-// The 16 credit terms that the registers and the entry windows offer, in their order:
-// "สด", "3 ว." to "120 ว.", "0 ด." to "6 ด.".
-const QStringList &CreditTerms();
-// True when the text is exactly one of the 16 credit terms.
-bool IsCreditTerm(const QString &text);
+// The 16 credit terms and IsCreditTerm: shop/credit_terms.h.
 
 // ---------------------------------------------------------------- amounts in words
 

@@ -1,6 +1,5 @@
 #include "front/bill_store.h"
 
-#include "front/totals.h"
 #include "platform/db.h"
 
 namespace front {
@@ -222,8 +221,14 @@ CustomerInfo loadCustomer(db::Connection &conn, const QString &custNo) {
   return c;
 }
 
+BillTotals billTotals(const std::vector<BillLine> &lines, int billKind, shop::VatStyle vat, double billDiscount) {
+  shop::TotalsRule rule(billKind, vat, billDiscount);
+  for (const BillLine &l : lines) rule.add(l.pro_qty, l.unit_price, l.discount, l.tax_rate);
+  return rule.result();
+}
+
 std::optional<OpenedBill> openBill(db::Connection &conn, const QString &invNo, int billKind,
-                                   const QString &typeVat) {
+                                   shop::VatStyle vat) {
   auto h = loadHeader(conn, invNo);
   if (!h) return std::nullopt;
   OpenedBill b;
@@ -231,7 +236,7 @@ std::optional<OpenedBill> openBill(db::Connection &conn, const QString &invNo, i
   b.lines = loadLines(conn, b.header.inv_no);
   b.staff = loadStaff(conn, b.header.sale_no);
   b.customer = loadCustomer(conn, b.header.cust_no);
-  b.totals = computeTotals(b.lines, billKind, typeVat, b.header.discount);
+  b.totals = billTotals(b.lines, billKind, vat, b.header.discount);
   return b;
 }
 

@@ -15,6 +15,8 @@
 //     record does not fill); updateHeader() writes the same columns but inv_no back from the
 //     record, that is, what was loaded plus what the save changed.
 // Every value is a bound parameter.
+#include "shop/totals.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -130,14 +132,10 @@ struct BillLine {
 const QStringList &headerColumns();
 const QStringList &lineColumns();
 
-// The four header amounts that every line change rewrites.
-struct BillTotals {
-  double total = 0;
-  double discount = 0;
-  double tax = 0;
-  double sum_total = 0;
-  bool operator==(const BillTotals &) const = default;
-};
+// The four header amounts that every line change rewrites (the shop's totals rule).
+using BillTotals = shop::BillTotals;
+// The header amounts of the lines by the shop's totals rule, in the lines' order.
+BillTotals billTotals(const std::vector<BillLine> &lines, int billKind, shop::VatStyle vat, double billDiscount);
 
 // Reading.
 std::optional<BillHeader> loadHeader(db::Connection &conn, const QString &invNo);
@@ -172,7 +170,7 @@ struct OpenedBill {
 };
 // Empty optional when no bill has that number.
 std::optional<OpenedBill> openBill(db::Connection &conn, const QString &invNo, int billKind,
-                                   const QString &typeVat);
+                                   shop::VatStyle vat);
 
 // Writing (inside a transaction of the caller). Each raises DbError on failure.
 void insertHeader(db::Connection &conn, const BillHeader &h);

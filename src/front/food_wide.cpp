@@ -1,6 +1,7 @@
 // The ordering screen's life: creation, first activation, the sale modes and kinds, the button
 // states, new bill, cancel, exit, the print buttons and the clock.
 #include "front/food_wide_impl.h"
+#include "shop/group_names.h"
 
 #include "core/orvyfunc.h"
 #include "core/program_globals.h"
@@ -13,7 +14,7 @@
 #include "platform/errors.h"
 #include "platform/shell.h"
 #include "printing/print_dispatch.h"
-#include "settings/document_heads.h"
+#include "shop/document_heads.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,8 +33,8 @@
 
 namespace fw {
 
-QString money(double v) { return front::formatAmount(v); }
-QString plain(double v) { return front::plainNumber(v); }
+QString money(double v) { return shop::Money(v).text(); }
+QString plain(double v) { return shop::Money(v).plain(); }
 // Plain decimal numbers within the amount range only (no exponent forms, no "inf").
 std::optional<double> number(const QString &text) { return front::readNumber(text); }
 QString timeText(const QTime &t) { return t.toString(QStringLiteral("HH:mm:ss")); }
@@ -54,7 +55,7 @@ std::function<void(Tfood_wide *, int)> &Tfood_wide::printHook() {
   return h;
 }
 
-Tfood_wide::Tfood_wide(QWidget *parent) : registers::ActivatingWindow(parent), d(new Impl) {
+Tfood_wide::Tfood_wide(QWidget *parent) : widgets::ActivatingWindow(parent), d(new Impl) {
   setObjectName(QStringLiteral("Tfood_wide"));
   setWindowTitle(QStringLiteral("ห้องอาหาร"));
   FormCreate();
@@ -66,10 +67,10 @@ Tfood_wide::~Tfood_wide() {
 }
 
 void Tfood_wide::FormCreate() {
-  q_master = new registers::RowList(this);
+  q_master = new widgets::RowList(this);
   q_master->setColumns({{"inv_no", QStringLiteral("เลขที่")}, {"inv_date", QStringLiteral("วันที่")},
                         {"cust_name", QStringLiteral("ชื่อลูกค้า")}});
-  q_detail = new registers::RowList(this);
+  q_detail = new widgets::RowList(this);
   q_detail->setColumns({{"pro_no", QStringLiteral("รหัส")},
                         {"pro_name", QStringLiteral("รายการ")},
                         {"pro_qty", QStringLiteral("จำนวน")},
@@ -78,18 +79,18 @@ void Tfood_wide::FormCreate() {
                         {"total", QStringLiteral("จำนวนเงิน")},
                         {"msend", QStringLiteral("สถานะ")},
                         {"attrib", QStringLiteral("ขอเพิ่ม / ไม่เอา")}});
-  Query_Search = new registers::RowList(this);
+  Query_Search = new widgets::RowList(this);
   Query_Search->setColumns({{"inv_no", QStringLiteral("เลขที่")},
                             {"inv_date", QStringLiteral("วันที่")},
                             {"inv_time", QStringLiteral("เวลา")},
                             {"cust_name", QStringLiteral("ชื่อลูกค้า")},
                             {"accessory_no", QStringLiteral("หมายเลข")}});
-  q_cust = new registers::RowList(this);
+  q_cust = new widgets::RowList(this);
   q_cust->setColumns({{"cust_no", QStringLiteral("รหัส")}, {"cust_name", QStringLiteral("ชื่อ")}});
-  q_product = new registers::RowList(this);
+  q_product = new widgets::RowList(this);
   q_product->setColumns({{"pro_no", QStringLiteral("รหัสสินค้า")}, {"pro_name", QStringLiteral("ชื่อสินค้า")}});
-  q_staff = new registers::RowList(this);
-  query_expire = new registers::RowList(this);
+  q_staff = new widgets::RowList(this);
+  query_expire = new widgets::RowList(this);
   query_expire->setColumns({{"accessory_no", QStringLiteral("เลขที่")}});
 
   auto *v = new QVBoxLayout(this);
@@ -107,7 +108,7 @@ void Tfood_wide::FormCreate() {
   DBNavigator1->setList(q_master);
 
   // Keys of the boxes.
-  auto *keys = new registers::EnterKeys(this);
+  auto *keys = new widgets::EnterKeys(this);
   keys->on(Edit2, [this] { Edit2KeyPress(); });
   keys->on(Edit3, [this] { Edit4->setFocus(); });
   keys->on(Edit16, [this] { Edit20->setFocus(); });
@@ -147,8 +148,8 @@ void Tfood_wide::FormCreate() {
   ComboBox3->installEventFilter(this);
   connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Click(); });
   connect(ComboBox3, &QComboBox::activated, this, [this](int) { ComboBox3Click(); });
-  connect(q_master, &registers::RowList::rowChanged, this, &Tfood_wide::Data_MasterDataChange);
-  connect(q_detail, &registers::RowList::rowChanged, this, &Tfood_wide::DataSource4DataChange);
+  connect(q_master, &widgets::RowList::rowChanged, this, &Tfood_wide::Data_MasterDataChange);
+  connect(q_detail, &widgets::RowList::rowChanged, this, &Tfood_wide::DataSource4DataChange);
 
   // Creation: top left, toolbar, pages and slip panel hidden until the first activation.
   setPlacement(Placement::TopLeft, QPoint(0, 0));
@@ -164,52 +165,16 @@ void Tfood_wide::FormCreate() {
   Timer1->start();
 }
 
-QString Tfood_wide::billHead() const {
-  return bill_kind == 2 ? cfg.prefix12 + QStringLiteral("2") : cfg.prefix11 + QStringLiteral("1");
-}
+QString Tfood_wide::billHead() const { return shop::head(cfg.prefixes, shop::billFamily(bill_kind)); }
 
-void Tfood_wide::readSettings() {
-  db::Query q(conn_);
-  q.add(QStringLiteral("select * from tavinsys"));
-  q.open();
-  if (q.eof()) return;   // no settings row: the copies stay empty
-  auto s = [&](const char *f) { return q.str(QString::fromLatin1(f)); };
-  cfg.of_name = s("of_name");
-  cfg.of_add1 = s("of_add1");
-  cfg.of_add2 = s("of_add2");
-  cfg.prefix11 = s("prefix11");
-  cfg.prefix12 = s("prefix12");
-  cfg.prefix1 = s("prefix1");
-  cfg.prefix2 = s("prefix2");
-  cfg.prefix3 = s("prefix3");
-  cfg.prefix4 = s("prefix4");
-  cfg.line1 = s("line1");
-  cfg.line2 = s("line2");
-  cfg.line3 = s("line3");
-  cfg.line4 = s("line4");
-  cfg.line5 = s("line5");
-  cfg.line6 = s("line6");
-  cfg.view1 = s("view1");
-  cfg.have_vat = s("have_vat");
-  cfg.type_vat = s("type_vat");
-  cfg.pos_print = s("pos_print");
-  cfg.timmer = s("timmer");
-  cfg.com_port = s("com_port");
-  cfg.fg_send = s("fg_send");
-  cfg.accessory_name = s("accessory_name");
-}
+void Tfood_wide::readSettings() { cfg = shop::Settings::read(conn_); }
 
 front::ScreenSettings Tfood_wide::screenSettings() const {
   front::ScreenSettings s;
   s.billKind = bill_kind;
-  s.typeVat = cfg.type_vat;
-  s.timmer = cfg.timmer;
-  s.prefixes.prefix11 = cfg.prefix11;
-  s.prefixes.prefix12 = cfg.prefix12;
-  s.prefixes.prefix[1] = cfg.prefix1;
-  s.prefixes.prefix[2] = cfg.prefix2;
-  s.prefixes.prefix[3] = cfg.prefix3;
-  s.prefixes.prefix[4] = cfg.prefix4;
+  s.vat = cfg.vatStyle;
+  s.timed = cfg.timedUse == shop::TimedUse::On;
+  s.prefixes = cfg.prefixes;
   s.ofNo = globals().cfg_of_no;
   s.saleMode = model_.saleMode;
   return s;
@@ -255,11 +220,11 @@ void Tfood_wide::FormActivate() {
     Edit19->clear();
 
     readSettings();
-    tag = cfg.have_vat == "1" ? 2 : 1;
-    g.print_place_word = cfg.accessory_name;
+    tag = cfg.billKind();
+    g.print_place_word = cfg.accessoryName;
 
     const bool newSales = model_.saleMode == "1";
-    if (cfg.timmer != "0") {
+    if (cfg.timedUse != shop::TimedUse::Off) {
       Edit19->show();
       Label68->show();
       Button88->setText(QStringLiteral("บัน&ทึก/เริ่มจับเวลา"));
@@ -277,11 +242,11 @@ void Tfood_wide::FormActivate() {
     bill_kind = tag;
     model_.billKind = bill_kind;
     g.entry_doc_kind = bill_kind;
-    d->levels = front::loadPriceLevels(conn_);
+    d->levels = shop::loadPriceLevels(conn_);
     for (int i = 0; i < 5; ++i) scale[i] = d->levels.scale[i];
 
     g.front_form_open = true;
-    registers::loadPicture(brandImage, g.app_path + QStringLiteral("brand.jpg"));
+    widgets::loadPicture(brandImage, g.app_path + QStringLiteral("brand.jpg"));
     showPage(TabSheet1);
 
     Label17->setText(QStringLiteral("รหัสลูกค้า"));
@@ -309,15 +274,8 @@ void Tfood_wide::FormActivate() {
     ComboBox3->clear();
     for (int i = 0; i < q_staff->count(); ++i) ComboBox3->addItem(q_staff->valueAt(i, "sale_name").toString());
     if (ComboBox3->count() > 0) ComboBox3->setCurrentIndex(0);
-    {
-      // The ten group names for the item panel's group choice.
-      db::Query q(conn_);
-      q.add(QStringLiteral("select food_no, food_name from menu_food order by food_no"));
-      q.open();
-      QStringList names;
-      for (; !q.eof(); q.next()) names << q.str("food_name");
-      if (names.size() == 10) RadioGroup5->setItems(names);
-    }
+    // The ten group names for the item panel's group choice.
+    if (const QStringList names = shop::loadGroupNames(conn_); names.size() == 10) RadioGroup5->setItems(names);
     applyStates();
     loadDeviceList(newSales ? QStringLiteral("1") : QStringLiteral("0"));
     loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
@@ -440,7 +398,7 @@ void Tfood_wide::SpeedButton1Click() {
     d->bill.inv_no = temp_bill_no;
     d->bill.inv_type = QStringLiteral("2");
     d->bill.fg_ok = 0;
-    d->bill.timer = cfg.timmer;
+    d->bill.timer = cfg.timedUseCode();
     Edit19->setText(QStringLiteral("0"));
     applyStates();
     ComboBox2->setFocus();
@@ -465,13 +423,13 @@ void Tfood_wide::SpeedButton2Click() { close(); }
 
 void Tfood_wide::closeEvent(QCloseEvent *e) {
   FormClose();
-  registers::ActivatingWindow::closeEvent(e);
+  widgets::ActivatingWindow::closeEvent(e);
 }
 
 void Tfood_wide::FormClose() {
   if (!firstActivation_) globals().front_form_open = false;
   if (picker_) picker_->close();
-  for (registers::RowList *l : {q_cust, q_staff, q_product, q_master, q_detail, Query_Search, query_expire})
+  for (widgets::RowList *l : {q_cust, q_staff, q_product, q_master, q_detail, Query_Search, query_expire})
     l->close();
   Timer1->stop();
   conn_.close();
@@ -483,7 +441,7 @@ void Tfood_wide::SpeedButton9Click() {
   g.print_doc_kind = bill_kind;
   g.print_doc_variant = 1;
   if (printHook()) printHook()(this, 1);
-  else guardEvent([this] { printing::printByLayout({cfg.line2, cfg.view1, cfg.have_vat}); });
+  else guardEvent([this] { printing::printByLayout(cfg); });
 }
 
 void Tfood_wide::SpeedButton10Click() {
@@ -492,7 +450,7 @@ void Tfood_wide::SpeedButton10Click() {
   g.print_doc_kind = bill_kind;
   g.print_doc_variant = 2;
   if (printHook()) printHook()(this, 2);
-  else guardEvent([this] { printing::printByLayout({cfg.line2, cfg.view1, cfg.have_vat}); });
+  else guardEvent([this] { printing::printByLayout(cfg); });
 }
 
 void Tfood_wide::Image104Click() { shell::openHelpFile(kHelpVideo); }

@@ -8,7 +8,8 @@
 #include "front/food_wide_state.h"
 #include "platform/db.h"
 #include "registers/picker_targets.h"
-#include "registers/register_widgets.h"
+#include "shop/settings.h"
+#include "widgets/kit.h"
 
 #include <QColor>
 #include <QPointer>
@@ -47,7 +48,7 @@ private:
   QColor color_;
 };
 
-class Tfood_wide : public registers::ActivatingWindow, public registers::CustomerPickTarget {
+class Tfood_wide : public widgets::ActivatingWindow, public registers::CustomerPickTarget {
   Q_OBJECT
 public:
   explicit Tfood_wide(QWidget *parent = nullptr);
@@ -62,14 +63,8 @@ public:
   QString temp_bill_no;
   const front::ScreenModel &model() const { return model_; }
 
-  // Settings copies, read once at first activation.
-  struct Settings {
-    QString prefix11, prefix12, prefix1, prefix2, prefix3, prefix4;
-    QString line1, line2, line3, line4, line5, line6, view1;
-    QString have_vat, type_vat, pos_print, timmer, com_port, fg_send, accessory_name;
-    QString of_name, of_add1, of_add2;
-    QString prefix5 = QStringLiteral("TORD"), prefix7 = QStringLiteral("TQUO");
-  } cfg;
+  // The settings, read once at first activation.
+  shop::Settings cfg;
   double scale[5] = {0, 0, 0, 0, 0};
 
   // The bill's customer (picker, customer page).
@@ -81,13 +76,13 @@ public:
   QString billHead() const;
 
   // The lists of the screen.
-  registers::RowList *q_master = nullptr;      // bills of the chosen table
-  registers::RowList *q_detail = nullptr;      // lines of the loaded bill
-  registers::RowList *Query_Search = nullptr;  // search result
-  registers::RowList *q_cust = nullptr;        // customer find page
-  registers::RowList *q_product = nullptr;     // product list of the item panel
-  registers::RowList *q_staff = nullptr;       // staff list
-  registers::RowList *query_expire = nullptr;  // places whose timed bill is over
+  widgets::RowList *q_master = nullptr;      // bills of the chosen table
+  widgets::RowList *q_detail = nullptr;      // lines of the loaded bill
+  widgets::RowList *Query_Search = nullptr;  // search result
+  widgets::RowList *q_cust = nullptr;        // customer find page
+  widgets::RowList *q_product = nullptr;     // product list of the item panel
+  widgets::RowList *q_staff = nullptr;       // staff list
+  widgets::RowList *query_expire = nullptr;  // places whose timed bill is over
 
   // CustomerPickTarget
   Fields customerPickFields() override;
@@ -99,7 +94,7 @@ public:
               *SpeedButton5 = nullptr, *SpeedButton2 = nullptr, *SpeedButton9 = nullptr,
               *SpeedButton10 = nullptr, *SpeedButton8 = nullptr, *SpeedButton11 = nullptr,
               *SpeedButton6 = nullptr;
-  registers::DbNavigator *DBNavigator1 = nullptr;
+  widgets::DbNavigator *DBNavigator1 = nullptr;
   QStackedWidget *PageControl1 = nullptr;
   QWidget *TabSheet1 = nullptr, *Inv_Seek = nullptr, *fine_cust_mobile = nullptr, *close_bill = nullptr,
           *status = nullptr, *product_seek = nullptr, *TabSheet2 = nullptr;
@@ -114,7 +109,7 @@ public:
               *Button50 = nullptr, *Button49 = nullptr;
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr,
               *BitBtn5 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn9 = nullptr;
-  registers::ClickLabel *Image104 = nullptr;
+  widgets::ClickLabel *Image104 = nullptr;
   QTableView *DBGrid2 = nullptr, *DBGrid8 = nullptr;
   QLabel *Label55 = nullptr, *Label19 = nullptr, *Label16 = nullptr, *Label50 = nullptr, *Label44 = nullptr,
          *Panel3 = nullptr, *Panel1 = nullptr;
@@ -133,18 +128,18 @@ public:
             *Edit10 = nullptr, *Edit6 = nullptr, *DBEdit17 = nullptr, *Edit8 = nullptr;
   QLabel *Label14 = nullptr, *Label22 = nullptr, *Label27 = nullptr, *Label18 = nullptr, *Label32 = nullptr,
          *Label34 = nullptr, *Label25 = nullptr, *Label52 = nullptr, *LabelGroup = nullptr, *LabelStock = nullptr;
-  registers::RadioGroup *RadioGroup1 = nullptr, *RadioGroup5 = nullptr, *RadioGroup6 = nullptr;
+  widgets::RadioGroup *RadioGroup1 = nullptr, *RadioGroup5 = nullptr, *RadioGroup6 = nullptr;
   QTableView *DBGrid3 = nullptr;
   ShapeMark *Shape4 = nullptr, *Shape5 = nullptr;
   QPushButton *Button2 = nullptr, *Button1 = nullptr, *Button11 = nullptr;
   // search page
-  registers::RadioGroup *RadioGroup4 = nullptr, *RadioGroup3 = nullptr;
+  widgets::RadioGroup *RadioGroup4 = nullptr, *RadioGroup3 = nullptr;
   QLabel *Label13 = nullptr;
   QLineEdit *Edit15 = nullptr;
   QTableView *DBGrid4 = nullptr;
   QPushButton *Button6 = nullptr;
   // customer find page
-  registers::RadioGroup *RadioGroup2 = nullptr;
+  widgets::RadioGroup *RadioGroup2 = nullptr;
   QLineEdit *Edit26 = nullptr;
   QTableView *DBGrid1 = nullptr;
   QPushButton *Button7 = nullptr, *Button3 = nullptr;
@@ -155,7 +150,7 @@ public:
   QPushButton *btn_num[10] = {};
   QPushButton *btn_num_temp = nullptr, *btn_num_clear = nullptr, *btn_num_enter = nullptr,
               *btn_num_back = nullptr, *Button42 = nullptr, *Button40 = nullptr;
-  registers::ClickLabel *pct1000 = nullptr, *pct500 = nullptr, *pct100 = nullptr, *pct50 = nullptr,
+  widgets::ClickLabel *pct1000 = nullptr, *pct500 = nullptr, *pct100 = nullptr, *pct50 = nullptr,
                         *pct20 = nullptr, *pct10 = nullptr, *pct5 = nullptr, *pct2 = nullptr, *pct1 = nullptr,
                         *pct05 = nullptr, *pct025 = nullptr;
   // reopen page

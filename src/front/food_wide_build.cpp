@@ -21,8 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using registers::ClickLabel;
-using registers::RadioGroup;
+using widgets::ClickLabel;
+using widgets::RadioGroup;
 
 ShapeMark::ShapeMark(QWidget *parent, const QString &name) : QFrame(parent) {
   setObjectName(name);
@@ -75,7 +75,7 @@ void Tfood_wide::buildToolbar() {
   SpeedButton1 = tool(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"));
   SpeedButton4 = tool(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"));
   SpeedButton3 = tool(Panel2, "SpeedButton3", QStringLiteral("&ลบ"));
-  DBNavigator1 = new registers::DbNavigator(Panel2, "DBNavigator1");
+  DBNavigator1 = new widgets::DbNavigator(Panel2, "DBNavigator1");
   SpeedButton5 = tool(Panel2, "SpeedButton5", QStringLiteral("?"));
   SpeedButton5->setToolTip(QStringLiteral("ค้นหา"));
   SpeedButton9 = tool(Panel2, "SpeedButton9", QStringLiteral("ใบแจ้งหนี้"));
@@ -119,10 +119,7 @@ void Tfood_wide::buildMainPage() {
   auto *lTerm = label(TabSheet1, "Label5", QStringLiteral("การชำระเงิน"));
   ComboBox1 = named(new QComboBox(TabSheet1), "ComboBox1");
   ComboBox1->setEditable(true);
-  ComboBox1->addItems({QStringLiteral("สด"), QStringLiteral("3 ว."), QStringLiteral("7 ว."), QStringLiteral("15 ว."),
-                       QStringLiteral("30 ว."), QStringLiteral("45 ว."), QStringLiteral("60 ว."), QStringLiteral("90 ว."),
-                       QStringLiteral("120 ว."), QStringLiteral("0 ด."), QStringLiteral("1 ด."), QStringLiteral("2 ด."),
-                       QStringLiteral("3 ด."), QStringLiteral("4 ด."), QStringLiteral("5 ด."), QStringLiteral("6 ด.")});
+  ComboBox1->addItems(CreditTerms());
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
   auto *lDue = label(TabSheet1, "Label7", QStringLiteral("วันครบชำระ"));
   DBEdit4 = edit(TabSheet1, "DBEdit4");
@@ -230,13 +227,13 @@ void Tfood_wide::buildMainPage() {
   clock->addWidget(Edit19, 1, 1);
   clock->addWidget(Label63, 2, 0);
   clock->addWidget(Label29, 2, 1);
-  DBGrid8 = registers::makeGrid(TabSheet1, "DBGrid8", query_expire);
+  DBGrid8 = widgets::makeGrid(TabSheet1, "DBGrid8", query_expire);
   mid->addWidget(DBGrid8);
 
   // Lines, line buttons and totals.
   auto *linesRow = new QHBoxLayout;
   v->addLayout(linesRow, 1);
-  DBGrid2 = registers::makeGrid(TabSheet1, "DBGrid2", q_detail);
+  DBGrid2 = widgets::makeGrid(TabSheet1, "DBGrid2", q_detail);
   linesRow->addWidget(DBGrid2, 1);
   auto *right = new QVBoxLayout;
   linesRow->addLayout(right);
@@ -314,7 +311,7 @@ void Tfood_wide::buildItemPanel() {
   Label32 = label(Panel8, "Label32", QStringLiteral("รายการสินค้า ที่คีย์สด"));
   Edit8 = edit(Panel8, "Edit8");
   Label34 = label(Panel8, "Label34", QString());
-  DBGrid3 = registers::makeGrid(Panel8, "DBGrid3", q_product);
+  DBGrid3 = widgets::makeGrid(Panel8, "DBGrid3", q_product);
   QStringList groups;
   for (int i = 0; i < 10; ++i) groups << QString::number(i);
   RadioGroup5 = new RadioGroup(Panel8, "RadioGroup5", QStringLiteral("กลุ่ม"), groups);
@@ -409,7 +406,7 @@ void Tfood_wide::buildSearchPage() {
   Edit15 = edit(Inv_Seek, "Edit15");
   v->addWidget(Label13);
   v->addWidget(Edit15);
-  DBGrid4 = registers::makeGrid(Inv_Seek, "DBGrid4", Query_Search);
+  DBGrid4 = widgets::makeGrid(Inv_Seek, "DBGrid4", Query_Search);
   v->addWidget(DBGrid4, 1);
   Button6 = button(Inv_Seek, "Button6", QStringLiteral("กลับ"));
   v->addWidget(Button6);
@@ -429,7 +426,7 @@ void Tfood_wide::buildCustomerPage() {
   v->addWidget(RadioGroup2);
   Edit26 = edit(fine_cust_mobile, "Edit26");
   v->addWidget(Edit26);
-  DBGrid1 = registers::makeGrid(fine_cust_mobile, "DBGrid1", q_cust);
+  DBGrid1 = widgets::makeGrid(fine_cust_mobile, "DBGrid1", q_cust);
   v->addWidget(DBGrid1, 1);
   auto *h = new QHBoxLayout;
   v->addLayout(h);
@@ -538,7 +535,7 @@ void Tfood_wide::buildOtherPages() {
   PageControl1->addWidget(product_seek);
   {
     auto *v = new QVBoxLayout(product_seek);
-    DBGrid5 = registers::makeGrid(product_seek, "DBGrid5", q_detail);
+    DBGrid5 = widgets::makeGrid(product_seek, "DBGrid5", q_detail);
     v->addWidget(DBGrid5, 1);
     Button19 = button(product_seek, "Button19", QStringLiteral("กลับ"));
     v->addWidget(Button19);

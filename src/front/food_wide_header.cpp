@@ -31,12 +31,12 @@ bool Tfood_wide::eventFilter(QObject *obj, QEvent *ev) {
     // Coming back from another window or a popup is no entering of the box.
     const auto reason = static_cast<QFocusEvent *>(ev)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-      return registers::ActivatingWindow::eventFilter(obj, ev);
+      return widgets::ActivatingWindow::eventFilter(obj, ev);
     if (obj == MaskEdit1) MaskEdit1Enter();
     else if (obj == ComboBox1) ComboBox1Enter();
     else if (obj == ComboBox3) ComboBox3Enter();
   }
-  return registers::ActivatingWindow::eventFilter(obj, ev);
+  return widgets::ActivatingWindow::eventFilter(obj, ev);
 }
 
 void Tfood_wide::showSupervisorPanel(bool focusName) {
@@ -139,7 +139,7 @@ bool Tfood_wide::SaveHeader(int t) {
       // own: the bill stays closed and the screen still goes on to show it so.
       guardEvent([&] {
         if (printHook()) printHook()(this, 0);
-        else printing::PrintDocument(cfg.pos_print, ComboBox2->currentText(), {cfg.line2, cfg.view1, cfg.have_vat});
+        else printing::PrintDocument(cfg.defaultDocument, ComboBox2->currentText(), cfg);
       });
     }
     setHeaderWritable(false);

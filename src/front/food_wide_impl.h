@@ -5,7 +5,7 @@
 #include "front/cash_drawer.h"
 #include "front/food_wide.h"
 #include "front/product_lookup.h"
-#include "front/totals.h"
+#include "shop/totals.h"
 
 #include <QString>
 #include <optional>
@@ -20,8 +20,8 @@ struct Tfood_wide::Impl {
   front::CustomerInfo customer;
   // The panel record: the line being entered or edited.
   front::BillLine line;
-  front::PriceLevels levels;
-  front::ProductPrices prices;          // the product loaded in the panel
+  shop::PriceLevels levels;
+  shop::ProductPrices prices;          // the product loaded in the panel
   std::optional<front::ProductRow> product;
   QString warnTerm;
   double customerDiscount = 0;

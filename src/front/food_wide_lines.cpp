@@ -231,7 +231,7 @@ void Tfood_wide::OpenItemPanel(int mode) {
     RadioGroup5->blockSignals(true);
     RadioGroup5->setItemIndex(1);
     RadioGroup5->blockSignals(false);
-    d->line.fg_send = cfg.fg_send;
+    d->line.fg_send = cfg.sendCode();
     d->line.of_no = globals().cfg_of_no;
     d->line.attrib.clear();
     Edit1->setEnabled(true);
@@ -389,7 +389,7 @@ void Tfood_wide::Edit8KeyPress() {
 void Tfood_wide::Edit5KeyPress() {
   guardEvent([this] {
     if (!MaskEdit1->text().isEmpty() && d->product) {
-      if (auto q = fw::number(Edit5->text())) Edit10->setText(front::priceForQuantity(d->levels, d->prices, *q));
+      if (auto q = fw::number(Edit5->text())) Edit10->setText(shop::priceForQuantity(d->levels, d->prices, *q));
     }
     if (product_found == "1") Edit10->setFocus();
     else Edit7->setFocus();
@@ -400,7 +400,7 @@ void Tfood_wide::Edit5Exit() {
   if (line_mode != "add") return;
   if (Edit5->text().trimmed().isEmpty()) Edit5->setText(QStringLiteral("1"));
   if (!MaskEdit1->text().isEmpty() && d->product) {
-    if (auto q = fw::number(Edit5->text())) Edit10->setText(front::priceForQuantity(d->levels, d->prices, *q));
+    if (auto q = fw::number(Edit5->text())) Edit10->setText(shop::priceForQuantity(d->levels, d->prices, *q));
   }
 }
 

@@ -45,7 +45,7 @@ void Tfood_wide::Data_MasterDataChange() {
   guardEvent([this] {
     if (header_mode == "normal") {
       std::optional<front::OpenedBill> ob;
-      if (q_master->index() >= 0) ob = front::openBill(conn_, q_master->str("inv_no"), bill_kind, cfg.type_vat);
+      if (q_master->index() >= 0) ob = front::openBill(conn_, q_master->str("inv_no"), bill_kind, cfg.vatStyle);
       if (ob) {
         d->bill = ob->header;
         d->lines = ob->lines;

@@ -179,9 +179,9 @@ bool Tfood_wide::confirmReceived(bool fromKeypad) {
   // The drawer opens for levels 1, 2, 3 and 5; Enter only with a drawer port set.
   const int level = globals().login_level;
   const bool mayOpen = level == 1 || level == 2 || level == 3 || level == 5;
-  if (mayOpen && (fromKeypad || cfg.com_port != "0")) {
+  if (mayOpen && (fromKeypad || cfg.comPort != "0")) {
     if (drawerHook()) drawerHook()(this, fromKeypad);
-    else d->drawer.kick(cfg.com_port);
+    else d->drawer.kick(cfg.comPort);
   }
   Button42->setFocus();
   return true;

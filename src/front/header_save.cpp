@@ -3,7 +3,6 @@
 #include "core/orvyfunc.h"
 #include "front/number_checks.h"
 #include "front/numbering.h"
-#include "front/totals.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 
@@ -167,7 +166,7 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
     h.inv_date = in.dateBox;
     h.due_date = DueDateForTerm(in.dateBox, in.termBox);
   }
-  if (s.timmer == QLatin1String("1")) {
+  if (s.timed) {
     h.date_begin = in.beginDate;
     h.date_end = in.endDate;
     h.time_begin = in.beginTime;
@@ -206,7 +205,7 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
         throw ChangedElsewhere(ChangedElsewhere::forState(state));
     }
     // The amounts from the lines as stored now, under the number the bill really has.
-    const BillTotals tt = computeTotals(loadLines(conn, h.inv_no), s.billKind, s.typeVat, billDiscount);
+    const BillTotals tt = billTotals(loadLines(conn, h.inv_no), s.billKind, s.vat, billDiscount);
     if (!amountInRange(tt.total) || !amountInRange(tt.sum_total) || !amountInRange(tt.tax)) {
       totalTooLarge = true;
       throw ChangedElsewhere(ChangedElsewhere::What::BillState);

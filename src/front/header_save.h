@@ -21,7 +21,8 @@
 // stops the save there).
 #include "front/bill_store.h"
 #include "front/front_messages.h"
-#include "settings/document_heads.h"
+#include "shop/document_heads.h"
+#include "shop/totals.h"
 
 #include <QString>
 #include <optional>
@@ -33,9 +34,9 @@ namespace front {
 // The screen's settings copies that the save needs (read once at first activation).
 struct ScreenSettings {
   int billKind = 1;              // 1 or 2
-  QString typeVat = "0";         // settings type_vat
-  QString timmer = "0";          // settings timmer
-  heads::Prefixes prefixes;      // for the head of the kind
+  shop::VatStyle vat = shop::VatStyle::OnTop;   // settings type_vat
+  bool timed = false;            // settings timmer "1": the pickers give the period
+  shop::Prefixes prefixes;       // for the head of the kind
   QString ofNo;                  // cfg_of_no
   QString saleMode = "1";        // the screen's sale mode
 };

@@ -1,7 +1,6 @@
 #include "front/line_save.h"
 
 #include "front/number_checks.h"
-#include "front/totals.h"
 #include "platform/db.h"
 
 #include <QTime>
@@ -26,7 +25,7 @@ struct TotalOutOfRange : DbError {
 // Rereads the lines, rewrites the header totals; both into r.
 void rewriteTotals(db::Connection &conn, const LineBill &bill, const ScreenSettings &s, LineSaveResult &r) {
   r.lines = loadLines(conn, bill.inv_no);
-  r.totals = computeTotals(r.lines, s.billKind, s.typeVat, billDiscountOf(bill.discountBox));
+  r.totals = billTotals(r.lines, s.billKind, s.vat, billDiscountOf(bill.discountBox));
   if (!amountInRange(r.totals.total) || !amountInRange(r.totals.sum_total) || !amountInRange(r.totals.tax))
     throw TotalOutOfRange();
   writeTotals(conn, bill.inv_no, r.totals);
@@ -109,8 +108,8 @@ LineSaveResult saveLine(db::Connection &conn, const LineInput &in, const LineBil
   } else {
     l.tax_rate = 7;
   }
-  l.v_status = s.typeVat;
-  const LineAmounts a = lineAmounts(s.billKind, s.typeVat, l.pro_qty, l.unit_price, l.discount, l.tax_rate);
+  l.v_status = s.vat == shop::VatStyle::Inside ? QStringLiteral("1") : QStringLiteral("0");
+  const shop::LineAmounts a = shop::lineAmounts(s.billKind, s.vat, l.pro_qty, l.unit_price, l.discount, l.tax_rate);
   l.price = a.price;
   l.tax = a.tax;
   l.total = a.total;
@@ -180,7 +179,7 @@ LineSaveResult deleteBillLine(db::Connection &conn, qint64 autoKey, const LineBi
   // The lines and totals as they stand after the rollback.
   try {
     r.lines = loadLines(conn, bill.inv_no);
-    r.totals = computeTotals(r.lines, s.billKind, s.typeVat, billDiscountOf(bill.discountBox));
+    r.totals = billTotals(r.lines, s.billKind, s.vat, billDiscountOf(bill.discountBox));
   } catch (const DbError &) {
     r.lines.clear();
   }

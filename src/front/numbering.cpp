@@ -3,7 +3,7 @@
 #include "front/front_messages.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
-#include "settings/document_heads.h"
+#include "shop/document_heads.h"
 
 #include <QRandomGenerator>
 
@@ -39,8 +39,8 @@ QString newTempBillNo() {
   return QStringLiteral("TEMP") + QString::number(QRandomGenerator::global()->bounded(999999));
 }
 
-QString billHead(const heads::Prefixes &prefixes, int billKind) {
-  return heads::head(prefixes, billKind == 2 ? heads::Family::BillV : heads::Family::BillN);
+QString billHead(const shop::Prefixes &prefixes, int billKind) {
+  return shop::head(prefixes, shop::billFamily(billKind));
 }
 
 QString counterColumn(int billKind) {

@@ -15,6 +15,7 @@
 //     take the same number), builds the number and writes it to que; the bill insert follows.
 //     A failed transaction leaves the counter as it was.
 #include "platform/errors.h"
+#include "shop/document_heads.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,7 @@ namespace front {
 // "TEMP" followed by a random whole number 0 to 999998, without leading zeros.
 QString newTempBillNo();
 // prefix11 + "1" for kind 1, prefix12 + "2" for kind 2.
-QString billHead(const heads::Prefixes &prefixes, int billKind);
+QString billHead(const shop::Prefixes &prefixes, int billKind);
 // "que_res_n" for kind 1, "que_res_v" for kind 2.
 QString counterColumn(int billKind);
 // The counter of the kind from the first row of que; empty without a row.

@@ -1,6 +1,6 @@
 #include "front/product_lookup.h"
 
-#include "front/totals.h"
+#include "shop/stock.h"
 #include "platform/db.h"
 
 #include <cmath>
@@ -107,21 +107,8 @@ std::optional<ProductRow> loadProductForButton(db::Connection &conn, const QStri
   return firstProduct(q);
 }
 
-double stockBalance(db::Connection &conn, const QString &code, const QString &cutStock) {
-  if (cutStock != QLatin1String("1")) return 0;
-  const double bought = f(conn.scalar(
-      QStringLiteral("select sum(pro_qty) from order1 where pro_no = :ppro_no and stk_post = :pstk_post"),
-      {{":ppro_no", code}, {":pstk_post", 2}}));
-  const double sold = f(conn.scalar(
-      QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = :ppro_no and stk_post = :pstk_post"),
-      {{":ppro_no", code}, {":pstk_post", 1}}));
-  return bought - sold;
-}
-
-double stockBalance(db::Connection &conn, const ProductRow &p) { return stockBalance(conn, p.pro_no, p.cut_stock); }
-
 double availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, double lineQty) {
-  double a = p.pro_total + stockBalance(conn, p);
+  double a = p.pro_total + shop::stockBalance(conn, p.pro_no, p.cut_stock);
   if (lineMode == QLatin1String("edit")) a += lineQty;
   return a;
 }
@@ -191,13 +178,14 @@ LineSaveResult discountAllLines(db::Connection &conn, const LineBill &bill, cons
   const bool ok = runSaveTransaction(conn, [&] {
     lockBillRow(conn, bill.inv_no, bill.fg_clear);
     for (const BillLine &l : loadLines(conn, bill.inv_no)) {
-      const double net = l.unit_price * l.pro_qty - l.unit_price * l.pro_qty * p / 100.0;
+      // The line's price and total become the net of the one line rule; its stored tax stays.
+      const double net = shop::lineAmounts(s.billKind, s.vat, l.pro_qty, l.unit_price, p, l.tax_rate).price;
       conn.exec(QStringLiteral("update invoice1 set discount = :pdiscount, price = :pprice, total = :ptotal "
                                "where auto = :pauto"),
                 {{":pdiscount", p}, {":pprice", net}, {":ptotal", net}, {":pauto", l.autoKey}});
     }
     r.lines = loadLines(conn, bill.inv_no);
-    r.totals = computeTotals(r.lines, s.billKind, s.typeVat, billDiscountOf(bill.discountBox));
+    r.totals = billTotals(r.lines, s.billKind, s.vat, billDiscountOf(bill.discountBox));
     writeTotals(conn, bill.inv_no, r.totals);
   }, &failure);
   if (!ok) {

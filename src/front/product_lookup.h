@@ -45,11 +45,7 @@ std::vector<ProductListRow> loadProductList(db::Connection &conn, int group, int
 // The product of a picture button: pro_no and pro_group both match.
 std::optional<ProductRow> loadProductForButton(db::Connection &conn, const QString &code, int group);
 
-// Purchased (order1, stk_post 2) minus sold (invoice1, stk_post 1) for a product whose cut_stock
-// is "1"; 0 otherwise.
-double stockBalance(db::Connection &conn, const QString &code, const QString &cutStock);
-double stockBalance(db::Connection &conn, const ProductRow &p);
-// pro_total + balance, plus lineQty when editing a line of this product.
+// pro_total + the stock balance (shop/stock.h), plus lineQty when editing a line of this product.
 double availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, double lineQty);
 
 // attrib of product1 for the group and attribute type, ordered by attrib.

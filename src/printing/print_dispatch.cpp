@@ -10,30 +10,40 @@
 
 namespace printing {
 
-QString formForLayout(const QString &billLayout) {
-  static const char *const forms[] = {"TfPrnDO9s",     "TfPrnDO8",   "TfprnDO4s",         "TfPrnDO9",       "TrWork_Detail",
-                                      "TrWork_Page", "TrWork_Detail_Sum", "TrWork_Page_Sum", "TfPrnDO8"};
-  if (billLayout.size() != 1 || billLayout[0] < QLatin1Char('0') || billLayout[0] > QLatin1Char('8')) return {};
-  return QLatin1String(forms[billLayout[0].unicode() - '0']);
+QString formForLayout(shop::BillLayout layout) {
+  using L = shop::BillLayout;
+  switch (layout) {
+  case L::HalfLetterByCode: return QStringLiteral("TfPrnDO9s");
+  case L::LetterByCode: return QStringLiteral("TfPrnDO8");
+  case L::HalfLetterByLine: return QStringLiteral("TfprnDO4s");
+  case L::LetterByLine: return QStringLiteral("TfPrnDO9");
+  case L::SlipDetail: return QStringLiteral("TrWork_Detail");
+  case L::SlipPage: return QStringLiteral("TrWork_Page");
+  case L::SlipDetailSum: return QStringLiteral("TrWork_Detail_Sum");
+  case L::SlipPageSum: return QStringLiteral("TrWork_Page_Sum");
+  case L::Custom: return QStringLiteral("TfPrnDO8");
+  case L::None: break;
+  }
+  return {};
 }
 
-bool isServiceSlipLayout(const QString &billLayout) {
-  return billLayout == QLatin1String("4") || billLayout == QLatin1String("5") || billLayout == QLatin1String("6") ||
-         billLayout == QLatin1String("7");
+bool isServiceSlipLayout(shop::BillLayout layout) {
+  using L = shop::BillLayout;
+  return layout == L::SlipDetail || layout == L::SlipPage || layout == L::SlipDetailSum || layout == L::SlipPageSum;
 }
 
-void setSaleHandOff(const QString &choice, const QString &placeText, const QString &haveVat) {
+void setSaleHandOff(shop::DefaultDocument choice, const QString &placeText, bool withVat) {
   auto &g = globals();
   g.print_place_no = placeText;
-  g.print_doc_kind = haveVat.trimmed().toInt() + 1;
-  if (choice == QLatin1String("0")) g.print_doc_variant = 1;
-  else if (choice == QLatin1String("1")) g.print_doc_variant = 2;
-  else if (choice == QLatin1String("2")) g.print_doc_variant = 0;
+  g.print_doc_kind = withVat ? 2 : 1;
+  if (choice == shop::DefaultDocument::DeliveryNote) g.print_doc_variant = 1;
+  else if (choice == shop::DefaultDocument::Receipt) g.print_doc_variant = 2;
+  else if (choice == shop::DefaultDocument::DocumentSet) g.print_doc_variant = 0;
 }
 
-bool runPrintForm(const QString &className, const QString &printView) {
-  const bool preview = printView == QLatin1String("0");
-  if (!preview && printView != QLatin1String("1")) return false;
+bool runPrintForm(const QString &className, shop::PrintView view) {
+  const bool preview = view == shop::PrintView::Preview;
+  if (!preview && view != shop::PrintView::Print) return false;
   if (className.isEmpty() || !windows::isRegistered(className)) return false;
   QPointer<QWidget> w = windows::create(className);
   auto *host = qobject_cast<PrintHost *>(w.data());
@@ -56,15 +66,14 @@ bool runPrintForm(const QString &className, const QString &printView) {
 void printByLayout(const DispatchSettings &s) {
   const QString form = formForLayout(s.billLayout);
   if (form.isEmpty()) return;
-  const bool view = s.printView == QLatin1String("0") || s.printView == QLatin1String("1");
-  if (!view) return;
-  if (isServiceSlipLayout(s.billLayout) && s.haveVat == QLatin1String("1")) dlg::ShowMessage(kNotTaxInvoice);
+  if (s.printView == shop::PrintView::None) return;
+  if (isServiceSlipLayout(s.billLayout) && s.withVat) dlg::ShowMessage(kNotTaxInvoice);
   runPrintForm(form, s.printView);
 }
 
-bool PrintDocument(const QString &choice, const QString &placeText, const DispatchSettings &settings) {
+bool PrintDocument(shop::DefaultDocument choice, const QString &placeText, const DispatchSettings &settings) {
   return guardEvent([&] {
-    setSaleHandOff(choice, placeText, settings.haveVat);
+    setSaleHandOff(choice, placeText, settings.withVat);
     printByLayout(settings);
   });
 }

@@ -13,9 +13,11 @@
 // view1: "0" preview, "1" print at once, any other value nothing (no window is created).
 //
 // The ordering screen: Tfood_wide::PrintDocument(choice) is
-//   printing::PrintDocument(choice, ComboBox2->currentText(), {cfg.line2, cfg.view1, cfg.have_vat});
+//   printing::PrintDocument(cfg.defaultDocument, ComboBox2->currentText(), cfg);
 // its toolbar buttons set print_doc_kind := bill_kind and their variant themselves and then run
-//   printing::printByLayout({cfg.line2, cfg.view1, cfg.have_vat}) inside their event guard.
+//   printing::printByLayout(cfg) inside their event guard.
+#include "shop/settings.h"
+
 #include <QString>
 
 namespace printing {
@@ -24,18 +26,27 @@ inline const QString kNotTaxInvoice = QStringLiteral("รูปแบบนี�
 
 // The settings the ordering screen read at its first activation.
 struct DispatchSettings {
-  QString billLayout;   // line2
-  QString printView;    // view1
-  QString haveVat;      // have_vat
+  shop::BillLayout billLayout = shop::BillLayout::None;   // line2
+  shop::PrintView printView = shop::PrintView::None;      // view1
+  bool withVat = false;                                   // have_vat "1"
+  DispatchSettings() = default;
+  DispatchSettings(const shop::Settings &s) : billLayout(s.billLayout), printView(s.printView), withVat(s.withVat) {}
+  // From the codes as the settings row stores them.
+  DispatchSettings(const QString &line2, const QString &view1, const QString &haveVat)
+      : billLayout(shop::billLayoutOf(line2)), printView(shop::printViewOf(view1)), withVat(haveVat == QLatin1String("1")) {}
 };
 
 // The print form of a bill layout (empty for none).
-QString formForLayout(const QString &billLayout);
-bool isServiceSlipLayout(const QString &billLayout);
+QString formForLayout(shop::BillLayout layout);
+inline QString formForLayout(const QString &line2) { return formForLayout(shop::billLayoutOf(line2)); }
+bool isServiceSlipLayout(shop::BillLayout layout);
 
-// Step 1: print_place_no := the table box's text; print_doc_kind := have_vat + 1; print_doc_variant
-// by the choice: "0" gives 1, "1" gives 2, "2" gives 0, any other leaves it unchanged.
-void setSaleHandOff(const QString &choice, const QString &placeText, const QString &haveVat);
+// print_place_no := the table box's text; print_doc_kind := 2 with VAT, else 1; print_doc_variant
+// by the choice: delivery note 1, receipt 2, document set 0, any other leaves it unchanged.
+void setSaleHandOff(shop::DefaultDocument choice, const QString &placeText, bool withVat);
+inline void setSaleHandOff(const QString &choice, const QString &placeText, const QString &haveVat) {
+  setSaleHandOff(shop::defaultDocumentOf(choice), placeText, haveVat.trimmed() == QLatin1String("1"));
+}
 
 // Steps 2 to 4 with the hand-off as it stands (the toolbar print buttons set kind and variant
 // themselves and run only these). Raises on a failed print (a missing logo, a database error).
@@ -43,10 +54,16 @@ void printByLayout(const DispatchSettings &settings);
 
 // Creates the print window of that class and previews ("0") or prints ("1") its report; any other
 // view creates nothing. False when nothing ran (no such window, or another view value).
-bool runPrintForm(const QString &className, const QString &printView);
+bool runPrintForm(const QString &className, shop::PrintView view);
+inline bool runPrintForm(const QString &className, const QString &view1) {
+  return runPrintForm(className, shop::printViewOf(view1));
+}
 
 // The whole dispatch (Tfood_wide.PrintDocument). A failed print shows the standard error box and
 // returns false; the bill itself is untouched.
-bool PrintDocument(const QString &choice, const QString &placeText, const DispatchSettings &settings);
+bool PrintDocument(shop::DefaultDocument choice, const QString &placeText, const DispatchSettings &settings);
+inline bool PrintDocument(const QString &choice, const QString &placeText, const DispatchSettings &settings) {
+  return PrintDocument(shop::defaultDocumentOf(choice), placeText, settings);
+}
 
 } // namespace printing

@@ -180,43 +180,21 @@ QString partyAddressOneLine(const report::Row &p) {
   return out.trimmed();
 }
 
-Totals ComputeTotals(const report::RowSet &lines, int kind, const QString &typeVat, double billDiscount) {
-  Totals t;
-  const bool vat = isVatKind(kind);
+Totals ComputeTotals(const report::RowSet &lines, int kind, shop::VatStyle vat, double billDiscount) {
+  shop::TotalsRule rule(kind, vat, billDiscount);
   for (int i = 0; i < lines.size(); ++i) {
     const report::Row r(&lines, i);
-    t.gross = r.num(QStringLiteral("unit_price")) * r.num(QStringLiteral("pro_qty"));
-    const double disc = r.num(QStringLiteral("discount"));
-    t.lineDiscount = disc > 0 ? t.gross * disc / 100.0 : 0.0;
-    t.net = t.gross - t.lineDiscount;
-    if (vat) {
-      const double rate = r.num(QStringLiteral("tax_rate"));
-      if (rate > 0) {
-        if (typeVat == QLatin1String("0")) t.vatAcc += t.net * rate / 100.0;
-        else if (typeVat == QLatin1String("1")) t.vatAcc += t.net - t.net / ((rate + 100.0) / 100.0);
-      }
-      t.vat = t.vatAcc;
-    }
-    t.sum += t.net;
+    rule.add(r.num(QStringLiteral("pro_qty")), r.num(QStringLiteral("unit_price")), r.num(QStringLiteral("discount")),
+             r.num(QStringLiteral("tax_rate")));
   }
-  if (vat) {
-    if (typeVat == QLatin1String("1")) t.sum -= t.vat;
-    t.afterDiscount = t.sum;
-    t.grandTotal = t.sum + t.vat;
-    t.billDiscount = 0;
-  } else {
-    t.billDiscount = billDiscount;
-    t.afterDiscount = t.sum - t.billDiscount;
-    t.grandTotal = t.afterDiscount;
-  }
-  return t;
+  return rule.result();
 }
 
 QString amountInWords(double amount, const QString &mask) {
   return QLatin1Char('<') + BahtText(numfmt::formatFloat(amount, mask)) + QLatin1Char('>');
 }
 
-QString money(double amount) { return numfmt::formatFloat(amount, QStringLiteral("##,###,##0.00")); }
+QString money(double amount) { return shop::Money(amount).text(); }
 
 void applyLogo(report::Picture *logo, const QString &appPath, const QString &line4) {
   if (!logo) return;

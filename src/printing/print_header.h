@@ -12,6 +12,7 @@
 // creates one by class name and previews or prints PrintHost::mainReport().
 #include "platform/db.h"
 #include "platform/report/report.h"
+#include "shop/totals.h"
 
 #include <QString>
 #include <QWidget>
@@ -135,17 +136,13 @@ QString partyAddressLine2(const report::Row &party);
 // The one-line party address of the half-Letter forms.
 QString partyAddressOneLine(const report::Row &party);
 
-// Kinds 2, 4, 6 and 8 carry VAT.
-inline bool isVatKind(int kind) { return kind > 0 && kind % 2 == 0; }
+using shop::isVatKind;
 
-// The document's totals recomputed from its stored lines.
-struct Totals {
-  double gross = 0, lineDiscount = 0, net = 0;   // of the last line walked
-  double vatAcc = 0, vat = 0, sum = 0;
-  double billDiscount = 0, afterDiscount = 0, grandTotal = 0;
-};
-// kind odd: no VAT, the bill discount applies; kind even: VAT by typeVat ("0" on top, "1" inside).
-Totals ComputeTotals(const report::RowSet &lines, int kind, const QString &typeVat, double billDiscount);
+// The document's totals recomputed from its stored lines by the shop's totals rule: total (the
+// "รวมเงิน" sum), discount (the bill discount, odd kinds), afterDiscount(), tax (the VAT, even
+// kinds) and sum_total (the grand total).
+using Totals = shop::BillTotals;
+Totals ComputeTotals(const report::RowSet &lines, int kind, shop::VatStyle vat, double billDiscount);
 
 // A document form (the sales and purchase forms): the one report QuickRep1, laid out by the form
 // when it is created and filled by its QuickRep1BeforePrint at every print, and what the last

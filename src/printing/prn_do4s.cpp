@@ -164,8 +164,7 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
   if (hd.num(QStringLiteral("discount")) > 0) discFlag = 1;
 
   // 4. Totals afresh from the stored lines.
-  totals_ = ComputeTotals(rows_.lines, kind_, st.str(QStringLiteral("type_vat")), hd.num(QStringLiteral("discount")));
-  if (kind_ == 2 || kind_ == 4) totals_.afterDiscount = 0;
+  totals_ = ComputeTotals(rows_.lines, kind_, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
 
   // 5. Document number.
   setText(QStringLiteral("DocNo"), documentNumberText(handOff_.docNo));
@@ -206,7 +205,7 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
   // 9. The VAT place.
   const bool captions = variant_ != 0 && line1 != QLatin1String("0");
   if (vatFlag > 0) {
-    setText(QStringLiteral("Vat"), money(totals_.vat));
+    setText(QStringLiteral("Vat"), money(totals_.tax));
     setText(QStringLiteral("VatRate"), numfmt::plain(hd.num(QStringLiteral("tax_rate"))));
     vis(QStringLiteral("Vat"), true);
     vis(QStringLiteral("VatRate"), true);
@@ -221,7 +220,7 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
 
   // 10. The discount place.
   if (discFlag > 0) {
-    setText(QStringLiteral("Discount"), money(totals_.billDiscount));
+    setText(QStringLiteral("Discount"), money(totals_.discount));
     setText(QStringLiteral("CapDiscount"), QStringLiteral("ส่วนลด"));
     vis(QStringLiteral("CapDiscount"), captions);
   } else {
@@ -243,9 +242,9 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
     if (auto *e = r.element(n)) e->setLeft(left);
 
   // 14-15. Totals and the amount in words.
-  setText(QStringLiteral("Sum"), money(totals_.sum));
-  setText(QStringLiteral("GrandTotal"), money(totals_.grandTotal));
-  setText(QStringLiteral("Words"), amountInWords(totals_.grandTotal, QStringLiteral("########0.00")));
+  setText(QStringLiteral("Sum"), money(totals_.total));
+  setText(QStringLiteral("GrandTotal"), money(totals_.sum_total));
+  setText(QStringLiteral("Words"), amountInWords(totals_.sum_total, QStringLiteral("########0.00")));
 
   // 16. Dates: hide_date "0" leaves them unprinted.
   setDocumentDates(hd, st);

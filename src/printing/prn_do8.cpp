@@ -179,7 +179,7 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 10.0);
 
   // 5. Totals afresh from the stored lines.
-  totals_ = ComputeTotals(rows_.lines, kind_, st.str(QStringLiteral("type_vat")), hd.num(QStringLiteral("discount")));
+  totals_ = ComputeTotals(rows_.lines, kind_, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
 
   // 6. Document number.
   setText(QStringLiteral("DocNo"), documentNumberText(handOff_.docNo));
@@ -238,13 +238,13 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   placeLetterName(line4);
 
   // 13. Totals and the amount in words.
-  setText(QStringLiteral("Sum"), money(totals_.sum));
-  setText(QStringLiteral("Discount"), totals_.billDiscount > 0 ? money(totals_.billDiscount) : QString());
-  setText(QStringLiteral("AfterDiscount"), money(totals_.afterDiscount));
-  setText(QStringLiteral("Vat"), isVatKind(kind_) ? money(totals_.vat) : QString());
+  setText(QStringLiteral("Sum"), money(totals_.total));
+  setText(QStringLiteral("Discount"), totals_.discount > 0 ? money(totals_.discount) : QString());
+  setText(QStringLiteral("AfterDiscount"), money(totals_.afterDiscount()));
+  setText(QStringLiteral("Vat"), isVatKind(kind_) ? money(totals_.tax) : QString());
   setText(QStringLiteral("VatRate"), c.vatValues ? numfmt::plain(hd.num(QStringLiteral("tax_rate"))) : QString());
-  setText(QStringLiteral("GrandTotal"), money(totals_.grandTotal));
-  setText(QStringLiteral("Words"), amountInWords(totals_.grandTotal, QStringLiteral("#######0.00")));
+  setText(QStringLiteral("GrandTotal"), money(totals_.sum_total));
+  setText(QStringLiteral("Words"), amountInWords(totals_.sum_total, QStringLiteral("#######0.00")));
 
   // 14. Dates: hide_date "0" leaves them unprinted.
   setDocumentDates(hd, st);

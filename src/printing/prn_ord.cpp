@@ -176,7 +176,7 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 5.1);
 
   // 5. Totals from the stored lines.
-  totals_ = ComputeTotals(rows_.lines, kind_, st.str(QStringLiteral("type_vat")), hd.num(QStringLiteral("discount")));
+  totals_ = ComputeTotals(rows_.lines, kind_, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
 
   // 6. Document number and the header values.
   setText("DocNo", documentNumberText(handOff_.docNo));
@@ -236,12 +236,12 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   placeLetterName(line4);
 
   // 13. Totals and the amount in words.
-  setText("Sum", money(totals_.sum));
-  setText("Discount", totals_.billDiscount > 0 ? money(totals_.billDiscount) : QString());
-  setText("AfterDiscount", money(totals_.afterDiscount));
-  setText("Vat", isVatKind(kind_) ? money(totals_.vat) : QString());
-  setText("GrandTotal", money(totals_.grandTotal));
-  setText("Words", amountInWords(totals_.grandTotal));
+  setText("Sum", money(totals_.total));
+  setText("Discount", totals_.discount > 0 ? money(totals_.discount) : QString());
+  setText("AfterDiscount", money(totals_.afterDiscount()));
+  setText("Vat", isVatKind(kind_) ? money(totals_.tax) : QString());
+  setText("GrandTotal", money(totals_.sum_total));
+  setText("Words", amountInWords(totals_.sum_total));
 
   // 14. Dates: hide_date "0" leaves both dates unprinted.
   setDocumentDates(hd, st);

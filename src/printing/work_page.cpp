@@ -169,7 +169,7 @@ void ServiceSlip::beforePrint() {
   r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 10);
 
   // 4. Totals over the lines the slip prints.
-  totals_ = ComputeTotals(rows.lines, kind, st.str(QStringLiteral("type_vat")), hd.num(QStringLiteral("discount")));
+  totals_ = ComputeTotals(rows.lines, kind, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
 
   // 5. Place, 6. title.
   setText("PlaceNo", QStringLiteral("# ") + handOff_.placeNo);
@@ -190,9 +190,9 @@ void ServiceSlip::beforePrint() {
 
   // 10. Totals; no VAT row on a slip, so "เป็นเงิน" is the sum plus VAT. The Detail slips leave
   // out lines but still show the whole bill discount, so their amount stops at 0.
-  setText("Sum", money(totals_.sum));
-  setText("Discount", totals_.billDiscount > 0 ? money(totals_.billDiscount) : QStringLiteral("0"));
-  setText("GrandTotal", money(detailSlip() ? std::max(0.0, totals_.grandTotal) : totals_.grandTotal));
+  setText("Sum", money(totals_.total));
+  setText("Discount", totals_.discount > 0 ? money(totals_.discount) : QStringLiteral("0"));
+  setText("GrandTotal", money(detailSlip() ? std::max(0.0, totals_.sum_total) : totals_.sum_total));
   setText("SaleNo", hd.str(QStringLiteral("sale_no")));
 
   // 11. The note for kind 2.

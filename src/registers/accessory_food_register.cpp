@@ -31,7 +31,7 @@ TRef_Accessory_Food::TRef_Accessory_Food(QWidget *parent)
     form->addWidget(l, row, 0);
     auto *e = new QLineEdit(this);
     e->setObjectName(name);
-    if (maxLength > 0) limitTyping(e, maxLength);
+    if (maxLength > 0) widgets::limitTyping(e, maxLength);
     l->setBuddy(e);
     form->addWidget(e, row, 1);
     return e;
@@ -77,7 +77,7 @@ TRef_Accessory_Food::TRef_Accessory_Food(QWidget *parent)
   Panel2->setFrameShape(QFrame::Panel);
   auto *pl = new QVBoxLayout(Panel2);
   list()->setColumns({{"acc_index", QStringLiteral("รหัส")}, {"accessory_name", QStringLiteral("ชื่อ")}});
-  DBGrid1 = makeGrid(Panel2, "DBGrid1", list());
+  DBGrid1 = widgets::makeGrid(Panel2, "DBGrid1", list());
   pl->addWidget(DBGrid1);
   Button2 = new QPushButton(QStringLiteral("กลับ"), Panel2);
   Button2->setObjectName("Button2");
@@ -102,7 +102,7 @@ void TRef_Accessory_Food::Button2Click() { Panel2->hide(); }
 void TRef_Accessory_Food::afterActivate() { Panel2->hide(); }
 
 void TRef_Accessory_Food::ShowRow() {
-  RowList *l = list();
+  widgets::RowList *l = list();
   const bool empty = l->isEmpty();
   Edit1->setText(empty ? QString() : l->str("accessory_no"));
   Edit2->setText(empty ? QString() : l->str("accessory_name"));
@@ -111,7 +111,7 @@ void TRef_Accessory_Food::ShowRow() {
   showing_ = false;
   QLineEdit *prices[] = {Edit3, Edit4, Edit5, Edit6, Edit7};
   for (int i = 0; i < 5; ++i)
-    prices[i]->setText(empty ? QString() : shortestNumberText(l->num(QStringLiteral("acc_price%1").arg(i + 1))));
+    prices[i]->setText(empty ? QString() : widgets::shortestNumberText(l->num(QStringLiteral("acc_price%1").arg(i + 1))));
 }
 
 void TRef_Accessory_Food::LockFields() {
@@ -136,7 +136,7 @@ int TRef_Accessory_Food::writeRow() {
   // Every price first: a box that holds no number writes nothing.
   double prices[5];
   QLineEdit *boxes[] = {Edit3, Edit4, Edit5, Edit6, Edit7};
-  for (int i = 0; i < 5; ++i) prices[i] = toNumber(boxes[i]->text());
+  for (int i = 0; i < 5; ++i) prices[i] = widgets::toNumber(boxes[i]->text());
   db::Query q(connection());
   q.add(QStringLiteral("update accessory_food set accessory_name = :paccessory_name,"));
   q.add(QStringLiteral("accessory_detail = :paccessory_detail,"));

@@ -1,4 +1,5 @@
 #include "registers/attrib_food_register.h"
+#include "shop/group_names.h"
 
 #include "core/program_globals.h"
 #include "core/window_registry.h"
@@ -23,31 +24,31 @@ const QStringList kTypes = {QStringLiteral("0 )   ไม่เอา"), QStringL
 const QString kAllTypes = QStringLiteral("3)   ทั้งหมด");
 } // namespace
 
-TRef_Attrib_Food::TRef_Attrib_Food(QWidget *parent) : ActivatingWindow(parent) {
+TRef_Attrib_Food::TRef_Attrib_Food(QWidget *parent) : widgets::ActivatingWindow(parent) {
   setObjectName("TRef_Attrib_Food");
   setWindowTitle(QStringLiteral(" ตารางคุณสมบัติ  "));
   setPlacement(Placement::TopLeft, QPoint(135, 1));
-  keys_ = new EnterKeys(this);
+  keys_ = new widgets::EnterKeys(this);
   auto *body = new QVBoxLayout(this);
 
   auto *tb = new QHBoxLayout;
   Button2 = new QPushButton(QStringLiteral("เ&พิ่ม"), this);
   Button2->setObjectName("Button2");
   tb->addWidget(Button2);
-  auto tool = [&](const QString &name, const QString &caption) { return toolButton(this, name, caption, tb); };
+  auto tool = [&](const QString &name, const QString &caption) { return widgets::toolButton(this, name, caption, tb); };
   SpeedButton3 = tool("SpeedButton3", QStringLiteral("แ&ก้ไข"));
   SpeedButton4 = tool("SpeedButton4", QStringLiteral("&ลบ"));
   SpeedButton11 = tool("SpeedButton11", QStringLiteral("Refresh"));
   SpeedButton2 = tool("SpeedButton2", QStringLiteral("เลิก"));
-  DBNavigator1 = new DbNavigator(this, "DBNavigator1");
+  DBNavigator1 = new widgets::DbNavigator(this, "DBNavigator1");
   tb->addWidget(DBNavigator1);
   tb->addStretch(1);
   body->addLayout(tb);
 
   auto *choices = new QHBoxLayout;
-  RadioGroup2 = new RadioGroup(this, "RadioGroup2", QStringLiteral(" กลุ่มอาหาร "), {});
+  RadioGroup2 = new widgets::RadioGroup(this, "RadioGroup2", QStringLiteral(" กลุ่มอาหาร "), {});
   choices->addWidget(RadioGroup2);
-  RadioGroup1 = new RadioGroup(this, "RadioGroup1", QStringLiteral("  ประเภท  "), kTypes + QStringList{kAllTypes});
+  RadioGroup1 = new widgets::RadioGroup(this, "RadioGroup1", QStringLiteral("  ประเภท  "), kTypes + QStringList{kAllTypes});
   choices->addWidget(RadioGroup1);
   body->addLayout(choices);
 
@@ -58,9 +59,9 @@ TRef_Attrib_Food::TRef_Attrib_Food(QWidget *parent) : ActivatingWindow(parent) {
   pl->addWidget(new QLabel(QStringLiteral("คุณสมบัติ"), Panel3), 0, 0);
   Edit1 = new QLineEdit(Panel3);
   Edit1->setObjectName("Edit1");
-  limitTyping(Edit1, 40);   // the width of the column
+  widgets::limitTyping(Edit1, 40);   // the width of the column
   pl->addWidget(Edit1, 0, 1);
-  RadioGroup3 = new RadioGroup(Panel3, "RadioGroup3", QStringLiteral("  ประเภท  "), kTypes);
+  RadioGroup3 = new widgets::RadioGroup(Panel3, "RadioGroup3", QStringLiteral("  ประเภท  "), kTypes);
   pl->addWidget(RadioGroup3, 1, 0, 1, 2);
   Button8 = new QPushButton(QStringLiteral("&บันทึก"), Panel3);
   Button8->setObjectName("Button8");
@@ -71,10 +72,10 @@ TRef_Attrib_Food::TRef_Attrib_Food(QWidget *parent) : ActivatingWindow(parent) {
   body->addWidget(Panel3);
   Panel3->hide();
 
-  Table1 = new RowList(this);
+  Table1 = new widgets::RowList(this);
   Table1->setObjectName("Table1");
   Table1->setColumns({{"pro_type", QStringLiteral("ประเภท")}, {"attrib", QStringLiteral("คุณสมบัติ")}});
-  DBGrid2 = makeGrid(this, "DBGrid2", Table1);
+  DBGrid2 = widgets::makeGrid(this, "DBGrid2", Table1);
   body->addWidget(DBGrid2);
 
   connect(Button2, &QPushButton::clicked, this, &TRef_Attrib_Food::Button2Click);
@@ -84,8 +85,8 @@ TRef_Attrib_Food::TRef_Attrib_Food(QWidget *parent) : ActivatingWindow(parent) {
   connect(SpeedButton2, &QToolButton::clicked, this, &TRef_Attrib_Food::SpeedButton2Click);
   connect(Button8, &QPushButton::clicked, this, &TRef_Attrib_Food::Button8Click);
   connect(Button6, &QPushButton::clicked, this, &TRef_Attrib_Food::Button6Click);
-  for (RadioGroup *g : {RadioGroup2, RadioGroup1})
-    connect(g, &RadioGroup::changed, this, [this] {
+  for (widgets::RadioGroup *g : {RadioGroup2, RadioGroup1})
+    connect(g, &widgets::RadioGroup::changed, this, [this] {
       if (mode_ == "normal" && !loading_) guardEvent([this] { LoadList(); });
     });
   keys_->on(Edit1, [this] { Button8->setFocus(Qt::TabFocusReason); });
@@ -124,15 +125,7 @@ void TRef_Attrib_Food::FormActivate() {
   Panel3->hide();
   loading_ = true;
   const bool ok = guardEvent([this] {
-    QStringList names;
-    db::Query q(conn_, QStringLiteral("select * from menu_food order by food_no"));
-    q.open();
-    while (!q.eof() && names.size() < 10) {
-      names << q.str("food_name");
-      q.next();
-    }
-    q.close();
-    RadioGroup2->setItems(names);
+    RadioGroup2->setItems(shop::loadGroupNames(conn_));
     RadioGroup2->setItemIndex(0);
     if (RadioGroup1->itemIndex() < 0) RadioGroup1->setItemIndex(3);
   });
@@ -149,7 +142,7 @@ void TRef_Attrib_Food::LoadList() {
   db::Query q(conn_);
   const int type = RadioGroup1->itemIndex();
   QString sql = QStringLiteral("select * from product1 where pro_group = :ppro_group");
-  Binds binds = {{":ppro_group", QString::number(std::max(0, RadioGroup2->itemIndex()))}};
+  widgets::Binds binds = {{":ppro_group", QString::number(std::max(0, RadioGroup2->itemIndex()))}};
   if (type >= 0 && type <= 2) {
     sql += QStringLiteral(" and pro_type = :ppro_type");
     binds.emplace_back(":ppro_type", QString::number(type));

@@ -1,7 +1,7 @@
 #pragma once
 // The food attributes register TRef_Attrib_Food (table product1): the requests offered for the
 // lines of each product group, each something left out, something added or a general remark.
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 class QFrame;
 class QLineEdit;
@@ -9,14 +9,14 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 
-class TRef_Attrib_Food : public registers::ActivatingWindow {
+class TRef_Attrib_Food : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   explicit TRef_Attrib_Food(QWidget *parent = nullptr);
   ~TRef_Attrib_Food() override;
 
   QString mode() const { return mode_; }
-  registers::RowList *list() const { return Table1; }
+  widgets::RowList *list() const { return Table1; }
   db::Connection &connection() { return conn_; }
 
 public Q_SLOTS:
@@ -38,16 +38,16 @@ private:
   db::Connection conn_;
   QString mode_ = QStringLiteral("normal");
   bool loading_ = false;
-  registers::RowList *Table1;
+  widgets::RowList *Table1;
   QPushButton *Button2;
   QToolButton *SpeedButton3, *SpeedButton4, *SpeedButton11, *SpeedButton2;
-  registers::DbNavigator *DBNavigator1;
-  registers::RadioGroup *RadioGroup2, *RadioGroup1, *RadioGroup3;
+  widgets::DbNavigator *DBNavigator1;
+  widgets::RadioGroup *RadioGroup2, *RadioGroup1, *RadioGroup3;
   QTableView *DBGrid2;
   QFrame *Panel3;
   QLineEdit *Edit1;
   QPushButton *Button8, *Button6;
-  registers::EnterKeys *keys_;
+  widgets::EnterKeys *keys_;
   int rememberedPos_ = -1;
   QVariant rememberedItem_;
 };

@@ -77,7 +77,7 @@ CustomerRegisterBase::CustomerRegisterBase(const Config &cfg, QWidget *parent) :
 void CustomerRegisterBase::afterFirstOpen() { list()->last(); }
 
 void CustomerRegisterBase::fillAddDefaults() {
-  setComboText(DBComboBox1, QStringLiteral("สด"));
+  widgets::setComboText(DBComboBox1, QStringLiteral("สด"));
   DBEdit1->setText(QStringLiteral("AUTO"));
   DBEdit8->setText(QStringLiteral("0"));
 }
@@ -165,7 +165,7 @@ void TRef_Cust_Sql::FormClose() {
   if (pickerMode_ == "3" && target_) {
     auto *t = dynamic_cast<CustomerPickTarget *>(target_.data());
     if (t && t->acceptsCustomerPick()) {
-      RowList *l = list();
+      widgets::RowList *l = list();
       CustomerPickTarget::Fields f = t->customerPickFields();
       if (f.front_cust_no) *f.front_cust_no = l->str("cust_no");
       if (f.front_cust_name) *f.front_cust_name = l->str("cust_name");
@@ -175,8 +175,8 @@ void TRef_Cust_Sql::FormClose() {
       if (f.Edit2) f.Edit2->setText(l->str("cust_no"));
       if (f.Edit3) f.Edit3->setText(l->str("cust_name"));
       if (f.Edit4) f.Edit4->setText(l->str("cust_add1"));
-      if (f.ComboBox1) setComboText(f.ComboBox1, l->str("cust_cre"));
-      if (f.DBEdit6) f.DBEdit6->setText(numberText(l->num("cust_disc")));
+      if (f.ComboBox1) widgets::setComboText(f.ComboBox1, l->str("cust_cre"));
+      if (f.DBEdit6) f.DBEdit6->setText(widgets::numberText(l->num("cust_disc")));
       t->SetDueDate();
     }
   }

@@ -1,4 +1,5 @@
 #include "registers/declare_register.h"
+#include "shop/group_names.h"
 
 #include "core/program_globals.h"
 #include "core/window_registry.h"
@@ -13,19 +14,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace registers;
 
 namespace {
 
 // The button list, with the group's name computed from its number.
-class DeclareList : public RowList {
+class DeclareList : public widgets::RowList {
 public:
-  DeclareList(QObject *parent, const QStringList *names) : RowList(parent), names_(names) {}
+  DeclareList(QObject *parent, const QStringList *names) : widgets::RowList(parent), names_(names) {}
   static constexpr int kGroupNameColumn = 1;
   QVariant data(const QModelIndex &idx, int role) const override {
     if (idx.isValid() && idx.column() == kGroupNameColumn && (role == Qt::DisplayRole || role == Qt::EditRole))
       return groupName(valueAt(idx.row(), "de_group").toString());
-    return RowList::data(idx, role);
+    return widgets::RowList::data(idx, role);
   }
   // The name of group "0" to "9"; any other number has none.
   QString groupName(const QString &group) const {
@@ -39,18 +39,18 @@ private:
 
 } // namespace
 
-TRef_declare::TRef_declare(QWidget *parent) : ActivatingWindow(parent) {
+TRef_declare::TRef_declare(QWidget *parent) : widgets::ActivatingWindow(parent) {
   setObjectName("TRef_declare");
   setWindowTitle(QStringLiteral(" กำหนด ปุ่มขายด่วน สำหรับสินค้า"));
   setBorderless(true);
   setPlacement(Placement::TopLeft, QPoint(50, 2));
-  keys_ = new EnterKeys(this);
+  keys_ = new widgets::EnterKeys(this);
   auto *body = new QVBoxLayout(this);
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
   auto *tl = new QHBoxLayout(Panel1);
-  auto tool = [&](const QString &name, const QString &caption) { return toolButton(Panel1, name, caption, tl); };
+  auto tool = [&](const QString &name, const QString &caption) { return widgets::toolButton(Panel1, name, caption, tl); };
   SpeedButton3 = tool("SpeedButton3", QStringLiteral("&กำหนดสินค้าให้ ปุ่ม"));
   SpeedButton1 = tool("SpeedButton1", QStringLiteral("กำหนดให้เป็นว่าง"));
   SpeedButton2 = tool("SpeedButton2", QStringLiteral("เลิก"));
@@ -69,7 +69,7 @@ TRef_declare::TRef_declare(QWidget *parent) : ActivatingWindow(parent) {
                       {"de_pict", QStringLiteral("ชื่อแฟ้มรูปภาพ")},
                       {"de_pro_no", QStringLiteral("รหัสสินค้า")},
                       {"de_pro_name", QStringLiteral("ชื่อสินค้า")}});
-  DBGrid1 = makeGrid(this, "DBGrid1", Table1);
+  DBGrid1 = widgets::makeGrid(this, "DBGrid1", Table1);
   body->addWidget(DBGrid1);
 
   Panel2 = new QFrame(this);
@@ -80,33 +80,33 @@ TRef_declare::TRef_declare(QWidget *parent) : ActivatingWindow(parent) {
   r1->addWidget(new QLabel(QStringLiteral("กำหนดชื่อให้ปุ่ม"), Panel2));
   Edit1 = new QLineEdit(Panel2);
   Edit1->setObjectName("Edit1");
-  limitTyping(Edit1, 15);   // typed texts keep to the widths of the columns
+  widgets::limitTyping(Edit1, 15);   // typed texts keep to the widths of the columns
   r1->addWidget(Edit1);
   pl->addLayout(r1);
   auto *r2 = new QHBoxLayout;
   r2->addWidget(new QLabel(QStringLiteral("กำหนดชื่อสินค้าให้ปุ่ม"), Panel2));
   Edit3 = new QLineEdit(Panel2);
   Edit3->setObjectName("Edit3");
-  limitTyping(Edit3, 15);   // a product code
+  widgets::limitTyping(Edit3, 15);   // a product code
   r2->addWidget(Edit3);
   Edit2 = new QLineEdit(Panel2);
   Edit2->setObjectName("Edit2");
-  limitTyping(Edit2, 40);
+  widgets::limitTyping(Edit2, 40);
   r2->addWidget(Edit2);
   pl->addLayout(r2);
   auto *r3 = new QHBoxLayout;
   Button8 = new QPushButton(QStringLiteral("&บันทึก"), Panel2);
   Button8->setObjectName("Button8");
   r3->addWidget(Button8);
-  SpeedButton6 = toolButton(Panel2, "SpeedButton6", QStringLiteral("&ยกเลิก"), r3);
+  SpeedButton6 = widgets::toolButton(Panel2, "SpeedButton6", QStringLiteral("&ยกเลิก"), r3);
   r3->addStretch(1);
   pl->addLayout(r3);
-  Query1 = new RowList(this);
+  Query1 = new widgets::RowList(this);
   Query1->setObjectName("Query1");
   Query1->setColumns({{"pro_no", QStringLiteral("รหัสสินค้า")},
                       {"pro_name", QStringLiteral("ชื่อสินค้า")},
                       {"pro_group", QStringLiteral("กลุ่ม")}});
-  DBGrid2 = makeGrid(Panel2, "DBGrid2", Query1);
+  DBGrid2 = widgets::makeGrid(Panel2, "DBGrid2", Query1);
   pl->addWidget(DBGrid2);
   body->addWidget(Panel2);
   Panel2->hide();
@@ -142,7 +142,7 @@ void TRef_declare::FormActivate() {
   Panel1->show();
   for (QToolButton *b : {SpeedButton3, SpeedButton1, SpeedButton2}) b->setEnabled(true);
   // The help picture is decoration only: without it the window still works.
-  loadPicture(Image3, globals().app_path + QStringLiteral("pict_help.jpg"));
+  widgets::loadPicture(Image3, globals().app_path + QStringLiteral("pict_help.jpg"));
   guardEvent([this] {
     LoadGroupNames();
     Table1->open(conn_, QStringLiteral("select * from declare_product order by de_group, de_no"));
@@ -152,14 +152,7 @@ void TRef_declare::FormActivate() {
 }
 
 void TRef_declare::LoadGroupNames() {
-  groupNames_.clear();
-  db::Query q(conn_, QStringLiteral("select * from menu_food order by food_no"));
-  q.open();
-  while (!q.eof() && groupNames_.size() < 10) {
-    groupNames_ << q.value(1).toString();
-    q.next();
-  }
-  q.close();
+  groupNames_ = shop::loadGroupNames(conn_);
 }
 
 void TRef_declare::OpenGroupProducts() {

@@ -1,7 +1,7 @@
 #pragma once
 // The quick-sale buttons TRef_declare (table declare_product): twenty shipped positions per product
 // group; a product is assigned to a button, or the button made empty.
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 class QFrame;
 class QLineEdit;
@@ -9,14 +9,14 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 
-class TRef_declare : public registers::ActivatingWindow {
+class TRef_declare : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   explicit TRef_declare(QWidget *parent = nullptr);
   ~TRef_declare() override;
 
-  registers::RowList *list() const { return Table1; }
-  registers::RowList *products() const { return Query1; }
+  widgets::RowList *list() const { return Table1; }
+  widgets::RowList *products() const { return Query1; }
   const QStringList &groupNames() const { return groupNames_; }
   bool assigning() const;
 
@@ -37,14 +37,14 @@ private:
   db::Connection conn_;
   bool firstActivation_ = true;
   QStringList groupNames_;
-  registers::RowList *Table1, *Query1;
+  widgets::RowList *Table1, *Query1;
   QFrame *Panel1, *Panel2;
   QToolButton *SpeedButton3, *SpeedButton1, *SpeedButton2, *SpeedButton6;
   QLabel *Image3;
   QTableView *DBGrid1, *DBGrid2;
   QLineEdit *Edit1, *Edit2, *Edit3;
   QPushButton *Button8;
-  registers::EnterKeys *keys_;
+  widgets::EnterKeys *keys_;
   // The row being assigned.
   int rememberedPos_ = -1;
   QString rememberedAlias_, rememberedProNo_, rememberedProName_;

@@ -18,17 +18,17 @@
 namespace registers {
 
 EditOnlyRegister::EditOnlyRegister(const Config &cfg, QWidget *parent)
-    : ActivatingWindow(parent), cfg_(cfg), list_(new RowList(this)) {
+    : widgets::ActivatingWindow(parent), cfg_(cfg), list_(new widgets::RowList(this)) {
   setObjectName(cfg_.className);
   setWindowTitle(cfg_.caption);
   list_->setObjectName("Table1");
-  keys_ = new EnterKeys(this);
+  keys_ = new widgets::EnterKeys(this);
   body_ = new QVBoxLayout(this);
   toolbar_ = new QHBoxLayout;
   body_->addLayout(toolbar_);
 
   auto tool = [&](const QString &name, const QString &caption) -> QAbstractButton * {
-    return toolButton(this, name, caption, toolbar_);
+    return widgets::toolButton(this, name, caption, toolbar_);
   };
   add_ = tool("SpeedButton1", QStringLiteral("เ&พิ่ม"));
   add_->setVisible(false);
@@ -36,7 +36,7 @@ EditOnlyRegister::EditOnlyRegister(const Config &cfg, QWidget *parent)
   delete_ = tool("SpeedButton4", QStringLiteral("ล&บ"));
   delete_->setVisible(false);
   refresh_ = tool("SpeedButton11", QStringLiteral("Refresh"));
-  nav_ = new DbNavigator(this, "DBNavigator1");
+  nav_ = new widgets::DbNavigator(this, "DBNavigator1");
   toolbar_->addWidget(nav_);
   cancel_ = tool("SpeedButton6", QStringLiteral("&ยกเลิก"));
   auto *save = new QPushButton(QStringLiteral("บัน&ทึก"), this);
@@ -45,8 +45,8 @@ EditOnlyRegister::EditOnlyRegister(const Config &cfg, QWidget *parent)
   save_ = save;
   close_ = tool("SpeedButton2", QStringLiteral("เ&ลิก"));
   if (!cfg_.helpFile.isEmpty()) {
-    auto *help = helpPicture(this, cfg_.helpName, toolbar_);
-    connect(help, &ClickLabel::clicked, this, &EditOnlyRegister::HelpClick);
+    auto *help = widgets::helpPicture(this, cfg_.helpName, toolbar_);
+    connect(help, &widgets::ClickLabel::clicked, this, &EditOnlyRegister::HelpClick);
   }
   toolbar_->addStretch(1);
 
@@ -56,7 +56,7 @@ EditOnlyRegister::EditOnlyRegister(const Config &cfg, QWidget *parent)
   connect(save_, &QAbstractButton::clicked, this, &EditOnlyRegister::Button8Click);
   connect(close_, &QAbstractButton::clicked, this, &EditOnlyRegister::SpeedButton2Click);
   // While editing, the boxes keep what is typed even when the list moves.
-  connect(list_, &RowList::rowChanged, this, [this] {
+  connect(list_, &widgets::RowList::rowChanged, this, [this] {
     if (mode_ == "normal") ShowRow();
   });
 
@@ -152,7 +152,7 @@ TRef_Table_Food::TRef_Table_Food(QWidget *parent)
                         QStringLiteral("help_Brenholm\\bh_ref_room.mp4")},
                        parent) {
   list()->setColumns({{"food_no", QStringLiteral("รหัส")}, {"food_name", QStringLiteral("ชื่อกลุ่มอาหาร")}});
-  DBGrid1 = makeGrid(this, "DBGrid1", list());
+  DBGrid1 = widgets::makeGrid(this, "DBGrid1", list());
   body()->addWidget(DBGrid1);
   auto *note = new QLabel(QStringLiteral("รหัส 4  แสดงเฉพาะในใบ Order เท่านั้น   จะไม่แสดงในใบเสร็จรับเงิน"), this);
   note->setObjectName("Label2");
@@ -163,7 +163,7 @@ TRef_Table_Food::TRef_Table_Food(QWidget *parent)
   Edit2 = new QLineEdit(this);
   Edit2->setObjectName("Edit2");
   // The column holds 30 characters.
-  limitTyping(Edit2, 30);
+  widgets::limitTyping(Edit2, 30);
   label->setBuddy(Edit2);
   row->addWidget(Edit2);
   body()->addLayout(row);

@@ -4,7 +4,7 @@
 // (accessory_food, in accessory_food_register.h). Both have the modes "normal" and "edit", re-read
 // their list at every activation (an unsaved edit is dropped), and write one UPDATE to the row
 // remembered when the edit began; an UPDATE that reaches no row is a failed save.
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -17,7 +17,7 @@ class QVBoxLayout;
 
 namespace registers {
 
-class EditOnlyRegister : public ActivatingWindow {
+class EditOnlyRegister : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   struct Config {
@@ -31,7 +31,7 @@ public:
   ~EditOnlyRegister() override;
 
   QString mode() const { return mode_; }
-  RowList *list() const { return list_; }
+  widgets::RowList *list() const { return list_; }
   db::Connection &connection() { return conn_; }
   QVariant rememberedKey() const { return rememberedKey_; }
 
@@ -49,9 +49,9 @@ protected:
 
   QVBoxLayout *body() const { return body_; }
   QHBoxLayout *toolbar() const { return toolbar_; }
-  EnterKeys *keys() const { return keys_; }
+  widgets::EnterKeys *keys() const { return keys_; }
   QAbstractButton *saveButton() const { return save_; }
-  DbNavigator *navigator() const { return nav_; }
+  widgets::DbNavigator *navigator() const { return nav_; }
 
   virtual void ShowRow() = 0;
   virtual void LockFields() = 0;
@@ -68,14 +68,14 @@ protected:
 private:
   Config cfg_;
   db::Connection conn_;
-  RowList *list_;
+  widgets::RowList *list_;
   QString mode_ = QStringLiteral("normal");
   QVariant rememberedKey_;
   int rememberedPos_ = -1;
   QVBoxLayout *body_ = nullptr;
   QHBoxLayout *toolbar_ = nullptr;
-  EnterKeys *keys_ = nullptr;
-  DbNavigator *nav_ = nullptr;
+  widgets::EnterKeys *keys_ = nullptr;
+  widgets::DbNavigator *nav_ = nullptr;
   QAbstractButton *add_ = nullptr, *edit_ = nullptr, *delete_ = nullptr, *refresh_ = nullptr, *cancel_ = nullptr,
                   *save_ = nullptr, *close_ = nullptr;
 };

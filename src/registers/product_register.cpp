@@ -1,5 +1,8 @@
 #include "registers/product_register.h"
 
+#include "shop/group_names.h"
+#include "shop/stock.h"
+
 #include "core/program_globals.h"
 #include "core/window_registry.h"
 #include "platform/barcode.h"
@@ -19,25 +22,6 @@
 #include <QVBoxLayout>
 
 namespace registers {
-
-double stockMovement(db::Connection &conn, const QString &proNo) {
-  auto sum = [&](const QString &table, int stkPost) {
-    db::Query q(conn);
-    q.add(QStringLiteral("select pro_qty from %1").arg(table));
-    q.add(QStringLiteral("where pro_no = :mPro_No and stk_post = :pstk_post"));
-    q.bind(":mPro_No", proNo);
-    q.bind(":pstk_post", stkPost);
-    q.open();
-    double total = 0;
-    while (!q.eof()) {
-      total += variantNumber(q.value("pro_qty"));
-      q.next();
-    }
-    q.close();
-    return total;
-  };
-  return sum("order1", 2) - sum("invoice1", 1);
-}
 
 bool isSafePictureName(const QString &proNo) {
   // The code becomes a file name of the picture folder: no folder separators, no drive, no
@@ -108,7 +92,7 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(productConfig(), 
   partGroup_ = globals().part_group;
   setPlacement(Placement::TopLeft, QPoint(2, 0));
 
-  SpeedButton7 = toolButton(this, "SpeedButton7", QStringLiteral("เพิ่ม Copy ข้อมูล"));
+  SpeedButton7 = widgets::toolButton(this, "SpeedButton7", QStringLiteral("เพิ่ม Copy ข้อมูล"));
   toolbar()->insertWidget(1, SpeedButton7);
   connect(SpeedButton7, &QAbstractButton::clicked, this, &TRef_Part_Sql::SpeedButton7Click);
 
@@ -181,7 +165,7 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(productConfig(), 
   Label21 = new QLabel(this);
   Label21->setObjectName("Label21");
   side->addWidget(Label21);
-  RadioGroup2 = new RadioGroup(this, "RadioGroup2", QStringLiteral(" กำหนดรหัสหลักที่ 13 อัตโนมัติ"),
+  RadioGroup2 = new widgets::RadioGroup(this, "RadioGroup2", QStringLiteral(" กำหนดรหัสหลักที่ 13 อัตโนมัติ"),
                                {QStringLiteral("ไม่กำหนด"), QStringLiteral("กำหนด")});
   side->addWidget(RadioGroup2);
   Button1 = new QPushButton(QStringLiteral("พิมพ์บาร์โค๊ด Ean 13"), this);
@@ -202,10 +186,10 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(productConfig(), 
   Label24 = new QLabel(this);
   Label24->setObjectName("Label24");
   body()->addWidget(Label24);
-  attribs_ = new RowList(this);
+  attribs_ = new widgets::RowList(this);
   attribs_->setObjectName("Query_Attrib");
   attribs_->setColumns({{"attrib", QStringLiteral("คุณสมบัติ")}});
-  DBGrid1 = makeGrid(this, "DBGrid1", attribs_);
+  DBGrid1 = widgets::makeGrid(this, "DBGrid1", attribs_);
   body()->addWidget(DBGrid1);
 
   // The search panel over all products.
@@ -213,7 +197,7 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(productConfig(), 
   Panel7->setObjectName("Panel7");
   Panel7->setFrameShape(QFrame::Panel);
   auto *pl = new QGridLayout(Panel7);
-  RadioGroup1 = new RadioGroup(Panel7, "RadioGroup1", QStringLiteral("ค้นหาโดย"),
+  RadioGroup1 = new widgets::RadioGroup(Panel7, "RadioGroup1", QStringLiteral("ค้นหาโดย"),
                                {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
   pl->addWidget(RadioGroup1, 0, 0);
   Edit5 = new QLineEdit(Panel7);
@@ -223,14 +207,14 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(productConfig(), 
   Button12 = new QPushButton(QStringLiteral("ตกลง"), Panel7);
   Button12->setObjectName("Button12");
   pl->addWidget(Button12, 0, 2);
-  List_Part = new RowList(this);
+  List_Part = new widgets::RowList(this);
   List_Part->setObjectName("List_Part");
   List_Part->setColumns({{"pro_no", QStringLiteral("รหัสสินค้า")}, {"pro_name", QStringLiteral("ชื่อสินค้า")}});
-  DBGrid2 = makeGrid(Panel7, "DBGrid2", List_Part);
+  DBGrid2 = widgets::makeGrid(Panel7, "DBGrid2", List_Part);
   pl->addWidget(DBGrid2, 1, 0, 1, 3);
   body()->addWidget(Panel7);
   Panel7->hide();
-  connect(RadioGroup1, &RadioGroup::changed, this, [this] {
+  connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this] {
     if (Panel7->isVisible()) guardEvent([this] { openListPart(); });
     Edit5->setFocus(Qt::OtherFocusReason);
   });
@@ -302,21 +286,13 @@ QString TRef_Part_Sql::listSql() const {
   return QStringLiteral("select * from product order by pro_no");
 }
 
-Binds TRef_Part_Sql::listBinds() const {
+widgets::Binds TRef_Part_Sql::listBinds() const {
   if (partGroup_ >= 0 && partGroup_ <= 9) return {{":ppro_group", QString::number(partGroup_)}};
   return {};
 }
 
 void TRef_Part_Sql::LoadGroupNames() {
-  groupNames_.clear();
-  db::Query q(connection(), QStringLiteral("select * from menu_food order by food_no"));
-  q.open();
-  while (!q.eof() && groupNames_.size() < 10) {
-    groupNames_ << (q.fieldCount() > 1 ? q.value(1).toString() : QString());
-    q.next();
-  }
-  q.close();
-  while (groupNames_.size() < 10) groupNames_ << QString();
+  groupNames_ = shop::loadTenGroupNames(connection());
 }
 
 void TRef_Part_Sql::FillGroupCombo() {
@@ -330,7 +306,7 @@ void TRef_Part_Sql::ShowScaleLabels() {
   db::Query q(connection(), QStringLiteral("select * from scale order by auto"));
   q.open();
   for (int i = 0; i < scaleLabels_.size(); ++i)
-    scaleLabels_[i]->setText(QStringLiteral("x ") + (q.eof() ? QString() : numberText(q.num(QStringLiteral("scale%1").arg(i + 1)))));
+    scaleLabels_[i]->setText(QStringLiteral("x ") + (q.eof() ? QString() : widgets::numberText(q.num(QStringLiteral("scale%1").arg(i + 1)))));
   q.close();
 }
 
@@ -358,7 +334,7 @@ void TRef_Part_Sql::prepareFirstActivation() {
 
 double TRef_Part_Sql::StockMovement() {
   if (list()->isEmpty()) return 0;
-  return stockMovement(connection(), list()->str("pro_no"));
+  return shop::stockMovement(connection(), list()->str("pro_no"));
 }
 
 void TRef_Part_Sql::ShowRow() {
@@ -377,13 +353,13 @@ void TRef_Part_Sql::ShowRow() {
                    QStringLiteral("select * from product1 where pro_group = :ppro_group order by pro_group"),
                    {{":ppro_group", list()->str("pro_group")}});
     const double movement = list()->str("cut_stock") == "1" ? StockMovement() : 0.0;
-    Label7->setText(numberText(list()->num("pro_total") + movement));
+    Label7->setText(widgets::numberText(list()->num("pro_total") + movement));
   });
   rowStockIndex_ = indexOf(list()->str("cut_stock"), ComboBox2->count());
   rowGroupIndex_ = indexOf(list()->str("pro_group"), ComboBox1->count());
   ComboBox2->setCurrentIndex(rowStockIndex_);
   ComboBox1->setCurrentIndex(rowGroupIndex_);
-  setComboText(DBComboBox3, list()->str("warn_term"));
+  widgets::setComboText(DBComboBox3, list()->str("warn_term"));
   showPicture();
   showing_ = false;
 }
@@ -392,9 +368,9 @@ void TRef_Part_Sql::showPicture() {
   const QString name = list()->str("pro_no") + QStringLiteral(".jpg");
   Label21->setText(name);
   const QString file = pictureFile(pictureFolder(), list()->str("pro_no"));
-  if (!file.isEmpty() && loadPicture(Image1, file)) return;
+  if (!file.isEmpty() && widgets::loadPicture(Image1, file)) return;
   Label21->setText(kNoPicture);
-  loadPicture(Image1, pictureFolder() + QStringLiteral("/temp.jpg"));
+  widgets::loadPicture(Image1, pictureFolder() + QStringLiteral("/temp.jpg"));
 }
 
 void TRef_Part_Sql::comboChanged(QComboBox *combo, QLineEdit *box, int rowIndex) {
@@ -491,7 +467,7 @@ void TRef_Part_Sql::DBEdit4KeyPress() {
 }
 
 void TRef_Part_Sql::Edit2Exit() {
-  const auto v = parseNumber(Edit2->text());
+  const auto v = widgets::parseNumber(Edit2->text());
   if (!v) {
     Edit2->setText(QStringLiteral("0"));
   } else if (*v < 0) {

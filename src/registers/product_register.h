@@ -10,12 +10,7 @@ class QPushButton;
 class QTableView;
 namespace barcode { class BarcodeWidget; }
 
-// Stock on hand of one product by the rule of the whole system: for a product counted in stock,
-// the opening stock plus the purchased quantities (order1, stk_post 2) minus the sold quantities
-// (invoice1, stk_post 1), whatever the state of their documents.
 namespace registers {
-// The purchased minus the sold quantities of a product, summed row by row.
-double stockMovement(db::Connection &conn, const QString &proNo);
 // The picture file of a product code inside folder ("" when the name, or the link it names,
 // would reach outside it).
 QString pictureFile(const QString &folder, const QString &proNo);
@@ -57,7 +52,7 @@ public Q_SLOTS:
 
 protected:
   QString listSql() const override;
-  registers::Binds listBinds() const override;
+  widgets::Binds listBinds() const override;
   void prepareFirstActivation() override;
   void ShowRow() override;
   void fillAddDefaults() override;
@@ -83,16 +78,16 @@ private:
   QComboBox *ComboBox1, *ComboBox2, *DBComboBox3;
   QLabel *Label5, *Label7, *Label21, *Label24, *Label29, *Image1;
   QList<QLabel *> scaleLabels_;
-  registers::RadioGroup *RadioGroup2;
+  widgets::RadioGroup *RadioGroup2;
   QPushButton *Button1, *Button2;
   QAbstractButton *SpeedButton7;
   barcode::BarcodeWidget *Ean1;
-  registers::RowList *attribs_;
+  widgets::RowList *attribs_;
   QTableView *DBGrid1;
   // Search panel
   QFrame *Panel7;
-  registers::RadioGroup *RadioGroup1;
-  registers::RowList *List_Part;
+  widgets::RadioGroup *RadioGroup1;
+  widgets::RowList *List_Part;
   QLineEdit *Edit5;
   QTableView *DBGrid2;
   QPushButton *Button12;

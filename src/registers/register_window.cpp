@@ -19,11 +19,11 @@
 namespace registers {
 
 RegisterWindow::RegisterWindow(const Config &cfg, QWidget *parent)
-    : ActivatingWindow(parent), cfg_(cfg), list_(new RowList(this)) {
+    : widgets::ActivatingWindow(parent), cfg_(cfg), list_(new widgets::RowList(this)) {
   setObjectName(cfg_.className);
   setWindowTitle(cfg_.caption);
   list_->setObjectName(cfg_.listName);
-  keys_ = new EnterKeys(this);
+  keys_ = new widgets::EnterKeys(this);
   body_ = new QVBoxLayout(this);
   toolbar_ = new QHBoxLayout;
   body_->addLayout(toolbar_);
@@ -31,7 +31,7 @@ RegisterWindow::RegisterWindow(const Config &cfg, QWidget *parent)
   form_ = new QGridLayout;
   body_->addLayout(form_);
   if (cfg_.searchPanel) buildSearchPanel();
-  connect(list_, &RowList::rowChanged, this, [this] { ShowRow(); });
+  connect(list_, &widgets::RowList::rowChanged, this, [this] { ShowRow(); });
   // FormCreate: the own connection with the program-wide connection string.
   guardEvent([this] { conn_.open(globals().conn_string, cfg_.className); });
 }
@@ -44,7 +44,7 @@ RegisterWindow::~RegisterWindow() {
 
 void RegisterWindow::buildToolbar() {
   auto tool = [&](const QString &name, const QString &caption) -> QAbstractButton * {
-    return toolButton(this, name, caption, toolbar_);
+    return widgets::toolButton(this, name, caption, toolbar_);
   };
   auto push = [&](const QString &name, const QString &caption) -> QAbstractButton * {
     auto *b = new QPushButton(caption, this);
@@ -56,7 +56,7 @@ void RegisterWindow::buildToolbar() {
   edit_ = tool("SpeedButton3", QStringLiteral("แ&ก้ไข"));
   delete_ = tool("SpeedButton4", QStringLiteral("ล&บ"));
   refresh_ = tool("SpeedButton11", QStringLiteral("Refresh"));
-  nav_ = new DbNavigator(this, "DBNavigator1");
+  nav_ = new widgets::DbNavigator(this, "DBNavigator1");
   toolbar_->addWidget(nav_);
   cancel_ = tool("SpeedButton6", QStringLiteral("&ยกเลิก"));
   save_ = cfg_.saveName.startsWith("Speed") ? tool(cfg_.saveName, QStringLiteral("บัน&ทึก"))
@@ -70,8 +70,8 @@ void RegisterWindow::buildToolbar() {
     report->setVisible(false);
   }
   if (!cfg_.helpFile.isEmpty()) {
-    help_ = helpPicture(this, "Image1", toolbar_);
-    connect(help_, &ClickLabel::clicked, this, &RegisterWindow::Image1Click);
+    help_ = widgets::helpPicture(this, "Image1", toolbar_);
+    connect(help_, &widgets::ClickLabel::clicked, this, &RegisterWindow::Image1Click);
   }
   toolbar_->addStretch(1);
   connect(add_, &QAbstractButton::clicked, this, &RegisterWindow::SpeedButton1Click);
@@ -90,7 +90,7 @@ void RegisterWindow::buildSearchPanel() {
   panel_->setObjectName("Panel3");
   panel_->setFrameShape(QFrame::Panel);
   auto *lay = new QGridLayout(panel_);
-  searchBy_ = new RadioGroup(panel_, "RadioGroup1", QStringLiteral("  ค้นหาโดย  "),
+  searchBy_ = new widgets::RadioGroup(panel_, "RadioGroup1", QStringLiteral("  ค้นหาโดย  "),
                              {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
   lay->addWidget(searchBy_, 0, 0, 2, 1);
   searchPrompt_ = new QLabel(QStringLiteral("ชื่อที่ต้องการค้นหา"), panel_);
@@ -103,12 +103,12 @@ void RegisterWindow::buildSearchPanel() {
   searchOk_->setObjectName(cfg_.searchOkName);
   lay->addWidget(searchOk_, 1, 2);
   list_->setColumns({{cfg_.keyColumn, cfg_.gridCodeTitle}, {cfg_.searchNameColumn, cfg_.gridNameTitle}});
-  searchGrid_ = makeGrid(panel_, "DBGrid1", list_);
+  searchGrid_ = widgets::makeGrid(panel_, "DBGrid1", list_);
   lay->addWidget(searchGrid_, 2, 0, 1, 3);
   body_->addWidget(panel_);
   panel_->hide();
 
-  connect(searchBy_, &RadioGroup::changed, this, [this](int i) {
+  connect(searchBy_, &widgets::RadioGroup::changed, this, [this](int i) {
     searchPrompt_->setText(i == 0 ? QStringLiteral("รหัสที่ต้องการค้นหา") : QStringLiteral("ชื่อที่ต้องการค้นหา"));
     if (cfg_.searchReorders && i >= 0) {
       const QString order = i == 0 ? cfg_.keyColumn : cfg_.searchNameColumn;
@@ -132,7 +132,7 @@ QLineEdit *RegisterWindow::addBox(int row, int col, const QString &name, const Q
   e->setObjectName(name);
   // The limit holds for typing; a longer text stored by another window is shown whole, so that
   // saving the row back does not cut it (or change its key).
-  if (maxLength > 0) limitTyping(e, maxLength);
+  if (maxLength > 0) widgets::limitTyping(e, maxLength);
   l->setBuddy(e);
   form_->addWidget(e, row, col * 3 + 1);
   if (!note.isEmpty()) form_->addWidget(new QLabel(note, this), row, col * 3 + 2);
@@ -236,7 +236,7 @@ void RegisterWindow::ShowRow() {
   const bool empty = list_->isEmpty();
   for (const FieldDef &f : fields_) {
     if (empty) setBoxText(f.box, QString());
-    else if (f.number) setBoxText(f.box, numberText(list_->num(f.column)));
+    else if (f.number) setBoxText(f.box, widgets::numberText(list_->num(f.column)));
     else setBoxText(f.box, list_->str(f.column));
   }
 }
@@ -275,7 +275,7 @@ QVariant RegisterWindow::columnValue(const QString &column) const {
   for (const FieldDef &f : fields_) {
     if (f.column.compare(column, Qt::CaseInsensitive) != 0) continue;
     const QString t = boxText(f.box);
-    if (f.number) return toNumber(t);
+    if (f.number) return widgets::toNumber(t);
     return t;
   }
   throw AppError(QStringLiteral("no box for column ") + column);
@@ -285,7 +285,7 @@ QString RegisterWindow::keyText() const { return boxText(keyBox_); }
 
 bool RegisterWindow::writeRow() {
   // Every value first, so that a box that holds no number writes nothing.
-  Binds values;
+  widgets::Binds values;
   const bool adding = mode_ == "add";
   if (adding && !beforeInsert()) return false;
   for (const QString &c : saveColumns_) values.emplace_back(":p" + c, columnValue(c));

@@ -9,7 +9,7 @@
 // A register configures the pattern (table, key, names of its controls, which parts it has) and
 // adds its boxes, its checks and what differs in its steps.
 #include "registers/envelope.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -35,7 +35,7 @@ inline const QString kDuplicate = QStringLiteral("รหัสข้อมูล
 inline const QString kIncomplete = QStringLiteral("ข้อมูลไม่ครบ ....");
 inline const QString kNoRows = QStringLiteral("ไม่มีรายการ...");
 
-class RegisterWindow : public ActivatingWindow {
+class RegisterWindow : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   struct Config {
@@ -64,7 +64,7 @@ public:
   ~RegisterWindow() override;
 
   QString mode() const { return mode_; }
-  RowList *list() const { return list_; }
+  widgets::RowList *list() const { return list_; }
   db::Connection &connection() { return conn_; }
   const Config &config() const { return cfg_; }
   QString rememberedKey() const { return rememberedKey_; }
@@ -104,7 +104,7 @@ protected:
   QComboBox *addTermBox(int row, int col, const QString &name, const QString &label);
   // A term box whose text is no credit term: "ข้อมูลเครดิตไม่ถูกต้อง", the focus on the box, false.
   bool checkTermBox(QComboBox *box);
-  // A column written from (and shown in) a box; number columns go through toNumber.
+  // A column written from (and shown in) a box; number columns go through widgets::toNumber.
   void addField(const QString &column, QWidget *box, bool number = false);
   // A box that adding does not empty (it keeps the value of the row shown before).
   void keepOnAdd(QWidget *box) { keptOnAdd_ << box; }
@@ -114,13 +114,13 @@ protected:
   void setSaveColumns(const QStringList &columns) { saveColumns_ = columns; }
   void setKeyBox(QWidget *box) { keyBox_ = box; }
   QWidget *keyBox() const { return keyBox_; }
-  EnterKeys *keys() const { return keys_; }
+  widgets::EnterKeys *keys() const { return keys_; }
   // The box that takes the focus when adding and editing begin.
   void setFirstBox(QWidget *add, QWidget *edit = nullptr) { firstAddBox_ = add; firstEditBox_ = edit; }
 
   // Steps that registers replace.
   virtual QString listSql() const;
-  virtual Binds listBinds() const { return {}; }
+  virtual widgets::Binds listBinds() const { return {}; }
   virtual void prepareFirstActivation() {}
   virtual void afterFirstOpen() {}             // position after the first opening
   virtual void ShowRow();
@@ -149,7 +149,7 @@ protected:
   void setMode(const QString &m) { mode_ = m; }
   QAbstractButton *saveButton() const { return save_; }
   QAbstractButton *closeButton() const { return close_; }
-  DbNavigator *navigator() const { return nav_; }
+  widgets::DbNavigator *navigator() const { return nav_; }
   QWidget *searchPanel() const { return panel_; }
   void hideSearchPanel();
   // True when the table has a row with this key.
@@ -173,19 +173,19 @@ private:
 
   Config cfg_;
   db::Connection conn_;
-  RowList *list_;
+  widgets::RowList *list_;
   QString mode_ = QStringLiteral("normal");
   QVBoxLayout *body_ = nullptr;
   QHBoxLayout *toolbar_ = nullptr;
   QGridLayout *form_ = nullptr;
-  EnterKeys *keys_ = nullptr;
-  DbNavigator *nav_ = nullptr;
+  widgets::EnterKeys *keys_ = nullptr;
+  widgets::DbNavigator *nav_ = nullptr;
   QAbstractButton *add_ = nullptr, *edit_ = nullptr, *delete_ = nullptr, *refresh_ = nullptr,
                   *cancel_ = nullptr, *save_ = nullptr, *envelope_ = nullptr, *close_ = nullptr,
                   *search_ = nullptr;
-  ClickLabel *help_ = nullptr;
+  widgets::ClickLabel *help_ = nullptr;
   QFrame *panel_ = nullptr;
-  RadioGroup *searchBy_ = nullptr;
+  widgets::RadioGroup *searchBy_ = nullptr;
   QLabel *searchPrompt_ = nullptr;
   QLineEdit *searchBox_ = nullptr;
   QTableView *searchGrid_ = nullptr;

@@ -50,7 +50,7 @@ TRef_Sale_Sql::TRef_Sale_Sql(QWidget *parent) : RegisterWindow(staffConfig(), pa
   // elsewhere, a commission such as 12.375) is shown whole and saved back unchanged.
   const std::pair<QLineEdit *, int> limits[] = {{DBEdit1, 5},  {DBEdit2, 80}, {DBEdit3, 80}, {DBEdit4, 80}, {DBEdit6, 80},
                                                 {DBEdit11, 5}, {DBEdit9, 25}, {DBEdit8, 15}, {DBEdit7, 5}};
-  for (const auto &l : limits) limitTyping(l.first, l.second);
+  for (const auto &l : limits) widgets::limitTyping(l.first, l.second);
 
   addField("sale_no", DBEdit1);
   addField("sale_name", DBEdit2);
@@ -96,8 +96,8 @@ void TRef_Sale_Sql::DBEdit1Exit() {
 void TRef_Sale_Sql::ShowRow() {
   RegisterWindow::ShowRow();
   if (list()->isEmpty()) return;
-  DBEdit8->setText(shortestNumberText(list()->num("salary")));
-  DBEdit7->setText(shortestNumberText(list()->num("sale_com")));
+  DBEdit8->setText(widgets::shortestNumberText(list()->num("salary")));
+  DBEdit7->setText(widgets::shortestNumberText(list()->num("sale_com")));
 }
 
 void TRef_Sale_Sql::fillAddDefaults() {
@@ -168,7 +168,7 @@ TrepSale::TrepSale(QWidget *parent) : QWidget(parent), rep_(std::make_unique<rep
   row->addField("QRDBText2", {42, 0.5, 80, 0}, "sale_name");
   row->addField("QRDBText3", {124, 0.5, 44, 0}, "sale_tel");
   row->addValue("QRDBText4", {170, 0.5, 25, 0},
-                [](const report::Row &x) -> QVariant { return shortestNumberText(x.num("sale_com")); }, {}, {},
+                [](const report::Row &x) -> QVariant { return widgets::shortestNumberText(x.num("sale_com")); }, {}, {},
                 report::Align::Center);
 
   report::Band *foot = r.pageFooter(9);

@@ -104,7 +104,7 @@ void TRef_Supply_Sql::prepareFirstActivation() {
 }
 
 void TRef_Supply_Sql::fillAddDefaults() {
-  setComboText(DBComboBox1, QStringLiteral("สด"));
+  widgets::setComboText(DBComboBox1, QStringLiteral("สด"));
   DBEdit8->setText(QStringLiteral("0"));
 }
 
@@ -132,7 +132,7 @@ void TRef_Supply_Sql::FormClose() {
     QWidget *w = target_ ? target_.data() : windows::instance("Tinstock");
     auto *t = dynamic_cast<SupplierPickTarget *>(w);
     if (t && t->acceptsSupplierPick()) {
-      RowList *l = list();
+      widgets::RowList *l = list();
       SupplierPickTarget::Fields f = t->supplierPickFields();
       if (f.instock_cust_no) *f.instock_cust_no = l->str("cust_no");
       if (f.instock_cust_name) *f.instock_cust_name = l->str("cust_name");
@@ -146,8 +146,8 @@ void TRef_Supply_Sql::FormClose() {
       if (f.Edit12) f.Edit12->setText(l->str("cust_zip"));
       if (f.Edit13) f.Edit13->setText(l->str("cust_tel"));
       if (f.Edit14) f.Edit14->setText(l->str("cust_fax"));
-      if (f.ComboBox1) setComboText(f.ComboBox1, l->str("cust_cre"));
-      if (f.DBEdit6) f.DBEdit6->setText(numberText(l->num("cust_disc")));
+      if (f.ComboBox1) widgets::setComboText(f.ComboBox1, l->str("cust_cre"));
+      if (f.DBEdit6) f.DBEdit6->setText(widgets::numberText(l->num("cust_disc")));
       t->SetDueDate();
     }
   }

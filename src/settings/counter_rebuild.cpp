@@ -1,4 +1,5 @@
 #include "settings/counter_rebuild.h"
+#include "shop/settings.h"
 #include "core/program_globals.h"
 #include "core/window_registry.h"
 #include "platform/dialogs.h"
@@ -21,18 +22,18 @@ struct Counter {
   QLineEdit *Tcheck_head::*box;
   const char *column;
   const char *table;
-  heads::Family family;
+  shop::Family family;
 };
 // In the order of the rebuild.
 const Counter kCounters[] = {
-    {&Tcheck_head::DBEdit3, "que_res_n", "invoice", heads::Family::BillN},
-    {&Tcheck_head::DBEdit4, "que_res_v", "invoice", heads::Family::BillV},
-    {&Tcheck_head::DBEdit1, "que_ord_n", "order0", heads::Family::Kind3},
-    {&Tcheck_head::DBEdit2, "que_ord_v", "order0", heads::Family::Kind4},
-    {&Tcheck_head::DBEdit5, "que_quo2_n", "tmpord", heads::Family::Kind5},
-    {&Tcheck_head::DBEdit6, "que_quo2_v", "tmpord", heads::Family::Kind6},
-    {&Tcheck_head::DBEdit7, "que_quo_n", "quotation", heads::Family::Kind7},
-    {&Tcheck_head::DBEdit8, "que_quo_v", "quotation", heads::Family::Kind8},
+    {&Tcheck_head::DBEdit3, "que_res_n", "invoice", shop::Family::BillN},
+    {&Tcheck_head::DBEdit4, "que_res_v", "invoice", shop::Family::BillV},
+    {&Tcheck_head::DBEdit1, "que_ord_n", "order0", shop::Family::Kind3},
+    {&Tcheck_head::DBEdit2, "que_ord_v", "order0", shop::Family::Kind4},
+    {&Tcheck_head::DBEdit5, "que_quo2_n", "tmpord", shop::Family::Kind5},
+    {&Tcheck_head::DBEdit6, "que_quo2_v", "tmpord", shop::Family::Kind6},
+    {&Tcheck_head::DBEdit7, "que_quo_n", "quotation", shop::Family::Kind7},
+    {&Tcheck_head::DBEdit8, "que_quo_v", "quotation", shop::Family::Kind8},
 };
 
 struct WaitCursor {
@@ -97,7 +98,7 @@ void Tcheck_head::FormActivate() {
   if (!firstActivation_) return;
   guardEvent([this] {
     showCounters();
-    prefixes_ = heads::load(conn_);
+    prefixes_ = shop::Settings::read(conn_).prefixes;
     firstActivation_ = false;
   });
 }
@@ -130,7 +131,7 @@ void Tcheck_head::Button2Click() {
       q.add(QStringLiteral(" select inv_no from ") + QString::fromLatin1(c.table) + QStringLiteral(" "));
       q.add(QStringLiteral(" where ") + dialect.substr(QStringLiteral("inv_no"), 1, 5) + QStringLiteral(" = :head_bill "));
       q.add(" order by inv_no desc ");
-      q.bind(":head_bill", heads::head(prefixes_, c.family));
+      q.bind(":head_bill", shop::head(prefixes_, c.family));
       q.open();
       values[i] = q.eof() ? QString() : q.str("inv_no");
     }

@@ -2,7 +2,7 @@
 // Tcheck_head: shows eight document-number counters of table que and sets each back to the
 // highest document number that exists for its family.
 #include "platform/db.h"
-#include "settings/document_heads.h"
+#include "shop/document_heads.h"
 
 #include <QWidget>
 
@@ -31,5 +31,5 @@ private:
 
   db::Connection conn_;
   bool firstActivation_ = true;
-  heads::Prefixes prefixes_;
+  shop::Prefixes prefixes_;
 };

@@ -1,5 +1,6 @@
 #include "settings/form_util.h"
 #include "platform/errors.h"
+#include "widgets/numbers.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -25,11 +26,9 @@ void enterMovesTo(QLineEdit *from, QWidget *to) {
 }
 
 double numberOf(const QString &text) {
-  bool ok = false;
-  const double v = text.trimmed().toDouble(&ok);
-  // "nan" and "inf" read as values but are no number a margin can take.
-  if (!ok || !std::isfinite(v)) throw ConversionError(QStringLiteral("ตัวเลข...ไม่ถูกต้อง ") + QStringLiteral("'") + text + QStringLiteral("'"));
-  return v;
+  const std::optional<double> v = widgets::parseNumber(text);
+  if (!v) throw ConversionError(QStringLiteral("ตัวเลข...ไม่ถูกต้อง ") + QStringLiteral("'") + text + QStringLiteral("'"));
+  return *v;
 }
 
 int codeOf(const QString &text, const QString &column) {

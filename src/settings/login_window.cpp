@@ -5,7 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
-#include "settings/choice_group.h"
+#include "widgets/radio_group.h"
 #include "settings/form_util.h"
 #include "settings/passwords.h"
 #include "settings/user_levels.h"
@@ -119,10 +119,9 @@ Tpasswd_full::Tpasswd_full() {
   Edit6 = lineEdit(Panel2, "Edit6");
   Edit6->setEchoMode(QLineEdit::Password);
   rg->addWidget(Edit6, 5, 1, 1, 2);
-  DBRadioGroup1 = new settings::ChoiceGroup(
-      "DBRadioGroup1", QStringLiteral("ระดับผู้ใช้งาน"),
-      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, 5,
-      Panel2);
+  DBRadioGroup1 = new widgets::RadioGroup(
+      Panel2, "DBRadioGroup1", QStringLiteral("ระดับผู้ใช้งาน"),
+      {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, 5);
   rg->addWidget(DBRadioGroup1, 6, 0, 1, 4);
   auto *levelsText = new QLabel(QStringLiteral("1 Admin   2 ผู้จัดการ   3 หัวหน้างาน   4 พนักงาน   5 พนักงานหน้า Counter"), Panel2);
   rg->addWidget(levelsText, 7, 0, 1, 4);
@@ -139,8 +138,8 @@ Tpasswd_full::Tpasswd_full() {
   Panel3 = new QWidget(this);
   Panel3->setObjectName("Panel3");
   auto *sg = new QGridLayout(Panel3);
-  RadioGroup1 = new settings::ChoiceGroup("RadioGroup1", QStringLiteral(" ค้นหาโดย "),
-                                          {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}, 2, Panel3);
+  RadioGroup1 = new widgets::RadioGroup(Panel3, "RadioGroup1", QStringLiteral(" ค้นหาโดย "),
+                                        {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}, 2);
   sg->addWidget(RadioGroup1, 0, 0);
   Edit8 = lineEdit(Panel3, "Edit8");
   sg->addWidget(Edit8, 0, 1);
@@ -168,7 +167,7 @@ Tpasswd_full::Tpasswd_full() {
   connect(Button7, &QPushButton::clicked, this, &Tpasswd_full::Button7Click);
   connect(Button8, &QPushButton::clicked, this, &Tpasswd_full::Button8Click);
   connect(Button9, &QPushButton::clicked, this, &Tpasswd_full::Button9Click);
-  connect(RadioGroup1, &settings::ChoiceGroup::itemClicked, this, &Tpasswd_full::RadioGroup1Click);
+  connect(RadioGroup1, &widgets::RadioGroup::itemClicked, this, &Tpasswd_full::RadioGroup1Click);
   connect(Edit8, &QLineEdit::returnPressed, this, &Tpasswd_full::Edit8KeyEnter);
   connect(Image2, &QToolButton::clicked, this, &Tpasswd_full::Image2Click);
   connect(NavPrior, &QPushButton::clicked, this, &Tpasswd_full::Prior);

@@ -11,7 +11,7 @@ class QPushButton;
 class QTableWidget;
 class QToolButton;
 
-namespace settings { class ChoiceGroup; }
+namespace widgets { class RadioGroup; }
 
 class Tpasswd_full : public QWidget {
   Q_OBJECT
@@ -32,7 +32,7 @@ public:
   QWidget *Panel2, *Panel3, *DBNavigator1;
   QPushButton *NavPrior, *NavNext;
   QTableWidget *DBGrid1, *DBGrid2;
-  settings::ChoiceGroup *DBRadioGroup1, *RadioGroup1;
+  widgets::RadioGroup *DBRadioGroup1, *RadioGroup1;
 
 public Q_SLOTS:
   void FormActivate();

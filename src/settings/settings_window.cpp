@@ -6,7 +6,7 @@
 #include "platform/errors.h"
 #include "platform/shell.h"
 #include "platform/textfile.h"
-#include "settings/choice_group.h"
+#include "widgets/radio_group.h"
 #include "settings/form_util.h"
 
 #include <QFile>
@@ -112,9 +112,9 @@ TRef_Sys_Sql::TRef_Sys_Sql() {
   mg->addWidget(Edit25, 4, 1);
   grid->addWidget(misc, r, 1);
 
-  auto group = [&](settings::ChoiceGroup *&g, const char *name, const char *title, const QStringList &items,
+  auto group = [&](widgets::RadioGroup *&g, const char *name, const char *title, const QStringList &items,
                    int columns = 1) {
-    g = new settings::ChoiceGroup(QString::fromLatin1(name), QString::fromUtf8(title), items, columns, body);
+    g = new widgets::RadioGroup(body, QString::fromLatin1(name), QString::fromUtf8(title), items, columns);
     return g;
   };
   group(RadioGroup2, "RadioGroup2", "การพิมพ์ใบสำคัญ", {QStringLiteral("ฟอร์ม"), QStringLiteral("กระดาษเปล่า")});
@@ -246,14 +246,14 @@ void TRef_Sys_Sql::loadControls() {
   Edit13->setText(QString::number(row_.value("prn_left").toDouble()));
   // Written back as loaded.
   Edit15->setText(text("relay_port"));
-  const std::pair<settings::ChoiceGroup *, const char *> groups[] = {
+  const std::pair<widgets::RadioGroup *, const char *> groups[] = {
       {RadioGroup3, "line3"},      {RadioGroup14, "line2"},       {RadioGroup2, "line1"},
       {RadioGroup4, "view1"},      {RadioGroup5, "line4"},        {RadioGroup6, "type_vat"},
       {RadioGroup7, "pos_chk_stk"}, {RadioGroup9, "pos_print"},   {RadioGroup10, "have_vat"},
       {RadioGroup11, "hide_date"}, {RadioGroup12, "fg_control"},  {RadioGroup13, "timmer"},
       {RadioGroup15, "coupon"},    {RadioGroup16, "fg_send"},     {RadioGroup1, "skin_business"},
   };
-  for (const auto &[grp, column] : groups) grp->setItemIndex(settings::codeOf(text(column), column));
+  for (const auto &[grp, column] : groups) grp->setClampedIndex(settings::codeOf(text(column), column));
 }
 
 void TRef_Sys_Sql::lockBoxes(bool locked) {
@@ -319,7 +319,7 @@ bool TRef_Sys_Sql::save() {
   if (mode_ != QLatin1String("edit")) return false;
   const double prnTop = settings::numberOf(Edit12->text());
   const double prnLeft = settings::numberOf(Edit13->text());
-  auto idx = [](settings::ChoiceGroup *g) { return QString::number(g->itemIndex()); };
+  auto idx = [](widgets::RadioGroup *g) { return QString::number(g->itemIndex()); };
 
   const QString cashPath = textfile::appFile(globals().app_path, kCashFile);
   const std::optional<QByteArray> oldCash = [&]() -> std::optional<QByteArray> {

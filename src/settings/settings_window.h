@@ -10,7 +10,7 @@
 class QLineEdit;
 class QToolButton;
 
-namespace settings { class ChoiceGroup; }
+namespace widgets { class RadioGroup; }
 
 class TRef_Sys_Sql : public QWidget {
   Q_OBJECT
@@ -24,7 +24,7 @@ public:
   // Prefix boxes of kinds 1 to 6 and of the two bill kinds, and the offsets.
   QLineEdit *Edit2, *Edit3, *Edit9, *Edit11, *Edit18, *Edit19, *Edit20, *Edit22;
   QLineEdit *Edit12, *Edit13, *Edit1, *Edit15, *Edit25;
-  settings::ChoiceGroup *RadioGroup1, *RadioGroup2, *RadioGroup3, *RadioGroup4, *RadioGroup5, *RadioGroup6,
+  widgets::RadioGroup *RadioGroup1, *RadioGroup2, *RadioGroup3, *RadioGroup4, *RadioGroup5, *RadioGroup6,
       *RadioGroup7, *RadioGroup9, *RadioGroup10, *RadioGroup11, *RadioGroup12, *RadioGroup13, *RadioGroup14,
       *RadioGroup15, *RadioGroup16;
 

@@ -153,7 +153,7 @@ TEST(FrontWorker, DISABLED_SavesBillsAndLines) {
   db::Connection c(conn, QStringLiteral("worker%1").arg(id));
   ScreenSettings s;
   s.billKind = 1;
-  s.prefixes = heads::load(c);
+  s.prefixes = shop::Settings::read(c).prefixes;
   s.ofNo = "1";
   std::atomic<int> lockFailures{0};
   for (int i = 0; i < 10; ++i) {

@@ -1,12 +1,14 @@
 // The road of one sale up to the lines, the header save's checks, line deletes, the discount on
 // all lines and the lists, on SQLite and PostgreSQL.
 #include "front/bill_lists.h"
+#include "shop/stock.h"
 #include "front_data_fixture.h"
 
 #include <QRegularExpression>
 
 using namespace front;
 using namespace fronttest;
+using namespace shop;
 
 namespace {
 
@@ -120,7 +122,7 @@ TEST_P(FrontBill, RoadOfOneSaleUpToTheLines) {
   EXPECT_EQ(shop->scalar("select sum_total from invoice where inv_no = 'BILL1000001'").toDouble(), 1070);
 
   // The bill reloaded exactly.
-  const auto opened = openBill(ws, bill.inv_no, 1, "0");
+  const auto opened = openBill(ws, bill.inv_no, 1, shop::VatStyle::OnTop);
   ASSERT_TRUE(opened);
   BillHeader expect = bill;
   expect.total = expect.sum_total = 1070;
@@ -188,6 +190,8 @@ TEST_P(FrontBill, HeaderChecksInTheirOrder) {
       {"term", [](HeaderInput &i) { i.termBox = "180 ว."; }, {msgs::badTerm}, "ComboBox1"},
       {"customer", [](HeaderInput &i) { i.custCodeBox = ""; }, {msgs::noCustomer}, "Edit2"},
       {"discount", [](HeaderInput &i) { i.discountBox = "1O"; }, {msgs::numberWrong}, "DBEdit6"},
+      {"discount inf", [](HeaderInput &i) { i.discountBox = "inf"; }, {msgs::numberWrong}, "DBEdit6"},
+      {"discount nan", [](HeaderInput &i) { i.discountBox = " nan"; }, {msgs::numberWrong}, "DBEdit6"},
       {"no such table", [](HeaderInput &i) { i.tableBox = "999"; }, {msgs::cannotSave}, "ComboBox2"},
       {"table box text", [](HeaderInput &i) { i.tableBox = "5;"; }, {msgs::cannotSave}, "ComboBox2"},
   };
@@ -573,7 +577,7 @@ TEST_P(FrontBill, ListsByHeadStateAndTable) {
   EXPECT_EQ(searchCaption(2), "ค้นหาชื่อลูกค้า");
 
   // A changed prefix hides the old bills from every list; the number still opens one.
-  heads::Prefixes p = s.prefixes;
+  shop::Prefixes p = s.prefixes;
   p.prefix11 = "NEWB";
   EXPECT_TRUE(searchDocuments(ws, d, billHead(p, 1), 0, 2).empty());
   EXPECT_TRUE(loadDocumentList(ws, d, billHead(p, 1), "2", "0").empty());

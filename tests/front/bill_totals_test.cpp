@@ -1,6 +1,7 @@
 // Bill amounts, VAT styles, price levels and document numbers without a database.
 #include "front/numbering.h"
-#include "front/totals.h"
+#include "front/bill_store.h"
+#include "shop/totals.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -18,6 +19,15 @@ BillLine line(double qty, double price, double discount, double taxRate) {
   return l;
 }
 
+// The shop's totals rule over bill lines, with the VAT style as the settings row stores it.
+BillTotals computeTotals(const std::vector<BillLine> &lines, int kind, const char *typeVat, double billDiscount) {
+  return billTotals(lines, kind, shop::vatStyleOf(typeVat), billDiscount);
+}
+shop::LineAmounts lineAmounts(int kind, const char *typeVat, double qty, double price, double disc, double rate) {
+  return shop::lineAmounts(kind, shop::vatStyleOf(typeVat), qty, price, disc, rate);
+}
+QString formatAmount(double v) { return shop::Money(v).text(); }
+
 } // namespace
 
 TEST(FrontTotals, LineAmountsByKindAndVatStyle) {
@@ -30,7 +40,7 @@ TEST(FrontTotals, LineAmountsByKindAndVatStyle) {
       {2, "0", 2, 50, 50, 0, 50, 0, 50},        // a VAT-free product
   };
   for (const Case &c : cases) {
-    const LineAmounts a = lineAmounts(c.kind, c.vat, c.qty, c.price, c.disc, c.rate);
+    const shop::LineAmounts a = lineAmounts(c.kind, c.vat, c.qty, c.price, c.disc, c.rate);
     EXPECT_DOUBLE_EQ(a.price, c.price_) << c.kind << c.vat;
     EXPECT_NEAR(a.tax, c.tax, 1e-9) << c.kind << c.vat;
     EXPECT_NEAR(a.total, c.total, 1e-9) << c.kind << c.vat;
@@ -74,17 +84,17 @@ TEST(FrontTotals, AmountsAreNotRoundedOnlyShown) {
 }
 
 TEST(FrontTotals, PriceLevelOfAQuantity) {
-  PriceLevels lv;
+  shop::PriceLevels lv;
   lv.scale = {1, 10, 50, 100, 500};
-  ProductPrices p;
+  shop::ProductPrices p;
   p.price = {80, 75, 70, 65, 60};
-  EXPECT_EQ(priceForQuantity(lv, p, 0.5), "");   // below the first level: the price box is emptied
-  EXPECT_EQ(priceForQuantity(lv, p, 1), "80");
-  EXPECT_EQ(priceForQuantity(lv, p, 9.99), "80");
-  EXPECT_EQ(priceForQuantity(lv, p, 10), "75");
-  EXPECT_EQ(priceForQuantity(lv, p, 99), "70");
-  EXPECT_EQ(priceForQuantity(lv, p, 100), "65");
-  EXPECT_EQ(priceForQuantity(lv, p, 5000), "60");
+  EXPECT_EQ(shop::priceForQuantity(lv, p, 0.5), "");   // below the first level: the price box is emptied
+  EXPECT_EQ(shop::priceForQuantity(lv, p, 1), "80");
+  EXPECT_EQ(shop::priceForQuantity(lv, p, 9.99), "80");
+  EXPECT_EQ(shop::priceForQuantity(lv, p, 10), "75");
+  EXPECT_EQ(shop::priceForQuantity(lv, p, 99), "70");
+  EXPECT_EQ(shop::priceForQuantity(lv, p, 100), "65");
+  EXPECT_EQ(shop::priceForQuantity(lv, p, 5000), "60");
 }
 
 TEST(FrontNumbering, TemporaryNumberAndIncrement) {

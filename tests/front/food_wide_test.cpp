@@ -6,7 +6,7 @@
 
 #include "front/food_wide_state.h"
 #include "registers/customer_register.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 #include <QDateEdit>
 #include <QTableView>

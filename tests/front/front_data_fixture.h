@@ -6,10 +6,11 @@
 #include "front/line_save.h"
 #include "front/numbering.h"
 #include "front/product_lookup.h"
-#include "front/totals.h"
+#include "shop/settings.h"
+#include "shop/totals.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
-#include "settings/document_heads.h"
+#include "shop/document_heads.h"
 #include "support/test_shop.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +49,9 @@ inline void seedShop(TestShop &shop) {
 inline front::ScreenSettings settingsFor(TestShop &shop, int kind, const QString &typeVat = "0") {
   front::ScreenSettings s;
   s.billKind = kind;
-  s.typeVat = typeVat;
-  s.timmer = "0";
-  s.prefixes = heads::load(shop.conn());
+  s.vat = shop::vatStyleOf(typeVat);
+  s.timed = false;
+  s.prefixes = shop::Settings::read(shop.conn()).prefixes;
   s.ofNo = "1";
   s.saleMode = "1";
   return s;
@@ -112,9 +113,9 @@ inline front::LineInput productLine(db::Connection &conn, const QString &code, c
   in.availableQty = front::availableQty(conn, *p, mode, 0);
   in.codeBox = p->pro_no;
   in.qtyBox = qty;
-  in.availableBox = front::plainNumber(in.availableQty);
+  in.availableBox = shop::Money(in.availableQty).plain();
   in.unitBox = p->pro_unit;
-  in.priceBox = front::plainNumber(p->pro_sprice);
+  in.priceBox = shop::Money(p->pro_sprice).plain();
   in.discountBox = "0";
   in.kitchenState = 0;
   return in;

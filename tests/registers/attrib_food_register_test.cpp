@@ -17,7 +17,7 @@ void addAttrib(TestShop &shop, const QString &group, const QString &type, const 
 
 int attribCount(TestShop &shop) { return shop.scalar("select count(*) from product1").toInt(); }
 
-registers::RadioGroup *group(QWidget *w, const char *name) { return child<registers::RadioGroup>(w, name); }
+widgets::RadioGroup *group(QWidget *w, const char *name) { return child<widgets::RadioGroup>(w, name); }
 
 class AttribRegisterTest : public ShopTest {};
 

@@ -278,7 +278,7 @@ TEST_F(CustomerRegisterUi, SearchByCodeIgnoresCaseAndByNamePrefixCountsCase) {
   enter(w, "Edit101");
   EXPECT_EQ(text(w, "DBEdit2"), "Somchai");
   // By code: exact, case ignored.
-  child<registers::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
+  child<widgets::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
   EXPECT_EQ(text(w, "Label45"), QStringLiteral("รหัสที่ต้องการค้นหา"));
   type(w, "Edit101", "A0004");
   enter(w, "Edit101");
@@ -369,7 +369,7 @@ TEST_F(CustomerRegisterUi, PickerReturnsCurrentCustomerIntoOrderingScreen) {
   w->setPickTarget(&screen);
   EXPECT_EQ(text(w, "SpeedButton2"), QStringLiteral("กลับใช้ข้อมูลนี้"));
   click(w, "BitBtn1");
-  child<registers::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
+  child<widgets::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
   type(w, "Edit101", "0000007");
   click(w, "Button4");
   click(w, "SpeedButton2");
@@ -484,7 +484,7 @@ TEST_F(CustomerRegisterUi, HelpPictureOpensOnlyAnExistingVideo) {
   shell::setOpenerForTests([&](const QString &p) { opened << p; return true; });
   shell::setStartFolder(shop->appPath());
   auto *w = open<TRef_Cust_Sql>("TRef_Cust_Sql");
-  auto *img = child<registers::ClickLabel>(w, "Image1");
+  auto *img = child<widgets::ClickLabel>(w, "Image1");
   Q_EMIT img->clicked();
   EXPECT_TRUE(opened.isEmpty());
   QDir(shop->appPath()).mkpath("help_Brenholm");

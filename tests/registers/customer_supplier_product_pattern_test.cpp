@@ -130,7 +130,7 @@ TEST_P(RegisterPatternTest, HelpPictureOpensTheRegistersVideoWhenItExists) {
   shell::setStartFolder(shop->appPath());
   auto *w = openFromMenu();
   ASSERT_NE(w, nullptr);
-  auto *img = w->findChild<registers::ClickLabel *>("Image1");
+  auto *img = w->findChild<widgets::ClickLabel *>("Image1");
   if (!c.helpFile) {
     EXPECT_EQ(img, nullptr);   // the product register's Image1 is the product picture
   } else {

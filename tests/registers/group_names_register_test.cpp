@@ -171,7 +171,7 @@ TEST_P(EditOnlyRegisterTest, RefreshDoesNothingAndHelpOpensTheRoomVideo) {
   QFile f(shop->file("help_Brenholm/bh_ref_room.mp4"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
-  Q_EMIT child<registers::ClickLabel>(w, "Image2")->clicked();
+  Q_EMIT child<widgets::ClickLabel>(w, "Image2")->clicked();
   shell::setOpenerForTests({});
   ASSERT_EQ(opened.size(), 1);
   EXPECT_TRUE(opened[0].endsWith("help_Brenholm/bh_ref_room.mp4"));

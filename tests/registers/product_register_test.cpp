@@ -194,7 +194,7 @@ TEST_P(ProductRegisterTest, DuplicateCodeIsRefusedAlsoWhenTheCheckDigitCompletes
 
   // Twelve digits with the check digit chosen: the completed code is the one looked up.
   d.clear();
-  child<registers::RadioGroup>(w, "RadioGroup2")->setItemIndex(1);
+  child<widgets::RadioGroup>(w, "RadioGroup2")->setItemIndex(1);
   type(w, "DBEdit6", "590123412345");
   enter(w, "DBEdit6");
   EXPECT_EQ(text(w, "DBEdit6"), "5901234123457");
@@ -294,7 +294,7 @@ TEST_F(ProductRegisterUi, CheckDigitIsCompletedOnlyWhenChosen) {
     ScriptedDialogs d;
     auto *w = openProducts(6);
     click(w, "SpeedButton1");
-    child<registers::RadioGroup>(w, "RadioGroup2")->setItemIndex(c.choice);
+    child<widgets::RadioGroup>(w, "RadioGroup2")->setItemIndex(c.choice);
     type(w, "DBEdit6", c.typed);
     enter(w, "DBEdit6");
     EXPECT_EQ(text(w, "DBEdit6"), c.result) << c.typed.toStdString();
@@ -311,7 +311,7 @@ TEST_F(ProductRegisterUi, CheckDigitIsAlsoCompletedWhenSavingWithoutEnter) {
   ScriptedDialogs d;
   auto *w = openProducts(6);
   click(w, "SpeedButton1");
-  child<registers::RadioGroup>(w, "RadioGroup2")->setItemIndex(1);
+  child<widgets::RadioGroup>(w, "RadioGroup2")->setItemIndex(1);
   type(w, "DBEdit6", "590123412345");
   type(w, "DBEdit7", "y");
   click(w, "SpeedButton8");
@@ -518,7 +518,7 @@ TEST_F(ProductRegisterUi, SearchByCodeOrNamePrefixCountsCaseAndStaysInTheGroup) 
   auto *panel = child<QWidget>(w, "Panel7");
   click(w, "SpeedButton5");
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(child<registers::RadioGroup>(w, "RadioGroup1")->itemIndex(), 0);
+  EXPECT_EQ(child<widgets::RadioGroup>(w, "RadioGroup1")->itemIndex(), 0);
   EXPECT_EQ(focusName(), "Edit5");
   type(w, "Edit5", "F");
   enter(w, "Edit5");
@@ -529,8 +529,8 @@ TEST_F(ProductRegisterUi, SearchByCodeOrNamePrefixCountsCaseAndStaysInTheGroup) 
   EXPECT_EQ(text(w, "DBEdit6"), "F01");
 
   click(w, "SpeedButton5");
-  child<registers::RadioGroup>(w, "RadioGroup1")->setItemIndex(1);
-  EXPECT_EQ(w->findChild<registers::RowList *>("List_Part")->valueAt(0, "pro_name").toString(), "Coke");
+  child<widgets::RadioGroup>(w, "RadioGroup1")->setItemIndex(1);
+  EXPECT_EQ(w->findChild<widgets::RowList *>("List_Part")->valueAt(0, "pro_name").toString(), "Coke");
   type(w, "Edit5", "co");
   enter(w, "Edit5");
   EXPECT_EQ(text(w, "Edit5"), "coffee");
@@ -539,7 +539,7 @@ TEST_F(ProductRegisterUi, SearchByCodeOrNamePrefixCountsCaseAndStaysInTheGroup) 
 
   // Rice is listed by the panel, but it is not in this group's window: the row stays.
   click(w, "SpeedButton5");
-  child<registers::RadioGroup>(w, "RadioGroup1")->setItemIndex(1);
+  child<widgets::RadioGroup>(w, "RadioGroup1")->setItemIndex(1);
   type(w, "Edit5", "Ri");
   enter(w, "Edit5");
   EXPECT_EQ(text(w, "Edit5"), "Rice");

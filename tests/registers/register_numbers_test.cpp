@@ -1,13 +1,13 @@
 // The number texts of the register boxes.
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 #include <gtest/gtest.h>
 #include <limits>
 
 namespace {
 
-using registers::parseNumber;
-using registers::shortestNumberText;
+using widgets::parseNumber;
+using widgets::shortestNumberText;
 
 struct NumberCase {
   double value;

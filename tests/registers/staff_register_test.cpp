@@ -311,7 +311,7 @@ TEST_F(StaffRegisterUi, SearchByCodeIgnoresCaseAndByNamePrefixCountsCase) {
   click(w, "BitBtn1");
   auto *panel = child<QWidget>(w, "Panel3");
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(child<registers::RadioGroup>(w, "RadioGroup1")->itemIndex(), 1);
+  EXPECT_EQ(child<widgets::RadioGroup>(w, "RadioGroup1")->itemIndex(), 1);
   EXPECT_EQ(text(w, "Label45"), QStringLiteral("ชื่อที่ต้องการค้นหา"));
   EXPECT_EQ(focusName(), "Edit101");
   // By name, a prefix with case counting: the first row in code order.
@@ -330,14 +330,14 @@ TEST_F(StaffRegisterUi, SearchByCodeIgnoresCaseAndByNamePrefixCountsCase) {
   EXPECT_EQ(text(w, "DBEdit1"), "S01");
   // By code, exact without regard to case.
   click(w, "BitBtn1");
-  child<registers::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
+  child<widgets::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
   EXPECT_EQ(text(w, "Label45"), QStringLiteral("รหัสที่ต้องการค้นหา"));
   type(w, "Edit101", "A04");
   enter(w, "Edit101");
   EXPECT_EQ(text(w, "DBEdit2"), "Somchai Two");
   // A click on a grid row copies its code into the box.
   click(w, "BitBtn1");
-  child<registers::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
+  child<widgets::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
   auto *grid = child<QTableView>(w, "DBGrid1");
   Q_EMIT grid->clicked(grid->model()->index(2, 0));
   EXPECT_EQ(text(w, "Edit101"), "S03");

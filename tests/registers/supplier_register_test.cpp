@@ -257,7 +257,7 @@ TEST_F(SupplierRegisterUi, SearchByCodeIgnoresCaseByNameCountsCaseAndClosesThePa
   EXPECT_FALSE(panel->isVisible());
   // The choice does not re-order the list: the first row is still S01.
   click(w, "BitBtn1");
-  child<registers::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
+  child<widgets::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
   EXPECT_EQ(text(w, "Label45"), QStringLiteral("รหัสที่ต้องการค้นหา"));
   EXPECT_EQ(w->list()->valueAt(0, "cust_no").toString(), "S01");
   type(w, "Edit101", "AB03");
@@ -266,7 +266,7 @@ TEST_F(SupplierRegisterUi, SearchByCodeIgnoresCaseByNameCountsCaseAndClosesThePa
   EXPECT_FALSE(panel->isVisible());
   // Not found: the row stays.
   click(w, "BitBtn1");
-  child<registers::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
+  child<widgets::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
   type(w, "Edit101", "S0");
   enter(w, "Edit101");
   EXPECT_EQ(text(w, "DBEdit1"), "ab03");

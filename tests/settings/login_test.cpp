@@ -2,7 +2,7 @@
 #include "settings/settings_test_util.h"
 
 #include "platform/shell.h"
-#include "settings/choice_group.h"
+#include "widgets/radio_group.h"
 #include "settings/login_window.h"
 #include "settings/passwords.h"
 

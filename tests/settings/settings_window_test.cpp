@@ -4,7 +4,7 @@
 
 #include "platform/shell.h"
 #include "platform/textfile.h"
-#include "settings/choice_group.h"
+#include "widgets/radio_group.h"
 #include "settings/settings_window.h"
 
 #include <QDir>

@@ -1,18 +1,6 @@
-#include "settings/document_heads.h"
-#include "platform/db.h"
+#include "shop/document_heads.h"
 
-namespace heads {
-
-Prefixes load(db::Connection &conn) {
-  Prefixes p;
-  db::Query q(conn, " select * from tavinsys ");
-  q.open();
-  if (q.eof()) return p;
-  for (int i = 1; i <= 7; ++i) p.prefix[i] = q.str(QStringLiteral("prefix%1").arg(i));
-  p.prefix11 = q.str("prefix11");
-  p.prefix12 = q.str("prefix12");
-  return p;
-}
+namespace shop {
 
 QString head(const Prefixes &p, Family f) {
   switch (f) {
@@ -43,4 +31,6 @@ Family kindFamily(int kind) {
   }
 }
 
-} // namespace heads
+Family billFamily(int billKind) { return billKind == 2 ? Family::BillV : Family::BillN; }
+
+} // namespace shop

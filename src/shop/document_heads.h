@@ -5,9 +5,7 @@
 // bind it as a parameter.
 #include <QString>
 
-namespace db { class Connection; }
-
-namespace heads {
+namespace shop {
 
 enum class Family {
   BillN,   // ordering-screen bills without VAT: prefix11 + "1"
@@ -22,11 +20,11 @@ struct Prefixes {
   QString prefix12;
 };
 
-// Reads the prefixes from the settings row (empty texts when there is no row).
-Prefixes load(db::Connection &conn);
 // The head of a family. Kinds 7 and 8 (quotations) both use prefix7.
 QString head(const Prefixes &p, Family f);
 // The family of a document kind 1 to 8.
 Family kindFamily(int kind);
+// The family of the ordering screen's bills of a kind: BillV for kind 2, BillN otherwise.
+Family billFamily(int billKind);
 
-} // namespace heads
+} // namespace shop

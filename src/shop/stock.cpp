@@ -1,0 +1,28 @@
+#include "shop/stock.h"
+
+#include "platform/db.h"
+
+namespace shop {
+
+namespace {
+double sumOf(db::Connection &conn, const QString &sql, const QString &proNo, int stkPost) {
+  bool ok = false;
+  const double d = conn.scalar(sql, {{":ppro_no", proNo}, {":pstk_post", stkPost}}).toDouble(&ok);
+  return ok ? d : 0.0;
+}
+} // namespace
+
+double stockMovement(db::Connection &conn, const QString &proNo) {
+  const double bought = sumOf(
+      conn, QStringLiteral("select sum(pro_qty) from order1 where pro_no = :ppro_no and stk_post = :pstk_post"), proNo, 2);
+  const double sold = sumOf(
+      conn, QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = :ppro_no and stk_post = :pstk_post"), proNo, 1);
+  return bought - sold;
+}
+
+double stockBalance(db::Connection &conn, const QString &proNo, const QString &cutStock) {
+  if (cutStock != QLatin1String("1")) return 0;
+  return stockMovement(conn, proNo);
+}
+
+} // namespace shop

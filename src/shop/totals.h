@@ -1,0 +1,77 @@
+#pragma once
+// The one rule for the amounts of a document of the shop: the amounts stored on a line when it is
+// saved, the four header amounts recomputed from the stored lines (the ordering screen, the line
+// and header saves, the print forms and every later document use the same), the two VAT styles,
+// the bill discount, and the price levels of a quantity.
+//
+// Amounts are doubles kept at full precision, stored and compared unrounded; only the display
+// rounds (Money::text, "##,###,##0.00").
+#include "shop/money.h"
+
+#include <QString>
+#include <array>
+
+namespace db { class Connection; }
+
+namespace shop {
+
+// type_vat of the settings: "0" VAT on top of the prices, "1" prices include VAT (any other value
+// reads as on top).
+enum class VatStyle { OnTop, Inside };
+VatStyle vatStyleOf(const QString &typeVat);
+
+// Kinds 2, 4, 6 and 8 carry VAT; odd kinds none.
+inline bool isVatKind(int kind) { return kind > 0 && kind % 2 == 0; }
+
+// The amounts stored on a line: odd kinds carry no VAT; even kinds by the VAT style.
+struct LineAmounts {
+  double price = 0;   // after the line discount
+  double tax = 0;
+  double total = 0;
+};
+LineAmounts lineAmounts(int kind, VatStyle vat, double qty, double unitPrice, double discountPercent,
+                        double taxRate);
+
+// The four header amounts that every line change rewrites.
+struct BillTotals {
+  double total = 0;       // even kinds: before VAT; odd kinds: the sum of the lines
+  double discount = 0;    // the bill discount (odd kinds only)
+  double tax = 0;
+  double sum_total = 0;   // what the customer pays
+  // The amount after the bill discount ("ราคาหลังหักส่วนลด" on the forms).
+  double afterDiscount() const { return total - discount; }
+  bool operator==(const BillTotals &) const = default;
+};
+
+// The header amounts from the lines in the caller's order; the lines' stored price, tax and total
+// are not used. Even kinds: total before VAT, discount 0, sum_total = total + tax. Odd kinds:
+// tax 0, discount = billDiscount, sum_total = total - discount.
+class TotalsRule {
+public:
+  TotalsRule(int kind, VatStyle vat, double billDiscount) : kind_(kind), vat_(vat), billDiscount_(billDiscount) {}
+  // One stored line: its quantity, unit price, discount percent and VAT rate.
+  void add(double qty, double unitPrice, double discountPercent, double taxRate);
+  BillTotals result() const;
+
+private:
+  int kind_;
+  VatStyle vat_;
+  double billDiscount_;
+  double lineSum_ = 0, taxSum_ = 0;
+};
+
+// The thresholds scale1 to scale5 of the first row of scale (all 0 without a row).
+struct PriceLevels {
+  std::array<double, 5> scale{};
+};
+PriceLevels loadPriceLevels(db::Connection &conn);
+
+// The five prices of a product: pro_sprice, pro_sp2 .. pro_sp5.
+struct ProductPrices {
+  std::array<double, 5> price{};
+};
+// The price text of the highest level the quantity reaches (testing scale5 down to scale1), as
+// the unit-price box shows it; empty when the quantity is below scale1.
+QString priceForQuantity(const PriceLevels &levels, const ProductPrices &prices, double qty);
+
+} // namespace shop

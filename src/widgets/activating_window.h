@@ -1,0 +1,35 @@
+#pragma once
+#include <QPoint>
+#include <QWidget>
+
+namespace widgets {
+
+// Base of every window of the program: FormActivate runs when the window is first shown and
+// whenever it (or the MDI frame holding it) becomes the active window.
+class ActivatingWindow : public QWidget {
+  Q_OBJECT
+public:
+  explicit ActivatingWindow(QWidget *parent = nullptr);
+
+  // Where the window stands inside the main window's client area once it is shown.
+  enum class Placement { Default, TopLeft, Centred };
+  void setPlacement(Placement p, QPoint topLeft = {});
+  void setBorderless(bool on) { borderless_ = on; }
+
+public Q_SLOTS:
+  virtual void FormActivate() {}
+
+protected:
+  void showEvent(QShowEvent *e) override;
+  void changeEvent(QEvent *e) override;
+
+private:
+  void hookFrame();
+  bool shownOnce_ = false;
+  bool hooked_ = false;
+  Placement placement_ = Placement::Default;
+  QPoint topLeft_;
+  bool borderless_ = false;
+};
+
+} // namespace widgets

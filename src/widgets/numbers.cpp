@@ -1,0 +1,46 @@
+#include "widgets/numbers.h"
+
+#include "platform/errors.h"
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace widgets {
+
+std::optional<double> parseNumber(const QString &text) {
+  static const QRegularExpression re(
+      QStringLiteral("^([+-]?)([0-9]+(?:\\.([0-9]*))?|\\.([0-9]+))(?:[eE]([+-]?[0-9]+))?$"));
+  const QString t = text.trimmed();
+  if (!re.match(t).hasMatch()) return std::nullopt;
+  bool ok = false;
+  const double d = QLocale::c().toDouble(t, &ok);
+  if (!ok || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+double toNumber(const QString &text) {
+  auto v = parseNumber(text);
+  if (!v) throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+  return *v;
+}
+
+QString numberText(double v) {
+  if (v == 0) return QStringLiteral("0");
+  return QString::number(v, 'g', 15);
+}
+
+QString shortestNumberText(double v) {
+  if (v == 0) return QStringLiteral("0");
+  return QString::number(v, 'f', QLocale::FloatingPointShortest);
+}
+
+double variantNumber(const QVariant &v) {
+  if (v.isNull()) return 0.0;
+  bool ok = false;
+  const double d = v.toDouble(&ok);
+  if (ok) return d;
+  auto p = parseNumber(v.toString());
+  return p ? *p : 0.0;
+}
+
+} // namespace widgets

@@ -1,0 +1,24 @@
+#pragma once
+// Numbers typed into boxes and shown in them.
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace widgets {
+
+// A number typed into a box: an optional sign, digits with "." as the decimal point and an
+// optional exponent ("1e3", "1.5E-2"), blanks around it ignored; nullopt for any other text
+// (empty, letters, thousands separators, Thai digits, "inf", "nan", a value out of range). Every
+// box of the program that takes a number reads it with this.
+std::optional<double> parseNumber(const QString &text);
+// The same, raising ConversionError for text that is not a number.
+double toNumber(const QString &text);
+// A number as the boxes show it: general format, up to 15 significant digits, no separators.
+QString numberText(double v);
+// The shortest text that reads back as the same number, always in plain decimal notation
+// (100000, never 1e+05; 0.00001, never 1e-05); zero is "0".
+QString shortestNumberText(double v);
+// The value of a number column (NULL and text that is not a number read as 0).
+double variantNumber(const QVariant &v);
+
+} // namespace widgets

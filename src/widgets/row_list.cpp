@@ -1,0 +1,166 @@
+#include "widgets/row_list.h"
+
+#include "widgets/numbers.h"
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QToolButton>
+
+namespace widgets {
+
+RowList::RowList(QObject *parent) : QAbstractTableModel(parent) {}
+
+void RowList::setColumns(const QList<Column> &columns) {
+  beginResetModel();
+  columns_ = columns;
+  endResetModel();
+}
+
+void RowList::open(db::Connection &conn, const QString &sql, const Binds &binds) {
+  db::Query q(conn, sql);
+  for (const auto &b : binds) q.bind(b.first, b.second);
+  q.open();
+  QStringList fields = q.fieldNames();
+  auto rows = q.fetchAll();
+  q.close();
+  beginResetModel();
+  sql_ = sql;
+  binds_ = binds;
+  fields_ = fields;
+  fieldIndex_.clear();
+  for (int i = 0; i < fields_.size(); ++i) fieldIndex_.insert(fields_[i].toLower(), i);
+  rows_ = std::move(rows);
+  index_ = rows_.empty() ? -1 : 0;
+  open_ = true;
+  endResetModel();
+  Q_EMIT rowChanged();
+}
+
+void RowList::reopen(db::Connection &conn) { open(conn, sql_, binds_); }
+
+void RowList::close() {
+  beginResetModel();
+  rows_.clear();
+  index_ = -1;
+  open_ = false;
+  endResetModel();
+}
+
+int RowList::fieldIndex(const QString &field) const { return fieldIndex_.value(field.toLower(), -1); }
+
+bool RowList::hasField(const QString &field) const { return fieldIndex(field) >= 0; }
+
+QVariant RowList::valueAt(int row, const QString &field) const {
+  if (row < 0 || row >= count()) return {};
+  const int i = fieldIndex(field);
+  if (i < 0) return {};
+  return rows_[size_t(row)][size_t(i)];
+}
+
+QVariant RowList::value(const QString &field) const { return valueAt(index_, field); }
+
+bool RowList::moveTo(int row) {
+  if (rows_.empty()) return false;
+  row = std::clamp(row, 0, count() - 1);
+  index_ = row;
+  Q_EMIT rowChanged();
+  return true;
+}
+
+void RowList::first() { moveTo(0); }
+void RowList::prior() { if (index_ > 0) moveTo(index_ - 1); }
+void RowList::next() { if (index_ >= 0 && index_ < count() - 1) moveTo(index_ + 1); }
+void RowList::last() { moveTo(count() - 1); }
+
+int RowList::findExactNoCase(const QString &field, const QString &text) const {
+  for (int r = 0; r < count(); ++r)
+    if (valueAt(r, field).toString().compare(text, Qt::CaseInsensitive) == 0) return r;
+  return -1;
+}
+
+int RowList::findPrefix(const QString &field, const QString &text) const {
+  for (int r = 0; r < count(); ++r)
+    if (valueAt(r, field).toString().startsWith(text, Qt::CaseSensitive)) return r;
+  return -1;
+}
+
+int RowList::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
+int RowList::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+
+QVariant RowList::data(const QModelIndex &idx, int role) const {
+  if (!idx.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+  const QVariant v = valueAt(idx.row(), columns_.value(idx.column()).field);
+  if (v.typeId() == QMetaType::Double) return numberText(v.toDouble());
+  return v.toString();
+}
+
+QVariant RowList::headerData(int section, Qt::Orientation o, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (o == Qt::Horizontal) return columns_.value(section).title;
+  return section + 1;
+}
+
+QTableView *makeGrid(QWidget *parent, const QString &name, RowList *list) {
+  auto *view = new QTableView(parent);
+  view->setObjectName(name);
+  view->setModel(list);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->verticalHeader()->setVisible(false);
+  view->horizontalHeader()->setStretchLastSection(true);
+  auto syncing = std::make_shared<bool>(false);
+  QObject::connect(list, &RowList::rowChanged, view, [view, list, syncing] {
+    if (*syncing) return;
+    *syncing = true;
+    if (list->index() >= 0) view->selectRow(list->index());
+    else view->clearSelection();
+    *syncing = false;
+  });
+  QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
+                   [list, syncing](const QModelIndex &cur) {
+                     if (*syncing || !cur.isValid() || cur.row() == list->index()) return;
+                     *syncing = true;
+                     list->moveTo(cur.row());
+                     *syncing = false;
+                   });
+  // The model is reset by every re-open, which replaces the selection model's rows.
+  QObject::connect(list, &QAbstractItemModel::modelReset, view, [view, list, syncing] {
+    *syncing = true;
+    if (list->index() >= 0) view->selectRow(list->index());
+    *syncing = false;
+  });
+  return view;
+}
+
+// ------------------------------------------------------------------ DbNavigator
+
+DbNavigator::DbNavigator(QWidget *parent, const QString &name) : QWidget(parent) {
+  setObjectName(name);
+  auto *lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(0);
+  auto mk = [&](const QString &n, const QString &text) {
+    auto *b = new QToolButton(this);
+    b->setObjectName(n);
+    b->setText(text);
+    lay->addWidget(b);
+    return b;
+  };
+  first_ = mk("nbFirst", "|<");
+  prior_ = mk("nbPrior", "<");
+  next_ = mk("nbNext", ">");
+  last_ = mk("nbLast", ">|");
+  connect(first_, &QToolButton::clicked, this, [this] { if (list_ && isEnabled()) list_->first(); });
+  connect(prior_, &QToolButton::clicked, this, [this] { if (list_ && isEnabled()) list_->prior(); });
+  connect(next_, &QToolButton::clicked, this, [this] { if (list_ && isEnabled()) list_->next(); });
+  connect(last_, &QToolButton::clicked, this, [this] { if (list_ && isEnabled()) list_->last(); });
+}
+
+void DbNavigator::setList(RowList *list) { list_ = list; }
+
+QToolButton *DbNavigator::button(const QString &name) const { return findChild<QToolButton *>(name); }
+
+} // namespace widgets

@@ -1,0 +1,33 @@
+#include "widgets/tool_button.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace widgets {
+
+ClickLabel::ClickLabel(QWidget *parent, const QString &name) : QLabel(parent) { setObjectName(name); }
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *e) {
+  QLabel::mouseReleaseEvent(e);
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
+}
+
+QToolButton *toolButton(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *bar) {
+  auto *b = new QToolButton(parent);
+  b->setObjectName(name);
+  b->setText(caption);
+  b->setFocusPolicy(Qt::NoFocus);
+  if (bar) bar->addWidget(b);
+  return b;
+}
+
+ClickLabel *helpPicture(QWidget *parent, const QString &name, QBoxLayout *bar) {
+  auto *help = new ClickLabel(parent, name);
+  help->setText(QStringLiteral("(?)"));
+  help->setCursor(Qt::PointingHandCursor);
+  bar->addWidget(help);
+  return help;
+}
+
+} // namespace widgets

@@ -1,0 +1,28 @@
+#pragma once
+// The toolbar pieces of the windows: the tool button that takes no focus, the help picture and a
+// picture that reacts to a click.
+#include <QLabel>
+
+class QBoxLayout;
+class QToolButton;
+
+namespace widgets {
+
+// A picture that reacts to a click.
+class ClickLabel : public QLabel {
+  Q_OBJECT
+public:
+  ClickLabel(QWidget *parent, const QString &name);
+Q_SIGNALS:
+  void clicked();
+protected:
+  void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+// A toolbar button of these windows: a tool button with its name and caption that takes no focus
+// (the focus stays in the box being typed), appended to bar when one is given.
+QToolButton *toolButton(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *bar = nullptr);
+// The help picture "(?)" of a toolbar, with a pointing hand over it, appended to bar.
+ClickLabel *helpPicture(QWidget *parent, const QString &name, QBoxLayout *bar);
+
+} // namespace widgets

@@ -1,0 +1,101 @@
+// The typed settings row: each code read as its enum, codes outside their lists as "any other
+// value", and the print form of each bill layout.
+#include "printing/print_dispatch.h"
+#include "shop/document_heads.h"
+#include "shop/group_names.h"
+#include "shop/settings.h"
+#include "shop/stock.h"
+#include "support/test_shop.h"
+
+#include <gtest/gtest.h>
+
+using namespace shop;
+
+class ShopSettings : public ShopTest {};
+
+TEST_P(ShopSettings, ReadsTheRowAsTypedValues) {
+  SHOP_OR_SKIP(shop);
+  shop->exec("update tavinsys set line1 = '1', line2 = '3', line3 = '1', line4 = '0', view1 = '1', prn_top = 7.5, "
+             "prn_left = 2, pos_print = '2', hide_date = '0', have_vat = '1', type_vat = '1', fg_send = '1', "
+             "timmer = '1', com_port = '3', accessory_name = 'ห้อง', prefix11 = 'BILL', prefix12 = 'BILV', "
+             "prefix7 = 'QUOT'");
+  const Settings s = Settings::read(shop->conn());
+  EXPECT_TRUE(s.found);
+  EXPECT_EQ(s.stationery, Stationery::Plain);
+  EXPECT_EQ(s.billLayout, BillLayout::LetterByLine);
+  EXPECT_EQ(s.couponLayout, 1);
+  EXPECT_FALSE(s.logo);
+  EXPECT_EQ(s.printView, PrintView::Print);
+  EXPECT_DOUBLE_EQ(s.prnTop, 7.5);
+  EXPECT_DOUBLE_EQ(s.prnLeft, 2);
+  EXPECT_EQ(s.defaultDocument, DefaultDocument::DocumentSet);
+  EXPECT_FALSE(s.showDates);
+  EXPECT_TRUE(s.withVat);
+  EXPECT_EQ(s.billKind(), 2);
+  EXPECT_EQ(s.vatStyle, VatStyle::Inside);
+  EXPECT_TRUE(s.sendLater);
+  EXPECT_EQ(s.sendCode(), "1");
+  EXPECT_EQ(s.timedUse, TimedUse::On);
+  EXPECT_EQ(s.timedUseCode(), "1");
+  EXPECT_EQ(s.comPort, "3");
+  EXPECT_EQ(s.accessoryName, "ห้อง");
+  EXPECT_EQ(head(s.prefixes, billFamily(2)), "BILV2");
+  EXPECT_EQ(head(s.prefixes, billFamily(1)), "BILL1");
+  EXPECT_EQ(head(s.prefixes, Family::Kind8), "QUOT8");   // quotations share prefix7
+}
+
+TEST_P(ShopSettings, CodesOutsideTheirListsReadAsAnyOtherValue) {
+  SHOP_OR_SKIP(shop);
+  shop->exec("update tavinsys set line1 = '7', line2 = '9', line4 = '', view1 = '2', pos_print = 'x', "
+             "hide_date = '', have_vat = '2', type_vat = '', timmer = '5'");
+  const Settings s = Settings::read(shop->conn());
+  EXPECT_EQ(s.stationery, Stationery::Unchanged);
+  EXPECT_EQ(s.billLayout, BillLayout::None);
+  EXPECT_TRUE(s.logo);
+  EXPECT_EQ(s.printView, PrintView::None);
+  EXPECT_EQ(s.defaultDocument, DefaultDocument::None);
+  EXPECT_TRUE(s.showDates);
+  EXPECT_FALSE(s.withVat);   // a have_vat other than "1" gives kind 1
+  EXPECT_EQ(s.billKind(), 1);
+  EXPECT_EQ(s.vatStyle, VatStyle::OnTop);
+  EXPECT_EQ(s.timedUse, TimedUse::Other);   // the timing page shows, the save takes no period
+}
+
+TEST_P(ShopSettings, NoRowGivesTheDefaults) {
+  SHOP_OR_SKIP(shop);
+  shop->exec("delete from tavinsys");
+  const Settings s = Settings::read(shop->conn());
+  EXPECT_FALSE(s.found);
+  EXPECT_EQ(s.billKind(), 1);
+  EXPECT_EQ(s.printView, PrintView::None);
+  EXPECT_EQ(head(s.prefixes, Family::BillN), "1");
+}
+
+TEST_P(ShopSettings, StockIsSummedFromTheStoredLinesAndGroupNamesComeInOrder) {
+  SHOP_OR_SKIP(shop);
+  shop->exec("insert into order1 (inv_no, pro_no, pro_qty, stk_post) values ('P1', 'S1', 10, 2), ('P2', 'S1', 2.5, 2), "
+             "('P3', 'S1', 99, 1)");
+  shop->exec("insert into invoice1 (inv_no, pro_no, pro_qty, stk_post) values ('B1', 'S1', 3, 1), ('B2', 'S1', 50, 0)");
+  EXPECT_DOUBLE_EQ(stockMovement(shop->conn(), "S1"), 9.5);
+  EXPECT_DOUBLE_EQ(stockBalance(shop->conn(), "S1", "1"), 9.5);
+  EXPECT_DOUBLE_EQ(stockBalance(shop->conn(), "S1", "0"), 0);   // a product not counted in stock
+  EXPECT_DOUBLE_EQ(stockMovement(shop->conn(), "none"), 0);
+  const QStringList names = loadGroupNames(shop->conn());
+  ASSERT_LE(names.size(), 10);
+  EXPECT_EQ(loadTenGroupNames(shop->conn()).size(), 10);
+  EXPECT_EQ(names.value(0), shop->scalar("select food_name from menu_food order by food_no").toString());
+}
+
+VELMORA_BOTH_ENGINES(ShopSettings);
+
+TEST(ShopSettingsCodes, EveryBillLayoutHasItsForm) {
+  const char *forms[] = {"TfPrnDO9s",   "TfPrnDO8",          "TfprnDO4s",       "TfPrnDO9", "TrWork_Detail",
+                         "TrWork_Page", "TrWork_Detail_Sum", "TrWork_Page_Sum", "TfPrnDO8"};
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(billLayoutOf(QString::number(i)), BillLayout(i));
+    EXPECT_EQ(printing::formForLayout(BillLayout(i)), forms[i]);
+  }
+  EXPECT_EQ(printing::formForLayout(BillLayout::None), "");
+  EXPECT_EQ(billLayoutOf("10"), BillLayout::None);
+  EXPECT_EQ(billLayoutOf(""), BillLayout::None);
+}
