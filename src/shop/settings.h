@@ -19,7 +19,7 @@ namespace shop {
 enum class Stationery {
   Preprinted,   // "0": pre-printed forms, data only
   Plain,        // "1": plain paper, frames and headings printed
-  Unchanged     // any other value: the form keeps its layout as designed on screen
+  Unchanged     // any other value: the form keeps the layout it was built with
 };
 // line2: the layout of the ordering screen's documents, "0" to "8"; None for any other value.
 enum class BillLayout {
