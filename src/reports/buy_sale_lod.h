@@ -11,7 +11,7 @@ public:
   explicit Trbuy_sale_lod(QWidget *parent = nullptr);
   report::Report QuickRep1{"Trbuy_sale_lod.QuickRep1"};
   report::Report QuickRep2{"Trbuy_sale_lod.QuickRep2"};
-  registers::RadioGroup *RadioGroup2 = nullptr;
+  widgets::RadioGroup *RadioGroup2 = nullptr;
   // total, discount, after discount, tax, net of the last processing
   double sumTotal = 0, sumDiscount = 0, sumAfter = 0, sumTax = 0, sumNet = 0;
 

@@ -131,7 +131,7 @@ QVariant RowsModel::headerData(int section, Qt::Orientation o, int role) const {
 // ------------------------------------------------------------------ ReportWindow
 
 ReportWindow::ReportWindow(const QString &className, QWidget *parent)
-    : registers::ActivatingWindow(parent), Database1(globals().conn_string, className), Query1(Database1) {
+    : widgets::ActivatingWindow(parent), Database1(globals().conn_string, className), Query1(Database1) {
   setObjectName(className);
   main_ = new QVBoxLayout(this);
   main_->setContentsMargins(6, 6, 6, 6);
@@ -157,7 +157,7 @@ QVariant ReportWindow::at(int r, const QString &field) const {
   return rows_.at(r, f);
 }
 
-double ReportWindow::num(int r, const QString &field) const { return registers::variantNumber(at(r, field)); }
+double ReportWindow::num(int r, const QString &field) const { return widgets::variantNumber(at(r, field)); }
 
 void ReportWindow::addPeriod(Preset preset, const QString &fromCaption, const QString &toCaption) {
   auto *l1 = new QLabel(fromCaption, this);
@@ -189,9 +189,9 @@ void ReportWindow::addPeriod(Preset preset, const QString &fromCaption, const QS
   top_->addWidget(Picker2);
 }
 
-registers::RadioGroup *ReportWindow::addChoice(const QString &name, const QString &title, const QStringList &items,
+widgets::RadioGroup *ReportWindow::addChoice(const QString &name, const QString &title, const QStringList &items,
                                                int index, QHBoxLayout *into) {
-  auto *g = new registers::RadioGroup(this, name, title, items);
+  auto *g = new widgets::RadioGroup(this, name, title, items);
   g->setItemIndex(index);
   (into ? into : top_)->addWidget(g);
   return g;

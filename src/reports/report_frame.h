@@ -11,7 +11,7 @@
 // spliced in.
 #include "platform/db.h"
 #include "platform/report/report.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -109,7 +109,7 @@ private:
 
 // ------------------------------------------------------------------ the window
 
-class ReportWindow : public registers::ActivatingWindow {
+class ReportWindow : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   ReportWindow(const QString &className, QWidget *parent = nullptr);
@@ -140,7 +140,7 @@ protected:
   QHBoxLayout *topRow() const { return top_; }
   QHBoxLayout *buttonRow() const { return bar_; }
   void addPeriod(Preset preset, const QString &fromCaption, const QString &toCaption);
-  registers::RadioGroup *addChoice(const QString &name, const QString &title, const QStringList &items,
+  widgets::RadioGroup *addChoice(const QString &name, const QString &title, const QStringList &items,
                                    int index = 0, QHBoxLayout *into = nullptr);
   QLineEdit *addEdit(const QString &name, const QString &labelName, const QString &caption,
                      QHBoxLayout *into = nullptr, int width = 160);
