@@ -33,7 +33,7 @@
 
 VELMORA_REGISTER_WINDOW(Tinstock)
 
-using registers::RowList;
+using widgets::RowList;
 
 namespace {
 
@@ -84,7 +84,7 @@ struct WaitCursor {
 };
 
 double numberIn(const QString &text) {
-  const auto v = registers::parseNumber(text);
+  const auto v = widgets::parseNumber(text);
   if (!v) throw ConversionError(orvymsg::numberWrong);
   return *v;
 }
@@ -96,7 +96,7 @@ std::function<void(const QString &)> &Tinstock::printHook() {
   return h;
 }
 
-Tinstock::Tinstock(QWidget *parent) : registers::ActivatingWindow(parent) {
+Tinstock::Tinstock(QWidget *parent) : widgets::ActivatingWindow(parent) {
   setObjectName(QStringLiteral("Tinstock"));
   FormCreate();
 }
@@ -106,7 +106,7 @@ Tinstock::~Tinstock() {
 }
 
 void Tinstock::FormCreate() {
-  keys_ = new registers::EnterKeys(this);
+  keys_ = new widgets::EnterKeys(this);
   q_lines = new RowList(this);
   q_lines->setColumns({{"pro_no", QStringLiteral("รหัสสินค้า")},
                        {"pro_name", QStringLiteral("ชื่อสินค้า")},
@@ -148,10 +148,10 @@ void Tinstock::buildUi() {
   auto *bar = new QHBoxLayout(Panel2);
   bar->setContentsMargins(0, 0, 0, 0);
   bar->setSpacing(2);
-  SpeedButton5 = registers::toolButton(Panel2, "SpeedButton5", QStringLiteral("ค้นหา"), bar);
-  SpeedButton1 = registers::toolButton(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"), bar);
-  SpeedButton4 = registers::toolButton(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"), bar);
-  SpeedButton3 = registers::toolButton(Panel2, "SpeedButton3", QStringLiteral("&ลบ"), bar);
+  SpeedButton5 = widgets::toolButton(Panel2, "SpeedButton5", QStringLiteral("ค้นหา"), bar);
+  SpeedButton1 = widgets::toolButton(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"), bar);
+  SpeedButton4 = widgets::toolButton(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"), bar);
+  SpeedButton3 = widgets::toolButton(Panel2, "SpeedButton3", QStringLiteral("&ลบ"), bar);
   Button20 = button(Panel2, "Button20", QStringLiteral("[<"));
   Button18 = button(Panel2, "Button18", QStringLiteral("<"));
   Button19 = button(Panel2, "Button19", QStringLiteral(">"));
@@ -162,14 +162,14 @@ void Tinstock::buildUi() {
     bar->addWidget(b);
   }
   bar->addWidget(Button22);
-  SpeedButton6 = registers::toolButton(Panel2, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"), bar);
-  Button88 = registers::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar);
-  SpeedButton9 = registers::toolButton(Panel2, "SpeedButton9", QString(), bar);
-  SpeedButton10 = registers::toolButton(Panel2, "SpeedButton10", QString(), bar);
-  SpeedButton7 = registers::toolButton(Panel2, "SpeedButton7", QString(), bar);
-  SpeedButton2 = registers::toolButton(Panel2, "SpeedButton2", QStringLiteral("เ&ลิก"), bar);
+  SpeedButton6 = widgets::toolButton(Panel2, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"), bar);
+  Button88 = widgets::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar);
+  SpeedButton9 = widgets::toolButton(Panel2, "SpeedButton9", QString(), bar);
+  SpeedButton10 = widgets::toolButton(Panel2, "SpeedButton10", QString(), bar);
+  SpeedButton7 = widgets::toolButton(Panel2, "SpeedButton7", QString(), bar);
+  SpeedButton2 = widgets::toolButton(Panel2, "SpeedButton2", QStringLiteral("เ&ลิก"), bar);
   bar->addStretch(1);
-  Image2 = registers::helpPicture(Panel2, "Image2", bar);
+  Image2 = widgets::helpPicture(Panel2, "Image2", bar);
   root->addWidget(Panel2);
 
   PageControl1 = new QStackedWidget(this);
@@ -265,13 +265,13 @@ void Tinstock::buildUi() {
   auto *lp = new QGridLayout(Panel8);
   lp->setContentsMargins(4, 4, 4, 4);
   lp->setVerticalSpacing(2);
-  RadioGroup1 = new registers::RadioGroup(Panel8, "RadioGroup1", QStringLiteral("ค้นหาโดย"),
+  RadioGroup1 = new widgets::RadioGroup(Panel8, "RadioGroup1", QStringLiteral("ค้นหาโดย"),
                                           {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า"),
                                            QStringLiteral("กลุ่มสินค้า")});
   RadioGroup1->setItemIndex(0);
   Label14 = label(Panel8, QStringLiteral("รหัสสินค้า "), "Label14");
   MaskEdit1 = box(Panel8, "MaskEdit1");
-  DBGrid3 = registers::makeGrid(Panel8, "DBGrid3", q_products);
+  DBGrid3 = widgets::makeGrid(Panel8, "DBGrid3", q_products);
   DBGrid3->setMinimumHeight(90);
   Button11 = button(Panel8, "Button11", QStringLiteral("Refresh"));
   auto *left = new QVBoxLayout;
@@ -331,14 +331,14 @@ void Tinstock::buildUi() {
   flag->addStretch(1);
   p9->addLayout(flag, 5, 0, 1, 2);
   lp->addWidget(Panel9, 0, 1);
-  DBGrid6 = registers::makeGrid(Panel8, "DBGrid6", q_batches);
+  DBGrid6 = widgets::makeGrid(Panel8, "DBGrid6", q_batches);
   DBGrid6->setVisible(false);
   lp->addWidget(DBGrid6, 0, 2);
   Panel18 = new QFrame(Panel8);
   Panel18->setObjectName("Panel18");
   Panel18->setFrameShape(QFrame::StyledPanel);
   auto *p18 = new QVBoxLayout(Panel18);
-  DBGrid5 = registers::makeGrid(Panel18, "DBGrid5", q_prices);
+  DBGrid5 = widgets::makeGrid(Panel18, "DBGrid5", q_prices);
   Button14 = button(Panel18, "Button14", QStringLiteral("ใช้ราคานี้"));
   Button13 = button(Panel18, "Button13", QStringLiteral("ยกเลิก"));
   p18->addWidget(DBGrid5);
@@ -400,7 +400,7 @@ void Tinstock::buildUi() {
   lineBar->addWidget(BitBtn3);
   lineBar->addStretch(1);
   page->addLayout(lineBar);
-  DBGrid2 = registers::makeGrid(TabSheet1, "DBGrid2", q_lines);
+  DBGrid2 = widgets::makeGrid(TabSheet1, "DBGrid2", q_lines);
   DBGrid2->setMinimumHeight(120);
   page->addWidget(DBGrid2, 1);
 
@@ -432,7 +432,7 @@ void Tinstock::buildUi() {
   Inv_Seek = new QWidget(PageControl1);
   Inv_Seek->setObjectName("Inv_Seek");
   auto *sp = new QVBoxLayout(Inv_Seek);
-  RadioGroup3 = new registers::RadioGroup(Inv_Seek, "RadioGroup3", QStringLiteral("  ค้นหาโดย  "),
+  RadioGroup3 = new widgets::RadioGroup(Inv_Seek, "RadioGroup3", QStringLiteral("  ค้นหาโดย  "),
                                           {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")});
   RadioGroup3->setItemIndex(0);
   Label13 = label(Inv_Seek, QStringLiteral("ค้นหาเลขใบสำคัญ"), "Label13");
@@ -449,7 +449,7 @@ void Tinstock::buildUi() {
   sl->addWidget(Button6);
   sl->addStretch(1);
   sp->addLayout(sl);
-  DBGrid4 = registers::makeGrid(Inv_Seek, "DBGrid4", q_search);
+  DBGrid4 = widgets::makeGrid(Inv_Seek, "DBGrid4", q_search);
   sp->addWidget(DBGrid4, 1);
   PageControl1->addWidget(Inv_Seek);
 
@@ -457,7 +457,7 @@ void Tinstock::buildUi() {
   fine_cust_mobile = new QWidget(PageControl1);
   fine_cust_mobile->setObjectName("fine_cust_mobile");
   auto *fp = new QVBoxLayout(fine_cust_mobile);
-  RadioGroup2 = new registers::RadioGroup(fine_cust_mobile, "RadioGroup2", QStringLiteral("ค้นหาโดย"),
+  RadioGroup2 = new widgets::RadioGroup(fine_cust_mobile, "RadioGroup2", QStringLiteral("ค้นหาโดย"),
                                           {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
   Edit26 = box(fine_cust_mobile, "Edit26", 200);
   Button7 = button(fine_cust_mobile, "Button7", QStringLiteral("ใช้ข้อมูลนี้"));
@@ -469,7 +469,7 @@ void Tinstock::buildUi() {
   fl->addWidget(Button3);
   fl->addStretch(1);
   fp->addLayout(fl);
-  DBGrid1 = registers::makeGrid(fine_cust_mobile, "DBGrid1", q_party);
+  DBGrid1 = widgets::makeGrid(fine_cust_mobile, "DBGrid1", q_party);
   fp->addWidget(DBGrid1, 1);
   PageControl1->addWidget(fine_cust_mobile);
 
@@ -491,11 +491,11 @@ void Tinstock::buildUi() {
   connect(Button19, &QPushButton::clicked, this, &Tinstock::Button19Click);
   connect(Button21, &QPushButton::clicked, this, &Tinstock::Button21Click);
   connect(Button22, &QPushButton::clicked, this, &Tinstock::Button22Click);
-  connect(Image2, &registers::ClickLabel::clicked, this, &Tinstock::Image2Click);
+  connect(Image2, &widgets::ClickLabel::clicked, this, &Tinstock::Image2Click);
   connect(Button10, &QPushButton::clicked, this, &Tinstock::Button10Click);
   connect(Button7, &QPushButton::clicked, this, &Tinstock::Button7Click);
   connect(Button3, &QPushButton::clicked, this, &Tinstock::Button3Click);
-  connect(RadioGroup3, &registers::RadioGroup::changed, this, &Tinstock::RadioGroup3Click);
+  connect(RadioGroup3, &widgets::RadioGroup::changed, this, &Tinstock::RadioGroup3Click);
   connect(Button24, &QPushButton::clicked, this, &Tinstock::Button24Click);
   connect(Button25, &QPushButton::clicked, this, &Tinstock::Button25Click);
   connect(Button6, &QPushButton::clicked, this, &Tinstock::Button6Click);
@@ -551,7 +551,7 @@ void Tinstock::buildUi() {
     Edit5->setFocus();
   });
   connect(DBGrid3, &QTableView::clicked, this, [this] { guardEvent([this] { LoadProductForLine(); }); });
-  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this](int i) {
+  connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this](int i) {
     Label14->setText(i == 1 ? QStringLiteral("ชื่อสินค้า ") : i == 2 ? QStringLiteral("กลุ่ม ") : QStringLiteral("รหัสสินค้า "));
     guardEvent([this] { openProductList(); });
   });
@@ -591,7 +591,7 @@ void Tinstock::buildUi() {
     Edit26->setText(q_party->str(RadioGroup2->itemIndex() == 0 ? "cust_no" : "cust_name"));
     Button7->setFocus();
   });
-  connect(RadioGroup2, &registers::RadioGroup::changed, this, [this] {
+  connect(RadioGroup2, &widgets::RadioGroup::changed, this, [this] {
     Edit26->clear();
     Edit26->setFocus();
   });
@@ -606,7 +606,7 @@ void Tinstock::buildUi() {
 
 void Tinstock::closeEvent(QCloseEvent *e) {
   FormClose();
-  registers::ActivatingWindow::closeEvent(e);
+  widgets::ActivatingWindow::closeEvent(e);
 }
 
 void Tinstock::FormClose() {
@@ -632,7 +632,7 @@ void Tinstock::FormActivate() {
     type_vat = s.eof() ? QString() : s.str("type_vat");
     of_no = s.eof() ? QString() : s.str("of_no");
     s.close();
-    prefixes_ = heads::load(conn_);
+    prefixes_ = shop::Settings::read(conn_).prefixes;
     auto &g = globals();
     doc_kind = trade::finalKind(g.entry_doc_kind, have_vat);
     if (doc_kind < 1 || doc_kind > 8) doc_kind = 3;
@@ -641,9 +641,9 @@ void Tinstock::FormActivate() {
     edit_permission = g.login_level >= 1 && g.login_level <= 3;
     const QString branch = of_no.trimmed();
     if (branch.size() == 1 && branch >= "1" && branch <= "5")
-      registers::loadPicture(Image1, g.app_path + QStringLiteral("pict_branch") + branch + QStringLiteral(".jpg"));
+      widgets::loadPicture(Image1, g.app_path + QStringLiteral("pict_branch") + branch + QStringLiteral(".jpg"));
     CountDocuments();
-    levels_ = front::loadPriceLevels(conn_);
+    levels_ = shop::loadPriceLevels(conn_);
     g.instock_form_open = true;
     firstActivation_ = false;
     applyKindCaptions();
@@ -745,10 +745,10 @@ void Tinstock::Data_MasterDataChange() {
 }
 
 void Tinstock::showStoredTotals() {
-  Label55->setText(front::formatAmount(header_.n("total")));
-  Label19->setText(front::formatAmount(header_.n("discount")));
-  Label16->setText(front::formatAmount(header_.n("tax")));
-  Panel3->setText(front::formatAmount(header_.n("sum_total")));
+  Label55->setText(shop::Money(header_.n("total")).text());
+  Label19->setText(shop::Money(header_.n("discount")).text());
+  Label16->setText(shop::Money(header_.n("tax")).text());
+  Panel3->setText(shop::Money(header_.n("sum_total")).text());
   const bool vat = trade::isVatKind(doc_kind);
   for (QLabel *l : {Label60, Label16, Label62}) l->setVisible(vat);
 }
@@ -764,7 +764,7 @@ void Tinstock::ShowParty() {
   Edit14->setText(party_.cust_fax);
   DBEdit2->setText(header_.s("inv_no"));
   DBEdit1->setText(header_.s("inv_date"));
-  DBEdit6->setText(front::plainNumber(header_.n("discount")));
+  DBEdit6->setText(shop::Money(header_.n("discount")).plain());
   ComboBox1->setEditText(header_.s("cust_cre"));
   ComboBox3->setEditText(header_.s("sale_name"));
   DBEdit4->setText(header_.s("due_date"));
@@ -1200,7 +1200,7 @@ void Tinstock::searchList(bool filtered) {
   QString sql = QStringLiteral("select inv_no, inv_date, cust_name from ") + trade::kindInfo(doc_kind).header +
                 QStringLiteral(" where ") + db::Dialect(globals().install_id).substr("inv_no", 1, 5) +
                 QStringLiteral(" = :phead");
-  registers::Binds b = {{":phead", trade::kindHead(prefixes_, doc_kind)}};
+  widgets::Binds b = {{":phead", trade::kindHead(prefixes_, doc_kind)}};
   if (filtered) {
     sql += QStringLiteral(" and ") + col + QStringLiteral(" like :ptext");
     b.push_back({":ptext", Edit15->text() + "%"});
@@ -1300,7 +1300,7 @@ void Tinstock::Button17Click() {
 // ------------------------------------------------------------------ totals
 
 void Tinstock::ComputeTotals() {
-  const double b = registers::parseNumber(DBEdit6->text()).value_or(0.0);
+  const double b = widgets::parseNumber(DBEdit6->text()).value_or(0.0);
   std::vector<trade::Line> lines;
   for (int i = 0; i < q_lines->count(); ++i) {
     trade::Line l;
@@ -1308,10 +1308,10 @@ void Tinstock::ComputeTotals() {
     lines.push_back(l);
   }
   totals_ = trade::totalsOf(lines, doc_kind, type_vat, b);
-  Label55->setText(front::formatAmount(totals_.total));
-  Label19->setText(front::formatAmount(totals_.discount));
-  Label16->setText(front::formatAmount(totals_.tax));
-  Panel3->setText(front::formatAmount(totals_.sum_total));
+  Label55->setText(shop::Money(totals_.total).text());
+  Label19->setText(shop::Money(totals_.discount).text());
+  Label16->setText(shop::Money(totals_.tax).text());
+  Panel3->setText(shop::Money(totals_.sum_total).text());
   const bool vat = trade::isVatKind(doc_kind);
   for (QLabel *l : {Label60, Label16, Label62}) l->setVisible(vat);
 }
@@ -1378,7 +1378,7 @@ void Tinstock::OpenLinePanel(bool forEdit) {
   DBEdit18->clear();
   DBEdit19->setText(product_ ? product_->warn_term : QString());
   stock_ = product_ ? BatchStock(product_->pro_no, QString()) : 0.0;
-  Edit1->setText(front::plainNumber(stock_));
+  Edit1->setText(shop::Money(stock_).plain());
   product_.reset();
   MaskEdit1->setFocus();
 }
@@ -1397,12 +1397,12 @@ std::optional<Tinstock::ProductRow> Tinstock::readProduct(const QString &column,
   p.warn_term = q.str("warn_term");
   p.cut_stock = q.str("cut_stock");
   p.lot_default = q.str("lot_default");
-  p.pro_bprice = registers::variantNumber(q.value("pro_bprice"));
-  p.pro_sprice = registers::variantNumber(q.value("pro_sprice"));
+  p.pro_bprice = widgets::variantNumber(q.value("pro_bprice"));
+  p.pro_sprice = widgets::variantNumber(q.value("pro_sprice"));
   p.pro_sp[0] = p.pro_sprice;
-  for (int i = 2; i <= 5; ++i) p.pro_sp[i - 1] = registers::variantNumber(q.value(QStringLiteral("pro_sp%1").arg(i)));
-  p.pro_total = registers::variantNumber(q.value("pro_total"));
-  p.tax_rate = registers::variantNumber(q.value("tax_rate"));
+  for (int i = 2; i <= 5; ++i) p.pro_sp[i - 1] = widgets::variantNumber(q.value(QStringLiteral("pro_sp%1").arg(i)));
+  p.pro_total = widgets::variantNumber(q.value("pro_total"));
+  p.tax_rate = widgets::variantNumber(q.value("tax_rate"));
   return p;
 }
 
@@ -1435,7 +1435,7 @@ void Tinstock::productBoxEnter() {
       q_products->moveTo(row);
       MaskEdit1->setText(q_products->str(col));
     }
-    qty_before_ = registers::parseNumber(Edit5->text()).value_or(0.0);
+    qty_before_ = widgets::parseNumber(Edit5->text()).value_or(0.0);
     LoadProductForLine();
   });
   DBGrid3->setFocus();
@@ -1469,11 +1469,11 @@ void Tinstock::LoadProductForLine() {
   Label25->setText(p->cut_stock != "0" ? QStringLiteral("ปรับ Stock") : QStringLiteral("ไม่ปรับ Stock"));
   qty_before_ = qty;
   stock_ = p->pro_total + BatchStock(p->pro_no, batch);
-  Edit1->setText(front::plainNumber(stock_));
-  Edit5->setText(front::plainNumber(qty));
+  Edit1->setText(shop::Money(stock_).plain());
+  Edit5->setText(shop::Money(qty).plain());
   Edit7->setText(unit);
-  Edit10->setText(front::plainNumber(price));
-  Edit6->setText(front::plainNumber(disc));
+  Edit10->setText(shop::Money(price).plain());
+  Edit6->setText(shop::Money(disc).plain());
   MaskEdit1->setText(RadioGroup1->itemIndex() == 1 ? p->pro_name : p->pro_no);
   DBEdit17->setText(batch);
   if (line_mode == "edit") DBEdit18->setText(line_.s("attrib2"));
@@ -1497,10 +1497,10 @@ void Tinstock::LoadProductAndBatch() {
   line_.set("s_price", BatchPurchasePrice(p->pro_no, batch));
   line_.set("cut_stock", p->cut_stock);
   stock_ = BatchStock(p->pro_no, batch);
-  Edit1->setText(front::plainNumber(stock_));
-  Edit5->setText(front::plainNumber(qty));
+  Edit1->setText(shop::Money(stock_).plain());
+  Edit5->setText(shop::Money(qty).plain());
   Edit7->setText(p->pro_unit);
-  Edit10->setText(front::plainNumber(sale ? p->pro_sprice : p->pro_bprice));
+  Edit10->setText(shop::Money(sale ? p->pro_sprice : p->pro_bprice).plain());
   Edit6->setText(QStringLiteral("0"));
   DBEdit19->setText(p->warn_term);
   if (RadioGroup1->itemIndex() == 0) Edit5->setFocus();
@@ -1515,11 +1515,11 @@ double Tinstock::BatchPurchasePrice(const QString &proNo, const QString &batch) 
 
 void Tinstock::PriceForQuantity(const QString &quantityText) {
   if (!product_) return;
-  const auto q = registers::parseNumber(quantityText);
+  const auto q = widgets::parseNumber(quantityText);
   if (!q) return;
-  front::ProductPrices prices;
+  shop::ProductPrices prices;
   for (int i = 0; i < 5; ++i) prices.price[i] = product_->pro_sp[i];
-  const QString p = front::priceForQuantity(levels_, prices, *q);
+  const QString p = shop::priceForQuantity(levels_, prices, *q);
   if (!p.isEmpty()) Edit10->setText(p);
 }
 
@@ -1634,14 +1634,14 @@ bool Tinstock::SaveLine() {
     l.set("stk_post", trade::kindInfo(doc_kind).stkPost);
   }
   l.set("tax_rate", rate);
-  const front::LineAmounts a = front::lineAmounts(trade::isVatKind(doc_kind) ? 2 : 1, type_vat, q, p, d, rate);
+  const shop::LineAmounts a = shop::lineAmounts(trade::isVatKind(doc_kind) ? 2 : 1, shop::vatStyleOf(type_vat), q, p, d, rate);
   l.set("price", a.price);
   l.set("tax", a.tax);
   l.set("total", a.total);
   trade::LineSave how;
   how.add = line_mode == "add";
   how.lotDefault = lot_chosen_;
-  how.billDiscount = trade::isVatKind(doc_kind) ? 0.0 : registers::parseNumber(DBEdit6->text()).value_or(0.0);
+  how.billDiscount = trade::isVatKind(doc_kind) ? 0.0 : widgets::parseNumber(DBEdit6->text()).value_or(0.0);
   how.typeVat = type_vat;
   front::BillTotals t;
   const bool ok = front::runSaveTransaction(conn_, [&] { t = trade::saveLine(conn_, doc_kind, l, how); });
@@ -1687,7 +1687,7 @@ void Tinstock::BitBtn2Click() {
     }
     if (dlg::MessageDlg(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes)
       return;
-    const double b = trade::isVatKind(doc_kind) ? 0.0 : registers::parseNumber(DBEdit6->text()).value_or(0.0);
+    const double b = trade::isVatKind(doc_kind) ? 0.0 : widgets::parseNumber(DBEdit6->text()).value_or(0.0);
     front::BillTotals t;
     const bool ok = front::runSaveTransaction(conn_, [&] { t = trade::deleteLine(conn_, doc_kind, line_, b, type_vat); });
     if (!ok) {
@@ -1740,7 +1740,7 @@ void Tinstock::Button12Click() {
 }
 
 void Tinstock::Button14Click() {
-  Edit10->setText(front::plainNumber(q_prices->num("unit_price")));
+  Edit10->setText(shop::Money(q_prices->num("unit_price")).plain());
   Panel18->setVisible(false);
   Panel9->setVisible(true);
 }

@@ -8,11 +8,12 @@
 // position, header, party and line records) and its controls, named as the handlers use them.
 // The supplier register writes a chosen supplier back through SupplierPickTarget.
 #include "front/bill_store.h"
-#include "front/totals.h"
+#include "shop/settings.h"
+#include "shop/totals.h"
 #include "platform/db.h"
 #include "registers/picker_targets.h"
-#include "registers/register_widgets.h"
-#include "settings/document_heads.h"
+#include "widgets/kit.h"
+#include "shop/document_heads.h"
 #include "trade/trade_docs.h"
 
 #include <QPointer>
@@ -29,7 +30,7 @@ class QStackedWidget;
 class QTableView;
 class QToolButton;
 
-class Tinstock : public registers::ActivatingWindow, public registers::SupplierPickTarget {
+class Tinstock : public widgets::ActivatingWindow, public registers::SupplierPickTarget {
   Q_OBJECT
 public:
   explicit Tinstock(QWidget *parent = nullptr);
@@ -45,7 +46,7 @@ public:
   int count() const { return count_; }
   bool editPermission() const { return edit_permission; }
   const front::BillTotals &totals() const { return totals_; }
-  registers::RowList *lines() const { return q_lines; }
+  widgets::RowList *lines() const { return q_lines; }
 
   // SupplierPickTarget
   Fields supplierPickFields() override;
@@ -59,7 +60,7 @@ public:
   QToolButton *SpeedButton5, *SpeedButton1, *SpeedButton4, *SpeedButton3, *SpeedButton6, *Button88, *SpeedButton9,
       *SpeedButton10, *SpeedButton7, *SpeedButton2;
   QPushButton *Button20, *Button18, *Button19, *Button21, *Button22;
-  registers::ClickLabel *Image2;
+  widgets::ClickLabel *Image2;
   QStackedWidget *PageControl1;
   QWidget *TabSheet1, *Inv_Seek, *fine_cust_mobile;
   QLabel *Label17, *Label2, *Label6, *Label8, *Label24, *Label55, *Label19, *Label16, *Label60, *Label62, *Image1;
@@ -74,7 +75,7 @@ public:
   // Line panel
   QFrame *Panel8;
   QWidget *Panel9;
-  registers::RadioGroup *RadioGroup1;
+  widgets::RadioGroup *RadioGroup1;
   QLabel *Label14, *Label22, *Label27, *Label25, *LabelBatch, *LabelDetail2;
   QFrame *Shape4;
   QLineEdit *MaskEdit1, *DBEdit17, *DBEdit18, *DBEdit19, *Edit1, *Edit5, *Edit7, *Edit10, *Edit6;
@@ -86,13 +87,13 @@ public:
   QLineEdit *Edit18, *Edit19;
   QPushButton *Button16, *Button17, *Button15;
   // Search page
-  registers::RadioGroup *RadioGroup3;
+  widgets::RadioGroup *RadioGroup3;
   QLabel *Label13;
   QLineEdit *Edit15;
   QPushButton *Button24, *Button25, *Button6;
   QTableView *DBGrid4;
   // Party search page
-  registers::RadioGroup *RadioGroup2;
+  widgets::RadioGroup *RadioGroup2;
   QLineEdit *Edit26;
   QTableView *DBGrid1;
   QPushButton *Button7, *Button3;
@@ -197,9 +198,9 @@ private:
   int savedCount_ = 0;
   QString temp_no_;
   bool edit_permission = false;
-  heads::Prefixes prefixes_;
+  shop::Prefixes prefixes_;
   QString have_vat, type_vat, of_no;
-  front::PriceLevels levels_;
+  shop::PriceLevels levels_;
 
   trade::Header header_;
   trade::Line line_;
@@ -222,6 +223,6 @@ private:
   std::optional<ProductRow> product_;
   std::optional<ProductRow> readProduct(const QString &column, const QString &value);
 
-  registers::RowList *q_lines, *q_products, *q_party, *q_search, *q_batches, *q_prices;
-  registers::EnterKeys *keys_;
+  widgets::RowList *q_lines, *q_products, *q_party, *q_search, *q_batches, *q_prices;
+  widgets::EnterKeys *keys_;
 };

@@ -3,9 +3,10 @@
 #include "core/program_globals.h"
 #include "front/front_messages.h"
 #include "front/header_save.h"
-#include "front/totals.h"
+#include "shop/settings.h"
+#include "shop/totals.h"
 #include "platform/db.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 #include <QSet>
 
@@ -31,8 +32,8 @@ const QSet<QString> &numericColumns() {
 // rather than NULL.
 QVariant bindValue(const QString &col, const QVariant &v) {
   if (numericColumns().contains(col)) {
-    if (col == "fg_bill" || col == "fg_money" || col == "fg_ok") return int(registers::variantNumber(v));
-    return registers::variantNumber(v);
+    if (col == "fg_bill" || col == "fg_money" || col == "fg_ok") return int(widgets::variantNumber(v));
+    return widgets::variantNumber(v);
   }
   return v.isNull() ? QVariant(QString()) : QVariant(v.toString());
 }
@@ -41,7 +42,7 @@ Record readRecord(const db::Query &q, const QStringList &cols) {
   Record r;
   for (const QString &c : cols) {
     const QVariant v = q.value(c);
-    r.v.insert(c, numericColumns().contains(c) ? QVariant(registers::variantNumber(v))
+    r.v.insert(c, numericColumns().contains(c) ? QVariant(widgets::variantNumber(v))
                                                : QVariant(v.isNull() ? QString() : v.toString()));
   }
   return r;
@@ -60,7 +61,7 @@ int finalKind(int seed, const QString &haveVat) {
   return seed;
 }
 
-QString kindHead(const heads::Prefixes &p, int kind) { return heads::head(p, heads::kindFamily(kind)); }
+QString kindHead(const shop::Prefixes &p, int kind) { return shop::head(p, shop::kindFamily(kind)); }
 
 const QStringList &headerColumns() {
   static const QStringList c = {"inv_no",   "of_no",     "ret_no",    "ref_bill",  "p_bill",   "inv_type", "inv_date",
@@ -79,7 +80,7 @@ const QStringList &lineColumns() {
   return c;
 }
 
-double Record::n(const QString &c) const { return registers::variantNumber(v.value(c)); }
+double Record::n(const QString &c) const { return widgets::variantNumber(v.value(c)); }
 
 int countDocuments(db::Connection &conn, int kind, const QString &head) {
   // Dialect fragments only; the head is bound.
@@ -157,7 +158,7 @@ std::optional<Party> loadParty(db::Connection &conn, int kind, const QString &co
   p.cust_birth = q.str("cust_birth");
   p.cust_group = q.str("cust_group");
   p.cust_cre = q.str("cust_cre");
-  p.cust_disc = registers::variantNumber(q.value("cust_disc"));
+  p.cust_disc = widgets::variantNumber(q.value("cust_disc"));
   p.cust_add1 = q.str("cust_add1");
   p.cust_add2 = q.str("cust_add2");
   p.cust_add4 = q.str("cust_add4");
@@ -210,7 +211,7 @@ void deleteHeader(db::Connection &conn, int kind, const QString &invNo) {
             {{":pinv_no", invNo}});
 }
 
-void rebuildCounters(db::Connection &conn, const heads::Prefixes &p, const QString &installId) {
+void rebuildCounters(db::Connection &conn, const shop::Prefixes &p, const QString &installId) {
   QString found[9];
   for (int kind = 1; kind <= 8; ++kind) {
     db::Query q(conn);
@@ -236,9 +237,9 @@ void rebuildCounters(db::Connection &conn, const heads::Prefixes &p, const QStri
 double batchStock(db::Connection &conn, const QString &proNo, const QString &batch) {
   const std::vector<std::pair<QString, QVariant>> in = {{":ppro_no", proNo}, {":pattrib", batch}, {":pstk_post", 2}};
   const std::vector<std::pair<QString, QVariant>> out = {{":ppro_no", proNo}, {":pattrib", batch}, {":pstk_post", 1}};
-  const double bought = registers::variantNumber(conn.scalar(
+  const double bought = widgets::variantNumber(conn.scalar(
       "select sum(pro_qty) from order1 where pro_no = :ppro_no and attrib = :pattrib and stk_post = :pstk_post", in));
-  const double sold = registers::variantNumber(conn.scalar(
+  const double sold = widgets::variantNumber(conn.scalar(
       "select sum(pro_qty) from invoice1 where pro_no = :ppro_no and attrib = :pattrib and stk_post = :pstk_post", out));
   return bought - sold;
 }
@@ -251,7 +252,7 @@ double batchPurchasePrice(db::Connection &conn, const QString &proNo, const QStr
   q.bind(":pattrib", batch);
   q.bind(":pstk_post", 2);
   q.open();
-  return q.eof() ? 0.0 : registers::variantNumber(q.value(0));
+  return q.eof() ? 0.0 : widgets::variantNumber(q.value(0));
 }
 
 bool batchExists(db::Connection &conn, const QString &proNo, const QString &batch) {
@@ -262,17 +263,9 @@ bool batchExists(db::Connection &conn, const QString &proNo, const QString &batc
 }
 
 front::BillTotals totalsOf(const std::vector<Line> &lines, int kind, const QString &typeVat, double billDiscount) {
-  std::vector<front::BillLine> bl;
-  bl.reserve(lines.size());
-  for (const Line &l : lines) {
-    front::BillLine b;
-    b.pro_qty = l.n("pro_qty");
-    b.unit_price = l.n("unit_price");
-    b.discount = l.n("discount");
-    b.tax_rate = l.n("tax_rate");
-    bl.push_back(b);
-  }
-  return front::computeTotals(bl, isVatKind(kind) ? 2 : 1, typeVat, billDiscount);
+  shop::TotalsRule rule(kind, shop::vatStyleOf(typeVat), billDiscount);
+  for (const Line &l : lines) rule.add(l.n("pro_qty"), l.n("unit_price"), l.n("discount"), l.n("tax_rate"));
+  return rule.result();
 }
 
 namespace {

@@ -9,14 +9,15 @@
 //   3, 4  order0     order1      supply    que_ord_n,  que_ord_v     2
 //   5, 6  tmpord     tmpord1     supply    que_quo2_n, que_quo2_v    3
 //   7, 8  quotation  quotation1  customer  que_quo_n,  que_quo_v     4
-// Odd kinds carry no VAT. A number is the kind's head (heads::head) and six digits.
+// Odd kinds carry no VAT. A number is the kind's head (shop::head) and six digits.
 //
 // How the purchase window uses it: countDocuments / documentAt to browse, loadHeader / loadLines
 // to show one document, prepareNumber (front/numbering.h) before saveHeader, saveLine and
 // deleteLine for the lines; each write is one transaction and raises DbError when it fails.
 #include "front/bill_store.h"
 #include "front/numbering.h"
-#include "settings/document_heads.h"
+#include "shop/document_heads.h"
+#include "shop/totals.h"
 
 #include <QHash>
 #include <QString>
@@ -41,11 +42,11 @@ const KindInfo &kindInfo(int kind);
 // The window's kind from the seed of the menu: 1, 3, 5, 7 become the next even kind with have_vat
 // "1"; any other seed stays.
 int finalKind(int seed, const QString &haveVat);
-inline bool isVatKind(int kind) { return kind % 2 == 0; }
+using shop::isVatKind;
 inline bool isPurchaseKind(int kind) { return kind == 3 || kind == 4; }
 inline bool isSupplierKind(int kind) { return kind >= 3 && kind <= 6; }
 // The head of a kind's numbers.
-QString kindHead(const heads::Prefixes &p, int kind);
+QString kindHead(const shop::Prefixes &p, int kind);
 
 // The 33 header columns and 25 line columns in the order of their insert statements.
 const QStringList &headerColumns();
@@ -91,7 +92,7 @@ void saveHeader(db::Connection &conn, int kind, Header &header, bool add, const 
 void deleteHeader(db::Connection &conn, int kind, const QString &invNo);
 // Sets every trade counter of que to the highest number of its kind ("" when none), and
 // que_srv_n / que_srv_v to "0". Raises DbError.
-void rebuildCounters(db::Connection &conn, const heads::Prefixes &p, const QString &installId);
+void rebuildCounters(db::Connection &conn, const shop::Prefixes &p, const QString &installId);
 
 // Stock of a product and batch: order1 stk_post 2 less invoice1 stk_post 1, both of that batch.
 double batchStock(db::Connection &conn, const QString &proNo, const QString &batch);

@@ -1,6 +1,7 @@
 // The purchase window as the menu opens it: kinds, numbering per family, header save, lines with
 // the stock check, totals, delete and counter rebuild, the party, the unlock and the print, and
 // bad input that writes nothing.
+#include "shop/stock.h"
 #include "trade_test_util.h"
 
 #include "front/product_lookup.h"
@@ -56,7 +57,7 @@ TEST_P(InstockTest, PurchaseRaisesStockAndASaleLowersItEverywhere) {
              {{":d", DateToBuddhistText(QDate::currentDate())}});
   shop->exec("insert into invoice1 (inv_no, pro_no, pro_qty, stk_post, attrib) values ('BILL1000001', 'P1', 4, 1, '')");
   // The product register, the ordering screen's available quantity and the batch rule agree.
-  EXPECT_EQ(registers::stockMovement(shop->conn(), "P1"), 6);
+  EXPECT_EQ(shop::stockMovement(shop->conn(), "P1"), 6);
   const auto p = front::loadProduct(shop->conn(), "P1");
   ASSERT_TRUE(p);
   EXPECT_EQ(front::availableQty(shop->conn(), *p, "add", 0), 6);
@@ -263,7 +264,7 @@ TEST_P(InstockTest, PurchaseOrderThenStockIn) {
   click(po, "Button1");
   EXPECT_EQ(shop->scalar("select attrib from tmpord1").toString(), "");
   EXPECT_EQ(shop->scalar("select stk_post from tmpord1").toDouble(), 0);
-  EXPECT_EQ(registers::stockMovement(shop->conn(), "P1"), 0);
+  EXPECT_EQ(shop::stockMovement(shop->conn(), "P1"), 0);
   // Printing the order previews the purchase-order form with kind 5, variant 1.
   QString printed;
   Tinstock::printHook() = [&](const QString &cls) { printed = cls; };
@@ -287,7 +288,7 @@ TEST_P(InstockTest, PurchaseOrderThenStockIn) {
   addLine(in, "P1", "12", "9");
   click(in, "Button1");
   EXPECT_EQ(shop->scalar("select ref_order from order0").toString(), "TORD5000001");
-  EXPECT_EQ(registers::stockMovement(shop->conn(), "P1"), 12);
+  EXPECT_EQ(shop::stockMovement(shop->conn(), "P1"), 12);
   const QString due = DueDateForTerm(DateToBuddhistText(QDate::currentDate()), QStringLiteral("30 ว."));
   EXPECT_EQ(shop->scalar("select p_bill from order0").toString(), "0" + due.mid(8, 2) + due.mid(3, 2) + "3S0001");
 }

@@ -45,10 +45,10 @@ trade::Line newLine(const QString &invNo, const QString &batch, double qty) {
 TEST_P(TradeDocsTest, TwoWorkstationsSavePurchasesAtOnce) {
   SHOP_OR_SKIP(shop);
   basicShop(*shop);
-  heads::Prefixes p;
+  shop::Prefixes p;
   {
     db::Connection c(shop->connString(), "trade-setup");
-    p = heads::load(c);
+    p = shop::Settings::read(c).prefixes;
   }
   const QString head = trade::kindHead(p, 3);
   constexpr int kDocs = 10, kLines = 3;
