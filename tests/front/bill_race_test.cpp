@@ -102,7 +102,7 @@ TEST(BillRaceWorker, DISABLED_OtherWorkstation) {
   db::Connection c(job.conn, "race-other");
   ScreenSettings s;
   s.billKind = 1;
-  s.prefixes = heads::load(c);
+  s.prefixes = shop::Settings::read(c).prefixes;
   s.ofNo = "1";
   LineBill lb{job.invNo, "15/06/2568", job.table, "1", "C0001", "0"};
   if (job.mode == "bill") {
