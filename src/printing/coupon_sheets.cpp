@@ -103,7 +103,7 @@ Tcupon::Tcupon(QWidget *parent) : ActivatingWindow(parent) {
   setObjectName(QStringLiteral("Tcupon"));
   setWindowTitle(QStringLiteral("พิมพ์คูปอง"));
   auto *v = new QVBoxLayout(this);
-  RadioGroup1 = new registers::RadioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("  รูปแบบคูปอง  "),
+  RadioGroup1 = new widgets::RadioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("  รูปแบบคูปอง  "),
                                           {QStringLiteral("แบบที่ 1"), QStringLiteral("แบบที่ 2"), QStringLiteral("แบบที่ 3")});
   RadioGroup1->setItemIndex(0);
   v->addWidget(RadioGroup1);

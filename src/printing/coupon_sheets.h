@@ -13,7 +13,7 @@
 //   QRShape1..   the card frames         QRImage1..  the pictures
 //   QRDBText1..  the text boxes (designs 1 and 2)
 #include "printing/print_header.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 class QPushButton;
 
@@ -73,7 +73,7 @@ public:
 };
 
 // The chooser: RadioGroup1 (design), Button1 (print), Button2 (close).
-class Tcupon : public registers::ActivatingWindow {
+class Tcupon : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   explicit Tcupon(QWidget *parent = nullptr);
@@ -85,6 +85,6 @@ public Q_SLOTS:
 
 private:
   db::Connection conn_;
-  registers::RadioGroup *RadioGroup1;
+  widgets::RadioGroup *RadioGroup1;
   QPushButton *Button1, *Button2;
 };

@@ -21,7 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using registers::RadioGroup;
+using widgets::RadioGroup;
 
 namespace {
 
@@ -39,7 +39,7 @@ Tprint_barcode::Tprint_barcode(QWidget *parent) : ActivatingWindow(parent) {
   setObjectName(QStringLiteral("Tprint_barcode"));
   setWindowTitle(QStringLiteral(" สร้างรหัสบาร์โค๊ดเอง"));
   setPlacement(Placement::TopLeft, QPoint(1, 1));
-  keys_ = new registers::EnterKeys(this);
+  keys_ = new widgets::EnterKeys(this);
   auto *body = new QHBoxLayout(this);
 
   PageControl1 = new QTabWidget(this);
@@ -63,10 +63,10 @@ Tprint_barcode::Tprint_barcode(QWidget *parent) : ActivatingWindow(parent) {
   findBox->addStretch(1);
   searchRow->addLayout(findBox, 1);
   pv->addLayout(searchRow);
-  Query1 = new registers::RowList(this);
+  Query1 = new widgets::RowList(this);
   Query1->setObjectName(QStringLiteral("Query1"));
   Query1->setColumns({{QStringLiteral("pro_no"), QStringLiteral("รหัส")}, {QStringLiteral("pro_name"), QStringLiteral("ชื่อ")}});
-  DBGrid1 = registers::makeGrid(product, QStringLiteral("DBGrid1"), Query1);
+  DBGrid1 = widgets::makeGrid(product, QStringLiteral("DBGrid1"), Query1);
   DBGrid1->setColumnWidth(0, 130);
   pv->addWidget(DBGrid1, 1);
   PageControl1->addTab(product, QStringLiteral("ข้อมูลสินค้า    "));

@@ -11,7 +11,7 @@
 // options: Edit1 (code), Edit4 (name), Ean1, Ean2, RadioGroup2 (check digit), Edit2 (top margin),
 // Edit3 (left margin), RadioGroup1 (lines), RadioGroup3 (name), RadioGroup4 (name alignment).
 #include "platform/db.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 #include <QList>
 
@@ -22,13 +22,13 @@ class QTabWidget;
 class QTableView;
 namespace barcode { class BarcodeWidget; }
 
-class Tprint_barcode : public registers::ActivatingWindow {
+class Tprint_barcode : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   explicit Tprint_barcode(QWidget *parent = nullptr);
   ~Tprint_barcode() override;
 
-  registers::RowList *list() const { return Query1; }
+  widgets::RowList *list() const { return Query1; }
   // Room for the position grids and the options side by side on a 1024 x 768 screen.
   QSize sizeHint() const override { return {940, 620}; }
   // The position boxes of a size page (0 A4, 1 A9, 2 A10), position 1 first.
@@ -57,10 +57,10 @@ private:
 
   db::Connection conn_;
   bool firstActivation_ = true;
-  registers::RowList *Query1;
-  registers::EnterKeys *keys_;
+  widgets::RowList *Query1;
+  widgets::EnterKeys *keys_;
   QTabWidget *PageControl1;
-  registers::RadioGroup *RadioGroup6, *RadioGroup2, *RadioGroup1, *RadioGroup3, *RadioGroup4;
+  widgets::RadioGroup *RadioGroup6, *RadioGroup2, *RadioGroup1, *RadioGroup3, *RadioGroup4;
   QLineEdit *Edit5, *Edit1, *Edit4, *Edit2, *Edit3;
   QTableView *DBGrid1;
   barcode::BarcodeWidget *Ean1, *Ean2;

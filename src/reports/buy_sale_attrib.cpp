@@ -24,7 +24,7 @@ Trbuy_sale_attrib::Trbuy_sale_attrib(QWidget *parent) : ReportWindow(QStringLite
                           {QStringLiteral("เฉพาะรายละเอียด"), QStringLiteral("ทั้งหมด")}, 1);
   Edit1 = addEdit("Edit1", "Label13", QStringLiteral("ข้อมูลที่ต้องการค้นหา"));
   topRow()->addStretch(1);
-  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this](int i) {
+  connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this](int i) {
     Edit1->setEnabled(i == 0);
     if (i == 0) {
       Edit1->clear();

@@ -9,7 +9,7 @@ class Trbuy_sale_attrib : public reports::ReportWindow {
 public:
   explicit Trbuy_sale_attrib(QWidget *parent = nullptr);
   report::Report QuickRep1{"Trbuy_sale_attrib.QuickRep1"};
-  registers::RadioGroup *RadioGroup1 = nullptr;
+  widgets::RadioGroup *RadioGroup1 = nullptr;
   QLineEdit *Edit1 = nullptr;
   double T = 0, V = 0;
 

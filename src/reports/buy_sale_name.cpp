@@ -32,7 +32,7 @@ Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(QStringLiteral(
                           {QStringLiteral("รหัส"), QStringLiteral("ชื่อ"), QStringLiteral("ทั้งหมด")}, 2);
   Edit1 = addEdit("Edit1", "Label13", QStringLiteral("ข้อมูลที่ต้องการค้นหา"));
   topRow()->addStretch(1);
-  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this] { RadioGroup1Click(); });
+  connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this] { RadioGroup1Click(); });
   for (QLineEdit *e : {Edit1, Edit2, Edit3})
     connect(e, &QLineEdit::returnPressed, this, [this] { guardEvent([this] { SpeedButton3Click(); }); });
 

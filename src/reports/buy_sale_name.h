@@ -13,7 +13,7 @@ public:
   explicit Trbuy_sale_name(QWidget *parent = nullptr);
   report::Report QuickRep1{"Trbuy_sale_name.QuickRep1"};
   report::Report QuickRep2{"Trbuy_sale_name.QuickRep2"};
-  registers::RadioGroup *RadioGroup1 = nullptr;
+  widgets::RadioGroup *RadioGroup1 = nullptr;
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
   // The window's sums: 0 lines, 2 discounts, 3 after discount, 4 tax, 6 net.
   std::array<double, 7> report_sums{};

@@ -52,13 +52,13 @@ Trep_com_cust::Trep_com_cust(QWidget *parent) : ReportWindow(QStringLiteral("Tre
   Panel1->setObjectName("Panel1");
   static_cast<QFrame *>(Panel1)->setFrameShape(QFrame::Box);
   auto *pl = new QHBoxLayout(Panel1);
-  Query_List = new registers::RowList(this);
+  Query_List = new widgets::RowList(this);
   Query_List->setColumns({{"cust_no", QStringLiteral("รหัส")}, {"cust_name", QStringLiteral("ชื่อ")}});
-  DBGrid1 = registers::makeGrid(Panel1, "DBGrid1", Query_List);
+  DBGrid1 = widgets::makeGrid(Panel1, "DBGrid1", Query_List);
   DBGrid1->setMinimumHeight(140);
   auto *side = new QVBoxLayout;
   side->addWidget(new QLabel(QStringLiteral("ค้นหาข้อมูลโดยรหัส"), Panel1));
-  RadioGroup1 = new registers::RadioGroup(Panel1, "RadioGroup1", QStringLiteral("  โดย    "),
+  RadioGroup1 = new widgets::RadioGroup(Panel1, "RadioGroup1", QStringLiteral("  โดย    "),
                                           {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
   RadioGroup1->setItemIndex(1);
   Edit2 = new QLineEdit(Panel1);
@@ -87,11 +87,11 @@ Trep_com_cust::Trep_com_cust(QWidget *parent) : ReportWindow(QStringLiteral("Tre
   l8_ = addTotal("Label7", QStringLiteral("รวมค่านายหน้า"), "Label8");
   (void)b4;
 
-  connect(RadioGroup2, &registers::RadioGroup::changed, this, [this, b2](int i) {
+  connect(RadioGroup2, &widgets::RadioGroup::changed, this, [this, b2](int i) {
     Edit1->setReadOnly(i == 0);
     b2->setEnabled(i == 1);
   });
-  connect(RadioGroup3, &registers::RadioGroup::changed, this, [this] {
+  connect(RadioGroup3, &widgets::RadioGroup::changed, this, [this] {
     setWindowTitle(QStringLiteral("รายงานขาย  ") + QStringLiteral("  ") + QStringLiteral(" ...กำลังประมวลผล..."));
     findChild<QToolButton *>("SpeedButton4")->setEnabled(true);
   });
@@ -99,7 +99,7 @@ Trep_com_cust::Trep_com_cust(QWidget *parent) : ReportWindow(QStringLiteral("Tre
   connect(b2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(Edit2, &QLineEdit::returnPressed, this, [this] { Edit2Enter(); });
   connect(b1, &QPushButton::clicked, this, [this] { guardEvent([this] { Button1Click(); }); });
-  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this] { Edit2->setFocus(Qt::OtherFocusReason); });
+  connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this] { Edit2->setFocus(Qt::OtherFocusReason); });
   connect(DBGrid1, &QTableView::clicked, this, [this, b1] {
     Edit2->setText(Query_List->str(RadioGroup1->itemIndex() == 0 ? "cust_no" : "cust_name"));
     b1->setFocus(Qt::OtherFocusReason);

@@ -12,10 +12,10 @@ class Trep_com_cust : public reports::ReportWindow {
 public:
   explicit Trep_com_cust(QWidget *parent = nullptr);
   report::Report QrPro1{"Trep_com_cust.QrPro1"};
-  registers::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
+  widgets::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
   QWidget *Panel1 = nullptr;
-  registers::RowList *Query_List = nullptr;
+  widgets::RowList *Query_List = nullptr;
   QString chosenName;
   reports::FixedSum qtyTotal, amountTotal, comTotal;
 

@@ -12,7 +12,7 @@ class Trpay_com : public reports::ReportWindow {
 public:
   explicit Trpay_com(QWidget *parent = nullptr);
   report::Report QuickRep1{"Trpay_com.QuickRep1"};
-  registers::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
+  widgets::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
   QLineEdit *Edit1 = nullptr;
   std::array<double, 7> report_sums{};
 

@@ -45,8 +45,8 @@ Trep_sale_com::Trep_sale_com(QWidget *parent) : ReportWindow(QStringLiteral("Tre
   (new QVBoxLayout(GroupBox1))->addWidget(ComboBox1);
   topRow()->addWidget(GroupBox1);
   topRow()->addStretch(1);
-  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this] { guardEvent([this] { RadioGroup1Click(); }); });
-  connect(RadioGroup2, &registers::RadioGroup::changed, this, [this] { RadioGroup2Click(); });
+  connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this] { guardEvent([this] { RadioGroup1Click(); }); });
+  connect(RadioGroup2, &widgets::RadioGroup::changed, this, [this] { RadioGroup2Click(); });
 
   addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { SpeedButton3Click(); });
   auto *b2 = addButton("SpeedButton2", QStringLiteral("&รายงาน"), [this] { previewReport(qMak); });
@@ -66,7 +66,7 @@ Trep_sale_com::Trep_sale_com(QWidget *parent) : ReportWindow(QStringLiteral("Tre
   Label4 = addTotal("Label5", QStringLiteral("รวมเงินค่าคอมมิสชั่น"), "Label4");
   enableWithRows({b2, csv});
   addCalcField("Value_Com", [](const FieldReader &f) -> QVariant {
-    return commission(registers::variantNumber(f("total")), registers::variantNumber(f("sale_com")));
+    return commission(widgets::variantNumber(f("total")), widgets::variantNumber(f("sale_com")));
   });
 
   const QList<ReportColumn> cols = {{QStringLiteral("เลขใบสำคัญ"), "INV_NO", 26},

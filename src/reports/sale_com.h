@@ -12,7 +12,7 @@ class Trep_sale_com : public reports::ReportWindow {
 public:
   explicit Trep_sale_com(QWidget *parent = nullptr);
   report::Report qMak{"Trep_sale_com.qMak"};
-  registers::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
+  widgets::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
   QComboBox *ComboBox1 = nullptr;
   reports::FixedSum salesTotal, comTotal;
 

@@ -24,7 +24,7 @@ void Trep_sale_restaurant::buildChoices() {
   RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  โต๊ะ   "),
                           {QStringLiteral("รวมทั้งหมด"), QStringLiteral("เฉพาะโต๊ะ")});
   Edit1 = addEdit("Edit1", "Label13", QStringLiteral("โต๊ะเลขที่"), nullptr, 80);
-  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this](int i) {
+  connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this](int i) {
     Edit1->clear();
     Edit1->setEnabled(i == 1);
     if (i == 1) Edit1->setFocus(Qt::OtherFocusReason);
@@ -40,7 +40,7 @@ void Trep_sale_room::buildChoices() {
   RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  ห้องพัก  "),
                           {QStringLiteral("รวมทั้งหมด"), QStringLiteral("เฉพาะห้อง")});
   Edit1 = addEdit("Edit1", "Label13", QStringLiteral("ห้องพักเลขที่"), nullptr, 80);
-  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this](int i) {
+  connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this](int i) {
     Edit1->clear();
     Edit1->setEnabled(i == 1);
     if (i == 1) Edit1->setFocus(Qt::OtherFocusReason);
@@ -48,7 +48,7 @@ void Trep_sale_room::buildChoices() {
   RadioGroup2 = addChoice("RadioGroup2", {},
                           {QStringLiteral("รวมทั้งหมด"), QStringLiteral("จากห้องพัก"), QStringLiteral("การขาย บริการ"),
                            QStringLiteral("อาหาร")});
-  connect(RadioGroup2, &registers::RadioGroup::changed, this, [this] { ShowTotalsByVat(); });
+  connect(RadioGroup2, &widgets::RadioGroup::changed, this, [this] { ShowTotalsByVat(); });
 }
 
 void Trep_sale_room::addConditions(db::Query &q) {

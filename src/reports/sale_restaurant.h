@@ -14,7 +14,7 @@ public:
       : Trep_sale_restaurant(QStringLiteral("Trep_sale_restaurant"), parent) {}
   report::Report QuickRep1{"QuickRep1"};
   report::Report QuickRep2{"QuickRep2"};
-  registers::RadioGroup *RadioGroup1 = nullptr;
+  widgets::RadioGroup *RadioGroup1 = nullptr;
   QLineEdit *Edit1 = nullptr;
   double A = 0, V = 0, D = 0;
 
@@ -48,7 +48,7 @@ public:
   explicit Trep_sale_room(QWidget *parent = nullptr) : Trep_sale_restaurant(QStringLiteral("Trep_sale_room"), parent) {
     build();
   }
-  registers::RadioGroup *RadioGroup2 = nullptr;
+  widgets::RadioGroup *RadioGroup2 = nullptr;
 
 public Q_SLOTS:
   void FormActivate() override;
