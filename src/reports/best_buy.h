@@ -8,7 +8,7 @@ class TBest_Buy : public reports::ReportWindow {
 public:
   explicit TBest_Buy(QWidget *parent = nullptr);
   report::Report QuickRep1{"TBest_Buy.QuickRep1"};
-  registers::RadioGroup *RadioGroup1 = nullptr;
+  widgets::RadioGroup *RadioGroup1 = nullptr;
   double grandTotal = 0;
 
 public Q_SLOTS:

@@ -29,8 +29,8 @@ Trep_history_pro::Trep_history_pro(const QString &className, QWidget *parent) : 
                   byName() ? QStringLiteral("ผู้ขาย  ( คลิ๊กเลือกจากตาราง )") : QStringLiteral("สินค้า  ( คลิ๊กเลือกจากตาราง )"),
                   nullptr, 200);
   topRow()->addStretch(1);
-  connect(group1, &registers::RadioGroup::changed, this, [this] { group1Click(); });
-  connect(RadioGroup2, &registers::RadioGroup::changed, this, [this] { RadioGroup2Click(); });
+  connect(group1, &widgets::RadioGroup::changed, this, [this] { group1Click(); });
+  connect(RadioGroup2, &widgets::RadioGroup::changed, this, [this] { RadioGroup2Click(); });
 
   addButton("SpeedButton1", QStringLiteral("ประมวลผล"), [this] { SpeedButton1Click(); });
   auto *b4 = addButton("SpeedButton4", QStringLiteral("รายงาน"), [this] {

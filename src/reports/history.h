@@ -10,7 +10,7 @@ class Trep_history_pro : public reports::ReportWindow {
 public:
   explicit Trep_history_pro(QWidget *parent = nullptr) : Trep_history_pro(QStringLiteral("Trep_history_pro"), parent) {}
   report::Report QrPro1{"QrPro1"};
-  registers::RadioGroup *group1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
+  widgets::RadioGroup *group1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
   QLineEdit *Edit1 = nullptr;
   QString picked;   // the picked product number (by name: the party name)
   reports::FixedSum qtyTotal, amountTotal;

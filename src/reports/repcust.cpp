@@ -35,7 +35,7 @@ Trepcust::Trepcust(QWidget *parent) : ReportWindow(QStringLiteral("Trepcust"), p
   Memo1->setReadOnly(true);
   Memo1->setMaximumHeight(110);
   topRow()->addWidget(Memo1, 1);
-  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this](int i) {
+  connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this](int i) {
     findChild<QLabel *>("Label1")->setText(kLabels.value(i));
     Edit1->setFocus(Qt::OtherFocusReason);
   });

@@ -10,7 +10,7 @@ class Trepcust : public reports::ReportWindow {
 public:
   explicit Trepcust(QWidget *parent = nullptr);
   report::Report QuickRep1{"Trepcust.QuickRep1"};
-  registers::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
+  widgets::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
   QLineEdit *Edit1 = nullptr;
   QPlainTextEdit *Memo1 = nullptr;
 

@@ -30,7 +30,7 @@
 VELMORA_REGISTER_WINDOW(TP_Bill2)
 VELMORA_REGISTER_WINDOW(TR_Bill)
 
-using registers::RowList;
+using widgets::RowList;
 
 namespace trade {
 
@@ -44,7 +44,7 @@ class MaskDelegate : public QStyledItemDelegate {
 public:
   MaskDelegate(QObject *parent, QString mask) : QStyledItemDelegate(parent), mask_(std::move(mask)) {}
   QString displayText(const QVariant &value, const QLocale &) const override {
-    const auto n = registers::parseNumber(value.toString());
+    const auto n = widgets::parseNumber(value.toString());
     return n ? numfmt::formatFloat(*n, mask_) : value.toString();
   }
   void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override {
@@ -97,9 +97,9 @@ QStringList BillingWindow::statusTexts() {
 }
 
 BillingWindow::BillingWindow(const QString &className, const QString &headerTable, QWidget *parent)
-    : registers::ActivatingWindow(parent), headerTable_(headerTable) {
+    : widgets::ActivatingWindow(parent), headerTable_(headerTable) {
   setObjectName(className);
-  keys_ = new registers::EnterKeys(this);
+  keys_ = new widgets::EnterKeys(this);
   notes_ = new RowList(this);
   documents_ = new RowList(this);
   conn_.open(globals().conn_string, className);
@@ -117,9 +117,9 @@ QWidget *BillingWindow::buildShared(const QString &noteTitle, const QString &par
                           {"sum_total", docTitles.value(3)},
                           {"fg_ok", QStringLiteral("สถานะ")}});
   auto *grids = new QHBoxLayout;
-  DBGrid2 = registers::makeGrid(w, "DBGrid2", notes_);
+  DBGrid2 = widgets::makeGrid(w, "DBGrid2", notes_);
   DBGrid2->setItemDelegateForColumn(2, new MaskDelegate(DBGrid2, noteSumMask));
-  DBGrid1 = registers::makeGrid(w, "DBGrid1", documents_);
+  DBGrid1 = widgets::makeGrid(w, "DBGrid1", documents_);
   DBGrid1->setItemDelegateForColumn(3, new MaskDelegate(DBGrid1, docSumMask));
   grids->addWidget(DBGrid2, 1);
   grids->addWidget(DBGrid1, 1);
@@ -157,7 +157,7 @@ QWidget *BillingWindow::buildShared(const QString &noteTitle, const QString &par
   QStringList items;
   const QStringList texts = statusTexts();
   for (int k = 0; k < 3; ++k) items << QStringLiteral("&%1 : ").arg(k) + texts[k];
-  RadioGroup3 = new registers::RadioGroup(Panel4, "RadioGroup3", QStringLiteral("สถานะเงิน"), items);
+  RadioGroup3 = new widgets::RadioGroup(Panel4, "RadioGroup3", QStringLiteral("สถานะเงิน"), items);
   p->addWidget(RadioGroup3, 0, 6, 3, 1);
   BitBtn1 = button(Panel4, "BitBtn1", QStringLiteral("แก้ไข"));
   BitBtn2 = button(Panel4, "BitBtn2", QStringLiteral("บันทึก"));
@@ -186,7 +186,7 @@ void BillingWindow::sumNotes(const QString &field) {
   notesTotal_ = 0;
   for (int i = 0; i < notes_->count(); ++i) {
     // Each note total is rounded to two decimals before it is added.
-    const double rounded = numfmt::formatFloat(registers::variantNumber(notes_->valueAt(i, field)),
+    const double rounded = numfmt::formatFloat(widgets::variantNumber(notes_->valueAt(i, field)),
                                                QStringLiteral("########0.00"))
                                .toDouble();
     notesTotal_ += std::llround(rounded * 10000.0);
@@ -239,7 +239,7 @@ void BillingWindow::SpeedButton1Click() { settings::closeForm(this); }
 
 void BillingWindow::closeEvent(QCloseEvent *e) {
   FormClose();
-  registers::ActivatingWindow::closeEvent(e);
+  widgets::ActivatingWindow::closeEvent(e);
 }
 
 void BillingWindow::FormClose() {
@@ -265,13 +265,13 @@ TP_Bill2::TP_Bill2(QWidget *parent) : BillingWindow(QStringLiteral("TP_Bill2"), 
     p->setCalendarPopup(true);
     p->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   }
-  RadioGroup2 = new registers::RadioGroup(this, "RadioGroup2", QStringLiteral(" กรองข้อมูลเฉพาะที่ "), statusTexts());
-  SpeedButton2 = registers::toolButton(this, "SpeedButton2", QStringLiteral("ประมวลผล"));
-  SpeedButton6 = registers::toolButton(this, "SpeedButton6", QStringLiteral("ใบวางบิล"));
-  SpeedButton5 = registers::toolButton(this, "SpeedButton5", QStringLiteral("ใบเสร็จ"));
+  RadioGroup2 = new widgets::RadioGroup(this, "RadioGroup2", QStringLiteral(" กรองข้อมูลเฉพาะที่ "), statusTexts());
+  SpeedButton2 = widgets::toolButton(this, "SpeedButton2", QStringLiteral("ประมวลผล"));
+  SpeedButton6 = widgets::toolButton(this, "SpeedButton6", QStringLiteral("ใบวางบิล"));
+  SpeedButton5 = widgets::toolButton(this, "SpeedButton5", QStringLiteral("ใบเสร็จ"));
   BitBtn4 = new QPushButton(QStringLiteral("รายงาน"), this);
   BitBtn4->setObjectName("BitBtn4");
-  SpeedButton1 = registers::toolButton(this, "SpeedButton1", QStringLiteral("เลิก"));
+  SpeedButton1 = widgets::toolButton(this, "SpeedButton1", QStringLiteral("เลิก"));
   auto *dates = new QGridLayout;
   dates->addWidget(new QLabel(QStringLiteral("เริ่มต้น"), this), 0, 0);
   dates->addWidget(Picker1, 0, 1);
@@ -310,7 +310,7 @@ TP_Bill2::TP_Bill2(QWidget *parent) : BillingWindow(QStringLiteral("TP_Bill2"), 
   connect(BitBtn4, &QPushButton::clicked, this, &TP_Bill2::BitBtn4Click);
   connect(SpeedButton1, &QToolButton::clicked, this, &TP_Bill2::SpeedButton1Click);
   connect(Picker1, &QDateEdit::editingFinished, this, &TP_Bill2::Picker1CloseUp);
-  connect(RadioGroup2, &registers::RadioGroup::changed, this,
+  connect(RadioGroup2, &widgets::RadioGroup::changed, this,
           [this] { setWindowTitle(QStringLiteral("การวางบิล / เก็บเงิน  ")); });
   connect(notes_, &RowList::rowChanged, this, &TP_Bill2::DataSource4DataChange);
 }
@@ -468,11 +468,11 @@ TR_Bill::TR_Bill(QWidget *parent) : BillingWindow(QStringLiteral("TR_Bill"), QSt
   ComboBox2->setObjectName("ComboBox2");
   ComboBox2->setEditable(true);
   for (int y = 2539; y <= 2555; ++y) ComboBox2->addItem(QString::number(y));
-  RadioGroup2 = new registers::RadioGroup(this, "RadioGroup2", QStringLiteral(" กรองข้อมูลเฉพาะที่ "), statusTexts());
-  SpeedButton2 = registers::toolButton(this, "SpeedButton2", QStringLiteral("ประมวลผล"));
+  RadioGroup2 = new widgets::RadioGroup(this, "RadioGroup2", QStringLiteral(" กรองข้อมูลเฉพาะที่ "), statusTexts());
+  SpeedButton2 = widgets::toolButton(this, "SpeedButton2", QStringLiteral("ประมวลผล"));
   BitBtn4 = new QPushButton(QStringLiteral("รายงาน"), this);
   BitBtn4->setObjectName("BitBtn4");
-  SpeedButton1 = registers::toolButton(this, "SpeedButton1", QStringLiteral("เลิก"));
+  SpeedButton1 = widgets::toolButton(this, "SpeedButton1", QStringLiteral("เลิก"));
   top->addWidget(new QLabel(QStringLiteral("ครบชำระเดือน"), this));
   top->addWidget(ComboBox1);
   top->addWidget(new QLabel(QStringLiteral("พ.ศ."), this));
@@ -544,7 +544,7 @@ void TR_Bill::LoadBillingNotes() {
     } done{building_};
     // With no status chosen, a note's total counts every status.
     const QString statusCond = status < 0 ? QString() : QStringLiteral(" and b.fg_ok = :pstatus");
-    registers::Binds binds = {{":pfrom", key}, {":pto", key}, {":pkind", kind}, {":pfg_ok", status}};
+    widgets::Binds binds = {{":pfrom", key}, {":pto", key}, {":pkind", kind}, {":pfg_ok", status}};
     if (status >= 0) binds.push_back({":pstatus", status});
     notes_->open(conn_,
                  QStringLiteral("select a.p_bill, a.cust_no, a.cust_name, coalesce((select sum(b.sum_total) from order0 b "

@@ -6,7 +6,7 @@
 // TprnBill1, the receipt TReceipt and the list of notes TrBillRE; TR_Bill the list TrPbill1.
 // The prints take what the window shows when their button is pressed (billing_prints.h).
 #include "platform/db.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 #include <QDate>
 
@@ -26,18 +26,18 @@ struct BillingPrintData;
 // The payment-status panel and the two grids both windows share: the note list (DBGrid2), the
 // documents of the current note (DBGrid1), the six payment boxes that keep nothing, "แก้ไข",
 // "บันทึก", "ยกเลิก" and the status to save (RadioGroup3).
-class BillingWindow : public registers::ActivatingWindow {
+class BillingWindow : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   // The status texts of the filter and the status to save.
   static QStringList statusTexts();
 
-  registers::RowList *notes() const { return notes_; }
-  registers::RowList *documents() const { return documents_; }
+  widgets::RowList *notes() const { return notes_; }
+  widgets::RowList *documents() const { return documents_; }
   qint64 notesTotal() const { return notesTotal_; }
 
   QTableView *DBGrid2, *DBGrid1;
-  registers::RadioGroup *RadioGroup2, *RadioGroup3;
+  widgets::RadioGroup *RadioGroup2, *RadioGroup3;
   QLabel *Label6;
   QFrame *Panel4;
   QLineEdit *DBEdit4, *DBEdit6, *DBEdit5, *DBEdit1, *DBEdit2, *DBEdit3;
@@ -65,10 +65,10 @@ protected:
 
   db::Connection conn_;
   QString headerTable_;
-  registers::RowList *notes_, *documents_;
+  widgets::RowList *notes_, *documents_;
   qint64 notesTotal_ = 0;
   bool building_ = false;
-  registers::EnterKeys *keys_;
+  widgets::EnterKeys *keys_;
 };
 
 } // namespace trade
