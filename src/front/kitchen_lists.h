@@ -54,6 +54,8 @@ public:
   QTimer *timer() const { return Timer1; }
   // The rows the last kitchen sheet or list report printed.
   const report::RowSet &printedRows() const { return printed_; }
+  // Every column in view on a 1024 x 768 screen.
+  QSize sizeHint() const override { return {990, 600}; }
 
 public Q_SLOTS:
   void FormActivate() override;
