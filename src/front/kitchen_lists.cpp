@@ -5,6 +5,7 @@
 #include "core/window_registry.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "shop/group_names.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,7 +47,7 @@ struct Flag {
   ~Flag() { f = old; }
 };
 
-QString qtyText(double v) { return registers::numberText(v); }
+QString qtyText(double v) { return widgets::numberText(v); }
 
 // The list report of the one-group and all-kitchens lists, and the report of the dated list.
 void buildListReport(report::Report &rep, bool dated) {
@@ -187,11 +188,11 @@ void KitchenList::build() {
   QStringList sorts{QStringLiteral("โต๊ะ"), QStringLiteral("ชื่ออาหาร")};
   if (kind_ == ListKind::AllGroups) sorts << QStringLiteral("ลำดับที่สั่ง") << QStringLiteral("ประเภทครัว");
   if (dated) sorts << QStringLiteral("เวลาสั่ง");
-  RadioGroup1 = new registers::RadioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("   จัดเรียงโดย   "), sorts);
+  RadioGroup1 = new widgets::RadioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("   จัดเรียงโดย   "), sorts);
   RadioGroup1->setItemIndex(0);
   top->addWidget(RadioGroup1);
   if (dated) {
-    RadioGroup2 = new registers::RadioGroup(this, QStringLiteral("RadioGroup2"), QStringLiteral(" สถานะ "),
+    RadioGroup2 = new widgets::RadioGroup(this, QStringLiteral("RadioGroup2"), QStringLiteral(" สถานะ "),
                                             {QStringLiteral("0 สั่งใหม่"), QStringLiteral("1 ครัว"),
                                              QStringLiteral("2 ส่ง "), QStringLiteral("3 ทั้งหมด")});
     top->addWidget(RadioGroup2);
@@ -211,7 +212,7 @@ void KitchenList::build() {
   bar->addWidget(RadioButton2);
   bar->addStretch(1);
   auto tool = [this, bar](const QString &name, const QString &caption) {
-    auto *b = registers::toolButton(this, name, caption, bar);
+    auto *b = widgets::toolButton(this, name, caption, bar);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
   };
@@ -223,20 +224,20 @@ void KitchenList::build() {
   SpeedButton2 = tool(QStringLiteral("SpeedButton2"), QStringLiteral("เลิก"));
   v->addLayout(bar);
 
-  Query1 = new registers::RowList(this);
+  Query1 = new widgets::RowList(this);
   Query1->setObjectName(QStringLiteral("Query1"));
-  QList<registers::RowList::Column> cols{{QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ")},
+  QList<widgets::RowList::Column> cols{{QStringLiteral("inv_no"), QStringLiteral("เลขใบสำคัญ")},
                                          {QStringLiteral("inv_time"), QStringLiteral("เวลาสั่ง")},
                                          {QStringLiteral("accessory_no"), QStringLiteral("โต๊ะ")},
                                          {QStringLiteral("pro_no"), QStringLiteral("รหัส")},
                                          {QStringLiteral("pro_name"), QStringLiteral("ชื่ออาหาร - เครื่องดื่ม")}};
-  if (!dated) cols << registers::RowList::Column{QStringLiteral("attrib"), QStringLiteral("สิ่งที่ต้องการ")};
-  cols << registers::RowList::Column{QStringLiteral("pro_qty"), QStringLiteral("จำนวน")};
-  if (dated) cols << registers::RowList::Column{QStringLiteral("total"), QStringLiteral("รวมเงิน")};
-  cols << registers::RowList::Column{QStringLiteral("fg_send"), QStringLiteral("สถานะ")};
-  if (kind_ == ListKind::AllGroups) cols << registers::RowList::Column{QStringLiteral("pro_group"), QStringLiteral("ครัว")};
+  if (!dated) cols << widgets::RowList::Column{QStringLiteral("attrib"), QStringLiteral("สิ่งที่ต้องการ")};
+  cols << widgets::RowList::Column{QStringLiteral("pro_qty"), QStringLiteral("จำนวน")};
+  if (dated) cols << widgets::RowList::Column{QStringLiteral("total"), QStringLiteral("รวมเงิน")};
+  cols << widgets::RowList::Column{QStringLiteral("fg_send"), QStringLiteral("สถานะ")};
+  if (kind_ == ListKind::AllGroups) cols << widgets::RowList::Column{QStringLiteral("pro_group"), QStringLiteral("ครัว")};
   Query1->setColumns(cols);
-  DBGrid3 = registers::makeGrid(this, QStringLiteral("DBGrid3"), Query1);
+  DBGrid3 = widgets::makeGrid(this, QStringLiteral("DBGrid3"), Query1);
   DBGrid3->horizontalHeader()->setStretchLastSection(false);
   DBGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   const int nameCol = 4;
@@ -266,7 +267,7 @@ void KitchenList::build() {
   connect(Timer1, &QTimer::timeout, this, &KitchenList::Timer1Timer);
   connect(Button1, &QPushButton::clicked, this, &KitchenList::Button1Click);
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-  connect(RadioGroup1, &registers::RadioGroup::changed, this, &KitchenList::RadioGroup1Click);
+  connect(RadioGroup1, &widgets::RadioGroup::changed, this, &KitchenList::RadioGroup1Click);
   connect(RadioButton1, &QRadioButton::clicked, this, &KitchenList::RadioButton1Click);
   connect(RadioButton2, &QRadioButton::clicked, this, &KitchenList::RadioButton2Click);
   connect(SpeedButton8, &QToolButton::clicked, this, &KitchenList::SpeedButton8Click);
@@ -296,7 +297,7 @@ void KitchenList::FormActivate() {
   DateTimePicker2->setDate(QDate::currentDate());
   guardEvent([this] {
     if (kind_ == ListKind::OneGroup) {
-      groupNames_ = groupNamesByPosition(conn_);
+      groupNames_ = shop::loadGroupNames(conn_);
       Label6->setText(QStringLiteral("กลุ่ม ") + groupNames_.value(group_));
     } else if (kind_ == ListKind::AllGroups) {
       Label6->setText(mode_ == 0   ? QStringLiteral("รายการรายการที่สั่ง")
@@ -329,7 +330,7 @@ bool KitchenList::Refresh(int state) {
   });
   if (!ok) Query1->close();
   double qty = 0;
-  for (int r = 0; r < Query1->count(); ++r) qty += registers::variantNumber(Query1->valueAt(r, QStringLiteral("pro_qty")));
+  for (int r = 0; r < Query1->count(); ++r) qty += widgets::variantNumber(Query1->valueAt(r, QStringLiteral("pro_qty")));
   Label3->setText(qtyText(qty));
   enablePrints();
   return ok;

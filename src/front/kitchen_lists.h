@@ -25,7 +25,7 @@
 #include "front/kitchen_store.h"
 #include "platform/db.h"
 #include "platform/report/report.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 class QComboBox;
 class QDateEdit;
@@ -43,13 +43,13 @@ namespace front::kitchen {
 void buildKitchenSheet(report::Report &rep);
 void fillKitchenSheet(report::Report &rep, const QString &groupName, int mode, const report::RowSet &rows);
 
-class KitchenList : public registers::ActivatingWindow {
+class KitchenList : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   ~KitchenList() override;
   ListKind kind() const { return kind_; }
   int group() const { return group_; }
-  registers::RowList *list() const { return Query1; }
+  widgets::RowList *list() const { return Query1; }
   db::Connection &connection() { return conn_; }
   QTimer *timer() const { return Timer1; }
   // The rows the last kitchen sheet or list report printed.
@@ -95,10 +95,10 @@ private:
   report::Report sheet_{QStringLiteral("KitchenSheet")};
   report::Report listReport_;
 
-  registers::RowList *Query1;
+  widgets::RowList *Query1;
   QTimer *Timer1;
   QComboBox *ComboBox1;
-  registers::RadioGroup *RadioGroup1, *RadioGroup2 = nullptr;
+  widgets::RadioGroup *RadioGroup1, *RadioGroup2 = nullptr;
   QPushButton *Button1;
   QRadioButton *RadioButton1, *RadioButton2;
   QToolButton *SpeedButton8, *SpeedButton1 = nullptr, *SpeedButton3 = nullptr, *SpeedButton2;

@@ -7,11 +7,11 @@
 // Controls: Label1, Button0..Button9 (the groups), Button12 "ส่งทั้งหมด", Button10 "Refresh",
 // Button11 "เลิก".
 #include "platform/db.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 class QPushButton;
 
-class Tall_kitchen : public registers::ActivatingWindow {
+class Tall_kitchen : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   explicit Tall_kitchen(QWidget *parent = nullptr);

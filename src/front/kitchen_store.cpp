@@ -93,17 +93,6 @@ QStringList tableFilterEntries(db::Connection &conn) {
   return out;
 }
 
-QStringList groupNamesByPosition(db::Connection &conn) {
-  QStringList out;
-  db::Query q(conn, QStringLiteral("select food_name from menu_food order by food_no"));
-  q.open();
-  while (!q.eof() && out.size() < 10) {
-    out << q.str(QStringLiteral("food_name"));
-    q.next();
-  }
-  return out;
-}
-
 QString groupName(db::Connection &conn, int n) {
   return conn.scalar(QStringLiteral("select food_name from menu_food where food_no = :pfood_no"), {{":pfood_no", n}})
       .toString();

@@ -51,9 +51,8 @@ ListSql linesSql(const db::Dialect &d, ListKind kind, const LineFilter &f, int s
 // and state) in ascending order.
 QStringList tableFilterEntries(db::Connection &conn);
 
-// The names of the groups by position: food_name of at most ten menu_food rows in food_no order.
-QStringList groupNamesByPosition(db::Connection &conn);
-// The name of group n by value (empty when there is no such row).
+// The name of group n by value (empty when there is no such row); by position the names are
+// shop::loadGroupNames.
 QString groupName(db::Connection &conn, int n);
 
 // The number of lines of group n waiting to be sent (state "0") on open bills of the ordering
