@@ -100,7 +100,20 @@ void TMAIN::buildMenus() {
     a->setObjectName(name);
     registerItem(a);
     apply(a, flags);
-    if (slot) connect(a, &QAction::triggered, this, slot);
+    // The item is remembered while its handler runs, so that the window it opens knows which
+    // item (and so which user levels) it belongs to.
+    if (slot)
+      connect(a, &QAction::triggered, this, [this, slot, name] {
+        const QString outer = openingItem_;
+        openingItem_ = name;
+        try {
+          (this->*slot)();
+        } catch (...) {
+          openingItem_ = outer;
+          throw;
+        }
+        openingItem_ = outer;
+      });
     return a;
   };
 

@@ -21,6 +21,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMetaObject>
+#include <QSet>
 
 std::function<void()> &TMAIN::terminateHook() {
   static std::function<void()> hook = [] { QCoreApplication::exit(0); };
@@ -136,6 +138,8 @@ void TMAIN::LockMenus() {
 }
 
 void TMAIN::showChild(QWidget *w) {
+  if (!openingItem_.isEmpty() && w->property("velmora_menu_item").toString().isEmpty())
+    w->setProperty("velmora_menu_item", openingItem_);
   QMdiSubWindow *sub = mdi_->addSubWindow(w);
   sub->setAttribute(Qt::WA_DeleteOnClose, true);
   sub->setWindowTitle(w->windowTitle());
@@ -155,6 +159,46 @@ void TMAIN::restoreChild(QWidget *w) {
   frame->raise();
   if (auto *sub = qobject_cast<QMdiSubWindow *>(frame)) mdi_->setActiveSubWindow(sub);
   else w->activateWindow();
+}
+
+QString TMAIN::openingItemOf(const QWidget *w) { return w ? w->property("velmora_menu_item").toString() : QString(); }
+
+bool TMAIN::itemUsable(const QString &name) const {
+  const QAction *a = item(name);
+  if (!a || !a->isEnabled()) return false;
+  // Up the menus that hold it: a disabled menu makes every item in it unreachable.
+  QList<const QAction *> todo{a};
+  QSet<const QAction *> seen;
+  while (!todo.isEmpty()) {
+    const QAction *cur = todo.takeFirst();
+    if (seen.contains(cur)) continue;
+    seen.insert(cur);
+    if (!cur->isEnabled()) return false;
+    for (QObject *o : cur->associatedObjects())
+      if (auto *m = qobject_cast<QMenu *>(o)) todo << m->menuAction();
+  }
+  return true;
+}
+
+void TMAIN::applyUserToWindows() {
+  for (QMdiSubWindow *sub : mdi_->subWindowList()) {
+    QWidget *w = sub->widget();
+    if (!w) continue;
+    const QString name = openingItemOf(w);
+    if (!name.isEmpty() && !itemUsable(name)) {
+      // Not the new user's: closed, or read-only when it will not close.
+      if (!sub->close()) {
+        w->setEnabled(false);
+        w->setProperty("velmora_locked_by_level", true);
+      }
+      continue;
+    }
+    if (w->property("velmora_locked_by_level").toBool()) {
+      w->setEnabled(true);
+      w->setProperty("velmora_locked_by_level", false);
+    }
+    QMetaObject::invokeMethod(w, "userChanged", Qt::DirectConnection);
+  }
 }
 
 QString TMAIN::backupTargetPath() const {

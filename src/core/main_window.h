@@ -35,6 +35,15 @@ public:
   void showChild(QWidget *w);
   // Brings an open child window back to normal size.
   void restoreChild(QWidget *w);
+  // After a login or logout: every child window opened by a menu item that the user logged in now
+  // could not use is closed (or, if it refuses to close, made read-only until a user who may use
+  // it logs in); the windows that stay are told through their slot userChanged(), when they have
+  // one, so that rights they keep are taken from the user logged in now.
+  void applyUserToWindows();
+  // The menu item a child window was opened from (empty when it was not opened from the menu).
+  static QString openingItemOf(const QWidget *w);
+  // True when the item and every menu above it are enabled.
+  bool itemUsable(const QString &name) const;
 
   // Ends the program. With askBackup the shutdown questions and the backup come first.
   void endProgram(bool askBackup);
@@ -164,5 +173,6 @@ private:
   QHash<QString, QAction *> items_;
   QHash<QString, QMenu *> menus_;
   bool closing_ = false;
+  QString openingItem_;        // the menu item whose handler is running
   friend struct MainMenuBuilder;
 };

@@ -180,6 +180,13 @@ front::ScreenSettings Tfood_wide::screenSettings() const {
   return s;
 }
 
+void Tfood_wide::userChanged() {
+  model_.loginLevel = globals().login_level;
+  edit_allowed = model_.supervisorLevel();
+  Panel20->hide();
+  applyStates();
+}
+
 void Tfood_wide::FormActivate() {
   if (!firstActivation_) return;
   guardEvent([this] {

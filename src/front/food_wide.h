@@ -163,6 +163,9 @@ public:
   QTimer *Timer1 = nullptr;
 
 public Q_SLOTS:
+  // Another user logged in or out (the main window tells its windows): the supervisor rights and
+  // any unlock belong to the user logged in now.
+  void userChanged();
   void FormCreate();
   void FormActivate() override;
   void FormClose();

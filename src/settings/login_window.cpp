@@ -331,6 +331,7 @@ void Tpasswd_full::Button1Click() {
     Button2->setFocus(Qt::OtherFocusReason);
   });
   levels::applyMenus(g.MAIN, levels::columnForLevel(g.login_level));
+  if (g.MAIN) g.MAIN->applyUserToWindows();
   if (g.login_level == 1) {
     Panel2->show();
     buttonsNormal();
@@ -356,6 +357,8 @@ void Tpasswd_full::Button3Click() {
   g.login_name.clear();
   g.login_staff_no.clear();
   g.login_staff_name.clear();
+  // Nothing the logged-out user opened stays usable.
+  if (g.MAIN) g.MAIN->applyUserToWindows();
   settings::closeForm(this);
 }
 

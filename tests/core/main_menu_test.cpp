@@ -3,6 +3,7 @@
 // its window, the four single document-entry windows, help items and the hidden tools.
 #include "settings/settings_test_util.h"
 
+#include "front/food_wide.h"
 #include "platform/shell.h"
 #include "platform/textfile.h"
 
@@ -10,7 +11,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <set>
 
 using namespace settest;
@@ -368,6 +372,51 @@ TEST_F(MainMenuTest, AFailedLoginAfterAGoodOneLeavesEveryWorkingMenuDisabled) {
   EXPECT_FALSE(w->findChild<QWidget *>("Panel2")->isVisible());
   EXPECT_TRUE(reachable(*m.main, "mmlogin1"));
   EXPECT_TRUE(reachable(*m.main, "N19"));
+}
+
+// Windows follow the user logged in now: at a logout or another user's login every window that
+// user could not open from the menu closes, and the windows that stay take their rights from the
+// new user.
+TEST_F(MainMenuTest, WindowsTheNextUserCouldNotOpenCloseAtLogoutAndLogin) {
+  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
+  addUser(*shop, "boss", "b-pass", 1, "S01", QStringLiteral("เจ้าของ"));
+  addUser(*shop, "counter", "c-pass", 5, "S01", QStringLiteral("หน้าร้าน"));
+  Dialogs d;
+  Main m;
+  login(m, "boss", "b-pass");
+  m.choose("N28");   // the staff register
+  QPointer<QWidget> staff = windows::instance("TRef_Sale_Sql");
+  ASSERT_TRUE(staff);
+  m.choose("mmpos");   // the ordering screen
+  QPointer<QWidget> screen = windows::instance("Tfood_wide");
+  ASSERT_TRUE(screen);
+  settle();
+  EXPECT_TRUE(static_cast<Tfood_wide *>(screen.data())->edit_allowed);
+  // A new staff row begun by the administrator.
+  click(staff, "SpeedButton1");
+  type(staff, "DBEdit1", "Z99");
+
+  // The counter user (level 5) may sell but not keep registers.
+  login(m, "counter", "c-pass");
+  settle();
+  EXPECT_FALSE(staff) << "the staff register stayed open for level 5";
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(screen->isEnabled());
+  EXPECT_FALSE(static_cast<Tfood_wide *>(screen.data())->edit_allowed);
+
+  // After the logout nothing but the login and help stays usable.
+  logout(m);
+  EXPECT_FALSE(screen);
+  EXPECT_EQ(shop->scalar("select count(*) from sale where sale_no = 'Z99'").toInt(), 0);
+  for (QMdiSubWindow *sub : m->mdiArea()->subWindowList()) {
+    const QString item = TMAIN::openingItemOf(sub->widget());
+    EXPECT_TRUE(item.isEmpty() || m->itemUsable(item)) << item.toStdString();
+  }
+
+  // Logged in again as the administrator, the register opens and saves as before.
+  login(m, "boss", "b-pass");
+  m.choose("N28");
+  EXPECT_TRUE(windows::instance("TRef_Sale_Sql"));
 }
 
 TEST_F(MainMenuTest, LevelFiveThenOneLeavesTheTableItemsAndServiceEntryEnabled) {
