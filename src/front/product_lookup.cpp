@@ -72,7 +72,9 @@ std::vector<ProductListRow> searchProducts(db::Connection &conn, const QString &
     const QString fn = conn.engine() == db::Engine::Odbc ? QStringLiteral("substring") : QStringLiteral("substr");
     q.setSql(QStringLiteral("select pro_no, pro_name, pro_group from product where ") + fn +
              QStringLiteral("(pro_name, 1, :plen) = :ppro_name order by pro_name"));
-    q.bind(":plen", int(text.size()));
+    // substr counts characters (code points) on every engine, QString::size() UTF-16 units: an
+    // emoji is one character but two units.
+    q.bind(":plen", int(text.toUcs4().size()));
     q.bind(":ppro_name", text);
   } else {
     q.setSql(QStringLiteral("select pro_no, pro_name, pro_group from product where pro_no = :ppro_no order by pro_no"));

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
 
@@ -64,9 +65,16 @@ std::optional<QString> readCp874(const QString &path) {
 }
 
 QString readStartFile(const QString &path) {
-  auto t = readCp874(path);
-  if (!t) throw AppError(QStringLiteral("ไม่สามารถอ่านแฟ้ม ") + path);
-  return t->trimmed();
+  // A start file is a short line of text: a FIFO would hold the start for ever, a device such as
+  // /dev/zero (or a link to one) never ends, and a large file is no start file either.
+  const QFileInfo fi(path);
+  if (!fi.isFile() || fi.size() > kStartFileLimit)
+    throw AppError(QStringLiteral("ไม่สามารถอ่านแฟ้ม ") + path);
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw AppError(QStringLiteral("ไม่สามารถอ่านแฟ้ม ") + path);
+  const QByteArray bytes = f.read(kStartFileLimit + 1);
+  if (bytes.size() > kStartFileLimit) throw AppError(QStringLiteral("ไม่สามารถอ่านแฟ้ม ") + path);
+  return fromCp874(bytes).trimmed();
 }
 
 static bool writeBytes(const QString &path, const QByteArray &bytes) {

@@ -15,7 +15,9 @@ QString fromCp874(const QByteArray &bytes);
 // Reads a whole file; nullopt when it is missing or unreadable.
 std::optional<QString> readCp874(const QString &path);
 // The text of a start file with the blanks and line breaks around it removed; raises AppError
-// with a Thai message naming the file when it cannot be read.
+// with a Thai message naming the file when it cannot be read, is not a regular file (a FIFO, a
+// device, a link to one) or is longer than kStartFileLimit bytes.
+inline constexpr qint64 kStartFileLimit = 4096;
 QString readStartFile(const QString &path);
 // Writes (replacing) the file as code page 874; every line ends with CR LF, the last one too.
 // The folder is not created. Returns false when the file could not be written (an old file stays).

@@ -1,10 +1,13 @@
 #include "widgets/boxes.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QValidator>
+#include <algorithm>
 
 namespace widgets {
 
@@ -15,12 +18,39 @@ void setComboText(QComboBox *box, const QString &text) {
 }
 
 namespace {
+// Typing into a full box is refused; a paste (or a typed run) longer than the room left is cut to
+// the room, so the box never loses what it held. A value the window sets (a stored row shown while
+// the box has no focus) is shown whole, and a longer one may still be shortened.
 class TypingLimit : public QValidator {
 public:
-  TypingLimit(QObject *parent, int length) : QValidator(parent), length_(length) {}
-  State validate(QString &input, int &) const override { return input.size() <= length_ ? Acceptable : Invalid; }
+  TypingLimit(QLineEdit *box, int length) : QValidator(box), box_(box), last_(box->text()), length_(length) {
+    // The box's text before an edit: while an edit is validated the box already reports the new one.
+    connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { last_ = t; });
+  }
+  State validate(QString &input, int &pos) const override {
+    if (input.size() <= length_) return Acceptable;
+    const QString old = last_;
+    if (input.size() <= old.size()) return Acceptable;
+    if (!box_ || !(box_->hasFocus() || QApplication::activePopupWidget())) return Invalid;
+    // The edit replaced a part of the old text with the run that ends at the cursor.
+    int head = 0;
+    while (head < old.size() && head < input.size() && old[head] == input[head]) ++head;
+    head = std::min(head, int(pos));
+    int tail = 0;
+    while (tail < old.size() - head && tail < input.size() - head &&
+           old[old.size() - 1 - tail] == input[input.size() - 1 - tail])
+      ++tail;
+    const QString run = input.mid(head, input.size() - head - tail);
+    const int room = length_ - (input.size() - int(run.size()));
+    if (room <= 0) return Invalid;
+    input = input.left(head) + run.left(room) + input.right(tail);
+    pos = head + std::min(room, int(run.size()));
+    return Acceptable;
+  }
 
 private:
+  QPointer<QLineEdit> box_;
+  QString last_;
   int length_;
 };
 } // namespace

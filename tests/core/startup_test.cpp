@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -139,7 +140,25 @@ TEST(Startup, MissingOrBrokenStartFilesShowTheErrorBoxAndLock) {
       {"no App_Cash.txt", [](TestShop &s) { QFile::remove(s.file("App_Cash.txt")); }, "App_Cash.txt"},
       {"no control file", [](TestShop &s) { QFile::remove(s.file("data_control.abs")); }, "data_control.abs"},
       {"control file is not a database",
-       [](TestShop &s) { textfile::writeCp874(s.file("data_control.abs"), "garbage garbage garbage garbage"); }, ""},
+       [](TestShop &s) { textfile::writeCp874(s.file("data_control.abs"), "garbage garbage garbage garbage"); },
+       QStringLiteral("ไม่สามารถอ่านแฟ้มควบคุม ")},
+      {"app_path.txt is a FIFO",
+       [](TestShop &s) {
+         QFile::remove(s.file("app_path.txt"));
+         ASSERT_EQ(::mkfifo(QFile::encodeName(s.file("app_path.txt")).constData(), 0600), 0);
+       },
+       "app_path.txt"},
+      {"App_Database.txt links to /dev/zero",
+       [](TestShop &s) {
+         QFile::remove(s.file("App_Database.txt"));
+         ASSERT_TRUE(QFile::link("/dev/zero", s.file("App_Database.txt")));
+       },
+       "App_Database.txt"},
+      {"App_Cash.txt of a megabyte",
+       [](TestShop &s) { textfile::writeCp874(s.file("App_Cash.txt"), QString(1 << 20, QLatin1Char('0'))); },
+       "App_Cash.txt"},
+      {"empty control file", [](TestShop &s) { textfile::writeCp874(s.file("data_control.abs"), ""); },
+       QStringLiteral("ไม่สามารถอ่านแฟ้มควบคุม ")},
       {"database file missing", [](TestShop &s) { QFile::remove(s.file("Velmora.s3db")); }, "Velmora.s3db"},
       {"settings table missing", [](TestShop &s) { s.exec("drop table tavinsys"); }, "tavinsys"},
   };
