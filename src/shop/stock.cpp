@@ -25,4 +25,24 @@ double stockBalance(db::Connection &conn, const QString &proNo, const QString &c
   return stockMovement(conn, proNo);
 }
 
+QHash<QString, double> stockMovements(db::Connection &conn) {
+  QHash<QString, double> out;
+  auto add = [&](const QString &table, int stkPost, double sign) {
+    db::Query q(conn);
+    q.add(QStringLiteral("select pro_no, sum(pro_qty) as s_qty from ") + table +
+          QStringLiteral(" where stk_post = :pstk_post group by pro_no"));
+    q.bind(":pstk_post", stkPost);
+    q.open();
+    while (!q.eof()) {
+      bool ok = false;
+      const double d = q.value("s_qty").toDouble(&ok);
+      out[q.str("pro_no").toLower()] += sign * (ok ? d : 0.0);
+      q.next();
+    }
+  };
+  add(QStringLiteral("order1"), 2, 1.0);
+  add(QStringLiteral("invoice1"), 1, -1.0);
+  return out;
+}
+
 } // namespace shop

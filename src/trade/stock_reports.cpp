@@ -8,6 +8,7 @@
 #include "platform/number_mask.h"
 #include "platform/textfile.h"
 #include "settings/form_util.h"
+#include "shop/stock.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,26 +66,10 @@ QDateEdit *picker(QWidget *parent, const char *name) {
 }
 } // namespace
 
-void MovementSums::load(db::Connection &conn) {
-  auto sums = [&](const QString &table, int stkPost, QHash<QString, double> &out) {
-    out.clear();
-    db::Query q(conn);
-    q.add(QStringLiteral("select pro_no, sum(pro_qty) as s_qty from ") + table +
-          QStringLiteral(" where stk_post = :pstk_post group by pro_no"));
-    q.bind(":pstk_post", stkPost);
-    q.open();
-    while (!q.eof()) {
-      out[q.str("pro_no").toLower()] += registers::variantNumber(q.value("s_qty"));
-      q.next();
-    }
-  };
-  sums(QStringLiteral("order1"), 2, received);
-  sums(QStringLiteral("invoice1"), 1, sold);
-}
+void MovementSums::load(db::Connection &conn) { movement = shop::stockMovements(conn); }
 
 double MovementSums::onHand(const QString &proNo, double proTotal) const {
-  const QString k = proNo.toLower();
-  return proTotal + received.value(k, 0.0) - sold.value(k, 0.0);
+  return proTotal + movement.value(proNo.toLower(), 0.0);
 }
 
 void RowSetModel::setRows(report::RowSet rows) {
@@ -101,8 +86,8 @@ QVariant RowSetModel::data(const QModelIndex &i, int role) const {
   const QVariant v = rows_.at(i.row(), f);
   if (role == Qt::TextAlignmentRole && !c.mask.isEmpty()) return int(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
-  if (!c.mask.isEmpty()) return numfmt::formatFloat(registers::variantNumber(v), c.mask);
-  if (v.typeId() == QMetaType::Double) return registers::numberText(v.toDouble());
+  if (!c.mask.isEmpty()) return numfmt::formatFloat(widgets::variantNumber(v), c.mask);
+  if (v.typeId() == QMetaType::Double) return widgets::numberText(v.toDouble());
   return v.toString();
 }
 
@@ -122,7 +107,7 @@ using report::Align;
 
 // ====================================================================== stock card
 
-TrStock_Card::TrStock_Card(QWidget *parent) : registers::ActivatingWindow(parent), QuickRep1(QStringLiteral("TrStock_Card")) {
+TrStock_Card::TrStock_Card(QWidget *parent) : widgets::ActivatingWindow(parent), QuickRep1(QStringLiteral("TrStock_Card")) {
   setObjectName(QStringLiteral("TrStock_Card"));
   setWindowTitle(QStringLiteral("รายงานสินค้าและวัตถุดิบ "));
   setPlacement(Placement::TopLeft, QPoint(2, 2));
@@ -150,12 +135,12 @@ TrStock_Card::TrStock_Card(QWidget *parent) : registers::ActivatingWindow(parent
   g->addWidget(Label4, 1, 3);
   root->addLayout(g);
   auto *bar = new QHBoxLayout;
-  SpeedButton1 = registers::toolButton(this, "SpeedButton1", QStringLiteral("ประมวลผล"), bar);
-  SpeedButton4 = registers::toolButton(this, "SpeedButton4", QStringLiteral("ดู"), bar);
-  SpeedButton3 = registers::toolButton(this, "SpeedButton3", QStringLiteral("พิมพ์"), bar);
+  SpeedButton1 = widgets::toolButton(this, "SpeedButton1", QStringLiteral("ประมวลผล"), bar);
+  SpeedButton4 = widgets::toolButton(this, "SpeedButton4", QStringLiteral("ดู"), bar);
+  SpeedButton3 = widgets::toolButton(this, "SpeedButton3", QStringLiteral("พิมพ์"), bar);
   Button_CSV = trade::button(this, "Button_CSV", QStringLiteral("Export CSV"));
   bar->addWidget(Button_CSV);
-  SpeedButton2 = registers::toolButton(this, "SpeedButton2", QStringLiteral("เลิก"), bar);
+  SpeedButton2 = widgets::toolButton(this, "SpeedButton2", QStringLiteral("เลิก"), bar);
   bar->addStretch(1);
   root->addLayout(bar);
   root->addStretch(1);
@@ -201,7 +186,7 @@ TrStock_Card::~TrStock_Card() {
 void TrStock_Card::closeEvent(QCloseEvent *e) {
   if (memory_db_.isOpen()) QSqlQuery(memory_db_).exec(QStringLiteral("drop table if exists stock"));
   conn_.close();
-  registers::ActivatingWindow::closeEvent(e);
+  widgets::ActivatingWindow::closeEvent(e);
 }
 
 void TrStock_Card::FillProductList() {
@@ -496,18 +481,18 @@ void TrStock_Card::Button_CSVClick() {
 
 // ====================================================================== reorder report
 
-TPoint::TPoint(QWidget *parent) : registers::ActivatingWindow(parent), QPoint(QStringLiteral("TPoint")) {
+TPoint::TPoint(QWidget *parent) : widgets::ActivatingWindow(parent), QPoint(QStringLiteral("TPoint")) {
   setObjectName(QStringLiteral("TPoint"));
   setWindowTitle(QStringLiteral(" รายงานสินค้าถึงจุดสั่งซื้อ"));
   setPlacement(Placement::TopLeft, ::QPoint(5, 5));
   auto *root = new QVBoxLayout(this);
-  RadioGroup1 = new registers::RadioGroup(this, "RadioGroup1", QStringLiteral("  จัดเรียงลำดับโดย  "),
+  RadioGroup1 = new widgets::RadioGroup(this, "RadioGroup1", QStringLiteral("  จัดเรียงลำดับโดย  "),
                                           {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")});
   RadioGroup1->setItemIndex(0);
   root->addWidget(RadioGroup1);
   auto *bar = new QHBoxLayout;
-  SpeedButton1 = registers::toolButton(this, "SpeedButton1", QStringLiteral("&รายงาน"), bar);
-  SpeedButton2 = registers::toolButton(this, "SpeedButton2", QStringLiteral("เ&ลิก"), bar);
+  SpeedButton1 = widgets::toolButton(this, "SpeedButton1", QStringLiteral("&รายงาน"), bar);
+  SpeedButton2 = widgets::toolButton(this, "SpeedButton2", QStringLiteral("เ&ลิก"), bar);
   bar->addStretch(1);
   root->addLayout(bar);
   connect(SpeedButton1, &QToolButton::clicked, this, &TPoint::SpeedButton1Click);
@@ -542,7 +527,7 @@ TPoint::TPoint(QWidget *parent) : registers::ActivatingWindow(parent), QPoint(QS
 
 void TPoint::closeEvent(QCloseEvent *e) {
   conn_.close();
-  registers::ActivatingWindow::closeEvent(e);
+  widgets::ActivatingWindow::closeEvent(e);
 }
 
 void TPoint::LoadMovementSums() { sums_.load(conn_); }
@@ -588,17 +573,17 @@ const SearchKind kKinds[6] = {{"ชื่อสินค้า ที่ต้�
 } // namespace
 
 Texport_product::Texport_product(QWidget *parent)
-    : registers::ActivatingWindow(parent), QuickRep1(QStringLiteral("Texport_product")) {
+    : widgets::ActivatingWindow(parent), QuickRep1(QStringLiteral("Texport_product")) {
   setObjectName(QStringLiteral("Texport_product"));
   setWindowTitle(QStringLiteral(" ทะเบียนสินค้า"));
   setPlacement(Placement::TopLeft, ::QPoint(15, 5));
   auto *root = new QVBoxLayout(this);
   auto *top = new QHBoxLayout;
-  RadioGroup1 = new registers::RadioGroup(this, "RadioGroup1", QStringLiteral(" ค้นหาโดย "),
+  RadioGroup1 = new widgets::RadioGroup(this, "RadioGroup1", QStringLiteral(" ค้นหาโดย "),
                                           {QStringLiteral("1. ชื่อ"), QStringLiteral("2. ส่วนของชื่อ"), QStringLiteral("3. รหัส"),
                                            QStringLiteral("4. ส่วนของรหัส"), QStringLiteral("5. กลุ่ม"),
                                            QStringLiteral("6. ทั้งหมด")});
-  RadioGroup2 = new registers::RadioGroup(this, "RadioGroup2", QStringLiteral(" จัด เรียงโดย  "),
+  RadioGroup2 = new widgets::RadioGroup(this, "RadioGroup2", QStringLiteral(" จัด เรียงโดย  "),
                                           {QStringLiteral("ชื่อ"), QStringLiteral("รหัส"), QStringLiteral("กลุ่ม")});
   RadioGroup2->setItemIndex(0);
   top->addWidget(RadioGroup1);
@@ -613,8 +598,8 @@ Texport_product::Texport_product(QWidget *parent)
   search->addWidget(Edit1);
   search->addWidget(Button3);
   auto *bar = new QHBoxLayout;
-  SpeedButton8 = registers::toolButton(this, "SpeedButton8", QStringLiteral("พิมพ์"), bar);
-  SpeedButton2 = registers::toolButton(this, "SpeedButton2", QStringLiteral("เลิก"), bar);
+  SpeedButton8 = widgets::toolButton(this, "SpeedButton8", QStringLiteral("พิมพ์"), bar);
+  SpeedButton2 = widgets::toolButton(this, "SpeedButton2", QStringLiteral("เลิก"), bar);
   search->addLayout(bar);
   Button1 = trade::button(this, "Button1", QStringLiteral("Export CSV ข้อมูลสินค้าทั้งหมด"));
   Button2 = trade::button(this, "Button2", QStringLiteral("Export ข้อมูลไปพิมพ์บาร์โค๊ด"));
@@ -646,7 +631,7 @@ Texport_product::Texport_product(QWidget *parent)
   root->addWidget(DBGrid2, 1);
   setMinimumSize(900, 520);
 
-  auto *keys = new registers::EnterKeys(this);
+  auto *keys = new widgets::EnterKeys(this);
   keys->on(Edit1, [this] { Button3->setFocus(); });
   connect(Button3, &QPushButton::clicked, this, &Texport_product::Button3Click);
   connect(SpeedButton8, &QToolButton::clicked, this, &Texport_product::SpeedButton8Click);
@@ -655,7 +640,7 @@ Texport_product::Texport_product(QWidget *parent)
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { settings::closeForm(this); });
   connect(DBGrid2, &QTableView::clicked, this, &Texport_product::DBGrid2CellClick);
   connect(DBGrid2, &QTableView::doubleClicked, this, &Texport_product::DBGrid2DblClick);
-  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this](int i) {
+  connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this](int i) {
     if (i < 0 || i > 5) return;
     Label1->setText(QString::fromUtf8(kKinds[i].label));
     SpeedButton8->setEnabled(true);
@@ -703,7 +688,7 @@ Texport_product::Texport_product(QWidget *parent)
 
 void Texport_product::closeEvent(QCloseEvent *e) {
   conn_.close();
-  registers::ActivatingWindow::closeEvent(e);
+  widgets::ActivatingWindow::closeEvent(e);
 }
 
 void Texport_product::FormActivate() {

@@ -10,7 +10,7 @@
 // created. The stock card counts lines by the kind digit of their document number instead.
 #include "platform/db.h"
 #include "platform/report/report.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -27,9 +27,9 @@ class QToolButton;
 
 namespace trade {
 
-// Per product (code in lower case): stock-in less sold quantities.
+// The stock movement of every product, read once (shop::stockMovements).
 struct MovementSums {
-  QHash<QString, double> received, sold;
+  QHash<QString, double> movement;
   void load(db::Connection &conn);
   double onHand(const QString &proNo, double proTotal) const;
 };
@@ -56,7 +56,7 @@ private:
 
 } // namespace trade
 
-class TrStock_Card : public registers::ActivatingWindow {
+class TrStock_Card : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   explicit TrStock_Card(QWidget *parent = nullptr);
@@ -103,11 +103,11 @@ private:
   QString of_name_, of_taxid_;
 };
 
-class TPoint : public registers::ActivatingWindow {
+class TPoint : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   explicit TPoint(QWidget *parent = nullptr);
-  registers::RadioGroup *RadioGroup1;
+  widgets::RadioGroup *RadioGroup1;
   QToolButton *SpeedButton1, *SpeedButton2;
   report::Report QPoint;
   const report::RowSet &products() const { return products_; }
@@ -125,11 +125,11 @@ private:
   report::RowSet products_;
 };
 
-class Texport_product : public registers::ActivatingWindow {
+class Texport_product : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   explicit Texport_product(QWidget *parent = nullptr);
-  registers::RadioGroup *RadioGroup1, *RadioGroup2;
+  widgets::RadioGroup *RadioGroup1, *RadioGroup2;
   QLabel *Label1;
   QLineEdit *Edit1;
   QPushButton *Button3, *Button1, *Button2;
