@@ -76,7 +76,9 @@ QString kindDigit(const QString &haveVat, bool sales) {
 
 void FixedSum::add(double v) { units_ += qint64(std::nearbyint(v * 10000.0)); }
 
-QString money(double v, const QString &mask) { return numfmt::formatFloat(v, mask); }
+QString money(shop::Money v, const QString &mask) {
+  return mask == QLatin1String("##,###,##0.00") ? v.text() : numfmt::formatFloat(v.value(), mask);
+}
 
 // ------------------------------------------------------------------ RowsModel
 

@@ -11,6 +11,7 @@
 // spliced in.
 #include "platform/db.h"
 #include "platform/report/report.h"
+#include "shop/money.h"
 #include "widgets/kit.h"
 
 #include <QAbstractTableModel>
@@ -67,14 +68,16 @@ public:
   void clear() { units_ = 0; }
   void add(double v);
   double value() const { return double(units_) / 10000.0; }
+  shop::Money amount() const { return shop::Money(value()); }
   qint64 units() const { return units_; }
 
 private:
   qint64 units_ = 0;
 };
 
-// An amount as the totals show it ("##,###,##0.00" unless another mask is given).
-QString money(double v, const QString &mask = QStringLiteral("##,###,##0.00"));
+// An amount as the totals show it: the shop's money text ("##,###,##0.00") unless another mask
+// is given.
+QString money(shop::Money v, const QString &mask = QStringLiteral("##,###,##0.00"));
 
 // ------------------------------------------------------------------ the grid
 

@@ -57,9 +57,9 @@ Trepbooking_lock::Trepbooking_lock(QWidget *parent) : ReportWindow(QStringLitera
   RadioGroup2 = addChoice("RadioGroup2", QStringLiteral("  จัดเรียงโดย   "),
                           {QStringLiteral("เลขจอง"), QStringLiteral("เลขห้อง"), QStringLiteral("วันที่จอง")}, 2);
   topRow()->addStretch(1);
-  connect(RadioGroup3, &registers::RadioGroup::changed, this, [this] { showDates(); });
-  connect(RadioGroup2, &registers::RadioGroup::changed, this, [this] { showDates(); });
-  connect(RadioGroup5, &registers::RadioGroup::changed, this, [this](int i) {
+  connect(RadioGroup3, &widgets::RadioGroup::changed, this, [this] { showDates(); });
+  connect(RadioGroup2, &widgets::RadioGroup::changed, this, [this] { showDates(); });
+  connect(RadioGroup5, &widgets::RadioGroup::changed, this, [this](int i) {
     Edit1->setEnabled(i == 1);
     if (i == 1) Edit1->setFocus(Qt::OtherFocusReason);
   });
@@ -167,8 +167,8 @@ Trep_room_status::Trep_room_status(QWidget *parent) : ReportWindow(QStringLitera
     if (i == 0) findChild<QLabel *>("Label2")->setText(QStringLiteral("ระหว่างวันที่"));
     else if (i == 1) findChild<QLabel *>("Label2")->setText(QStringLiteral("ใช้งานวันที่"));
   };
-  for (auto *g : {RadioGroup1, RadioGroup2, RadioGroup3}) connect(g, &registers::RadioGroup::changed, this, label2);
-  connect(RadioGroup5, &registers::RadioGroup::changed, this, [this](int i) {
+  for (auto *g : {RadioGroup1, RadioGroup2, RadioGroup3}) connect(g, &widgets::RadioGroup::changed, this, label2);
+  connect(RadioGroup5, &widgets::RadioGroup::changed, this, [this](int i) {
     findChild<QLabel *>("Label1")->setVisible(i == 1);
     Edit1->setVisible(i == 1);
     if (i == 1) Edit1->setFocus(Qt::OtherFocusReason);

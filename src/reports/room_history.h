@@ -13,7 +13,7 @@ class Trepbooking_lock : public reports::ReportWindow {
 public:
   explicit Trepbooking_lock(QWidget *parent = nullptr);
   report::Report QuickRep1{"Trepbooking_lock.QuickRep1"};
-  registers::RadioGroup *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *RadioGroup5 = nullptr;
+  widgets::RadioGroup *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *RadioGroup5 = nullptr;
   QLineEdit *Edit1 = nullptr;
 
 public Q_SLOTS:
@@ -32,7 +32,7 @@ class Trep_room_status : public reports::ReportWindow {
 public:
   explicit Trep_room_status(QWidget *parent = nullptr);
   report::Report QuickRep1{"Trep_room_status.QuickRep1"};
-  registers::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *RadioGroup5 = nullptr;
+  widgets::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *RadioGroup5 = nullptr;
   QLineEdit *Edit1 = nullptr;
 
 public Q_SLOTS:
