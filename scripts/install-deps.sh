@@ -9,6 +9,7 @@ packages=(
   fonts-thai-tlwg poppler-utils zbar-tools
   libgtest-dev libbenchmark-dev
   postgresql socat
+  mariadb-server libqt6sql6-mysql
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -26,4 +26,18 @@ run_pg "$pgbin/pg_ctl" -D "$pgdir/data" -w -l "$pgdir/server.log" \
   -o "-c listen_addresses='' -k $pgdir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" start >/dev/null
 export VELMORA_TEST_PG="postgresql://velmora@/postgres?host=$pgdir"
 
+# A private MariaDB server for the report over the MySQL protocol (socket only, temporary data).
+mydir=$(mktemp -d /tmp/velmora-my.XXXXXX)
+stop_my() {
+  [ -f "$mydir/pid" ] && kill "$(cat "$mydir/pid")" 2>/dev/null && sleep 1
+  rm -rf "$mydir"
+}
+trap 'stop_my; stop_pg' EXIT
+mariadb-install-db --no-defaults --datadir="$mydir/data" --user="$(id -un)" --auth-root-authentication-method=socket \
+  --skip-test-db >/dev/null 2>&1
+mariadbd --no-defaults --datadir="$mydir/data" --socket="$mydir/sock" --pid-file="$mydir/pid" --skip-networking \
+  --user="$(id -un)" --innodb-flush-log-at-trx-commit=0 --log-error="$mydir/server.log" >/dev/null 2>&1 &
+for _ in $(seq 50); do [ -S "$mydir/sock" ] && break; sleep 0.2; done
+export VELMORA_TEST_MYSQL_SOCKET="$mydir/sock"
+
 ctest --test-dir build -j"$(nproc)" --output-on-failure --timeout 300
