@@ -298,6 +298,13 @@ void ReportWindow::clearRows() {
   updateRowButtons();
 }
 
+void ReportWindow::setRows(report::RowSet rows) {
+  if (model_) model_->setRows(nullptr);
+  rows_ = std::move(rows);
+  if (model_) model_->setRows(&rows_);
+  updateRowButtons();
+}
+
 bool ReportWindow::openQuery1() {
   cancelRequested_ = false;
   cancelled_ = false;

@@ -173,6 +173,8 @@ protected:
   void addCalcField(const QString &name, std::function<QVariant(const FieldReader &)> fn);
   // Picking a day in the from date's calendar sets the to date to the last day of that month.
   void monthEndOnPick();
+  // Shows rows read another way (a server of its own) as the rows of the last processing.
+  void setRows(report::RowSet rows);
   // Empties the rows, the grid and the buttons.
   void clearRows();
 
