@@ -84,6 +84,10 @@ void Tfood_wide::BitBtn2Click() {
     const front::LineSaveResult r =
         front::deleteBillLine(conn_, q_detail->value("auto").toLongLong(), lb, screenSettings());
     front::showMessages(r.messages);
+    if (r.billMoved) {
+      showBillAsItStands(lb.accessory_no, lb.inv_no);
+      return;
+    }
     d->lines = r.lines;
     d->totals = r.totals;
     reopenLines(d->bill.inv_no);

@@ -268,6 +268,11 @@ void Tfood_wide::Button13Click() {
     }, &failure);
     if (!ok) {
       dlg::ShowMessage(front::failureMessage(failure, kReopenFailed));
+      // Reopened or deleted on another workstation: the bill shows as it stands.
+      if (failure.billMoved()) {
+        showBillAsItStands(d->bill.accessory_no.trimmed(), invNo);
+        applyStates();
+      }
       return;
     }
     SetScreenState(4);

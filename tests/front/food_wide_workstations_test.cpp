@@ -95,6 +95,31 @@ TEST_P(FoodWideWorkstations, AHeaderEditOfABillClosedMeanwhileEndsTheEditAndShow
   EXPECT_EQ(shop->scalar("select ref_order from invoice").toString(), "");
 }
 
+TEST_P(FoodWideWorkstations, CashInExponentFormIsRefusedAndTheBillStaysOpen) {
+  SHOP_OR_SKIP(shop);
+  fixture(*shop);
+  Tfood_wide::printHook() = [](Tfood_wide *, int) {};
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  startBill(w, "3");
+  click(w, "Button88");
+  click(w, "BitBtn1");
+  typeEnter(w, "MaskEdit1", "A01");
+  click(w, "Button2");
+  click(w, "Button1");
+  click(w, "Button12");
+  d.clear();
+  type(w, "Edit21", "1e308");
+  payNow(w);
+  ASSERT_FALSE(d.texts().isEmpty());
+  EXPECT_TRUE(d.texts().first().startsWith(front::msgs::numberWrong)) << d.texts().join("|").toStdString();
+  EXPECT_EQ(shop->scalar("select fg_clear from invoice").toString(), "1");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 0);
+  Tfood_wide::printHook() = nullptr;
+}
+
 VELMORA_BOTH_ENGINES(FoodWideWorkstations);
 
 TEST(FoodWideWorkstationsLock, AWriteLockHeldTooLongGivesTheLockMessageAndTheSaveCanBeRepeated) {
