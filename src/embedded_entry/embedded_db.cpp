@@ -130,6 +130,8 @@ void createFile(const QString &path, db::Connection *source) {
   {
     QFile f(temp);
     if (!f.open(QIODevice::WriteOnly)) throw AppError(cannot);
+    // Owner-only, as the main database: it holds the users' password hashes.
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
   try {
     db::Connection c(connString(temp), "embedded_create");

@@ -332,6 +332,7 @@ TEST(Shutdown, ADamagedDatabaseIsNotBackedUpOverTheGoodCopy) {
 TEST(Shutdown, AKilledBackupsTemporaryFileGoesAtTheNextBackupAndCopiesAreOwnerOnly) {
   auto shop = TestShop::make();
   EXPECT_TRUE(ownerOnly(shop->file("Velmora.s3db")));
+  EXPECT_TRUE(ownerOnly(shop->file("data.abs")));
   const QString leftover = shop->file(QStringLiteral("backup/Velmora3.s3db") + sqlitebackup::kTempSuffix);
   {
     QFile f(leftover);
