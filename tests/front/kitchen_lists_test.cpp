@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <map>
 
 namespace {
 
@@ -402,6 +403,34 @@ TEST_P(Kitchen, MenuItemsOpenTheKitchenWindows) {
   main.menu_food_kitchenClick();
   EXPECT_NE(windows::instance("Tall_kitchen"), nullptr);
   for (const char *cls : {"Trep_order_food", "Trep_order_food2", "Tall_kitchen"}) closeWindow(windows::instance(cls));
+}
+
+// The dated list's bill-date rebuild in each dialect, with the dates bound as yyyymmdd.
+TEST(KitchenSql, DatedListRebuildsTheBillDateInTheDialect) {
+  front::kitchen::LineFilter f;
+  f.state = 3;
+  f.dateFrom = "01/02/2569";
+  f.dateTo = "28/02/2569";
+  f.table = "12";
+  using front::kitchen::ListKind;
+  const auto s2 = front::kitchen::linesSql(db::Dialect("2"), ListKind::Dated, f, 2);
+  EXPECT_TRUE(s2.sql.contains("substring(invoice.inv_date,7,4) + substring(invoice.inv_date,4,2) + "
+                              "substring(invoice.inv_date,1,2) between :pdate1 and :pdate2"))
+      << s2.sql.toStdString();
+  EXPECT_FALSE(s2.sql.contains("fg_send ="));   // every state
+  EXPECT_TRUE(s2.sql.endsWith("order by invoice1.inv_time, invoice1.auto"));
+  const auto s3 = front::kitchen::linesSql(db::Dialect("3"), ListKind::Dated, f, 0);
+  EXPECT_TRUE(s3.sql.contains("substr(invoice.inv_date,7,4) || substr(invoice.inv_date,4,2) || "
+                              "substr(invoice.inv_date,1,2)"));
+  const auto s1 = front::kitchen::linesSql(db::Dialect("1"), ListKind::Dated, f, 1);
+  EXPECT_TRUE(s1.sql.contains("concat(substring(invoice.inv_date,7,4), "));
+  std::map<QString, QVariant> binds(s3.params.begin(), s3.params.end());
+  EXPECT_EQ(binds[":pdate1"].toString(), "25690201");
+  EXPECT_EQ(binds[":pdate2"].toString(), "25690228");
+  EXPECT_EQ(binds[":paccessory_no"].toString(), "12");
+  EXPECT_EQ(binds[":pinv_type"].toString(), "2");
+  // Only the sort columns and the dialect's fragments are spliced; the table never is.
+  EXPECT_FALSE(s3.sql.contains("'12'"));
 }
 
 // ---------------------------------------------------------------------------------------------
