@@ -214,6 +214,7 @@ void KitchenList::build() {
   auto tool = [this, bar](const QString &name, const QString &caption) {
     auto *b = widgets::toolButton(this, name, caption, bar);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setFocusPolicy(Qt::StrongFocus);   // no box to type in here: the keys reach the buttons
     return b;
   };
   SpeedButton8 = tool(QStringLiteral("SpeedButton8"), dated ? QStringLiteral("พิมพ์/รายงาน") : QStringLiteral("ดูรายงาน"));
