@@ -26,7 +26,7 @@ bool writeCp874Lines(const QString &path, const QStringList &lines);
 bool writeCp874(const QString &path, const QString &text);
 
 // Joins the application folder (with its trailing separator, "\" or "/") and a relative name
-// written with "\" as the original layouts do.
+// written with "\" as the start files of older installations are.
 QString appFile(const QString &appPath, const QString &relative);
 
 } // namespace textfile
