@@ -7,6 +7,10 @@
 #include "front/product_lookup.h"
 #include "registers/product_register.h"
 
+#include "platform/shell.h"
+
+#include <QDir>
+#include <QFile>
 #include <QTableView>
 
 using namespace tradetest;
@@ -358,5 +362,99 @@ TEST_P(InstockTest, SupervisorUnlockForLineEdit) {
 }
 
 VELMORA_BOTH_ENGINES(InstockTest);
+
+} // namespace
+
+namespace {
+
+class InstockSearchTest : public ShopTest {};
+
+TEST_P(InstockSearchTest, SearchByNameThenBrowseOnInNumberOrder) {
+  SHOP_OR_SKIP(shop);
+  basicShop(*shop);
+  addSupplier(*shop, "S0002", QStringLiteral("กาญจนาพาณิชย์"));
+  addSupplier(*shop, "S0003", QStringLiteral("กานดาค้าส่ง"));
+  Dialogs d;
+  Main m;
+  login(m, "boss", "boss-pw");
+  Tinstock *w = openInstock(m);
+  ASSERT_NE(w, nullptr);
+  for (const char *s : {"S0003", "S0001", "S0002"}) newDocument(w, s);
+  EXPECT_EQ(w->count(), 3);
+  click(w, "SpeedButton5");
+  EXPECT_FALSE(w->Panel2->isVisibleTo(w));
+  w->RadioGroup3->setItemIndex(2);
+  EXPECT_EQ(w->Label13->text(), QStringLiteral("ค้นหาชื่อลูกค้า"));
+  type(w, "Edit15", QStringLiteral("กา"));
+  click(w, "Button25");
+  auto *grid = w->findChild<QTableView *>("DBGrid4");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->model()->rowCount(), 2);
+  // Sorted by name: กาญจนา (PURC3000003) before กานดา (PURC3000001).
+  EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "PURC3000003");
+  EXPECT_EQ(grid->model()->index(1, 0).data().toString(), "PURC3000001");
+  click(w, "Button6");
+  EXPECT_TRUE(w->Panel2->isVisibleTo(w));
+  EXPECT_EQ(w->DBEdit2->text(), "PURC3000003");
+  EXPECT_EQ(w->position(), 2);
+  click(w, "Button18");
+  EXPECT_EQ(w->DBEdit2->text(), "PURC3000002");
+  // An empty search box lists nothing.
+  click(w, "SpeedButton5");
+  click(w, "Button25");
+  EXPECT_EQ(d.last(), QStringLiteral("ไม่มีรายการค้นหา..."));
+  click(w, "Button6");
+}
+
+TEST_P(InstockSearchTest, SaleLinesTakeTheQuantityPriceLevelAndHelpOpensForPurchases) {
+  SHOP_OR_SKIP(shop);
+  basicShop(*shop);
+  addCustomer(*shop, "C0001", QStringLiteral("ลูกค้าประจำ"));
+  shop->exec("update product set pro_total = 100");
+  Dialogs d;
+  Main m;
+  login(m, "boss", "boss-pw");
+  Tinstock *w = openInstockKind(1);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->kind(), 1);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral(" ขายโดยภาษีเหมาจ่าย.. "));
+  newDocument(w, "C0001");
+  click(w, "BitBtn1");
+  type(w, "MaskEdit1", "P1");
+  enter(w, "MaskEdit1");
+  // Scale levels of the shipped row: 0, 10, 50, 100, 500; 12 reaches the second level.
+  type(w, "Edit5", "12");
+  enter(w, "Edit5");
+  EXPECT_EQ(text(w, "Edit10"), "19");
+  click(w, "Button2");
+  EXPECT_EQ(shop->scalar("select unit_price from invoice1").toDouble(), 19);
+  click(w, "Button1");
+  // Help opens nothing for sales, the stock-in video for purchases.
+  ASSERT_TRUE(QDir(shop->appPath()).mkpath("help_Brenholm"));
+  QFile video(shop->appPath() + "help_Brenholm/bh_in_stock.mp4");
+  ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+  video.close();
+  shell::setStartFolder(shop->appPath());
+  QStringList opened;
+  shell::setOpenerForTests([&](const QString &u) {
+    opened << u;
+    return true;
+  });
+  w->Image2Click();
+  EXPECT_TRUE(opened.isEmpty());
+  click(w, "SpeedButton2");
+  settle();
+  Tinstock *p = openInstock(m);
+  p->Image2Click();
+  shell::setOpenerForTests({});
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_TRUE(opened[0].endsWith("bh_in_stock.mp4"));
+  // "เลิก" on the unlock panel withdraws the permission of a supervisor too.
+  EXPECT_TRUE(p->editPermission());
+  p->Button17Click();
+  EXPECT_FALSE(p->editPermission());
+}
+
+VELMORA_BOTH_ENGINES(InstockSearchTest);
 
 } // namespace
