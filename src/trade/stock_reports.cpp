@@ -532,21 +532,23 @@ void TPoint::closeEvent(QCloseEvent *e) {
 
 void TPoint::LoadMovementSums() { sums_.load(conn_); }
 
+void TPoint::LoadProducts() {
+  trade::WaitCursor wait;
+  db::Query q(conn_, RadioGroup1->itemIndex() == 1
+                         ? QStringLiteral("select pro_no, pro_name, pro_rorder, pro_total from product order by pro_name")
+                         : QStringLiteral("select pro_no, pro_name, pro_rorder, pro_total from product order by pro_no"));
+  q.open();
+  products_ = report::RowSet::fromQuery(q);
+  const int f = products_.addField(QStringLiteral("m_pro_total"));
+  for (int r = 0; r < products_.size(); ++r) {
+    const report::Row row(&products_, r);
+    products_.set(r, f, sums_.onHand(row.str("pro_no"), row.num("pro_total")));
+  }
+}
+
 void TPoint::SpeedButton1Click() {
   guardEvent([this] {
-    {
-      trade::WaitCursor wait;
-      db::Query q(conn_, RadioGroup1->itemIndex() == 1
-                             ? QStringLiteral("select pro_no, pro_name, pro_rorder, pro_total from product order by pro_name")
-                             : QStringLiteral("select pro_no, pro_name, pro_rorder, pro_total from product order by pro_no"));
-      q.open();
-      products_ = report::RowSet::fromQuery(q);
-      const int f = products_.addField(QStringLiteral("m_pro_total"));
-      for (int r = 0; r < products_.size(); ++r) {
-        const report::Row row(&products_, r);
-        products_.set(r, f, sums_.onHand(row.str("pro_no"), row.num("pro_total")));
-      }
-    }
+    LoadProducts();
     QPoint.setRows(products_);
     QPoint.preview();
   });

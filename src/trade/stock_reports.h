@@ -115,6 +115,8 @@ public:
 public Q_SLOTS:
   void SpeedButton1Click();
   void LoadMovementSums();
+  // Every product with its stock on hand, in the chosen order (the report's rows).
+  void LoadProducts();
 
 protected:
   void closeEvent(QCloseEvent *e) override;

@@ -1,0 +1,366 @@
+// The trade documents' three hot paths against the same statements run bare through QtSql, in one
+// run, on SQLite and (when a server is given) on PostgreSQL:
+//   - the stock card of one product for one month (opening and period queries, the card's own
+//     in-memory table, the card in date order),
+//   - the reorder report's data (the stock movement of every product, every product with its stock
+//     on hand),
+//   - saving one line, with the header totals, on a purchase of 1,000 lines (one transaction).
+// Prints the median times and the ratios.
+//   trade_bench [folder] [postgresql://user@/db?host=...]
+// folder: a working folder of gen_large_db (default: a small generated shop). With a server, the
+// folder's database is copied there first (the server database must exist and be empty).
+#include "core/program_globals.h"
+#include "large_db.inc"
+#include "front/front_messages.h"
+#include "platform/dialogs.h"
+#include "trade/stock_reports.h"
+#include "trade/trade_docs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double timeUs(const std::function<void()> &fn) {
+  QElapsedTimer t;
+  t.start();
+  fn();
+  return t.nsecsElapsed() / 1e3;
+}
+
+void must(bool ok, const QSqlQuery &q, const char *what) {
+  if (!ok) {
+    std::fprintf(stderr, "%s: %s\n", what, qPrintable(q.lastError().text()));
+    std::exit(1);
+  }
+}
+
+// Dialects "3" and "4" write the date key the same way.
+QString key(const QString &col, bool) { return QStringLiteral("substr(%1,7,4) || substr(%1,4,2) || substr(%1,1,2)").arg(col); }
+
+// Copies the tables the benchmark reads from the SQLite file into the server database.
+void copyToServer(const QString &sqliteFile, db::Connection &to) {
+  QSqlDatabase from = QSqlDatabase::addDatabase("QSQLITE", "copy-from");
+  from.setDatabaseName(sqliteFile);
+  from.open();
+  for (const char *table : {"product", "supply", "sale", "order0", "order1", "invoice", "invoice1"}) {
+    to.exec(QStringLiteral("delete from ") + table);
+    QSqlQuery q(from);
+    q.setForwardOnly(true);
+    must(q.exec(QStringLiteral("select * from ") + table), q, "copy read");
+    const QSqlRecord rec = q.record();
+    QStringList cols;
+    for (int i = 0; i < rec.count(); ++i) cols << rec.fieldName(i);
+    // One prepared statement of many rows, bound by position, for the whole table.
+    const int batch = 100;
+    QStringList one;
+    for (int c = 0; c < cols.size(); ++c) one << "?";
+    const QString row = "(" + one.join(",") + ")";
+    auto sqlFor = [&](int n) {
+      QStringList rowsText;
+      for (int r = 0; r < n; ++r) rowsText << row;
+      return QStringLiteral("insert into ") + table + " (" + cols.join(",") + ") values " + rowsText.join(",");
+    };
+    QSqlQuery ins(to.qdb());
+    must(ins.prepare(sqlFor(batch)), ins, "prepare copy");
+    std::vector<QVariant> pending;
+    long copied = 0;
+    to.begin();
+    while (q.next()) {
+      for (int c = 0; c < cols.size(); ++c) pending.push_back(q.value(c));
+      if (int(pending.size()) == batch * int(cols.size())) {
+        for (const QVariant &v : pending) ins.addBindValue(v);
+        must(ins.exec(), ins, "copy");
+        copied += batch;
+        pending.clear();
+      }
+    }
+    if (!pending.empty()) {
+      QSqlQuery last(to.qdb());
+      const int n = int(pending.size() / cols.size());
+      must(last.prepare(sqlFor(n)), last, "prepare copy");
+      for (const QVariant &v : pending) last.addBindValue(v);
+      must(last.exec(), last, "copy");
+      copied += n;
+    }
+    to.commit();
+    std::fprintf(stderr, "copied %s: %ld rows\n", table, copied);
+  }
+  // The serial counters of the line tables continue after the copied keys.
+  for (const char *t : {"order1", "invoice1"})
+    to.execDirect(QStringLiteral("select setval(pg_get_serial_sequence('%1','auto'), (select coalesce(max(auto),1) from %1))")
+                      .arg(t));
+  to.execDirect("analyze");
+  from.close();
+}
+
+struct Figures {
+  double cardProg = 0, cardBare = 0, pointProg = 0, pointBare = 0, saveProg = 0, saveBare = 0;
+  long lines = 0;
+};
+
+trade::Line purchaseLine(const QString &invNo, int k) {
+  trade::Line l;
+  for (const QString &c : trade::lineColumns()) l.set(c, QString());
+  l.set("inv_no", invNo);
+  l.set("of_no", QStringLiteral("001"));
+  l.set("inv_date", QStringLiteral("15/06/2568"));
+  l.set("inv_time", QStringLiteral("10:00:00"));
+  l.set("cust_no", QStringLiteral("S001"));
+  l.set("pro_no", QStringLiteral("P%1").arg(k % 5000 + 1, 6, 10, QChar('0')));
+  l.set("pro_name", QStringLiteral("สินค้าทดสอบ"));
+  l.set("attrib", QStringLiteral("LOT-%1").arg(k));
+  l.set("pro_qty", 2.0);
+  l.set("pro_unit", QStringLiteral("ชิ้น"));
+  l.set("unit_price", 45.5);
+  l.set("earn", 1.0);
+  for (const char *c : {"discount", "s_price", "tax", "tax_rate"}) l.set(c, 0.0);
+  l.set("price", 91.0);
+  l.set("total", 91.0);
+  l.set("fg_bill", 0);
+  l.set("v_status", QStringLiteral("0"));
+  l.set("cut_stock", QStringLiteral("1"));
+  l.set("stk_post", 2.0);
+  return l;
+}
+
+void bareSaveLine(QSqlDatabase &d, bool pg, const trade::Line &l) {
+  QSqlQuery q(d);
+  must(q.exec(pg ? "BEGIN" : "BEGIN IMMEDIATE"), q, "begin");
+  const QStringList cols = trade::lineColumns();
+  QStringList params;
+  for (const QString &c : cols) params << ":p" + c;
+  must(q.prepare("insert into order1 (" + cols.join(", ") + ") values (" + params.join(", ") + ")"), q, "prepare");
+  for (const QString &c : cols) q.bindValue(":p" + c, l.v.value(c));
+  must(q.exec(), q, "insert");
+  must(q.prepare("select auto, " + cols.join(", ") + " from order1 where inv_no = :pinv_no order by auto"), q, "prepare");
+  q.bindValue(":pinv_no", l.s("inv_no"));
+  must(q.exec(), q, "lines");
+  double sum = 0;
+  while (q.next()) {
+    for (int i = 0; i <= cols.size(); ++i) (void)q.value(i);
+    sum += q.value(10).toDouble() * q.value(12).toDouble();
+  }
+  must(q.prepare("update order0 set total=:ptotal, discount=:pdiscount, tax=:ptax, sum_total=:psum_total where inv_no=:pinv_no"),
+       q, "prepare");
+  q.bindValue(":ptotal", sum);
+  q.bindValue(":pdiscount", 0.0);
+  q.bindValue(":ptax", 0.0);
+  q.bindValue(":psum_total", sum);
+  q.bindValue(":pinv_no", l.s("inv_no"));
+  must(q.exec(), q, "totals");
+  must(q.exec("COMMIT"), q, "commit");
+}
+
+void bareStockCard(QSqlDatabase &d, bool pg, const QString &pro, const QString &start, const QString &end) {
+  auto side = [&](const char *h, const char *l, bool opening) {
+    return QStringLiteral("select a.inv_no, a.inv_date, a.due_date, a.cust_no, a.cust_name, a.sum_total, a.fg_ok, ") +
+           key("a.inv_date", pg) + QStringLiteral(" as mdate, b.inv_time, b.pro_no, b.pro_name, b.pro_qty, b.pro_unit, b.price from ") +
+           h + " a left join " + l + " b on a.inv_no = b.inv_no where b.pro_no = :p and " + key("a.inv_date", pg) +
+           (opening ? QStringLiteral(" < :s") : QStringLiteral(" between :s and :e"));
+  };
+  double open = 0;
+  for (bool opening : {true, false}) {
+    QSqlQuery q(d);
+    q.setForwardOnly(true);
+    // Distinct names per side.
+    QString a = side("order0", "order1", opening), b = side("invoice", "invoice1", opening);
+    a.replace(":p ", ":p1 ").replace(":s", ":s1").replace(":e", ":e1");
+    b.replace(":p ", ":p2 ").replace(":s", ":s2").replace(":e", ":e2");
+    must(q.prepare(a + " union all " + b), q, "prepare card");
+    for (const char *n : {"1", "2"}) {
+      q.bindValue(QStringLiteral(":p") + n, pro);
+      q.bindValue(QStringLiteral(":s") + n, start);
+      if (!opening) q.bindValue(QStringLiteral(":e") + n, end);
+    }
+    must(q.exec(), q, "card");
+    if (opening) {
+      while (q.next()) {
+        const QChar k = q.value(0).toString().at(4);
+        open += (k == '3' || k == '4') ? q.value(11).toDouble() : (k == '1' || k == '2') ? -q.value(11).toDouble() : 0;
+      }
+      continue;
+    }
+    QSqlDatabase m = QSqlDatabase::database("bare-memory");
+    QSqlQuery mq(m);
+    mq.exec("drop table if exists stock");
+    mq.exec("create table stock (Inv_no varchar(20), Inv_Date varchar(10), Inv_Time varchar(11), Due_Date varchar(10), "
+            "Cust_no varchar(10), Cust_Name varchar(80), Sum_Total float, Fg_Ok integer, Pro_No varchar(10), "
+            "Pro_Name varchar(50), Pro_Qty float, Pro_Unit varchar(10), Price float)");
+    m.transaction();
+    mq.prepare("insert into stock values (?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    while (q.next()) {
+      const int order[] = {0, 1, 8, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13};
+      for (int i = 0; i < 13; ++i) mq.bindValue(i, q.value(order[i]));
+      mq.exec();
+    }
+    m.commit();
+    mq.exec("select * from stock order by substr(Inv_Date,7,4), substr(Inv_Date,4,2), substr(Inv_Date,1,2), Inv_Time");
+    while (mq.next())
+      for (int i = 0; i < 13; ++i) (void)mq.value(i);
+  }
+  (void)open;
+}
+
+void barePoint(QSqlDatabase &d) {
+  QHash<QString, double> mv;
+  for (const auto &[t, s, sign] : {std::tuple{"order1", 2, 1.0}, std::tuple{"invoice1", 1, -1.0}}) {
+    QSqlQuery q(d);
+    q.setForwardOnly(true);
+    must(q.prepare(QStringLiteral("select pro_no, sum(pro_qty) as s_qty from %1 where stk_post = :s group by pro_no").arg(t)), q,
+         "prepare sums");
+    q.bindValue(":s", s);
+    must(q.exec(), q, "sums");
+    while (q.next()) mv[q.value(0).toString().toLower()] += sign * q.value(1).toDouble();
+  }
+  QSqlQuery q(d);
+  q.setForwardOnly(true);
+  must(q.exec("select pro_no, pro_name, pro_rorder, pro_total from product order by pro_no"), q, "products");
+  double sink = 0;
+  while (q.next()) sink += q.value(3).toDouble() + mv.value(q.value(0).toString().toLower());
+  (void)sink;
+}
+
+Figures run(const QString &connString, const QString &installId, bool pg) {
+  Figures f;
+  auto &g = globals();
+  g.conn_string = connString;
+  g.install_id = installId;
+  db::Connection conn(connString, "bench");
+  f.lines = conn.scalar("select count(*) from invoice1").toLongLong() + conn.scalar("select count(*) from order1").toLongLong();
+  QSqlDatabase bare = QSqlDatabase::cloneDatabase(conn.qdb(), "bare");
+  if (!pg) bare.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+  if (!bare.open()) {
+    std::fprintf(stderr, "bare open: %s\n", qPrintable(bare.lastError().text()));
+    std::exit(1);
+  }
+  QSqlDatabase mem = QSqlDatabase::addDatabase("QSQLITE", "bare-memory");
+  mem.setDatabaseName(":memory:");
+  mem.open();
+
+  // The product of the most lines and a month of the generated year.
+  const QString pro = QStringLiteral("P000001");
+  const QString startText = "01/06/2568", endText = "30/06/2568";
+  std::vector<double> cardP, cardB;
+  {
+    TrStock_Card card;
+    card.Picker1->setDate(QDate(2025, 6, 1));
+    card.Picker2->setDate(QDate(2025, 6, 30));
+    card.ComboBox1->setEditText(pro);
+    for (int k = 0; k < 15; ++k) {
+      cardP.push_back(timeUs([&] { card.BuildStockCard(); }));
+      cardB.push_back(timeUs([&] { bareStockCard(bare, pg, pro, "25680601", "25680630"); }));
+    }
+    std::fprintf(stderr, "card rows: %d\n", card.periodRows().size());
+  }
+  std::vector<double> pointP, pointB;
+  TPoint point;
+  for (int k = 0; k < 5; ++k) {
+    pointP.push_back(timeUs([&] {
+      point.LoadMovementSums();
+      point.LoadProducts();
+    }));
+    pointB.push_back(timeUs([&] { barePoint(bare); }));
+  }
+
+  // Two purchases of 1,000 lines, one for the program and one for the bare statements.
+  const QString progNo = "PURC3900001", bareNo = "PURC3900002";
+  for (const QString &no : {progNo, bareNo}) {
+    conn.exec("delete from order1 where inv_no = :n", {{":n", no}});
+    conn.exec("delete from order0 where inv_no = :n", {{":n", no}});
+    conn.exec("insert into order0 (inv_no, of_no, inv_type, inv_date, cust_no, cust_name, total, tax, sum_total, discount, "
+              "fg_ok, fg_bill) values (:n, '001', '3', '15/06/2568', 'S001', 'ผู้ขาย', 0, 0, 0, 0, 0, 0)",
+              {{":n", no}});
+    conn.begin();
+    for (int k = 0; k < 1000; ++k) {
+      trade::Line l = purchaseLine(no, k);
+      QStringList params;
+      std::vector<std::pair<QString, QVariant>> b;
+      for (const QString &c : trade::lineColumns()) {
+        params << ":p" + c;
+        b.push_back({":p" + c, l.v.value(c)});
+      }
+      conn.exec("insert into order1 (" + trade::lineColumns().join(", ") + ") values (" + params.join(", ") + ")", b);
+    }
+    conn.commit();
+  }
+  std::vector<double> saveP, saveB;
+  for (int k = 0; k < 30; ++k) {
+    trade::Line l = purchaseLine(progNo, 2000 + k);
+    trade::LineSave how;
+    how.add = true;
+    saveP.push_back(timeUs([&] {
+      if (!front::runSaveTransaction(conn, [&] { trade::saveLine(conn, 3, l, how); })) std::exit(1);
+    }));
+    trade::Line lb = purchaseLine(bareNo, 2000 + k);
+    saveB.push_back(timeUs([&] { bareSaveLine(bare, pg, lb); }));
+  }
+  for (const QString &no : {progNo, bareNo}) {
+    conn.exec("delete from order1 where inv_no = :n", {{":n", no}});
+    conn.exec("delete from order0 where inv_no = :n", {{":n", no}});
+  }
+  f.cardProg = median(cardP);
+  f.cardBare = median(cardB);
+  f.pointProg = median(pointP);
+  f.pointBare = median(pointB);
+  f.saveProg = median(saveP);
+  f.saveBare = median(saveB);
+  bare.close();
+  mem.close();
+  return f;
+}
+
+void print(const char *engine, const Figures &f) {
+  std::printf("%s, %ld stored lines\n", engine, f.lines);
+  std::printf("  stock card of one product, one month: program %.0f us, bare %.0f us, ratio %.2f\n", f.cardProg, f.cardBare,
+              f.cardProg / f.cardBare);
+  std::printf("  reorder report data:                  program %.0f us, bare %.0f us, ratio %.2f\n", f.pointProg, f.pointBare,
+              f.pointProg / f.pointBare);
+  std::printf("  line save on a purchase of 1,000:     program %.0f us, bare %.0f us, ratio %.2f\n", f.saveProg, f.saveBare,
+              f.saveProg / f.saveBare);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  dlg::Script::begin();
+  QTemporaryDir tmp;
+  QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path() + "/shop";
+  if (argc <= 1) benchdb::generate(folder, benchdb::Size{2000, 10, 500, 200});
+  if (!folder.endsWith('/')) folder += '/';
+  const QString file = folder + "Velmora.s3db";
+  print("SQLite", run("sqlite:" + file, "3", false));
+  QSqlDatabase::removeDatabase("bare");
+  QSqlDatabase::removeDatabase("bare-memory");
+  if (argc > 2) {
+    const QString server = QString::fromLocal8Bit(argv[2]);
+    initfolder::Options o;
+    o.folder = tmp.path() + "/server-shop";
+    o.serverConn = server;
+    o.createAdmin = false;
+    initfolder::layOut(o);
+    {
+      db::Connection to(server, "copy-to");
+      copyToServer(file, to);
+    }
+    print("PostgreSQL", run(server, "4", true));
+  }
+  return 0;
+}
