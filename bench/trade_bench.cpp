@@ -148,13 +148,14 @@ void bareSaveLine(QSqlDatabase &d, bool pg, const trade::Line &l) {
   must(q.prepare("insert into order1 (" + cols.join(", ") + ") values (" + params.join(", ") + ")"), q, "prepare");
   for (const QString &c : cols) q.bindValue(":p" + c, l.v.value(c));
   must(q.exec(), q, "insert");
-  must(q.prepare("select auto, " + cols.join(", ") + " from order1 where inv_no = :pinv_no order by auto"), q, "prepare");
+  must(q.prepare("select pro_qty, unit_price, discount, tax_rate from order1 where inv_no = :pinv_no order by auto"), q,
+       "prepare");
   q.bindValue(":pinv_no", l.s("inv_no"));
   must(q.exec(), q, "lines");
   double sum = 0;
   while (q.next()) {
-    for (int i = 0; i <= cols.size(); ++i) (void)q.value(i);
-    sum += q.value(10).toDouble() * q.value(12).toDouble();
+    const double g = q.value(0).toDouble() * q.value(1).toDouble();
+    sum += g - g * q.value(2).toDouble() / 100 + 0 * q.value(3).toDouble();
   }
   must(q.prepare("update order0 set total=:ptotal, discount=:pdiscount, tax=:ptax, sum_total=:psum_total where inv_no=:pinv_no"),
        q, "prepare");
@@ -351,12 +352,21 @@ int main(int argc, char *argv[]) {
   QSqlDatabase::removeDatabase("bare-memory");
   if (argc > 2) {
     const QString server = QString::fromLocal8Bit(argv[2]);
-    initfolder::Options o;
-    o.folder = tmp.path() + "/server-shop";
-    o.serverConn = server;
-    o.createAdmin = false;
-    initfolder::layOut(o);
-    {
+    bool copied = false;
+    try {
+      // A server database that already holds the copy (an earlier run) is used as it is.
+      db::Connection to(server, "copy-check");
+      db::Connection from("sqlite:" + file, "copy-count");
+      copied = to.scalar("select count(*) from invoice1").toLongLong() ==
+               from.scalar("select count(*) from invoice1").toLongLong();
+    } catch (const AppError &) {
+    }
+    if (!copied) {
+      initfolder::Options o;
+      o.folder = tmp.path() + "/server-shop";
+      o.serverConn = server;
+      o.createAdmin = false;
+      initfolder::layOut(o);
       db::Connection to(server, "copy-to");
       copyToServer(file, to);
     }

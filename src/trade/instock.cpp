@@ -131,6 +131,8 @@ void Tinstock::FormCreate() {
   q_prices = new RowList(this);
   q_prices->setColumns({{"unit_price", QStringLiteral("ราคาเดิม")}});
   buildUi();
+  // Room for the header, the line panel and a few lines on a 1024 x 768 screen.
+  setMinimumSize(990, 700);
   setPlacement(Placement::TopLeft, QPoint(2, 1));
   Panel2->setVisible(false);
   PageControl1->setVisible(false);

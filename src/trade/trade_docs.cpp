@@ -269,6 +269,23 @@ front::BillTotals totalsOf(const std::vector<Line> &lines, int kind, const QStri
 }
 
 namespace {
+// The totals of the stored lines, reading only the four values the rule needs.
+front::BillTotals storedTotals(db::Connection &conn, int kind, const QString &invNo, const QString &typeVat,
+                               double billDiscount) {
+  shop::TotalsRule rule(kind, shop::vatStyleOf(typeVat), billDiscount);
+  db::Query q(conn);
+  q.add(QStringLiteral("select pro_qty, unit_price, discount, tax_rate from ") + kindInfo(kind).lines);
+  q.add(" where inv_no = :pinv_no order by auto ");
+  q.bind(":pinv_no", invNo);
+  q.open();
+  while (!q.eof()) {
+    rule.add(widgets::variantNumber(q.value(0)), widgets::variantNumber(q.value(1)), widgets::variantNumber(q.value(2)),
+             widgets::variantNumber(q.value(3)));
+    q.next();
+  }
+  return rule.result();
+}
+
 void writeHeaderTotals(db::Connection &conn, int kind, const QString &invNo, const front::BillTotals &t) {
   const int n = conn.exec(QStringLiteral("update ") + kindInfo(kind).header +
                               QStringLiteral(" set total=:ptotal, discount=:pdiscount, tax=:ptax, sum_total=:psum_total "
@@ -307,7 +324,7 @@ front::BillTotals saveLine(db::Connection &conn, int kind, Line &line, const Lin
   if (how.add && isPurchaseKind(kind) && !how.lotDefault.isNull())
     conn.exec("update product set lot_default = :plot_default where pro_no = :ppro_no",
               {{":plot_default", how.lotDefault}, {":ppro_no", line.s("pro_no")}});
-  const front::BillTotals t = totalsOf(loadLines(conn, kind, line.s("inv_no")), kind, how.typeVat, how.billDiscount);
+  const front::BillTotals t = storedTotals(conn, kind, line.s("inv_no"), how.typeVat, how.billDiscount);
   writeHeaderTotals(conn, kind, line.s("inv_no"), t);
   return t;
 }
@@ -317,7 +334,7 @@ front::BillTotals deleteLine(db::Connection &conn, int kind, const Line &line, d
   if (conn.exec(QStringLiteral("delete from ") + kindInfo(kind).lines + QStringLiteral(" where auto = :pauto"),
                 {{":pauto", line.autoKey()}}) == 0)
     throw front::ChangedElsewhere();
-  const front::BillTotals t = totalsOf(loadLines(conn, kind, line.s("inv_no")), kind, typeVat, billDiscount);
+  const front::BillTotals t = storedTotals(conn, kind, line.s("inv_no"), typeVat, billDiscount);
   writeHeaderTotals(conn, kind, line.s("inv_no"), t);
   return t;
 }
