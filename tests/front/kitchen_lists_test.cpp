@@ -438,7 +438,7 @@ TEST(KitchenSql, DatedListRebuildsTheBillDateInTheDialect) {
 // this one sends the list to the kitchen: the served lines stay served, the others are sent.
 
 struct ServeJob {
-  QString conn, autos, ready;
+  QString conn, autos, ready, mode = QStringLiteral("serve");
 };
 
 std::unique_ptr<QProcess> startServer(const ServeJob &job) {
@@ -447,6 +447,7 @@ std::unique_ptr<QProcess> startServer(const ServeJob &job) {
   env.insert("VELMORA_KITCHEN_CONN", job.conn);
   env.insert("VELMORA_KITCHEN_AUTOS", job.autos);
   env.insert("VELMORA_KITCHEN_READY", job.ready);
+  env.insert("VELMORA_KITCHEN_MODE", job.mode);
   env.insert("QT_QPA_PLATFORM", "offscreen");
   p->setProcessEnvironment(env);
   p->setProcessChannelMode(QProcess::MergedChannels);
@@ -493,19 +494,48 @@ TEST_P(Kitchen, LinesServedOnAnotherWorkstationWhileSendingStayServed) {
   closeWindow(w);
 }
 
+// A refresh while another workstation's save is still open lists what is committed, at once and
+// without an error; the new line comes with the next refresh after the commit.
+TEST_P(Kitchen, ARefreshDuringAnotherWorkstationsSaveListsTheCommittedLines) {
+  SHOP_OR_SKIP(shop);
+  ScriptedDialogs d;
+  addBill(*shop, "BILL2000001", "5");
+  addLine(*shop, "BILL2000001", "5", "2", QStringLiteral("ต้มยำ"), 1);
+  auto *w = openKitchen("Trep_order_food", 0, 2);
+  ASSERT_NE(w, nullptr);
+  QTemporaryDir dir;
+  const QString ready = dir.filePath("ready");
+  auto other = startServer({shop->connString(), {}, ready, QStringLiteral("order")});
+  ASSERT_TRUE(waitForFile(ready, 30000)) << other->readAll().toStdString();
+  EXPECT_TRUE(w->Refresh(0));
+  EXPECT_EQ(column(w, "pro_name"), QStringList{QStringLiteral("ต้มยำ")});
+  ASSERT_TRUE(other->waitForFinished(60000));
+  EXPECT_EQ(other->exitCode(), 0) << other->readAll().toStdString();
+  w->Timer1Timer();
+  EXPECT_EQ(w->list()->count(), 2);
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join('|').toStdString();
+  closeWindow(w);
+}
+
 VELMORA_BOTH_ENGINES(Kitchen);
 
 } // namespace
 
-// The other workstation: marks the lines served in one transaction, signals, holds it a moment,
-// commits.
+// The other workstation, in one transaction that it holds open a moment after signalling: marks
+// the lines served (mode "serve"), or orders one more line for group 2 on bill BILL2000001
+// (mode "order"); then commits.
 TEST(KitchenWorker, DISABLED_ServesLines) {
   const QString conn = qEnvironmentVariable("VELMORA_KITCHEN_CONN");
   if (conn.isEmpty()) GTEST_SKIP();
   db::Connection c(conn, "kitchen-other");
   db::Transaction t(c);
-  for (const QString &a : qEnvironmentVariable("VELMORA_KITCHEN_AUTOS").split(','))
-    c.exec("update invoice1 set fg_send = '2' where auto = :a", {{":a", a.toLongLong()}});
+  if (qEnvironmentVariable("VELMORA_KITCHEN_MODE") == "order") {
+    c.exec("insert into invoice1 (inv_no, pro_name, pro_group, accessory_no, pro_qty, fg_send) "
+           "values ('BILL2000001', 'แกงจืด', '2', '5', 1, '0')");
+  } else {
+    for (const QString &a : qEnvironmentVariable("VELMORA_KITCHEN_AUTOS").split(','))
+      c.exec("update invoice1 set fg_send = '2' where auto = :a", {{":a", a.toLongLong()}});
+  }
   QFile f(qEnvironmentVariable("VELMORA_KITCHEN_READY"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
