@@ -151,6 +151,8 @@ ReportWindow::~ReportWindow() {
   Database1.close();
 }
 
+QSize ReportWindow::sizeHint() const { return QSize(990, 580).expandedTo(minimumSizeHint()); }
+
 QString ReportWindow::installId() const { return globals().install_id.trimmed(); }
 
 QVariant ReportWindow::at(int r, const QString &field) const {

@@ -136,6 +136,9 @@ public:
   QDateEdit *Picker1 = nullptr;
   QDateEdit *Picker2 = nullptr;
 
+  // Room for the grid: most of a 1024 x 768 screen (the main window bounds it to its area).
+  QSize sizeHint() const override;
+
 protected:
   enum class Preset { Today, Month, None };
 

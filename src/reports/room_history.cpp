@@ -38,8 +38,10 @@ QString dmyExpr(const QString &id, const QString &col) {
 void renamePickers(ReportWindow *w, QDateEdit *p1, QDateEdit *p2, const QString &l1, const QString &l2) {
   p1->setObjectName("DateTimePicker1");
   p2->setObjectName("DateTimePicker2");
-  w->findChild<QLabel *>("Label1")->setObjectName(l1);
-  w->findChild<QLabel *>("Label2")->setObjectName(l2);
+  QLabel *from = w->findChild<QLabel *>("Label1");
+  QLabel *to = w->findChild<QLabel *>("Label2");
+  from->setObjectName(l1);
+  to->setObjectName(l2);
 }
 } // namespace
 
