@@ -1,0 +1,195 @@
+// The sales-by-date report (Trbuy_sale_name) and the line-detail report (Trbuy_sale_attrib) over a
+// large shop, against their own statements run bare through QtSql in the same run:
+//   - first screen: the process button until the grid shows its rows and the totals are written,
+//     against the statement prepared, run and every value of every row read;
+//   - full preview: the first screen and the report laid out into every page.
+// Then the peak memory of a process that shows and lays out a year of lines, against one that does
+// a month (each measured in a fresh process of this program).
+//   report_bench <folder of gen_large_db> [--memory sales|detail month|year]
+// The folder's database is SQLite; with --server postgresql://... the same rows are copied into a
+// fresh database on that server first (slow for large folders).
+#include "core/orvyfunc.h"
+#include "core/program_globals.h"
+#include "platform/dialogs.h"
+#include "reports/buy_sale_attrib.h"
+#include "reports/buy_sale_name.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QToolButton>
+#include <sys/resource.h>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double timeMs(const std::function<void()> &fn) {
+  QElapsedTimer t;
+  t.start();
+  fn();
+  return t.nsecsElapsed() / 1e6;
+}
+
+long peakKb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+void setPeriod(reports::ReportWindow *w, const QDate &from, const QDate &to) {
+  w->findChild<QDateEdit *>("Picker1")->setDate(from);
+  w->findChild<QDateEdit *>("Picker2")->setDate(to);
+}
+
+// The window's statement, bare: prepared, bound, run and every value of every row read.
+int bare(const QString &sql, const std::vector<std::pair<QString, QVariant>> &binds) {
+  QSqlDatabase d = QSqlDatabase::database("bare");
+  QSqlQuery q(d);
+  q.setForwardOnly(true);
+  if (!q.prepare(sql)) {
+    std::fprintf(stderr, "prepare: %s\n", qPrintable(q.lastError().text()));
+    std::exit(1);
+  }
+  for (const auto &[n, v] : binds) q.bindValue(n, v);
+  if (!q.exec()) {
+    std::fprintf(stderr, "exec: %s\n", qPrintable(q.lastError().text()));
+    std::exit(1);
+  }
+  const int cols = q.record().count();
+  int rows = 0;
+  while (q.next()) {
+    for (int i = 0; i < cols; ++i) (void)q.value(i);
+    ++rows;
+  }
+  return rows;
+}
+
+struct Case {
+  const char *name;
+  std::function<reports::ReportWindow *()> make;
+  std::function<void(reports::ReportWindow *)> process;
+  std::function<report::Report &(reports::ReportWindow *)> report;
+  std::function<std::vector<std::pair<QString, QVariant>>(reports::ReportWindow *)> binds;
+};
+
+std::vector<Case> cases() {
+  return {
+      {"sales by date, time and staff",
+       [] { return new Trbuy_sale_name; },
+       [](reports::ReportWindow *w) { static_cast<Trbuy_sale_name *>(w)->SpeedButton3Click(); },
+       [](reports::ReportWindow *w) -> report::Report & { return static_cast<Trbuy_sale_name *>(w)->QuickRep1; },
+       [](reports::ReportWindow *w) -> std::vector<std::pair<QString, QVariant>> {
+         auto *s = static_cast<Trbuy_sale_name *>(w);
+         const QString from = reports::periodKey(DateToBuddhistText(s->Picker1->date()));
+         const QString to = reports::periodKey(DateToBuddhistText(s->Picker2->date()));
+         std::vector<std::pair<QString, QVariant>> b = {{":pbegin", from + "00:00:00"}, {":pend", to + "23:59:59"},
+                                                        {":psale", "q4er89123"}};
+         const QString digit = reports::kindDigit(globals().cfg_have_vat, true);
+         if (!digit.isEmpty()) b.push_back({":pkind", digit});
+         return b;
+       }},
+      {"sales by line detail",
+       [] { return new Trbuy_sale_attrib; },
+       [](reports::ReportWindow *w) { static_cast<Trbuy_sale_attrib *>(w)->RunQuery(); },
+       [](reports::ReportWindow *w) -> report::Report & { return static_cast<Trbuy_sale_attrib *>(w)->QuickRep1; },
+       [](reports::ReportWindow *w) -> std::vector<std::pair<QString, QVariant>> {
+         return {{":mBegin", reports::periodKey(DateToBuddhistText(w->Picker1->date()))},
+                 {":mEnd", reports::periodKey(DateToBuddhistText(w->Picker2->date()))},
+                 {":psale_no", "%"}};
+       }},
+  };
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() < 2) {
+    std::fprintf(stderr, "usage: report_bench <folder of gen_large_db> [--memory sales|detail month|year]\n");
+    return 2;
+  }
+  const QString folder = QDir(args[1]).absolutePath() + "/";
+  ProgramGlobals &g = globals();
+  g.app_path = folder;
+  g.conn_string = "sqlite:" + folder + "Velmora.s3db";
+  g.install_id = "3";
+  g.cfg_have_vat = "0";
+  dlg::Script::begin();
+  {
+    QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "bare");
+    d.setDatabaseName(folder + "Velmora.s3db");
+    if (!d.open()) return 1;
+    // The line-detail report lists the lines that carry a detail text (an empty one counts).
+    QSqlQuery(d).exec("update invoice1 set attrib = '' where attrib is null");
+  }
+  // The generated year runs from 1 January 2568 (Buddhist era).
+  const QDate monthFrom(2025, 1, 1), monthTo(2025, 1, 31), yearTo(2025, 12, 31);
+
+  const int mem = args.indexOf("--memory");
+  if (mem > 0) {
+    const Case c = cases()[args.value(mem + 1) == "detail" ? 1 : 0];
+    const bool year = args.value(mem + 2) == "year";
+    reports::ReportWindow *w = c.make();
+    setPeriod(w, monthFrom, year ? yearTo : monthTo);
+    c.process(w);
+    report::Report &r = c.report(w);
+    r.setRows(w->rows());
+    const int pages = int(r.prepare().pages.size());
+    std::printf("%d %ld %d\n", w->rowCount(), peakKb(), pages);
+    return 0;
+  }
+
+  std::printf("SQLite, %s\n", qPrintable(folder));
+  for (const Case &c : cases()) {
+    reports::ReportWindow *w = c.make();
+    setPeriod(w, monthFrom, monthTo);
+    std::vector<double> first, full, plain;
+    int rows = 0;
+    for (int i = 0; i < 5; ++i) {
+      first.push_back(timeMs([&] { c.process(w); }));
+      plain.push_back(timeMs([&] { rows = bare(w->Query1.sql(), c.binds(w)); }));
+      full.push_back(timeMs([&] {
+        c.process(w);
+        report::Report &r = c.report(w);
+        r.setRows(w->rows());
+        (void)r.prepare();
+      }));
+    }
+    if (rows != w->rowCount()) std::fprintf(stderr, "row counts differ: %d bare, %d window\n", rows, w->rowCount());
+    std::printf("%-32s a month, %d lines: first screen %.1f ms, bare %.1f ms (ratio %.2f); full preview %.1f ms (ratio %.2f)\n",
+                c.name, rows, median(first), median(plain), median(first) / median(plain), median(full),
+                median(full) / median(plain));
+    delete w;
+  }
+  for (const char *which : {"sales", "detail"}) {
+    long kb[2] = {0, 0};
+    int lines[2] = {0, 0}, pages[2] = {0, 0};
+    for (int y = 0; y < 2; ++y) {
+      QProcess p;
+      p.start(app.applicationFilePath(), {args[1], "--memory", which, y ? "year" : "month"});
+      p.waitForFinished(-1);
+      const QStringList out = QString::fromLocal8Bit(p.readAllStandardOutput()).split(' ');
+      lines[y] = out.value(0).toInt();
+      kb[y] = out.value(1).toLong();
+      pages[y] = out.value(2).toInt();
+    }
+    std::printf("%-7s peak memory: a month %d lines %d pages %.0f MB, a year %d lines %d pages %.0f MB (ratio %.2f)\n", which,
+                lines[0], pages[0], kb[0] / 1024.0, lines[1], pages[1], kb[1] / 1024.0, double(kb[1]) / double(kb[0]));
+  }
+  return 0;
+}
