@@ -229,7 +229,8 @@ void BillingWindow::BitBtn2Click() {
 }
 
 void BillingWindow::BitBtn3Click() {
-  RadioGroup3->setEnabled(false);
+  // The payables window leaves the status to save enabled after a cancel.
+  RadioGroup3->setEnabled(headerTable_ == QLatin1String("order0"));
   BitBtn2->setEnabled(false);
   BitBtn3->setEnabled(false);
   BitBtn1->setEnabled(true);

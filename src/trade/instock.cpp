@@ -403,6 +403,7 @@ void Tinstock::buildUi() {
   lineBar->addStretch(1);
   page->addLayout(lineBar);
   DBGrid2 = widgets::makeGrid(TabSheet1, "DBGrid2", q_lines);
+  DBGrid2->setSelectionBehavior(QAbstractItemView::SelectItems);
   DBGrid2->setMinimumHeight(120);
   page->addWidget(DBGrid2, 1);
 
@@ -570,6 +571,12 @@ void Tinstock::buildUi() {
     Button23->setText(QStringLiteral("เปิด Lot-S/N"));
     guardEvent([this] { LoadProductAndBatch(); });
     DBEdit17->setFocus();
+  });
+  // Enter in the line grid moves to the next column, from the sixth back to the first.
+  keys_->on(DBGrid2, [this] {
+    const QModelIndex i = DBGrid2->currentIndex();
+    if (!i.isValid()) return;
+    DBGrid2->setCurrentIndex(i.sibling(i.row(), i.column() >= 5 ? 0 : i.column() + 1));
   });
   // Unlock keys
   keys_->chain({Edit18, Edit19, Button16});

@@ -458,3 +458,45 @@ TEST_P(InstockSearchTest, SaleLinesTakeTheQuantityPriceLevelAndHelpOpensForPurch
 VELMORA_BOTH_ENGINES(InstockSearchTest);
 
 } // namespace
+
+namespace {
+
+class InstockHeaderTest : public ShopTest {};
+
+TEST_P(InstockHeaderTest, SupplierDiscountByKindAndKeptColumnsCarryOver) {
+  SHOP_OR_SKIP(shop);
+  basicShop(*shop);
+  addSupplier(*shop, "S0005", QStringLiteral("ผู้ขายส่วนลด"), QStringLiteral("สด"), 5);
+  Dialogs d;
+  Main m;
+  login(m, "boss", "boss-pw");
+  Tinstock *w = openInstock(m);
+  ASSERT_NE(w, nullptr);
+  newDocument(w, "S0005");
+  EXPECT_EQ(shop->scalar("select discount from order0").toDouble(), 5);   // kind 3: the supplier's 5
+  // A document viewed with a money_ok carries it into the next new one.
+  shop->exec("update order0 set money_ok = '01/01/2569'");
+  click(w, "Button22");
+  newDocument(w, "S0001");
+  EXPECT_EQ(shop->scalar("select money_ok from order0 where inv_no = 'PURC3000002'").toString(), "01/01/2569");
+  // Enter in the line grid walks the columns and wraps after the sixth.
+  addLine(w, "P1", "1", "10");
+  click(w, "Button1");
+  w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(0, 5));
+  QTest::keyClick(w->DBGrid2, Qt::Key_Return);
+  EXPECT_EQ(w->DBGrid2->currentIndex().column(), 0);
+  QTest::keyClick(w->DBGrid2, Qt::Key_Return);
+  EXPECT_EQ(w->DBGrid2->currentIndex().column(), 1);
+  click(w, "SpeedButton2");
+  settle();
+  // Kind 4 takes no supplier discount.
+  shop->exec("update tavinsys set have_vat = '1'");
+  Tinstock *v = openInstock(m);
+  ASSERT_EQ(v->kind(), 4);
+  newDocument(v, "S0005");
+  EXPECT_EQ(shop->scalar("select discount from order0 where inv_no = 'PURC4000001'").toDouble(), 0);
+}
+
+VELMORA_BOTH_ENGINES(InstockHeaderTest);
+
+} // namespace

@@ -228,3 +228,34 @@ TEST_P(StockReportsTest, ProductExportSearchesAndWritesItsFiles) {
 VELMORA_BOTH_ENGINES(StockReportsTest);
 
 } // namespace
+
+namespace {
+
+class StockCardsApartTest : public ShopTest {};
+
+TEST_P(StockCardsApartTest, TwoStockCardsKeepTheirOwnRows) {
+  SHOP_OR_SKIP(shop);
+  addProduct(*shop, "P1", QStringLiteral("กาแฟ"));
+  addProduct(*shop, "P2", QStringLiteral("ชา"));
+  movement(*shop, "PURC3000001", "05/01/2556", "10:00:00", "P1", 10);
+  movement(*shop, "PURC3000002", "06/01/2556", "10:00:00", "P2", 3);
+  movement(*shop, "SALE1000002", "07/01/2556", "10:00:00", "P2", 1);
+  Dialogs d;
+  std::unique_ptr<TrStock_Card> a(new TrStock_Card), b(new TrStock_Card);
+  for (auto *w : {a.get(), b.get()}) {
+    w->Picker1->setDate(BuddhistTextToDate("01/01/2556"));
+    w->Picker2->setDate(BuddhistTextToDate("31/01/2556"));
+  }
+  a->ComboBox1->setEditText("P1");
+  b->ComboBox1->setEditText("P2");
+  click(a.get(), "SpeedButton1");
+  click(b.get(), "SpeedButton1");
+  click(a.get(), "SpeedButton1");
+  EXPECT_EQ(a->cardRows().size(), 1);
+  EXPECT_EQ(b->cardRows().size(), 2);
+  EXPECT_EQ(b->closingBalance(), 2);
+}
+
+VELMORA_BOTH_ENGINES(StockCardsApartTest);
+
+} // namespace
