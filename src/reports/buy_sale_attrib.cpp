@@ -122,9 +122,11 @@ void Trbuy_sale_attrib::RunQuery() {
   }
   if (!openQuery1()) return;
   T = V = 0;
+  const int fTotal = fieldIndex("Total_vat");
+  const int fTax = fieldIndex("Total_rate_vat");
   for (int r = 0; r < rowCount(); ++r) {
-    T += num(r, "Total_vat");
-    V += num(r, "Total_rate_vat");
+    T += num(r, fTotal);
+    V += num(r, fTax);
   }
   l12_->setText(money(T, kGrid));
   l6_->setText(money(V, kGrid));

@@ -157,9 +157,11 @@ void Trbuy_sale_lod::SpeedButton3Click() {
   if (!openQuery1()) return;
 
   sumTotal = sumTax = sumDiscount = 0;
+  const int fPrice = fieldIndex("Total_price");
+  const int fTax = fieldIndex("Total_rate_vat");
   for (int r = 0; r < rowCount(); ++r) {
-    sumTotal += num(r, "Total_price");
-    sumTax += num(r, "Total_rate_vat");
+    sumTotal += num(r, fPrice);
+    sumTax += num(r, fTax);
   }
   db::Query q(Database1);
   q.add(QStringLiteral(" select discount from ") + head);

@@ -188,9 +188,11 @@ void Trbuy_sale_name::SpeedButton3Click() {
   }
   if (!openQuery1()) return;
   report_sums.fill(0);
+  const int fPrice = fieldIndex("Total_price");
+  const int fTax = fieldIndex("Total_rate_vat");
   for (int r = 0; r < rowCount(); ++r) {
-    report_sums[0] += num(r, "Total_price");
-    report_sums[4] += num(r, "Total_rate_vat");
+    report_sums[0] += num(r, fPrice);
+    report_sums[4] += num(r, fTax);
   }
   db::Query q(Database1);
   q.add(QStringLiteral(" select discount from invoice where ") + dateKeyExpr(id, "invoice.inv_date") +

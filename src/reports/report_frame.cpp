@@ -161,6 +161,11 @@ QVariant ReportWindow::at(int r, const QString &field) const {
   return rows_.at(r, f);
 }
 
+double ReportWindow::num(int r, int field) const {
+  if (field < 0 || r < 0 || r >= rows_.size()) return 0;
+  return widgets::variantNumber(rows_.at(r, field));
+}
+
 double ReportWindow::num(int r, const QString &field) const { return widgets::variantNumber(at(r, field)); }
 
 void ReportWindow::addPeriod(Preset preset, const QString &fromCaption, const QString &toCaption) {

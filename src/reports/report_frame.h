@@ -127,6 +127,9 @@ public:
   // The value of a field in row r of the last processing.
   QVariant at(int r, const QString &field) const;
   double num(int r, const QString &field) const;
+  // The same by the field's index (-1 reads as 0), for walks over many rows.
+  int fieldIndex(const QString &field) const { return rows_.fieldIndex(field); }
+  double num(int r, int field) const;
   QString str(int r, const QString &field) const { return at(r, field).toString(); }
 
   // Stops a processing that is reading its rows (the progress box's cancel button).

@@ -212,9 +212,11 @@ void Trep_sale_restaurant::RunQuery() {
   updateReportButtons();
   if (!read) return;
   double a = 0, v = 0, dsc = 0;
+  const int fTotal = fieldIndex("Total_Vat");
+  const int fTax = fieldIndex("Total_rate_vat");
   for (int r = 0; r < rowCount(); ++r) {
-    a += num(r, "Total_Vat");
-    v += num(r, "Total_rate_vat");
+    a += num(r, fTotal);
+    v += num(r, fTax);
   }
   db::Query q(Database1);
   q.add(QStringLiteral(" select discount from  invoice "));
