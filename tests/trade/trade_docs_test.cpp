@@ -6,7 +6,10 @@
 #include "platform/report/report.h"
 #include "printing/print_header.h"
 #include "registers/supplier_register.h"
+#include "trade/billing.h"
 #include "trade/trade_docs.h"
+
+#include <QDateEdit>
 
 #include <atomic>
 #include <chrono>
@@ -164,5 +167,68 @@ TEST_P(TradeDocsTest, TheStockInPrintShowsTheSavedDocument) {
 }
 
 VELMORA_BOTH_ENGINES(TradeDocsTest);
+
+} // namespace
+
+namespace {
+
+// Makes every update of one row of a table fail, as a lock or a broken row would.
+void failUpdatesOf(TestShop &shop, const QString &table, const QString &invNo) {
+  if (shop.engine() == TestEngine::SQLite) {
+    shop.conn().execDirect(QStringLiteral("create trigger trade_fail before update on %1 when new.inv_no = '%2' "
+                                          "begin select raise(abort, 'refused'); end")
+                               .arg(table, invNo));
+  } else {
+    shop.conn().execDirect("create function trade_fail() returns trigger as $$ begin raise exception 'refused'; end $$ "
+                           "language plpgsql");
+    shop.conn().execDirect(QStringLiteral("create trigger trade_fail before update on %1 for each row when "
+                                          "(new.inv_no = '%2') execute function trade_fail()")
+                               .arg(table, invNo));
+  }
+}
+
+class TradeAtomicTest : public ShopTest {};
+
+TEST_P(TradeAtomicTest, AFailedHeaderTotalLeavesNoLineStored) {
+  SHOP_OR_SKIP(shop);
+  basicShop(*shop);
+  Dialogs d;
+  Main m;
+  login(m, "boss", "boss-pw");
+  Tinstock *w = openInstock(m);
+  newDocument(w, "S0001");
+  ASSERT_EQ(w->currentNumber(), "PURC3000001");
+  failUpdatesOf(*shop, "order0", "PURC3000001");
+  d.clear();
+  addLine(w, "P1", "3", "10");
+  EXPECT_EQ(d.last(), msg::lockSave);
+  EXPECT_EQ(shop->scalar("select count(*) from order1").toInt(), 0);
+  EXPECT_EQ(shop->scalar("select lot_default from product where pro_no = 'P1'").toString(), "");
+  EXPECT_EQ(w->lineMode(), "add");   // the line can be tried again
+}
+
+TEST_P(TradeAtomicTest, AStatusSaveThatFailsOnOneSaleChangesNone) {
+  SHOP_OR_SKIP(shop);
+  for (const char *no : {"SALE1000001", "SALE1000002", "SALE1000003"})
+    shop->exec("insert into invoice (inv_no, inv_date, due_date, cust_no, cust_name, sum_total, fg_ok, fg_bill, p_bill) "
+               "values (:n, '05/03/2567', '05/03/2567', 'C0001', 'ลูกค้า', 10, 0, 0, '067031C0001')",
+               {{":n", QString::fromLatin1(no)}});
+  failUpdatesOf(*shop, "invoice", "SALE1000003");
+  Dialogs d;
+  std::unique_ptr<TP_Bill2> w(new TP_Bill2);
+  w->Picker1->setDate(BuddhistTextToDate("01/03/2567"));
+  w->Picker2->setDate(BuddhistTextToDate("31/03/2567"));
+  w->RadioGroup2->setItemIndex(0);
+  click(w.get(), "SpeedButton2");
+  ASSERT_EQ(w->documents()->count(), 3);
+  click(w.get(), "BitBtn1");
+  w->RadioGroup3->setItemIndex(1);
+  click(w.get(), "BitBtn2");
+  EXPECT_EQ(d.last(), QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));
+  EXPECT_EQ(shop->scalar("select count(*) from invoice where fg_ok = 1").toInt(), 0);
+  EXPECT_TRUE(w->BitBtn2->isEnabled());   // save and cancel stay, to try again
+}
+
+VELMORA_BOTH_ENGINES(TradeAtomicTest);
 
 } // namespace
