@@ -5,12 +5,14 @@
 //   - full preview: the first screen and the report laid out into every page.
 // Then the peak memory of a process that shows and lays out a year of lines, against one that does
 // a month (each measured in a fresh process of this program).
-//   report_bench <folder of gen_large_db> [--memory sales|detail month|year]
-// The folder's database is SQLite; with --server postgresql://... the same rows are copied into a
-// fresh database on that server first (slow for large folders).
+//   report_bench <folder of gen_large_db> [--server postgresql://...]
+// The folder's database is SQLite; with --server the sale documents are copied into a fresh
+// database on that server first (dropped at the end) and the run is made there.
 #include "core/orvyfunc.h"
 #include "core/program_globals.h"
+#include "platform/db.h"
 #include "platform/dialogs.h"
+#include "platform/schema.h"
 #include "reports/buy_sale_attrib.h"
 #include "reports/buy_sale_name.h"
 
@@ -55,9 +57,10 @@ void setPeriod(reports::ReportWindow *w, const QDate &from, const QDate &to) {
 }
 
 // The window's statement, bare: prepared, bound, run and every value of every row read.
+QSqlDatabase bareDb;
+
 int bare(const QString &sql, const std::vector<std::pair<QString, QVariant>> &binds) {
-  QSqlDatabase d = QSqlDatabase::database("bare");
-  QSqlQuery q(d);
+  QSqlQuery q(bareDb);
   q.setForwardOnly(true);
   if (!q.prepare(sql)) {
     std::fprintf(stderr, "prepare: %s\n", qPrintable(q.lastError().text()));
@@ -113,6 +116,46 @@ std::vector<Case> cases() {
   };
 }
 
+// A fresh database on the server with the schema and the sale documents of the SQLite file.
+QString copyToServer(const QString &admin, const QString &sqliteFile, QString *name) {
+  *name = QStringLiteral("report_bench_%1").arg(QCoreApplication::applicationPid());
+  db::Connection a(admin, "bench-admin");
+  a.execDirect("create database " + *name + " encoding 'UTF8' template template0");
+  const db::ConnSpec cs = db::parseConnString(admin, {});
+  QString c = "postgresql://" + (cs.user.isEmpty() ? QString() : cs.user + '@');
+  const bool socket = cs.host.startsWith('/');
+  if (!socket) c += cs.host + (cs.port > 0 ? ':' + QString::number(cs.port) : QString());
+  c += '/' + *name;
+  if (socket) c += "?host=" + cs.host;
+  db::Connection to(c, "bench-copy");
+  schema::create(to);
+  db::Connection from("sqlite:" + sqliteFile, "bench-source");
+  for (const char *table : {"invoice", "invoice1"}) {
+    const QStringList cols = schema::columnsOf(table);
+    QStringList marks;
+    for (const QString &col : cols) marks << ':' + col;
+    QSqlQuery in(to.qdb());
+    in.prepare(QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(','), marks.join(',')));
+    QSqlQuery out(from.qdb());
+    out.setForwardOnly(true);
+    out.exec(QStringLiteral("select %1 from %2").arg(cols.join(','), table));
+    to.begin();
+    int n = 0;
+    while (out.next()) {
+      for (int i = 0; i < cols.size(); ++i) in.bindValue(marks[i], out.value(i));
+      if (!in.exec()) {
+        std::fprintf(stderr, "copy %s: %s\n", table, qPrintable(in.lastError().text()));
+        std::exit(1);
+      }
+      if (++n % 100000 == 0) std::fprintf(stderr, "\r%s %d", table, n);
+    }
+    to.commit();
+  }
+  std::fprintf(stderr, "\n");
+  to.execDirect("analyze");
+  return c;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -131,12 +174,22 @@ int main(int argc, char *argv[]) {
   g.cfg_have_vat = "0";
   dlg::Script::begin();
   {
-    QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", "bare");
-    d.setDatabaseName(folder + "Velmora.s3db");
-    if (!d.open()) return 1;
+    db::Connection d(g.conn_string, "bench-prepare");
     // The line-detail report lists the lines that carry a detail text (an empty one counts).
-    QSqlQuery(d).exec("update invoice1 set attrib = '' where attrib is null");
+    d.exec("update invoice1 set attrib = '' where attrib is null");
   }
+  const int connArg = args.indexOf("--conn");
+  QString serverDb, admin;
+  if (connArg > 0) {
+    g.conn_string = args.value(connArg + 1);
+    g.install_id = "4";
+  } else if (args.indexOf("--server") > 0) {
+    admin = args.value(args.indexOf("--server") + 1);
+    g.conn_string = copyToServer(admin, folder + "Velmora.s3db", &serverDb);
+    g.install_id = "4";
+  }
+  db::Connection bareConn(g.conn_string, "bench-bare");
+  bareDb = bareConn.qdb();
   // The generated year runs from 1 January 2568 (Buddhist era).
   const QDate monthFrom(2025, 1, 1), monthTo(2025, 1, 31), yearTo(2025, 12, 31);
 
@@ -154,7 +207,7 @@ int main(int argc, char *argv[]) {
     return 0;
   }
 
-  std::printf("SQLite, %s\n", qPrintable(folder));
+  std::printf("%s, %s\n", g.install_id == "4" ? "PostgreSQL" : "SQLite", qPrintable(folder));
   for (const Case &c : cases()) {
     reports::ReportWindow *w = c.make();
     setPeriod(w, monthFrom, monthTo);
@@ -181,7 +234,9 @@ int main(int argc, char *argv[]) {
     int lines[2] = {0, 0}, pages[2] = {0, 0};
     for (int y = 0; y < 2; ++y) {
       QProcess p;
-      p.start(app.applicationFilePath(), {args[1], "--memory", which, y ? "year" : "month"});
+      QStringList a = {args[1], "--memory", which, y ? "year" : "month"};
+      if (g.install_id == "4") a << "--conn" << g.conn_string;
+      p.start(app.applicationFilePath(), a);
       p.waitForFinished(-1);
       const QStringList out = QString::fromLocal8Bit(p.readAllStandardOutput()).split(' ');
       lines[y] = out.value(0).toInt();
@@ -190,6 +245,12 @@ int main(int argc, char *argv[]) {
     }
     std::printf("%-7s peak memory: a month %d lines %d pages %.0f MB, a year %d lines %d pages %.0f MB (ratio %.2f)\n", which,
                 lines[0], pages[0], kb[0] / 1024.0, lines[1], pages[1], kb[1] / 1024.0, double(kb[1]) / double(kb[0]));
+  }
+  bareDb = QSqlDatabase();
+  if (!serverDb.isEmpty()) {
+    bareConn.close();
+    db::Connection a(admin, "bench-admin-drop");
+    a.execDirect("drop database " + serverDb + " with (force)");
   }
   return 0;
 }
