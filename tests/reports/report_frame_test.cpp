@@ -59,3 +59,40 @@ TEST_P(ReportFrameTest, CancelledProcessingShowsNoRows) {
 VELMORA_BOTH_ENGINES(ReportFrameTest);
 
 } // namespace
+
+namespace {
+
+// Every report window that the reports menu opens by class name is built and registered.
+TEST(ReportFrame, EveryReportMenuWindowIsRegistered) {
+  for (const char *c : {"Trbuy_sale_lod", "Trep_history_pro", "Trep_history_na", "TBest_Buy", "Trep_sale_com",
+                        "Trbuy_sale_name", "Trep_com_cust", "Trpay_com", "TsTax", "TbTax", "TRep_profit_Graph", "Trepcust",
+                        "TrPro", "TRproduct_Budget", "Trep_sale_restaurant", "Trep_sale_room", "Trep_restaurant_only",
+                        "Trbuy_sale_attrib", "Trepbooking_lock", "Trep_room_status"})
+    EXPECT_TRUE(windows::isRegistered(c)) << c;
+}
+
+class ReportDialectTest : public ShopTest {};
+
+// An installation identifier outside "1" to "4" builds no statement: the standard error box, and
+// the window stays open with an empty grid.
+TEST_P(ReportDialectTest, UnknownInstallIdShowsTheErrorBox) {
+  SHOP_OR_SKIP(shop);
+  ScriptedDialogs d;
+  everyKind(*shop);
+  globals().install_id = "9";
+  for (const char *c : {"Trbuy_sale_lod", "TBest_Buy", "Trep_sale_com", "Trbuy_sale_attrib", "TRep_profit_Graph"}) {
+    auto *w = open<reports::ReportWindow>(c);
+    ASSERT_NE(w, nullptr) << c;
+    setPeriod(w, be(1, 1, 2567), be(31, 1, 2567));
+    d.clear();
+    click(w, "SpeedButton3");
+    EXPECT_EQ(d.texts().size(), 1) << c;
+    EXPECT_EQ(w->rowCount(), 0) << c;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c;
+    closeWindow(w);
+  }
+}
+
+VELMORA_BOTH_ENGINES(ReportDialectTest);
+
+} // namespace
