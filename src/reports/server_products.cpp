@@ -207,7 +207,7 @@ void TrPro::runQuery() {
                      "%1.inv_no as inv_no_1, %1.inv_date as inv_Date, %3 as FInv_Date from product, %2, %1 "
                      "where product.pro_no = %2.pro_no and %2.inv_no = %1.inv_no "
                      "and substring(%1.inv_no from 5 for 1) in (:mType1, :mType2) and %3 between :mBegin and :mEnd "
-                     "order by %4, %2.inv_no")
+                     "order by %4, %2.inv_no, %2.auto")
           .arg(head, line, key, orders.value(std::max(0, RadioGroup3->itemIndex())));
   QSqlQuery q(db_);
   if (!q.prepare(sql)) throw DbError(db::blankPasswords(q.lastError().text()));
