@@ -297,6 +297,8 @@ void KitchenList::FormActivate() {
   DateTimePicker1->setDate(QDate::currentDate());
   DateTimePicker2->setDate(QDate::currentDate());
   guardEvent([this] {
+    // Every table the lines name: a second or so over a year of lines.
+    WaitCursor wait;
     if (kind_ == ListKind::OneGroup) {
       groupNames_ = shop::loadGroupNames(conn_);
       Label6->setText(QStringLiteral("กลุ่ม ") + groupNames_.value(group_));
