@@ -1,5 +1,6 @@
 // The controls of the ordering screen: toolbar, main page with header, lines and item panel, the
 // search, customer-find, payment, reopen and lines pages.
+#include "widgets/tool_button.h"
 #include "front/food_wide_impl.h"
 
 #include "core/orvyfunc.h"
@@ -59,11 +60,8 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text) {
   return b;
 }
 
-QToolButton *tool(QWidget *parent, const QString &name, const QString &text) {
-  auto *b = named(new QToolButton(parent), name);
-  b->setText(text);
-  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  return b;
+QToolButton *tool(QWidget *parent, const QString &name, const QString &caption) {
+  return widgets::toolButton(parent, name, caption, nullptr, widgets::ButtonFocus::Tab);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Closing and paying on the ordering screen: the payment page with its keypad and banknotes,
 // cash, card or cheque, the change, pay now through the header save's closing form, and
 // reopening a closed bill.
+#include "shop/money.h"
 #include "front/food_wide_impl.h"
 
 #include "core/program_globals.h"
@@ -29,10 +30,8 @@ const QString kAskReopen = QStringLiteral("ยืนยันการปรั�
 const QString kReopenFailed =
     QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
 
-// Amounts are compared and the change computed in whole satang, halves away from zero.
-// The rounding is done on the amount's 15-digit decimal form, so a typed 1.005 is 1.01 and not
-// the 1.00 that its nearest binary value would give.
-double round2(double v) { return std::round(QString::number(v * 100.0, 'g', 15).toDouble()) / 100.0; }
+// Amounts are compared and the change computed in whole satang (shop::Money's rounding).
+double round2(double v) { return shop::roundSatang(v); }
 
 // The received box left empty counts as 0; an amount that is not a number is refused with the
 // screen's Thai number message, naming what was typed.

@@ -1,5 +1,6 @@
 #include "front/poke.h"
 
+#include "shop/settings.h"
 #include "core/program_globals.h"
 #include "core/window_registry.h"
 #include "platform/errors.h"
@@ -50,11 +51,7 @@ void TPoke::FormCreate() {
   comPort_ = lastRead();
   guardEvent([this] {
     Database1.open(globals().conn_string, QStringLiteral("TPoke"));
-    db::Query q(Database1, QStringLiteral("select com_port from tavinsys "));
-    q.open();
-    const QString text = q.eof() ? QString() : q.str(QStringLiteral("com_port"));
-    q.close();
-    comPort_ = wholeNumber(text);
+    comPort_ = wholeNumber(shop::Settings::read(Database1).comPort);
     lastRead() = comPort_;
   });
 }

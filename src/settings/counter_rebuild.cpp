@@ -46,6 +46,7 @@ struct WaitCursor {
 
 Tcheck_head::Tcheck_head() {
   setObjectName("check_head");
+  setPlacement(Placement::Centred);
   setWindowTitle(QStringLiteral(" กำหนดเลขใบสำคัญ"));
   auto *grid = new QGridLayout(this);
   struct B {
@@ -81,18 +82,6 @@ Tcheck_head::Tcheck_head() {
 }
 
 Tcheck_head::~Tcheck_head() = default;
-
-void Tcheck_head::showEvent(QShowEvent *e) {
-  QWidget::showEvent(e);
-  if (!firstActivation_) return;
-  if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-    if (QMdiArea *area = sub->mdiArea()) {
-      const QRect a = area->viewport()->rect();
-      sub->move(qMax(0, (a.width() - sub->width()) / 2), qMax(0, (a.height() - sub->height()) / 2));
-    }
-  }
-  FormActivate();
-}
 
 void Tcheck_head::FormActivate() {
   if (!firstActivation_) return;

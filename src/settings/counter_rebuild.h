@@ -4,12 +4,14 @@
 #include "platform/db.h"
 #include "shop/document_heads.h"
 
+#include "widgets/activating_window.h"
+
 #include <QWidget>
 
 class QLineEdit;
 class QPushButton;
 
-class Tcheck_head : public QWidget {
+class Tcheck_head : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   Tcheck_head();
@@ -19,12 +21,11 @@ public:
   QPushButton *Button1, *Button2;
 
 public Q_SLOTS:
-  void FormActivate();
+  void FormActivate() override;
   void Button2Click();   // rebuild
   void Button1Click();   // close
 
 protected:
-  void showEvent(QShowEvent *e) override;
 
 private:
   void showCounters();

@@ -15,16 +15,6 @@ void closeForm(QWidget *w) {
   else w->close();
 }
 
-void placeForm(QWidget *w, int top, int left) {
-  if (!w) return;
-  QWidget *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget()) ? w->parentWidget() : w;
-  frame->move(left, top);
-}
-
-void enterMovesTo(QLineEdit *from, QWidget *to) {
-  QObject::connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(Qt::OtherFocusReason); });
-}
-
 double numberOf(const QString &text) {
   const std::optional<double> v = widgets::parseNumber(text);
   if (!v) throw ConversionError(QStringLiteral("ตัวเลข...ไม่ถูกต้อง ") + QStringLiteral("'") + text + QStringLiteral("'"));

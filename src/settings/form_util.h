@@ -9,10 +9,6 @@ namespace settings {
 
 // Closes a window: inside the main window its frame closes (and frees it with the window).
 void closeForm(QWidget *w);
-// Moves a window (or its frame inside the main window) to top/left.
-void placeForm(QWidget *w, int top, int left);
-// Enter in an edit box moves the focus to the next control.
-void enterMovesTo(QLineEdit *from, QWidget *to);
 // A number typed in a box: blanks around it allowed, '.' as the decimal point, nothing else.
 // Raises ConversionError with the standard number message when the text is not a number.
 double numberOf(const QString &text);

@@ -1,4 +1,6 @@
 #include "settings/login_window.h"
+#include "widgets/enter_keys.h"
+#include "widgets/radio_group.h"
 #include "core/main_window.h"
 #include "core/program_globals.h"
 #include "core/window_registry.h"
@@ -49,6 +51,7 @@ QTableWidget *grid(QWidget *parent, const char *name, const QStringList &titles)
 
 Tpasswd_full::Tpasswd_full() {
   setObjectName("passwd_full");
+  setPlacement(Placement::TopLeft, QPoint(100, 10));
   setWindowTitle(QStringLiteral(" รหัสผ่าน"));
   auto *root = new QVBoxLayout(this);
 
@@ -150,13 +153,10 @@ Tpasswd_full::Tpasswd_full() {
   root->addWidget(Panel3);
   Panel3->hide();
 
-  settings::enterMovesTo(Edit1, Edit2);
-  settings::enterMovesTo(Edit2, Button1);
-  settings::enterMovesTo(Edit3, Edit4);
-  settings::enterMovesTo(Edit9, Edit4);
-  settings::enterMovesTo(Edit4, Edit5);
-  settings::enterMovesTo(Edit5, Edit6);
-  settings::enterMovesTo(Edit6, DBRadioGroup1);
+  auto *keys = new widgets::EnterKeys(this);
+  keys->chain({Edit1, Edit2, Button1});
+  keys->chain({Edit3, Edit4, Edit5, Edit6, DBRadioGroup1});
+  keys->chain({Edit9, Edit4});
 
   connect(Button1, &QPushButton::clicked, this, &Tpasswd_full::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &Tpasswd_full::Button2Click);
@@ -185,14 +185,6 @@ Tpasswd_full::Tpasswd_full() {
 }
 
 Tpasswd_full::~Tpasswd_full() = default;
-
-void Tpasswd_full::showEvent(QShowEvent *e) {
-  QWidget::showEvent(e);
-  if (firstActivation_) {
-    settings::placeForm(this, 10, 100);
-    FormActivate();
-  }
-}
 
 void Tpasswd_full::FormActivate() {
   if (!firstActivation_) return;

@@ -2,6 +2,8 @@
 // Tpasswd_full: login and logout, "go to work", and (for level 1) the register of user accounts.
 #include "platform/db.h"
 
+#include "widgets/activating_window.h"
+
 #include <QWidget>
 #include <vector>
 
@@ -13,7 +15,7 @@ class QToolButton;
 
 namespace widgets { class RadioGroup; }
 
-class Tpasswd_full : public QWidget {
+class Tpasswd_full : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   Tpasswd_full();
@@ -35,7 +37,7 @@ public:
   widgets::RadioGroup *DBRadioGroup1, *RadioGroup1;
 
 public Q_SLOTS:
-  void FormActivate();
+  void FormActivate() override;
   void Button1Click();   // Login
   void Button2Click();   // go to work
   void Button3Click();   // Logout
@@ -52,7 +54,6 @@ public Q_SLOTS:
   void Next();
 
 protected:
-  void showEvent(QShowEvent *e) override;
 
 private:
   struct UserRow {

@@ -1,4 +1,6 @@
 #include "settings/office_window.h"
+#include "widgets/tool_button.h"
+#include "widgets/enter_keys.h"
 #include "core/program_globals.h"
 #include "core/window_registry.h"
 #include "platform/dialogs.h"
@@ -20,16 +22,14 @@
 VELMORA_REGISTER_WINDOW(TRef_Office_Sql)
 
 namespace {
-QToolButton *tool(QWidget *parent, const char *name, const QString &caption) {
-  auto *b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setText(caption);
-  return b;
+QToolButton *tool(QWidget *parent, const QString &name, const QString &caption) {
+  return widgets::toolButton(parent, name, caption, nullptr, widgets::ButtonFocus::Tab);
 }
 } // namespace
 
 TRef_Office_Sql::TRef_Office_Sql() {
   setObjectName("Ref_Office_Sql");
+  setPlacement(Placement::TopLeft, QPoint(40, 2));
   setWindowTitle(QStringLiteral(" ข้อมูลอ้างอิง สถานประกอบการ"));
   auto *root = new QVBoxLayout(this);
   auto *bar = new QHBoxLayout;
@@ -74,16 +74,9 @@ TRef_Office_Sql::TRef_Office_Sql() {
   grid->addWidget(Image1, 0, 2, 6, 1);
   root->addLayout(grid);
 
-  settings::enterMovesTo(Edit1, Edit2);
-  settings::enterMovesTo(Edit2, Edit3);
-  settings::enterMovesTo(Edit3, Edit4);
-  settings::enterMovesTo(Edit4, Edit5);
-  settings::enterMovesTo(Edit5, Edit6);
-  settings::enterMovesTo(Edit6, Edit7);
-  settings::enterMovesTo(Edit7, Edit8);
-  settings::enterMovesTo(Edit8, Edit9);
-  settings::enterMovesTo(Edit9, Edit1);
-  settings::enterMovesTo(Edit11, Edit2);
+  auto *keys = new widgets::EnterKeys(this);
+  keys->chain({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit1});
+  keys->chain({Edit11, Edit2});
 
   connect(SpeedButton3, &QToolButton::clicked, this, &TRef_Office_Sql::SpeedButton3Click);
   connect(SpeedButton11, &QToolButton::clicked, this, &TRef_Office_Sql::SpeedButton11Click);
@@ -130,14 +123,6 @@ void TRef_Office_Sql::ShowOfficeRow() {
   Edit7->setText(row_.of_tel);
   Edit8->setText(row_.of_fax);
   Edit9->setText(row_.of_email);
-}
-
-void TRef_Office_Sql::showEvent(QShowEvent *e) {
-  QWidget::showEvent(e);
-  if (firstActivation_) {
-    settings::placeForm(this, 2, 40);
-    FormActivate();
-  }
 }
 
 void TRef_Office_Sql::FormActivate() {

@@ -3,13 +3,15 @@
 // address, telephone, fax, e-mail) and the logo that the documents print.
 #include "platform/db.h"
 
+#include "widgets/activating_window.h"
+
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
 class QToolButton;
 
-class TRef_Office_Sql : public QWidget {
+class TRef_Office_Sql : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   TRef_Office_Sql();
@@ -23,7 +25,7 @@ public:
   QToolButton *Image1, *Image2;
 
 public Q_SLOTS:
-  void FormActivate();
+  void FormActivate() override;
   void ShowOfficeRow();
   void SpeedButton3Click();   // edit
   void SpeedButton11Click();  // refresh
@@ -33,7 +35,6 @@ public Q_SLOTS:
   void Image1Click();
 
 protected:
-  void showEvent(QShowEvent *e) override;
 
 private:
   void openQuery();

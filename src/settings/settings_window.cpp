@@ -1,4 +1,5 @@
 #include "settings/settings_window.h"
+#include "widgets/tool_button.h"
 #include "core/main_window.h"
 #include "core/program_globals.h"
 #include "core/window_registry.h"
@@ -22,12 +23,8 @@
 VELMORA_REGISTER_WINDOW(TRef_Sys_Sql)
 
 namespace {
-QToolButton *tool(QWidget *parent, const char *name, const QString &caption) {
-  auto *b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setText(caption);
-  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  return b;
+QToolButton *tool(QWidget *parent, const QString &name, const QString &caption) {
+  return widgets::toolButton(parent, name, caption, nullptr, widgets::ButtonFocus::Tab);
 }
 QLineEdit *box(QWidget *parent, const char *name, int maxLength = 0) {
   auto *e = new QLineEdit(parent);
@@ -40,6 +37,7 @@ const QString kCashFile = QStringLiteral("App_Cash.txt");
 
 TRef_Sys_Sql::TRef_Sys_Sql() {
   setObjectName("Ref_Sys_Sql");
+  setPlacement(Placement::TopLeft, QPoint(2, 1));
   setWindowTitle(QStringLiteral(" ข้อมูลอ้างอิง ระบบ / สถานประกอบการ"));
   auto *root = new QVBoxLayout(this);
 
@@ -186,14 +184,6 @@ TRef_Sys_Sql::TRef_Sys_Sql() {
 }
 
 TRef_Sys_Sql::~TRef_Sys_Sql() = default;
-
-void TRef_Sys_Sql::showEvent(QShowEvent *e) {
-  QWidget::showEvent(e);
-  if (firstActivation_) {
-    settings::placeForm(this, 1, 2);
-    FormActivate();
-  }
-}
 
 void TRef_Sys_Sql::FormActivate() {
   if (!firstActivation_) return;

@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QVariant>
+#include "widgets/activating_window.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -12,7 +14,7 @@ class QToolButton;
 
 namespace widgets { class RadioGroup; }
 
-class TRef_Sys_Sql : public QWidget {
+class TRef_Sys_Sql : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   TRef_Sys_Sql();
@@ -29,7 +31,7 @@ public:
       *RadioGroup15, *RadioGroup16;
 
 public Q_SLOTS:
-  void FormActivate();
+  void FormActivate() override;
   void SpeedButton3Click();   // edit
   void SpeedButton11Click();  // refresh
   void SpeedButton6Click();   // cancel
@@ -38,7 +40,6 @@ public Q_SLOTS:
   void Image2Click();
 
 protected:
-  void showEvent(QShowEvent *e) override;
 
 private:
   void openRow();

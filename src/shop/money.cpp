@@ -21,4 +21,6 @@ QString Money::plain() const { return numfmt::plain(v_); }
 
 double roundSatang(double v) { return Money(v).rounded().value(); }
 
+bool amountInRange(double value) { return std::isfinite(value) && std::abs(value) < kMaxAmount + 0.005; }
+
 } // namespace shop

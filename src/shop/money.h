@@ -47,4 +47,9 @@ private:
 // The value rounded to whole satang, as Money(v).rounded().value().
 double roundSatang(double v);
 
+// The largest amount the amount mask "##,###,##0.00" shows.
+inline constexpr double kMaxAmount = 99999999.99;
+// True for a finite amount that shows under the amount mask (rounded to the satang).
+bool amountInRange(double value);
+
 } // namespace shop

@@ -54,6 +54,7 @@ void ActivatingWindow::showEvent(QShowEvent *e) {
   if (shownOnce_) return;
   shownOnce_ = true;
   hookFrame();
+  if (!parentWidget() && placement_ == Placement::TopLeft) move(topLeft_);
   if (!parentWidget() && placement_ == Placement::Centred) {
     if (QScreen *s = screen()) {
       const QRect r = s->availableGeometry();

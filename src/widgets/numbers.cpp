@@ -7,14 +7,15 @@
 
 namespace widgets {
 
-std::optional<double> parseNumber(const QString &text) {
-  static const QRegularExpression re(
+std::optional<double> parseNumber(const QString &text, const NumberForm &form) {
+  static const QRegularExpression withExponent(
       QStringLiteral("^([+-]?)([0-9]+(?:\\.([0-9]*))?|\\.([0-9]+))(?:[eE]([+-]?[0-9]+))?$"));
+  static const QRegularExpression plain(QStringLiteral("^([+-]?)([0-9]+(?:\\.([0-9]*))?|\\.([0-9]+))$"));
   const QString t = text.trimmed();
-  if (!re.match(t).hasMatch()) return std::nullopt;
+  if (!(form.exponent ? withExponent : plain).match(t).hasMatch()) return std::nullopt;
   bool ok = false;
   const double d = QLocale::c().toDouble(t, &ok);
-  if (!ok || !std::isfinite(d)) return std::nullopt;
+  if (!ok || !std::isfinite(d) || !(std::abs(d) < form.below)) return std::nullopt;
   return d;
 }
 

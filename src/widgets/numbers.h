@@ -2,6 +2,7 @@
 // Numbers typed into boxes and shown in them.
 #include <QString>
 #include <QVariant>
+#include <limits>
 #include <optional>
 
 namespace widgets {
@@ -10,7 +11,12 @@ namespace widgets {
 // optional exponent ("1e3", "1.5E-2"), blanks around it ignored; nullopt for any other text
 // (empty, letters, thousands separators, Thai digits, "inf", "nan", a value out of range). Every
 // box of the program that takes a number reads it with this.
-std::optional<double> parseNumber(const QString &text);
+// What a box accepts beyond the plain decimal form.
+struct NumberForm {
+  bool exponent = true;                                      // "1e3", "1.5E-2"
+  double below = std::numeric_limits<double>::infinity();    // |value| must stay below this
+};
+std::optional<double> parseNumber(const QString &text, const NumberForm &form = {});
 // The same, raising ConversionError for text that is not a number.
 double toNumber(const QString &text);
 // A number as the boxes show it: general format, up to 15 significant digits, no separators.

@@ -13,11 +13,13 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *e) {
   if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
 }
 
-QToolButton *toolButton(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *bar) {
+QToolButton *toolButton(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *bar,
+                        ButtonFocus focus) {
   auto *b = new QToolButton(parent);
   b->setObjectName(name);
   b->setText(caption);
-  b->setFocusPolicy(Qt::NoFocus);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  if (focus == ButtonFocus::None) b->setFocusPolicy(Qt::NoFocus);
   if (bar) bar->addWidget(b);
   return b;
 }

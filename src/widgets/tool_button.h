@@ -21,7 +21,11 @@ protected:
 
 // A toolbar button of these windows: a tool button with its name and caption that takes no focus
 // (the focus stays in the box being typed), appended to bar when one is given.
-QToolButton *toolButton(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *bar = nullptr);
+// Windows whose toolbar is worked with Tab as well (the settings windows, the ordering screen) give
+// ButtonFocus::Tab.
+enum class ButtonFocus { None, Tab };
+QToolButton *toolButton(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *bar = nullptr,
+                        ButtonFocus focus = ButtonFocus::None);
 // The help picture "(?)" of a toolbar, with a pointing hand over it, appended to bar.
 ClickLabel *helpPicture(QWidget *parent, const QString &name, QBoxLayout *bar);
 
