@@ -71,12 +71,12 @@ QList<QAction *> TMAIN::allItems() const { return items_.values(); }
 void TMAIN::FormCreate() {
   auto &g = globals();
   guardEvent([&] {
-    // 1 to 3: the start files.
-    g.msg_lang = "0";
+    // The start files.
+    applyStartDefaults(g);
     g.app_path = textfile::readStartFile(QDir::current().filePath("app_path.txt"));
     install::setAppPath(g.app_path);
     g.install_id = textfile::readStartFile(textfile::appFile(g.app_path, "App_Database.txt"));
-    // 4: the control file.
+    // The control file.
     auto prov = controlfile::lookupProvider(textfile::appFile(g.app_path, "data_control.abs"), g.install_id);
     if (!prov) {
       dlg::ShowMessage(g.install_id + QStringLiteral("   ระบบมีปัญหา ติดต่อ Holvarin ..."));
@@ -84,31 +84,16 @@ void TMAIN::FormCreate() {
     } else {
       g.conn_string = *prov;
     }
-    // 5, 6.
+    // The cash-drawer start file.
     g.cash_port_text = textfile::readStartFile(textfile::appFile(g.app_path, "App_Cash.txt"));
-    g.embedded_max_connections = 5;
-    g.embedded_multi_user = true;
-    // 7, 8: the settings row.
+    // The settings row.
     db::Connection Database1(g.conn_string, "MAIN");
-    if (const shop::Settings s = shop::Settings::read(Database1); s.found) {
-      g.cfg_of_no = s.of_no;
-      g.cfg_of_name = s.of_name;
-      g.cfg_of_add1 = s.of_add1;
-      g.cfg_of_add1_word = FirstWord(g.cfg_of_add1);
-      g.cfg_of_add2 = s.of_add2;
-      g.cfg_of_add4 = s.of_add4;
-      g.cfg_of_zip = s.of_zip;
-      g.cfg_of_tel = s.of_tel;
-      g.cfg_have_vat = s.withVat ? QStringLiteral("1") : QStringLiteral("0");
-      g.cfg_type_vat = s.vatStyle == shop::VatStyle::Inside ? QStringLiteral("1") : QStringLiteral("0");
-      g.cfg_accessory_name = s.accessoryName;
-      g.print_place_word = g.cfg_accessory_name;
-    }
-    // 9: group captions.
+    applySettingsRow(g, shop::Settings::read(Database1));
+    // Group captions.
     LoadGroupCaptions(&Database1);
-    // 12: the connection closes when Database1 goes out of scope.
+    // The connection closes when Database1 goes out of scope.
   });
-  // 10, 11 are applied in every case.
+  // The panel and the menu lock are applied in every case.
   Panel1->hide();
   LockMenus();
 }

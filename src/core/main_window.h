@@ -22,7 +22,7 @@ public:
   void FormCreate();
   // Reads the ten group names into the menu captions.
   void LoadGroupCaptions(db::Connection *conn = nullptr);
-  // Step 11 of start-up: every working menu disabled.
+  // At start-up and logout: every working menu disabled.
   void LockMenus();
 
   // A menu item or a top-level menu by its name; nullptr when there is none.

@@ -95,5 +95,11 @@ struct ProgramGlobals {
 };
 
 ProgramGlobals &globals();
+
+namespace shop { struct Settings; }
+// The parts of start-up that need no start file (the program and the tests run the same code):
+// the fixed environment values, and the copies of the settings row.
+void applyStartDefaults(ProgramGlobals &g);
+void applySettingsRow(ProgramGlobals &g, const shop::Settings &s);
 // Back to the values at program start (tests).
 void resetGlobals();

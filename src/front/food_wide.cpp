@@ -442,22 +442,20 @@ void Tfood_wide::FormClose() {
   conn_.close();
 }
 
-void Tfood_wide::SpeedButton9Click() {
-  auto &g = globals();
-  g.print_place_no = ComboBox2->currentText();
-  g.print_doc_kind = bill_kind;
-  g.print_doc_variant = 1;
-  if (printHook()) printHook()(this, 1);
-  else guardEvent([this] { printing::printByLayout(cfg); });
-}
+void Tfood_wide::SpeedButton9Click() { printLoadedBill(1); }
 
-void Tfood_wide::SpeedButton10Click() {
+void Tfood_wide::SpeedButton10Click() { printLoadedBill(2); }
+
+void Tfood_wide::printLoadedBill(int variant) {
+  // The request of the bill last loaded, in the screen's own kind; the program-wide print values
+  // record it too.
+  const printing::PrintRequest r{d->lastLoadedNo, bill_kind, variant, ComboBox2->currentText()};
   auto &g = globals();
-  g.print_place_no = ComboBox2->currentText();
-  g.print_doc_kind = bill_kind;
-  g.print_doc_variant = 2;
-  if (printHook()) printHook()(this, 2);
-  else guardEvent([this] { printing::printByLayout(cfg); });
+  g.print_place_no = r.placeNo;
+  g.print_doc_kind = r.kind;
+  g.print_doc_variant = r.variant;
+  if (printHook()) printHook()(this, variant);
+  else guardEvent([&] { printing::printByLayout(cfg, r); });
 }
 
 void Tfood_wide::Image104Click() { shell::openHelpFile(kHelpVideo); }

@@ -271,6 +271,8 @@ protected:
 
 private:
   void buildToolbar();
+  // The toolbar print buttons: the last loaded bill in the variant.
+  void printLoadedBill(int variant);
   void buildMainPage();
   void buildItemPanel();
   void buildSearchPage();

@@ -139,7 +139,7 @@ bool Tfood_wide::SaveHeader(int t) {
       // own: the bill stays closed and the screen still goes on to show it so.
       guardEvent([&] {
         if (printHook()) printHook()(this, 0);
-        else printing::PrintDocument(cfg.defaultDocument, ComboBox2->currentText(), cfg);
+        else printing::PrintDocument(cfg.defaultDocument, d->lastLoadedNo, ComboBox2->currentText(), cfg);
       });
     }
     setHeaderWritable(false);

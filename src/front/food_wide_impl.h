@@ -25,7 +25,7 @@ struct Tfood_wide::Impl {
   std::optional<front::ProductRow> product;
   QString warnTerm;
   double customerDiscount = 0;
-  QString lastLoadedNo;
+  QString lastLoadedNo;                 // the bill the print buttons print
   front::CashDrawer drawer;   // the screen's drawer, no flow control
 };
 

@@ -260,7 +260,7 @@ void Tfood_wide::OpenItemPanel(int mode) {
   applyStates();
 }
 
-// Steps 3.5 and 3.6 of a product taken into the panel (d->product holds it, or nothing).
+// The boxes of a product taken into the panel (d->product holds it, or nothing).
 void Tfood_wide::fillPanelFromProduct(bool found, bool clickTexts) {
   const bool byName = RadioGroup1->itemIndex() == 1;
   front::ProductRow p = found && d->product ? *d->product : front::ProductRow();

@@ -69,7 +69,7 @@ void CouponSheet::build() {
 
 void CouponSheet::QuickRept1BeforePrint() {
   const CouponDesign &d = design_;
-  const QString path = textfile::appFile(handOff_.appPath, d.picture);
+  const QString path = textfile::appFile(appPath_, d.picture);
   for (int n = 1; n <= d.cards; ++n)
     if (auto *p = quickrept1.get<report::Picture>(numbered("QRImage", n))) p->load(path);
   Query1->close();

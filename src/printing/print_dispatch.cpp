@@ -32,16 +32,29 @@ bool isServiceSlipLayout(shop::BillLayout layout) {
   return layout == L::SlipDetail || layout == L::SlipPage || layout == L::SlipDetailSum || layout == L::SlipPageSum;
 }
 
-void setSaleHandOff(shop::DefaultDocument choice, const QString &placeText, bool withVat) {
+PrintRequest saleRequest(shop::DefaultDocument choice, const QString &docNo, const QString &placeText, bool withVat,
+                         int variant) {
+  PrintRequest r;
+  r.docNo = docNo;
+  r.placeNo = placeText;
+  r.kind = withVat ? 2 : 1;
+  r.variant = variant;
+  if (choice == shop::DefaultDocument::DeliveryNote) r.variant = 1;
+  else if (choice == shop::DefaultDocument::Receipt) r.variant = 2;
+  else if (choice == shop::DefaultDocument::DocumentSet) r.variant = 0;
   auto &g = globals();
-  g.print_place_no = placeText;
-  g.print_doc_kind = withVat ? 2 : 1;
-  if (choice == shop::DefaultDocument::DeliveryNote) g.print_doc_variant = 1;
-  else if (choice == shop::DefaultDocument::Receipt) g.print_doc_variant = 2;
-  else if (choice == shop::DefaultDocument::DocumentSet) g.print_doc_variant = 0;
+  g.print_place_no = r.placeNo;
+  g.print_doc_kind = r.kind;
+  g.print_doc_variant = r.variant;
+  return r;
 }
 
-bool runPrintForm(const QString &className, shop::PrintView view) {
+void setSaleHandOff(shop::DefaultDocument choice, const QString &placeText, bool withVat) {
+  const auto &g = globals();
+  saleRequest(choice, g.print_doc_no, placeText, withVat, g.print_doc_variant);
+}
+
+bool runPrintForm(const QString &className, shop::PrintView view, const PrintRequest &request) {
   const bool preview = view == shop::PrintView::Preview;
   if (!preview && view != shop::PrintView::Print) return false;
   if (className.isEmpty() || !windows::isRegistered(className)) return false;
@@ -51,6 +64,7 @@ bool runPrintForm(const QString &className, shop::PrintView view) {
     delete w.data();
     return false;
   }
+  host->setRequest(request);
   try {
     if (preview) host->mainReport().preview();
     else host->mainReport().print();
@@ -63,18 +77,19 @@ bool runPrintForm(const QString &className, shop::PrintView view) {
   return true;
 }
 
-void printByLayout(const DispatchSettings &s) {
+void printByLayout(const DispatchSettings &s, const PrintRequest &request) {
   const QString form = formForLayout(s.billLayout);
   if (form.isEmpty()) return;
   if (s.printView == shop::PrintView::None) return;
   if (isServiceSlipLayout(s.billLayout) && s.withVat) dlg::ShowMessage(kNotTaxInvoice);
-  runPrintForm(form, s.printView);
+  runPrintForm(form, s.printView, request);
 }
 
-bool PrintDocument(shop::DefaultDocument choice, const QString &placeText, const DispatchSettings &settings) {
+bool PrintDocument(shop::DefaultDocument choice, const QString &docNo, const QString &placeText,
+                   const DispatchSettings &settings) {
   return guardEvent([&] {
-    setSaleHandOff(choice, placeText, settings.withVat);
-    printByLayout(settings);
+    const PrintRequest r = saleRequest(choice, docNo, placeText, settings.withVat, globals().print_doc_variant);
+    printByLayout(settings, r);
   });
 }
 

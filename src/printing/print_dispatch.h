@@ -1,5 +1,5 @@
 #pragma once
-// Print dispatch of the ordering screen: fills the print hand-off, chooses the print form by the
+// Print dispatch of the ordering screen: builds the print request, chooses the print form by the
 // bill layout of the settings (line2) and previews or prints it as view1 says. A new print window
 // is created for every print and released once its preview has closed or printing has ended.
 //
@@ -16,6 +16,7 @@
 //   printing::PrintDocument(cfg.defaultDocument, ComboBox2->currentText(), cfg);
 // its toolbar buttons set print_doc_kind := bill_kind and their variant themselves and then run
 //   printing::printByLayout(cfg) inside their event guard.
+#include "printing/print_header.h"
 #include "shop/settings.h"
 
 #include <QString>
@@ -41,29 +42,38 @@ QString formForLayout(shop::BillLayout layout);
 inline QString formForLayout(const QString &line2) { return formForLayout(shop::billLayoutOf(line2)); }
 bool isServiceSlipLayout(shop::BillLayout layout);
 
-// print_place_no := the table box's text; print_doc_kind := 2 with VAT, else 1; print_doc_variant
-// by the choice: delivery note 1, receipt 2, document set 0, any other leaves it unchanged.
+// The request of a sale's print: kind 2 with VAT, else 1; the variant by the choice (delivery note
+// 1, receipt 2, document set 0, any other keeps the request's variant). It is also recorded in the
+// program-wide print values (print_place_no, print_doc_kind, print_doc_variant), which other
+// windows read.
+PrintRequest saleRequest(shop::DefaultDocument choice, const QString &docNo, const QString &placeText, bool withVat,
+                         int variant);
+// The same on the program-wide values alone, as the number of the loaded bill stands there.
 void setSaleHandOff(shop::DefaultDocument choice, const QString &placeText, bool withVat);
 inline void setSaleHandOff(const QString &choice, const QString &placeText, const QString &haveVat) {
   setSaleHandOff(shop::defaultDocumentOf(choice), placeText, haveVat.trimmed() == QLatin1String("1"));
 }
 
-// Steps 2 to 4 with the hand-off as it stands (the toolbar print buttons set kind and variant
-// themselves and run only these). Raises on a failed print (a missing logo, a database error).
-void printByLayout(const DispatchSettings &settings);
+// The form of the bill layout for the request, previewed or printed as the settings say (the
+// toolbar print buttons build their own request and run only this). Raises on a failed print (a
+// missing logo, a database error).
+void printByLayout(const DispatchSettings &settings, const PrintRequest &request);
 
-// Creates the print window of that class and previews ("0") or prints ("1") its report; any other
-// view creates nothing. False when nothing ran (no such window, or another view value).
-bool runPrintForm(const QString &className, shop::PrintView view);
+// Creates the print window of that class for the request and previews or prints its report; any
+// other view creates nothing. False when nothing ran (no such window, or another view value).
+bool runPrintForm(const QString &className, shop::PrintView view, const PrintRequest &request);
+// The same for the program-wide print values as they stand.
 inline bool runPrintForm(const QString &className, const QString &view1) {
-  return runPrintForm(className, shop::printViewOf(view1));
+  return runPrintForm(className, shop::printViewOf(view1), PrintRequest::fromGlobals());
 }
 
-// The whole dispatch (Tfood_wide.PrintDocument). A failed print shows the standard error box and
-// returns false; the bill itself is untouched.
-bool PrintDocument(shop::DefaultDocument choice, const QString &placeText, const DispatchSettings &settings);
+// The whole dispatch of the ordering screen (Tfood_wide.PrintDocument) for the bill docNo. A failed
+// print shows the standard error box and returns false; the bill itself is untouched.
+bool PrintDocument(shop::DefaultDocument choice, const QString &docNo, const QString &placeText,
+                   const DispatchSettings &settings);
+// The same for the bill whose number the program-wide print values hold.
 inline bool PrintDocument(const QString &choice, const QString &placeText, const DispatchSettings &settings) {
-  return PrintDocument(shop::defaultDocumentOf(choice), placeText, settings);
+  return PrintDocument(shop::defaultDocumentOf(choice), PrintRequest::fromGlobals().docNo, placeText, settings);
 }
 
 } // namespace printing

@@ -8,18 +8,18 @@
 
 namespace printing {
 
-HandOff HandOff::fromGlobals() {
+PrintRequest PrintRequest::fromGlobals() {
   const auto &g = globals();
-  HandOff h;
-  h.docNo = g.print_doc_no;
-  h.kind = g.print_doc_kind;
-  h.variant = g.print_doc_variant;
-  h.placeNo = g.print_place_no;
-  h.appPath = g.app_path;
-  return h;
+  PrintRequest r;
+  r.docNo = g.print_doc_no;
+  r.kind = g.print_doc_kind;
+  r.variant = g.print_doc_variant;
+  r.placeNo = g.print_place_no;
+  return r;
 }
 
-PrintHost::PrintHost(const QString &className, QWidget *parent) : QWidget(parent), handOff_(HandOff::fromGlobals()) {
+PrintHost::PrintHost(const QString &className, QWidget *parent)
+    : QWidget(parent), request_(PrintRequest::fromGlobals()), appPath_(globals().app_path) {
   setObjectName(className);
   setAttribute(Qt::WA_DontShowOnScreen);
   hide();

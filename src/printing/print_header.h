@@ -6,8 +6,9 @@
 // common to the Letter page. Keep changes additive: several forms use it.
 //
 // A print window is a hidden QWidget registered with VELMORA_REGISTER_WINDOW and derived from
-// PrintHost. It copies the print hand-off (print_doc_no, print_doc_kind, print_doc_variant,
-// print_place_no, app_path) when it is created, opens its own connection when its report starts,
+// PrintHost. It takes its PrintRequest from the dispatch (or, created by class name alone, from
+// the program-wide print values) and app_path when it is created, opens its own connection when its
+// report starts,
 // and is released once the preview has closed or printing has ended. The dispatch (print_dispatch.h)
 // creates one by class name and previews or prints PrintHost::mainReport().
 #include "platform/db.h"
@@ -47,14 +48,16 @@ inline const QStringList kPayment = {"PayCaption", "PayNote", "PayCash", "PayCar
 // OfTaxId in the value font, and the party box PartyBox with its divider PartyDivider.
 void addLetterHeaderTop(report::Band *header, const report::Font &value);
 
-// The hand-off values as a print window copies them at its creation.
-struct HandOff {
+// What a print is asked for: the document, its kind (1 to 8, odd without VAT, even with VAT), the
+// variant of its form (0 document set, 1 delivery note, 2 receipt or tax invoice) and the table
+// or room it was printed for. The dispatch builds one and passes it to the form it creates; a
+// form created by class name alone takes the program-wide print values as they stand.
+struct PrintRequest {
   QString docNo;
   int kind = 0;
   int variant = 0;
   QString placeNo;
-  QString appPath;
-  static HandOff fromGlobals();
+  static PrintRequest fromGlobals();
 };
 
 class PrintHost : public QWidget {
@@ -64,7 +67,11 @@ public:
   ~PrintHost() override;
   // The one report of the window (QuickRep1, QrWork_Page, ...).
   virtual report::Report &mainReport() = 0;
-  const HandOff &handOff() const { return handOff_; }
+  const PrintRequest &request() const { return request_; }
+  // The request of this print (before its report runs).
+  void setRequest(const PrintRequest &r) { request_ = r; }
+  // The working folder (logo.bmp, pictures), as the program started.
+  const QString &appPath() const { return appPath_; }
   // The window's own connection (Database1), opened with the program-wide connection string on
   // first use.
   db::Connection &database();
@@ -90,7 +97,8 @@ protected:
   // logo).
   void placeLetterName(const QString &line4);
 
-  HandOff handOff_;
+  PrintRequest request_;
+  QString appPath_;
 
 private:
   std::unique_ptr<db::Connection> Database1;

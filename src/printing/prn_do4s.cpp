@@ -29,7 +29,7 @@ HalfLetterCaptions halfLetterCaptions(int kind, int variant, bool do9s) {
     c.title = QStringLiteral("ใบสั่งซื้อ");
     c.vatCaption = kind == 4;
     c.partyCaption = QStringLiteral("ผู้ขาย");
-    c.cashierCaption = QStringLiteral("ผู้รับเงิน");   // as designed
+    c.cashierCaption = QStringLiteral("ผู้รับเงิน");
     c.partySignature = QStringLiteral("ผู้รับของ");
     return c;
   }
@@ -122,7 +122,7 @@ void HalfLetterSalesForm::build() {
   f->addLabel("Discount", {49.7, 1.3, 25.0, 0}, {}, kValue, Align::Right);
   auto *net = f->addLabel("CapNet", {76.7, 1.3, 15.0, 0}, QStringLiteral("ราคาสุทธิ"), bold);
   auto *netValue = f->addLabel("NetValue", {92.3, 1.3, 22.0, 0}, {}, kValue, Align::Right);
-  net->hide();        // in the design, never printed
+  net->hide();        // laid out, never printed
   netValue->hide();
   f->addLabel("CapVat", {100.4, 1.3, 16.0, 0}, kVatCaption, bold, Align::Right);
   f->addLabel("VatRate", {124.6, 1.3, 7.0, 0}, {}, kValue);
@@ -139,37 +139,37 @@ void HalfLetterSalesForm::build() {
 
 void HalfLetterSalesForm::QuickRep1BeforePrint() {
   auto &r = QuickRep1;
-  // 1. The hand-off as the window took it at its creation.
-  kind_ = handOff_.kind;
-  variant_ = handOff_.variant;
+  // The request of this print.
+  kind_ = request_.kind;
+  variant_ = request_.variant;
 
-  // 2. Page in inches first, then the data and the margins of the settings in millimetres.
+  // Page in inches first, then the data and the margins of the settings in millimetres.
   r.setUnits(report::Unit::Inches);
   r.setTopMargin(0.2);
   r.setLeftMargin(0.2);
   r.setPaperSize(8.5, 5.5);
-  rows_ = loadDocument(database(), DocumentSql::sales(), handOff_.docNo);
+  rows_ = loadDocument(database(), DocumentSql::sales(), request_.docNo);
   const report::Row hd = rows_.h();
   const report::Row st = rows_.s();
   const QString line1 = st.str(QStringLiteral("line1"));
   const QString line4 = st.str(QStringLiteral("line4"));
-  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), handOff_.appPath, line4);
+  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, line4);
   const double prnTop = st.num(QStringLiteral("prn_top"));
   r.setUnits(report::Unit::Millimetres);
   r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), halfLetterBottomMargin(prnTop), do9s_ ? 5.1 : 9.9);
 
-  // 3. VAT and discount flags.
+  // VAT and discount flags.
   const double vatFlag = (kind_ == 2 || kind_ == 4) ? 7 : 0;
   double discFlag = hd.num(QStringLiteral("cust_disc"));
   if (hd.num(QStringLiteral("discount")) > 0) discFlag = 1;
 
-  // 4. Totals afresh from the stored lines.
+  // Totals afresh from the stored lines.
   totals_ = ComputeTotals(rows_.lines, kind_, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
 
-  // 5. Document number.
-  setText(QStringLiteral("DocNo"), documentNumberText(handOff_.docNo));
+  // Document number.
+  setText(QStringLiteral("DocNo"), documentNumberText(request_.docNo));
 
-  // 6. Titles and captions by kind and variant.
+  // Titles and captions by kind and variant.
   const HalfLetterCaptions c = halfLetterCaptions(kind_, variant_, do9s_);
   setText(QStringLiteral("TitleTh"), c.title);
   setText(QStringLiteral("CapVat"), c.vatCaption ? kVatCaption : QString());
@@ -178,7 +178,7 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
   setText(QStringLiteral("SigCashier"), c.cashierCaption);
   setText(QStringLiteral("SigParty"), c.partySignature);
 
-  // 7. Stationery: "0" pre-printed paper, "1" plain paper.
+  // Stationery: "0" pre-printed paper, "1" plain paper.
   const QStringList paperGroup = kRules + kDocCaptions + kPartyCaptions + kHeadings + kFooterCaptions + kSignatureRules;
   if (line1 == QLatin1String("0")) {
     visAll(paperGroup, false);
@@ -194,7 +194,7 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
     visAll(kSignatures, true);
   }
 
-  // 8. Variant 0: the data alone.
+  // Variant 0: the data alone.
   if (variant_ == 0) {
     visAll(kRules + kSignatureRules + kDocCaptions + kPartyCaptions + kHeadings + kFooterCaptions, false);
     vis(QStringLiteral("TitleTh"), false);
@@ -202,7 +202,7 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
     visAll(kSignatures, false);
   }
 
-  // 9. The VAT place.
+  // The VAT place.
   const bool captions = variant_ != 0 && line1 != QLatin1String("0");
   if (vatFlag > 0) {
     setText(QStringLiteral("Vat"), money(totals_.tax));
@@ -218,7 +218,7 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
     vis(QStringLiteral("VatPercent"), false);
   }
 
-  // 10. The discount place.
+  // The discount place.
   if (discFlag > 0) {
     setText(QStringLiteral("Discount"), money(totals_.discount));
     setText(QStringLiteral("CapDiscount"), QStringLiteral("ส่วนลด"));
@@ -228,25 +228,25 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
     setText(QStringLiteral("CapDiscount"), {});
   }
 
-  // 11. Establishment lines and the tax identification line.
+  // Establishment lines and the tax identification line.
   setEstablishmentLines(st, false);
 
-  // 12. The party.
+  // The party.
   setText(QStringLiteral("PartyName"), hd.str(QStringLiteral("cust_name")));
   setText(QStringLiteral("PartyAddress"), partyAddressOneLine(rows_.p()));
   setText(QStringLiteral("CustCre"), hd.str(QStringLiteral("cust_cre")));
 
-  // 13. Logo: "0" hides it and moves the establishment lines to the left edge.
+  // Logo: "0" hides it and moves the establishment lines to the left edge.
   const double left = line4 == QLatin1String("0") ? 2.9 : 16.7;
   for (const QString &n : kEstablishment)
     if (auto *e = r.element(n)) e->setLeft(left);
 
-  // 14-15. Totals and the amount in words.
+  // Totals and the amount in words.
   setText(QStringLiteral("Sum"), money(totals_.total));
   setText(QStringLiteral("GrandTotal"), money(totals_.sum_total));
   setText(QStringLiteral("Words"), amountInWords(totals_.sum_total, QStringLiteral("########0.00")));
 
-  // 16. Dates: hide_date "0" leaves them unprinted.
+  // Dates: hide_date "0" leaves them unprinted.
   setDocumentDates(hd, st);
 
   r.setRows(rows_.lines);

@@ -161,30 +161,30 @@ void LetterSalesForm::build() {
 
 void LetterSalesForm::QuickRep1BeforePrint() {
   auto &r = QuickRep1;
-  // 1. The hand-off as the window took it at its creation.
-  kind_ = handOff_.kind;
-  variant_ = handOff_.variant;
+  // The request of this print.
+  kind_ = request_.kind;
+  variant_ = request_.variant;
 
-  // 2-3. The header, the lines, the party and the settings row; the logo only when it is shown.
-  rows_ = loadDocument(database(), DocumentSql::sales(), handOff_.docNo);
+  // The header, the lines, the party and the settings row; the logo only when it is shown.
+  rows_ = loadDocument(database(), DocumentSql::sales(), request_.docNo);
   const report::Row hd = rows_.h();
   const report::Row st = rows_.s();
   const QString line1 = st.str(QStringLiteral("line1"));
   const QString line4 = st.str(QStringLiteral("line4"));
-  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), handOff_.appPath, line4);
+  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, line4);
 
-  // 4. Margins from the settings, at every print.
+  // Margins from the settings, at every print.
   const double prnTop = st.num(QStringLiteral("prn_top"));
   r.setUnits(report::Unit::Millimetres);
   r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 10.0);
 
-  // 5. Totals afresh from the stored lines.
+  // Totals afresh from the stored lines.
   totals_ = ComputeTotals(rows_.lines, kind_, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
 
-  // 6. Document number.
-  setText(QStringLiteral("DocNo"), documentNumberText(handOff_.docNo));
+  // Document number.
+  setText(QStringLiteral("DocNo"), documentNumberText(request_.docNo));
 
-  // 7. Titles and footer captions by kind and variant.
+  // Titles and footer captions by kind and variant.
   const SalesCaptions c = letterSalesCaptions(kind_, variant_, do9_);
   setText(QStringLiteral("TitleTh"), c.titleTh);
   setText(QStringLiteral("TitleEn"), c.titleEn);
@@ -205,7 +205,7 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   visAll(kHeadings, true);
   visAll({"CapSum", "CapDiscount", "CapAfter", "CapGrand"}, true);
 
-  // 8. Stationery: "0" pre-printed paper, "1" plain paper.
+  // Stationery: "0" pre-printed paper, "1" plain paper.
   if (line1 == QLatin1String("0")) {
     letterPreprintedPaper();
   } else if (line1 == QLatin1String("1")) {
@@ -217,14 +217,14 @@ void LetterSalesForm::QuickRep1BeforePrint() {
     visAll(kEstablishment, true);
   }
 
-  // 9. Variant 0: the data alone.
+  // Variant 0: the data alone.
   if (variant_ == 0) letterDataAlone();
 
-  // 10. Establishment lines and the tax identification line (always shown).
+  // Establishment lines and the tax identification line (always shown).
   setEstablishmentLines(st, true);
   vis(QStringLiteral("OfTaxId"), true);
 
-  // 11. The party block.
+  // The party block.
   const report::Row pt = rows_.p();
   setText(QStringLiteral("PartyNo"), hd.str(QStringLiteral("cust_no")));
   setText(QStringLiteral("PartyName"), hd.str(QStringLiteral("cust_name")));
@@ -234,10 +234,10 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   setText(QStringLiteral("SaleNo"), hd.str(QStringLiteral("sale_no")));
   setText(QStringLiteral("CustCre"), hd.str(QStringLiteral("cust_cre")));
 
-  // 12. Logo: "0" no logo and the name line at the left edge.
+  // Logo: "0" no logo and the name line at the left edge.
   placeLetterName(line4);
 
-  // 13. Totals and the amount in words.
+  // Totals and the amount in words.
   setText(QStringLiteral("Sum"), money(totals_.total));
   setText(QStringLiteral("Discount"), totals_.discount > 0 ? money(totals_.discount) : QString());
   setText(QStringLiteral("AfterDiscount"), money(totals_.afterDiscount()));
@@ -246,10 +246,10 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   setText(QStringLiteral("GrandTotal"), money(totals_.sum_total));
   setText(QStringLiteral("Words"), amountInWords(totals_.sum_total, QStringLiteral("#######0.00")));
 
-  // 14. Dates: hide_date "0" leaves them unprinted.
+  // Dates: hide_date "0" leaves them unprinted.
   setDocumentDates(hd, st);
 
-  // 15. The detail band runs over the lines.
+  // The detail band runs over the lines.
   r.setRows(rows_.lines);
 }
 

@@ -163,30 +163,30 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   for (const char *n : {"OfTaxId", "AckLine", "VatRate", "VatPercent", "Vat", "InvDate", "DueDate"})
     vis(QLatin1String(n), true);
 
-  // 1. Kind and variant from the hand-off copied at creation.
-  kind_ = handOff_.kind;
-  variant_ = handOff_.variant;
+  // Kind and variant from the request of this print.
+  kind_ = request_.kind;
+  variant_ = request_.variant;
 
-  // 2, 3. Open the header, the lines, the supplier and the settings row.
-  rows_ = loadDocument(database(), sql_, handOff_.docNo);
+  // Open the header, the lines, the supplier and the settings row.
+  rows_ = loadDocument(database(), sql_, request_.docNo);
   const report::Row hd = rows_.h(), party = rows_.p(), st = rows_.s();
 
-  // 4. Page: Letter, millimetres, margins from the settings at every print.
+  // Page: Letter, millimetres, margins from the settings at every print.
   const double prnTop = st.num(QStringLiteral("prn_top"));
   r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 5.1);
 
-  // 5. Totals from the stored lines.
+  // Totals from the stored lines.
   totals_ = ComputeTotals(rows_.lines, kind_, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
 
-  // 6. Document number and the header values.
-  setText("DocNo", documentNumberText(handOff_.docNo));
+  // Document number and the header values.
+  setText("DocNo", documentNumberText(request_.docNo));
   setText("PartyNo", hd.str(QStringLiteral("cust_no")));
   setText("PartyName", hd.str(QStringLiteral("cust_name")));
   setText("RefOrder", hd.str(QStringLiteral("ref_order")));
   setText("SaleNo", hd.str(QStringLiteral("sale_no")));
   setText("CustCre", hd.str(QStringLiteral("cust_cre")));
 
-  // 7. Titles and footer captions by kind and variant.
+  // Titles and footer captions by kind and variant.
   const PurchaseCaptions c = purchaseCaptions(form_, kind_, variant_);
   setText("TitleTh", c.titleTh);
   setText("TitleEn", c.titleEn);
@@ -203,7 +203,7 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   vis("RuleManager", !c.managerSignature.isEmpty());
   visAll(kPayment, c.paymentBlock);
 
-  // 8. Stationery: "0" pre-printed paper, "1" plain paper.
+  // Stationery: "0" pre-printed paper, "1" plain paper.
   const QString line1 = st.str(QStringLiteral("line1"));
   if (line1 == QLatin1String("0")) {
     letterPreprintedPaper();
@@ -215,27 +215,27 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
     visAll(kEstablishment, true);
   }
 
-  // 9. Variant 0: the data alone.
+  // Variant 0: the data alone.
   if (variant_ == 0) letterDataAlone();
   // A purchase document signs in two places only: the party and the manager.
   setText("SigStaff", {});
   setText("SigCashier", {});
   for (const char *n : {"SigStaff", "RuleStaff", "SigCashier", "RuleCashier"}) vis(QLatin1String(n), false);
 
-  // 10. Establishment lines and the tax identification line (always shown).
+  // Establishment lines and the tax identification line (always shown).
   setEstablishmentLines(st, true);
   vis("OfTaxId", true);
 
-  // 11. The supplier's address lines (empty when the code has no row).
+  // The supplier's address lines (empty when the code has no row).
   setText("PartyAdd1", party.isValid() ? partyAddressLine1(party) : QString());
   setText("PartyAdd2", party.isValid() ? partyAddressLine2(party) : QString());
 
-  // 12. Logo: read only when shown; the name line follows it.
+  // Logo: read only when shown; the name line follows it.
   const QString line4 = st.str(QStringLiteral("line4"));
-  applyLogo(r.get<report::Picture>("QRImage1"), handOff_.appPath, line4);
+  applyLogo(r.get<report::Picture>("QRImage1"), appPath_, line4);
   placeLetterName(line4);
 
-  // 13. Totals and the amount in words.
+  // Totals and the amount in words.
   setText("Sum", money(totals_.total));
   setText("Discount", totals_.discount > 0 ? money(totals_.discount) : QString());
   setText("AfterDiscount", money(totals_.afterDiscount()));
@@ -243,10 +243,10 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   setText("GrandTotal", money(totals_.sum_total));
   setText("Words", amountInWords(totals_.sum_total));
 
-  // 14. Dates: hide_date "0" leaves both dates unprinted.
+  // Dates: hide_date "0" leaves both dates unprinted.
   setDocumentDates(hd, st);
 
-  // 15. The lines.
+  // The lines.
   r.setRows(rows_.lines);
 }
 

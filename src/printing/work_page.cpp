@@ -140,20 +140,20 @@ void ServiceSlip::build() {
 void ServiceSlip::beforePrint() {
   auto &r = rep_;
 
-  // 1. Kind and variant from the hand-off; 9. the logo (read only when it is shown).
-  const int kind = handOff_.kind, variant = handOff_.variant;
+  // Kind and variant from the request; the logo (read only when it is shown).
+  const int kind = request_.kind, variant = request_.variant;
 
-  // 2. Header, lines (the window's filter), the customer and the settings row.
+  // Header, lines (the window's filter), the customer and the settings row.
   DocumentSql sql = DocumentSql::sales();
   if (detailSlip())
     sql.lines = QStringLiteral("select * from Invoice1 where Inv_No =:mInv_No and (pro_group IS NULL OR pro_group <> :g) "
                                " order by pro_type,auto ");
   DocumentRows rows;
   db::Connection &c = conn();
-  rows.header = selectRows(c, sql.header, QStringLiteral(":mInv_No"), handOff_.docNo);
+  rows.header = selectRows(c, sql.header, QStringLiteral(":mInv_No"), request_.docNo);
   {
     db::Query q(c, sql.lines);
-    q.bind(QStringLiteral(":mInv_No"), handOff_.docNo);
+    q.bind(QStringLiteral(":mInv_No"), request_.docNo);
     if (detailSlip()) q.bind(QStringLiteral(":g"), QStringLiteral("4"));
     q.open();
     rows.lines = report::RowSet::fromQuery(q);
@@ -162,40 +162,40 @@ void ServiceSlip::beforePrint() {
   rows.settings = selectRows(c, QStringLiteral("select * from tavinsys "));
   const report::Row hd = rows.h(), party = rows.p(), st = rows.s();
 
-  applyLogo(r.get<report::Picture>("QRImage1"), handOff_.appPath, st.str(QStringLiteral("line4")));
+  applyLogo(r.get<report::Picture>("QRImage1"), appPath_, st.str(QStringLiteral("line4")));
 
-  // 3. Page set-up from the settings at every print.
+  // Page set-up from the settings at every print.
   const double prnTop = st.num(QStringLiteral("prn_top"));
   r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 10);
 
-  // 4. Totals over the lines the slip prints.
+  // Totals over the lines the slip prints.
   totals_ = ComputeTotals(rows.lines, kind, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
 
-  // 5. Place, 6. title.
-  setText("PlaceNo", QStringLiteral("# ") + handOff_.placeNo);
+  // Place and title.
+  setText("PlaceNo", QStringLiteral("# ") + request_.placeNo);
   setText("Title", slipTitle(kind, variant));
   setText("InvNo", hd.str(QStringLiteral("inv_no")));
   setText("InvDate", hd.str(QStringLiteral("inv_date")));
   setText("TimeLine", QStringLiteral("เริ่มเวลา ") + hd.str(QStringLiteral("time_begin")) + QStringLiteral("    สิ้นสุดเวลา ") +
                           hd.str(QStringLiteral("time_end")));
 
-  // 7. Establishment name, telephone and tax identification lines.
+  // Establishment name, telephone and tax identification lines.
   setText("OfName", st.str(QStringLiteral("of_name")));
   const QString tel = st.str(QStringLiteral("of_tel")).trimmed();
   setText("OfTel", tel.isEmpty() ? QString() : QStringLiteral("Tel.") + tel);
   setText("OfTaxId", taxIdLine(st));
 
-  // 8. The customer's name from the register.
+  // The customer's name from the register.
   setText("CustName", party.str(QStringLiteral("cust_name")));
 
-  // 10. Totals; no VAT row on a slip, so "เป็นเงิน" is the sum plus VAT. The Detail slips leave
+  // Totals; no VAT row on a slip, so "เป็นเงิน" is the sum plus VAT. The Detail slips leave
   // out lines but still show the whole bill discount, so their amount stops at 0.
   setText("Sum", money(totals_.total));
   setText("Discount", totals_.discount > 0 ? money(totals_.discount) : QStringLiteral("0"));
   setText("GrandTotal", money(detailSlip() ? std::max(0.0, totals_.sum_total) : totals_.sum_total));
   setText("SaleNo", hd.str(QStringLiteral("sale_no")));
 
-  // 11. The note for kind 2.
+  // The note for kind 2.
   const QString note = kind == 2 ? kNotTaxInvoice : QString();
   setText("NoteTop", note);
   setText("NoteBottom", note);

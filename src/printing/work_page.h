@@ -5,7 +5,7 @@
 //   TrWork_Page_Sum    every line, one row per run of consecutive lines of one product
 //   TrWork_Detail      the lines outside product group "4", one row per line
 //   TrWork_Detail_Sum  the lines outside product group "4", one row per run
-// None of them is a tax invoice. Each copies the print hand-off when it is created and reads its
+// None of them is a tax invoice. Each takes its print request when it is created and reads its
 // rows through its own connection, by default to the main database; the older entry form names
 // its own database with useConnection().
 //

@@ -7,7 +7,7 @@ struct Row {
   const char *item;
   const char *states;   // levels 1 to 5, no level, logout
 };
-// Items marked in the design as hidden (or lying under the hidden room menu) are listed too:
+// Items that are hidden (or lying under the hidden room menu) are listed too:
 // their state has no visible effect.
 const Row kTable[] = {
     {"mmlogin", "EEEEEEE"},

@@ -1273,6 +1273,7 @@ void Tinstock::SpeedButton9Click() {
       delete w;
       return;
     }
+    host->setRequest({DBEdit2->text(), doc_kind, 1, QString()});
     host->mainReport().preview();
   });
 }

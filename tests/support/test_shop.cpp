@@ -1,4 +1,6 @@
 #include "support/test_shop.h"
+
+#include "shop/settings.h"
 #include "core/program_globals.h"
 #include "platform/dialogs.h"
 #include "platform/install_settings.h"
@@ -94,26 +96,11 @@ QVariant TestShop::scalar(const QString &sql, const std::vector<std::pair<QStrin
 void TestShop::applyToGlobals() {
   resetGlobals();
   auto &g = globals();
-  g.msg_lang = "0";
+  // As start-up does, with the start files' values given by the test folder.
+  applyStartDefaults(g);
   g.app_path = appPath_;
   g.install_id = installId();
   g.conn_string = conn_;
   g.cash_port_text = "0";
-  g.embedded_max_connections = 5;
-  g.embedded_multi_user = true;
-  db::Query q(conn(), " select * from tavinsys ");
-  q.open();
-  if (!q.eof()) {
-    g.cfg_of_no = q.str("of_no");
-    g.cfg_of_name = q.str("of_name");
-    g.cfg_of_add1 = q.str("of_add1");
-    g.cfg_of_add2 = q.str("of_add2");
-    g.cfg_of_add4 = q.str("of_add4");
-    g.cfg_of_zip = q.str("of_zip");
-    g.cfg_of_tel = q.str("of_tel");
-    g.cfg_have_vat = q.str("have_vat");
-    g.cfg_type_vat = q.str("type_vat");
-    g.cfg_accessory_name = q.str("accessory_name");
-    g.print_place_word = g.cfg_accessory_name;
-  }
+  applySettingsRow(g, shop::Settings::read(conn()));
 }
