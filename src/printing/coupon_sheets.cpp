@@ -128,7 +128,7 @@ void Tcupon::Button1Click() {
     const printing::CouponDesign *d = printing::couponDesign(index);
     if (!d) return;
     globals().coupon_print_key = index;
-    printing::runPrintForm(d->className, QStringLiteral("0"));
+    printing::runPrintForm(d->className, shop::PrintView::Preview, printing::PrintRequest{});
   });
 }
 

@@ -308,7 +308,7 @@ bool Tprint_barcode::printSheet(int page, bool ean13, const QString &sheetClass)
     g.label_name = Edit4->text();
     // The A10 page has 24 positions; the flags after them stay as the last print left them.
     for (int i = 0; i < boxes.size(); ++i) g.label_slots[std::size_t(i)] = boxes[i]->isChecked();
-    printed = printing::runPrintForm(sheetClass, QStringLiteral("0"));
+    printed = printing::runPrintForm(sheetClass, shop::PrintView::Preview, printing::PrintRequest{});
   });
   return printed;
 }
