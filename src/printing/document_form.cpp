@@ -1,0 +1,91 @@
+#include "printing/document_form.h"
+
+
+namespace printing {
+
+DocumentForm::DocumentForm(const QString &className, const QString &reportName)
+    : PrintHost(className), QuickRep1(reportName) {
+  QuickRep1.onBeforePrint([this] { QuickRep1BeforePrint(); });
+  QuickRep1.releaseWhenDone(this);
+}
+
+void DocumentForm::setEstablishmentLines(const report::Row &st, bool telLeadingBlank) {
+  setText(QStringLiteral("OfName"), st.str(QStringLiteral("of_name")));
+  setText(QStringLiteral("OfAddress"), establishmentAddress(st));
+  setText(QStringLiteral("OfContact"), establishmentContact(st, telLeadingBlank));
+  setText(QStringLiteral("OfTaxId"), taxIdLine(st));
+}
+
+void DocumentForm::setDocumentDates(const report::Row &hd, const report::Row &st) {
+  const bool dates = st.str(QStringLiteral("hide_date")) != QLatin1String("0");
+  setText(QStringLiteral("InvDate"), hd.str(QStringLiteral("inv_date")));
+  setText(QStringLiteral("DueDate"), hd.str(QStringLiteral("due_date")));
+  vis(QStringLiteral("InvDate"), dates);
+  vis(QStringLiteral("DueDate"), dates);
+}
+
+void DocumentForm::letterPreprintedPaper() {
+  visAll(letter::kFrames, false);
+  visAll(letter::kHeadings, false);
+  visAll(letter::kTotalCaptions, false);
+  vis(QStringLiteral("VatPercent"), false);
+  visAll(letter::kRules, false);
+  visAll(letter::kTitles, true);
+  visAll(letter::kEstablishment, true);
+  vis(QStringLiteral("OfTaxId"), true);
+}
+
+void DocumentForm::letterDataAlone() {
+  visAll(letter::kFrames, false);
+  visAll(letter::kHeadings, false);
+  visAll(letter::kTotalCaptions, false);
+  vis(QStringLiteral("VatPercent"), false);
+  visAll(letter::kTitles, false);
+  vis(QStringLiteral("AckLine"), false);
+  visAll(letter::kSignatures, false);
+  visAll(letter::kRules, false);
+  visAll(letter::kPayment, false);
+}
+
+void DocumentForm::placeLetterName(const QString &line4) {
+  if (auto *name = mainReport().element(QStringLiteral("OfName"))) name->setLeft(line4 == QLatin1String("0") ? 2.6 : 22.2);
+}
+
+void addLetterHeaderTop(report::Band *h, const report::Font &value) {
+  h->addLabel("TitleTh", {59.0, 2.4, 82.8, 0}, {}, kLabel.withSize(18).withBold(), report::Align::Center);
+  h->addLabel("TitleEn", {59.0, 9.0, 82.8, 0}, {}, kLabel.withSize(12), report::Align::Center);
+  h->addPicture("QRImage1", {3.4, 4.5, 15.9, 15.9});
+  h->addLabel("OfName", {22.2, 14.6, 177.0, 0}, {}, value.withSize(18));
+  h->addLabel("OfAddress", {2.6, 22.8, 199.2, 0}, {}, value);
+  h->addLabel("OfContact", {2.6, 28.6, 199.5, 0}, {}, value);
+  h->addLabel("OfTaxId", {2.6, 34.7, 199.2, 0}, {}, value.withSize(12));
+  h->addRect("PartyBox", {1.6, 40.2, 202.4, 32.8});
+  h->addVLine("PartyDivider", 133.9, 40.2, 32.8);
+}
+
+DocumentSql DocumentSql::sales() {
+  return {QStringLiteral("select * from Invoice where Inv_No = :mInv_No "),
+          QStringLiteral(" select * from Invoice1 where Inv_No =:mInv_No ") + QStringLiteral(" order by pro_type,auto "),
+          QStringLiteral("select * from customer where Cust_No =:mCust_No ")};
+}
+
+DocumentRows loadDocument(db::Connection &conn, const DocumentSql &sql, const QString &docNo) {
+  DocumentRows d;
+  d.header = selectRows(conn, sql.header, QStringLiteral(":mInv_No"), docNo);
+  d.lines = selectRows(conn, sql.lines, QStringLiteral(":mInv_No"), docNo);
+  d.party = selectRows(conn, sql.party, QStringLiteral(":mCust_No"), d.h().str(QStringLiteral("cust_no")));
+  d.settings = selectRows(conn, QStringLiteral("select * from tavinsys "));
+  return d;
+}
+
+Totals ComputeTotals(const report::RowSet &lines, int kind, shop::VatStyle vat, double billDiscount) {
+  shop::TotalsRule rule(kind, vat, billDiscount);
+  for (int i = 0; i < lines.size(); ++i) {
+    const report::Row r(&lines, i);
+    rule.add(r.num(QStringLiteral("pro_qty")), r.num(QStringLiteral("unit_price")), r.num(QStringLiteral("discount")),
+             r.num(QStringLiteral("tax_rate")));
+  }
+  return rule.result();
+}
+
+} // namespace printing

@@ -1,0 +1,101 @@
+#pragma once
+// The document forms (the sales forms TfPrnDO8, TfPrnDO9, TfprnDO4s, TfPrnDO9s and the purchase
+// forms): the document's rows, its totals by the shop's rule, the element groups and header top of
+// the Letter page, and the base DocumentForm with the steps that every form runs alike.
+#include "printing/print_host.h"
+#include "printing/print_page.h"
+#include "printing/print_texts.h"
+#include "shop/totals.h"
+#include <QStringList>
+
+namespace printing {
+
+// The element groups of the Letter document page, as the sales forms TfPrnDO8 and TfPrnDO9 and
+// the purchase forms TfPrnORD3 and TfPrnORD8 name them (a form without one of them skips it).
+namespace letter {
+inline const QStringList kFrames = {"PartyBox", "PartyDivider", "HeadBox", "FooterRule", "TotalBox"};
+inline const QStringList kHeadings = {"CapPartyNo", "CapPartyName", "CapAddress", "CapRef",    "CapDate",
+                                      "CapDocNo",   "CapSale",      "CapCredit",  "CapDue",    "HeadProNo",
+                                      "HeadLineNo", "HeadName",     "HeadQty",    "HeadUnit",  "HeadPrice",
+                                      "HeadDisc",   "HeadAmount"};
+inline const QStringList kTotalCaptions = {"CapSum", "CapDiscount", "CapAfter", "CapVat", "CapGrand"};
+inline const QStringList kTitles = {"TitleTh", "TitleEn"};
+inline const QStringList kEstablishment = {"OfName", "OfAddress", "OfContact"};
+inline const QStringList kSignatures = {"SigParty", "SigStaff", "SigCashier", "SigManager"};
+inline const QStringList kRules = {"RuleParty", "RuleStaff", "RuleCashier", "RuleManager"};
+inline const QStringList kPayment = {"PayCaption", "PayNote", "PayCash", "PayCard", "PayCheque"};
+} // namespace letter
+
+// The top of the Letter page header, the same on the sales and the purchase forms: the titles
+// TitleTh and TitleEn, the logo QRImage1, the establishment lines OfName, OfAddress, OfContact and
+// OfTaxId in the value font, and the party box PartyBox with its divider PartyDivider.
+void addLetterHeaderTop(report::Band *header, const report::Font &value);
+
+// The four data sources of a document form.
+struct DocumentRows {
+  report::RowSet header;    // Query1: zero or one row
+  report::RowSet lines;     // Query2
+  report::RowSet party;     // Query3: the customer or supplier of the header's cust_no
+  report::RowSet settings;  // queryOf: the settings row
+  report::Row h() const { return report::Row(&header, 0); }
+  report::Row p() const { return report::Row(&party, 0); }
+  report::Row s() const { return report::Row(&settings, 0); }
+};
+
+struct DocumentSql {
+  QString header;   // with :mInv_No
+  QString lines;    // with :mInv_No
+  QString party;    // with :mCust_No
+  static DocumentSql sales();      // invoice, invoice1 (pro_type, auto order), customer
+};
+
+DocumentRows loadDocument(db::Connection &conn, const DocumentSql &sql, const QString &docNo);
+
+using shop::isVatKind;
+
+// The document's totals recomputed from its stored lines by the shop's totals rule: total (the
+// "รวมเงิน" sum), discount (the bill discount, odd kinds), afterDiscount(), tax (the VAT, even
+// kinds) and sum_total (the grand total).
+using Totals = shop::BillTotals;
+Totals ComputeTotals(const report::RowSet &lines, int kind, shop::VatStyle vat, double billDiscount);
+
+// A document form (the sales and purchase forms): the one report QuickRep1, laid out by the form
+// when it is created and filled by its QuickRep1BeforePrint at every print, and what the last
+// render read. The window is released once its preview or print is done.
+class DocumentForm : public PrintHost {
+  Q_OBJECT
+public:
+  report::Report &mainReport() override { return QuickRep1; }
+  report::Report QuickRep1;
+  // What the last render read (tests and the dispatch).
+  const Totals &totals() const { return totals_; }
+
+public Q_SLOTS:
+  virtual void QuickRep1BeforePrint() = 0;
+
+protected:
+  DocumentForm(const QString &className, const QString &reportName);
+
+  // The establishment lines of the page header (OfName, OfAddress, OfContact, OfTaxId) from the
+  // settings row; see establishmentContact for telLeadingBlank.
+  void setEstablishmentLines(const report::Row &settings, bool telLeadingBlank);
+  // InvDate and DueDate from the document's header; hide_date "0" leaves both unprinted.
+  void setDocumentDates(const report::Row &header, const report::Row &settings);
+  // The Letter page on pre-printed paper (line1 "0"): no frames, headings, total captions, "%" or
+  // signature rules; the titles and the establishment lines print.
+  void letterPreprintedPaper();
+  // The Letter page of variant 0, the data alone for a pre-printed set: no frames, headings,
+  // total captions, "%", titles, acknowledgement line, signatures or payment block.
+  void letterDataAlone();
+  // The name line on the Letter page: beside the logo, or at the left edge when line4 is "0" (no
+  // logo).
+  void placeLetterName(const QString &line4);
+
+
+  int kind_ = 0;
+  int variant_ = 0;
+  DocumentRows rows_;
+  Totals totals_;
+};
+
+} // namespace printing

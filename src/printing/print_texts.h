@@ -1,0 +1,25 @@
+#pragma once
+// The texts the document forms print from their rows: the document number, the establishment
+// lines and the party address.
+#include "platform/report/report.h"
+#include <QString>
+
+namespace printing {
+
+// "ABCD1000045" prints as "ABCD-1-000045" (characters 1 to 4, "-", 5, "-", 6 to 11).
+QString documentNumberText(const QString &docNo);
+
+// The establishment lines of the page header.
+QString establishmentAddress(const report::Row &settings);   // of_add1, of_add2, of_add4, of_zip, each + " "
+// " Tel. ", " Fax. ", " Email : " parts of the filled values; the half-Letter forms start the
+// telephone part without its leading blank.
+QString establishmentContact(const report::Row &settings, bool telLeadingBlank = true);
+QString taxIdLine(const report::Row &settings);              // empty without of_taxid
+
+// The party address of the Letter forms: line 1 and line 2.
+QString partyAddressLine1(const report::Row &party);
+QString partyAddressLine2(const report::Row &party);
+// The one-line party address of the half-Letter forms.
+QString partyAddressOneLine(const report::Row &party);
+
+} // namespace printing
