@@ -51,6 +51,24 @@ void DocumentForm::placeLetterName(const QString &line4) {
   if (auto *name = mainReport().element(QStringLiteral("OfName"))) name->setLeft(line4 == QLatin1String("0") ? 2.6 : 22.2);
 }
 
+report::Band *addLetterDetail(report::Report &r, const report::Font &value, bool lineNumbers) {
+  using report::Align;
+  auto *d = r.detail(report::px(25));
+  const double nameX = lineNumbers ? 22.8 : 32.3;
+  const double nameW = lineNumbers ? 86.0 : 77.8;
+  if (lineNumbers) d->addLineNumber("LineNo", {5.3, 0, 16.4, 0}, value, Align::Center);
+  else d->addField("ProNo", {1.1, 0, 30.7, 0}, "pro_no", {}, value, Align::Center);
+  d->addField("ProName", {nameX, 0, nameW, 0}, "pro_name", {}, value);
+  d->addField("Attrib1", {nameX, 5.8, nameW, 0}, "attrib", {}, value);
+  d->addField("Attrib2", {nameX, 11.6, nameW, 0}, "attrib2", {}, value);
+  d->addField("ProQty", {110.6, 0, 18.3, 0}, "pro_qty", QStringLiteral("###,###,##0.00"), value, Align::Center);
+  d->addField("ProUnit", {130.2, 0, 16.9, 0}, "pro_unit", {}, value, Align::Center);
+  d->addField("UnitPrice", {148.2, 0, 19.6, 0}, "unit_price", QStringLiteral("##,###,##0.00"), value, Align::Right);
+  d->addField("LineDisc", {170.4, 0, 7.4, 0}, "discount", {}, value, Align::Center);
+  d->addField("Price", {180.4, 0, 21.7, 0}, "price", QStringLiteral("###,###,##0.00"), value, Align::Right);
+  return d;
+}
+
 void addLetterHeaderTop(report::Band *h, const report::Font &value) {
   h->addLabel("TitleTh", {59.0, 2.4, 82.8, 0}, {}, kLabel.withSize(18).withBold(), report::Align::Center);
   h->addLabel("TitleEn", {59.0, 9.0, 82.8, 0}, {}, kLabel.withSize(12), report::Align::Center);

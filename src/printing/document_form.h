@@ -31,6 +31,11 @@ inline const QStringList kPayment = {"PayCaption", "PayNote", "PayCash", "PayCar
 // OfTaxId in the value font, and the party box PartyBox with its divider PartyDivider.
 void addLetterHeaderTop(report::Band *header, const report::Font &value);
 
+// The detail band QRBand2 of the Letter page, one per line, the same on the sales and the purchase
+// forms: the code ProNo (or, with lineNumbers, the line number LineNo and a wider name), the name
+// with its two attribute lines, the quantity, unit, unit price, line discount and stored amount.
+report::Band *addLetterDetail(report::Report &r, const report::Font &value, bool lineNumbers);
+
 // The four data sources of a document form.
 struct DocumentRows {
   report::RowSet header;    // Query1: zero or one row

@@ -93,19 +93,7 @@ void LetterSalesForm::build() {
   h->addLabel("HeadAmount", {183.9, 80.7, 18.5, 0}, QStringLiteral("จำนวนเงิน"), bold, Align::Right);
 
   // Detail QRBand2, one per line.
-  auto *d = r.detail(report::px(25));
-  const double nameX = do9_ ? 22.8 : 32.3;
-  const double nameW = do9_ ? 86.0 : 77.8;
-  if (do9_) d->addLineNumber("LineNo", {5.3, 0, 16.4, 0}, value, Align::Center);
-  else d->addField("ProNo", {1.1, 0, 30.7, 0}, "pro_no", {}, value, Align::Center);
-  d->addField("ProName", {nameX, 0, nameW, 0}, "pro_name", {}, value);
-  d->addField("Attrib1", {nameX, 5.8, nameW, 0}, "attrib", {}, value);
-  d->addField("Attrib2", {nameX, 11.6, nameW, 0}, "attrib2", {}, value);
-  d->addField("ProQty", {110.6, 0, 18.3, 0}, "pro_qty", QStringLiteral("###,###,##0.00"), value, Align::Center);
-  d->addField("ProUnit", {130.2, 0, 16.9, 0}, "pro_unit", {}, value, Align::Center);
-  d->addField("UnitPrice", {148.2, 0, 19.6, 0}, "unit_price", QStringLiteral("##,###,##0.00"), value, Align::Right);
-  d->addField("LineDisc", {170.4, 0, 7.4, 0}, "discount", {}, value, Align::Center);
-  d->addField("Price", {180.4, 0, 21.7, 0}, "price", QStringLiteral("###,###,##0.00"), value, Align::Right);
+  auto *d = addLetterDetail(r, value, do9_);
   d->onBeforePrint([this](report::BandEvent &e) { QRBand2BeforePrint(e); });
 
   // Page footer QRBand3.

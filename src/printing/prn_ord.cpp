@@ -102,16 +102,7 @@ void PurchaseDocumentForm::build() {
   h->addLabel("HeadAmount", {183.9, 80.7, 18.5, 0}, QStringLiteral("จำนวนเงิน"), cap, Align::Right);
 
   // Detail band QRBand2, one per line.
-  auto *d = r.detail(report::px(25));
-  d->addField("ProNo", {1.1, 0, 30.7, 0}, "pro_no", {}, kValue, Align::Center);
-  d->addField("ProName", {32.3, 0, 77.8, 0}, "pro_name", {}, kValue);
-  d->addField("Attrib1", {32.3, 5.8, 77.8, 0}, "attrib", {}, kValue);
-  d->addField("Attrib2", {32.3, 11.6, 77.8, 0}, "attrib2", {}, kValue);
-  d->addField("ProQty", {110.6, 0, 18.3, 0}, "pro_qty", QStringLiteral("###,###,##0.00"), kValue, Align::Center);
-  d->addField("ProUnit", {130.2, 0, 16.9, 0}, "pro_unit", {}, kValue, Align::Center);
-  d->addField("UnitPrice", {148.2, 0, 19.6, 0}, "unit_price", QStringLiteral("##,###,##0.00"), kValue, Align::Right);
-  d->addField("LineDisc", {170.4, 0, 7.4, 0}, "discount", {}, kValue, Align::Center);
-  d->addField("Price", {180.4, 0, 21.7, 0}, "price", QStringLiteral("###,###,##0.00"), kValue, Align::Right);
+  auto *d = addLetterDetail(r, kValue, false);
   d->onBeforePrint([this](report::BandEvent &e) { QRBand2BeforePrint(e); });
 
   // Page footer QRBand3, on every page: the whole document's totals.
