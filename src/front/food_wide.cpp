@@ -163,6 +163,7 @@ void Tfood_wide::FormCreate() {
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &Tfood_wide::Timer1Timer);
   Timer1->start();
+  hookFrontTools();
 }
 
 QString Tfood_wide::billHead() const { return shop::head(cfg.prefixes, shop::billFamily(bill_kind)); }
@@ -436,6 +437,8 @@ void Tfood_wide::closeEvent(QCloseEvent *e) {
 void Tfood_wide::FormClose() {
   if (!firstActivation_) globals().front_form_open = false;
   if (picker_) picker_->close();
+  if (timing_) timing_->close();
+  Timer2->stop();
   for (widgets::RowList *l : {q_cust, q_staff, q_product, q_master, q_detail, Query_Search, query_expire})
     l->close();
   Timer1->stop();
@@ -461,11 +464,12 @@ void Tfood_wide::printLoadedBill(int variant) {
 void Tfood_wide::Image104Click() { shell::openHelpFile(kHelpVideo); }
 
 void Tfood_wide::Timer1Timer() {
-  // The clock; the countdown of a timed bill belongs to the timing routines.
-  if (header_mode != "add") Label67->setText(fw::timeText(QTime::currentTime()));
+  Label31->setText(fw::timeText(QTime::currentTime()));
+  Gauge1->setMinimum(0);
+  timedTick();
 }
 
-QString Tfood_wide::clockText() const { return Label67->text(); }
+QString Tfood_wide::clockText() const { return Label31->text(); }
 
 registers::CustomerPickTarget::Fields Tfood_wide::customerPickFields() {
   return {&front_cust_no, &front_cust_name, &front_cust_birth, &front_cust_card, &front_cust_com,

@@ -6,6 +6,7 @@
 // live in the front:: routines; this class is the window: its controls, their states and the
 // handlers of its user events.
 #include "front/food_wide_state.h"
+#include "front/input_time.h"
 #include "platform/db.h"
 #include "registers/picker_targets.h"
 #include "shop/settings.h"
@@ -48,7 +49,9 @@ private:
   QColor color_;
 };
 
-class Tfood_wide : public widgets::ActivatingWindow, public registers::CustomerPickTarget {
+class Tfood_wide : public widgets::ActivatingWindow,
+                   public registers::CustomerPickTarget,
+                   public front::timed::TimingTarget {
   Q_OBJECT
 public:
   explicit Tfood_wide(QWidget *parent = nullptr);
@@ -161,6 +164,19 @@ public:
   QPushButton *Button19 = nullptr;
 
   QTimer *Timer1 = nullptr;
+  // Timed use and the supervisor panel (food_wide_tools.cpp).
+  QTimer *Timer2 = nullptr;
+  QLabel *Label31 = nullptr;                                  // the clock
+  QPushButton *Button43 = nullptr, *Button14 = nullptr;       // ตั้งเวลา, START (hidden)
+  QPushButton *Button16 = nullptr, *Button15 = nullptr;       // เข้าใช้งาน, end of the unlock
+
+  // TimingTarget (the timing dialog)
+  QDateTime timingStart() const override;
+  void setTimingPeriod(const QDateTime &start, qint64 seconds, bool writeStart) override;
+  void setTimingGauge(qint64 maximum) override;
+  QString timingBill() const override;
+  db::Connection &timingConnection() override;
+  void startTimedUse() override;
 
 public Q_SLOTS:
   // Another user logged in or out (the main window tells its windows): the supervisor rights and
@@ -251,6 +267,17 @@ public Q_SLOTS:
   void Button18Click();       // back from the reopen page
   void BitBtn6Click();        // discount percentage on all lines
 
+  // deleting a bill, kitchen marks, supervisor unlock, timed use (food_wide_tools.cpp)
+  void SpeedButton3Click();   // delete the bill
+  void DeleteDocument();
+  void BitBtn4Click();        // served
+  void BitBtn5Click();        // back to the kitchen
+  void Button16Click();       // supervisor unlock
+  void Button15Click();       // end of the unlock
+  void Button43Click();       // timing dialog
+  void Button14Click();       // START
+  void Timer2Timer();         // expiry scan
+
 public:
   // Applies the button states of the model to the controls.
   void applyStates();
@@ -273,6 +300,9 @@ private:
   void buildToolbar();
   // The toolbar print buttons: the last loaded bill in the variant.
   void printLoadedBill(int variant);
+  void hookFrontTools();
+  void markSelectedLine(const QString &state);
+  void timedTick();
   void buildMainPage();
   void buildItemPanel();
   void buildSearchPage();
@@ -324,6 +354,8 @@ private:
   double notesTotal_ = 0;
   QString payKeypad_;
   QPointer<QWidget> picker_;
+  QPointer<QWidget> timing_;
+  bool timerBusy_ = false;
 
   struct Impl;
   Impl *d = nullptr;

@@ -42,6 +42,9 @@ bool Tfood_wide::eventFilter(QObject *obj, QEvent *ev) {
 void Tfood_wide::showSupervisorPanel(bool focusName) {
   Edit16->clear();
   Edit20->clear();
+  for (QWidget *w : {static_cast<QWidget *>(Edit16), static_cast<QWidget *>(Edit20), static_cast<QWidget *>(Button16)})
+    w->show();
+  Button15->hide();
   Panel20->show();
   Panel20->raise();
   if (focusName) Edit16->setFocus();

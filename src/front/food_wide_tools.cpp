@@ -1,0 +1,291 @@
+// The ordering screen's tools beside the bill: deleting an empty bill, the kitchen marks of a line,
+// the supervisor unlock, and timed use (the clock and countdown of the one-second tick, the
+// ten-second expiry scan, the timing dialog and START). The work itself is in bill_delete.h and
+// timed_use.h; this file is the screen's side of it.
+#include "front/bill_delete.h"
+#include "front/food_wide_impl.h"
+#include "front/input_time.h"
+#include "front/timed_use.h"
+
+#include "core/program_globals.h"
+#include "core/window_registry.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "settings/passwords.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+namespace del = front::billdelete;
+namespace timed = front::timed;
+
+// The box layout that holds w (searched from root down), and w's place in it.
+QBoxLayout *layoutHolding(QLayout *root, QWidget *w, int *at) {
+  if (!root) return nullptr;
+  for (int i = 0; i < root->count(); ++i) {
+    QLayoutItem *item = root->itemAt(i);
+    if (item->widget() == w) {
+      if (auto *box = qobject_cast<QBoxLayout *>(root)) {
+        *at = i;
+        return box;
+      }
+      return nullptr;
+    }
+    if (QBoxLayout *inner = layoutHolding(item->layout(), w, at)) return inner;
+  }
+  return nullptr;
+}
+
+struct Flag {
+  bool &f;
+  explicit Flag(bool &flag) : f(flag) { f = true; }
+  ~Flag() { f = false; }
+};
+
+} // namespace
+
+void Tfood_wide::hookFrontTools() {
+  // Supervisor panel: its two buttons.
+  Button16 = new QPushButton(QStringLiteral("เข้าใช้งาน"), Panel20);
+  Button16->setObjectName(QStringLiteral("Button16"));
+  Button15 = new QPushButton(QStringLiteral("อนุญาติให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."), Panel20);
+  Button15->setObjectName(QStringLiteral("Button15"));
+  Button15->hide();
+  if (auto *g = qobject_cast<QGridLayout *>(Panel20->layout())) {
+    const int row = g->rowCount();
+    g->addWidget(Button16, row, 1);
+    g->addWidget(Button15, row + 1, 0, 1, 2);
+  } else if (Panel20->layout()) {
+    Panel20->layout()->addWidget(Button16);
+    Panel20->layout()->addWidget(Button15);
+  }
+  auto *keys = new widgets::EnterKeys(this);
+  keys->on(Edit20, [this] { Button16->setFocus(); });
+  keys->on(Edit16, [this] { Edit20->setFocus(); });
+
+  // The clock under the table box, and the timing page's buttons.
+  Label31 = new QLabel(fw::timeText(QTime::currentTime()), TabSheet1);
+  Label31->setObjectName(QStringLiteral("Label31"));
+  int at = -1;
+  if (QBoxLayout *box = layoutHolding(TabSheet1->layout(), ComboBox2, &at)) box->insertWidget(at + 1, Label31);
+  Button43 = new QPushButton(QStringLiteral("ตั้งเวลา"), time);
+  Button43->setObjectName(QStringLiteral("Button43"));
+  Button14 = new QPushButton(QStringLiteral("START"), time);
+  Button14->setObjectName(QStringLiteral("Button14"));
+  Button14->hide();
+  if (auto *box = qobject_cast<QBoxLayout *>(time->layout())) box->addWidget(Button43);
+  else if (auto *g = qobject_cast<QGridLayout *>(time->layout())) g->addWidget(Button43, g->rowCount(), 0, 1, 2);
+
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName(QStringLiteral("Timer2"));
+  Timer2->setInterval(10000);
+  Timer2->start();
+
+  connect(SpeedButton3, &QToolButton::clicked, this, &Tfood_wide::SpeedButton3Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &Tfood_wide::BitBtn4Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &Tfood_wide::BitBtn5Click);
+  connect(Button16, &QPushButton::clicked, this, &Tfood_wide::Button16Click);
+  connect(Button15, &QPushButton::clicked, this, &Tfood_wide::Button15Click);
+  connect(Button43, &QPushButton::clicked, this, &Tfood_wide::Button43Click);
+  connect(Button14, &QPushButton::clicked, this, &Tfood_wide::Button14Click);
+  connect(Timer2, &QTimer::timeout, this, &Tfood_wide::Timer2Timer);
+}
+
+// ---------------------------------------------------------------- deleting a bill
+
+void Tfood_wide::SpeedButton3Click() {
+  if (!edit_allowed) {
+    showSupervisorPanel(true);
+    return;
+  }
+  if (dlg::MessageDlg(del::msgs::confirmDelete, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes) return;
+  DeleteDocument();
+}
+
+void Tfood_wide::DeleteDocument() {
+  guardEvent([this] {
+    if (!d->billRow) return;
+    if (!q_detail->isEmpty() || !d->lines.empty()) {
+      dlg::ShowMessage(del::msgs::stillHasLines);
+      return;
+    }
+    if (dlg::MessageDlg(del::msgs::confirmDeleteBill, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes)
+      return;
+    const QString invNo = d->bill.inv_no, place = d->bill.accessory_no;
+    front::SaveResult r;
+    {
+      const QCursor wait(Qt::WaitCursor);
+      setCursor(wait);
+      r = del::deleteBill(conn_, db::Dialect(globals().install_id), cfg.prefixes, invNo, place);
+      unsetCursor();
+    }
+    front::showMessages(r.messages);
+    if (r.outcome == front::SaveResult::Refused) {
+      // Lines were added on another workstation: the bill as it stands now.
+      showBillAsItStands(place.trimmed(), invNo);
+      return;
+    }
+    if (!r.ok()) {
+      if (r.billMoved) showBillAsItStands(place.trimmed(), invNo);
+      return;
+    }
+    SetScreenState(4);
+    loadDeviceList(QStringLiteral("2"));
+    loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
+  });
+  applyStates();
+}
+
+// ---------------------------------------------------------------- kitchen marks
+
+void Tfood_wide::markSelectedLine(const QString &state) {
+  const int row = q_detail->index();
+  const qlonglong key = q_detail->value(QStringLiteral("auto")).toLongLong();
+  const front::SaveResult r = del::setKitchenState(conn_, key, state);
+  front::showMessages(r.messages);
+  if (r.ok() && state == QLatin1String("1"))
+    dlg::ShowMessage(del::msgs::backToKitchenDone(q_detail->str(QStringLiteral("pro_name"))));
+  // The lines as stored now, back on the line chosen.
+  d->lines = front::loadLines(conn_, d->bill.inv_no);
+  reopenLines(d->bill.inv_no);
+  q_detail->moveTo(row);
+}
+
+void Tfood_wide::BitBtn4Click() {
+  guardEvent([this] {
+    if (q_detail->isEmpty()) {
+      dlg::ShowMessage(del::msgs::noLines);
+      return;
+    }
+    markSelectedLine(QStringLiteral("2"));
+  });
+}
+
+void Tfood_wide::BitBtn5Click() {
+  guardEvent([this] {
+    if (q_detail->isEmpty()) {
+      dlg::ShowMessage(del::msgs::noLines);
+      return;
+    }
+    const QString name = q_detail->str(QStringLiteral("pro_name"));
+    if (dlg::MessageDlg(del::msgs::confirmBackToKitchen(name), dlg::MsgType::Confirmation, dlg::Yes | dlg::No) !=
+        dlg::Yes) {
+      dlg::ShowMessage(del::msgs::nothingDone);
+      return;
+    }
+    markSelectedLine(QStringLiteral("1"));
+  });
+}
+
+// ---------------------------------------------------------------- supervisor unlock
+
+void Tfood_wide::Button16Click() {
+  guardEvent([this] {
+    // The one check of a user name and password; the boxes are taken as typed.
+    const auto user = passwords::checkUser(conn_, Edit16->text(), Edit20->text());
+    Edit20->clear();
+    if (user && user->ac1 >= 1 && user->ac1 <= 3) {
+      edit_allowed = true;
+      Edit16->hide();
+      Edit20->hide();
+      Button16->hide();
+      Button15->show();
+      Button15->setFocus();
+    } else {
+      dlg::ShowMessage(timed::kNoSupervisor);
+      Edit16->setFocus();
+    }
+  });
+  applyStates();
+}
+
+void Tfood_wide::Button15Click() {
+  edit_allowed = false;
+  Edit16->clear();
+  Edit20->clear();
+  Panel20->hide();
+  applyStates();
+}
+
+// ---------------------------------------------------------------- timed use
+
+QDateTime Tfood_wide::timingStart() const { return QDateTime(DateTimePicker1->date(), DateTimePicker3->time()); }
+
+void Tfood_wide::setTimingPeriod(const QDateTime &start, qint64 seconds, bool writeStart) {
+  const QDateTime end = start.addSecs(seconds);
+  if (writeStart) {
+    DateTimePicker1->setDate(start.date());
+    DateTimePicker3->setTime(start.time());
+  }
+  DateTimePicker2->setDate(end.date());
+  DateTimePicker4->setTime(end.time());
+  d->bill.time_all = double(seconds);
+  Edit19->setText(timed::lengthText(seconds));
+}
+
+void Tfood_wide::setTimingGauge(qint64 maximum) {
+  Gauge1->setRange(0, int(std::clamp<qint64>(maximum, 1, timed::kLongestPeriod)));
+}
+
+QString Tfood_wide::timingBill() const { return DBEdit2->text(); }
+
+db::Connection &Tfood_wide::timingConnection() { return conn_; }
+
+void Tfood_wide::startTimedUse() { Button14Click(); }
+
+void Tfood_wide::Button43Click() {
+  if (timing_) timing_->close();
+  auto *w = qobject_cast<Tinput_time *>(windows::open(QStringLiteral("Tinput_time")));
+  if (!w) return;
+  w->serve(this);
+  timing_ = w;
+}
+
+void Tfood_wide::Button14Click() {
+  guardEvent([this] {
+    const QDateTime start = timingStart();
+    const QDateTime end(DateTimePicker2->date(), DateTimePicker4->time());
+    timed::startPeriod(conn_, DBEdit2->text(), start, end, d->bill.time_all);
+    d->bill.fg_expire = QStringLiteral("0");
+    loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
+  });
+}
+
+void Tfood_wide::timedTick() {
+  if (cfg.timedUse != shop::TimedUse::On || timerBusy_ || conn_.inTransaction() || !conn_.isOpen()) return;
+  Flag busy(timerBusy_);
+  guardEvent([this] {
+    const timed::Period p{timingStart(), QDateTime(DateTimePicker2->date(), DateTimePicker4->time()), d->bill.time_all};
+    const timed::Tick t = timed::tick(QDateTime::currentDateTime(), p, header_mode == QLatin1String("add"));
+    if (t.state != timed::Tick::Waiting) {
+      Gauge1->setValue(std::clamp(t.gaugeValue, Gauge1->minimum(), Gauge1->maximum()));
+      Label67->setText(t.remainingText);
+      if (!t.lengthText.isEmpty()) Edit19->setText(t.lengthText);
+    }
+    if (t.checkExpire && d->billRow && timed::notYetExpired(conn_, DBEdit2->text()))
+      d->bill.fg_expire = QStringLiteral("1");
+    const front::ListSql l = timed::expiredPlacesSql();
+    query_expire->open(conn_, l.sql, l.params);
+  });
+}
+
+void Tfood_wide::Timer2Timer() {
+  if (timerBusy_ || conn_.inTransaction() || !conn_.isOpen()) return;
+  Flag busy(timerBusy_);
+  guardEvent([this] {
+    const QStringList marked = timed::scanExpired(conn_, QDateTime::currentDateTime());
+    if (d->billRow && marked.contains(d->bill.inv_no)) d->bill.fg_expire = QStringLiteral("1");
+  });
+}
