@@ -169,6 +169,10 @@ public:
   QLabel *Label31 = nullptr;                                  // the clock
   QPushButton *Button43 = nullptr, *Button14 = nullptr;       // ตั้งเวลา, START (hidden)
   QPushButton *Button16 = nullptr, *Button15 = nullptr;       // เข้าใช้งาน, end of the unlock
+  // order-slip panel Panel18
+  QLineEdit *Edit9 = nullptr, *Edit11 = nullptr;              // from and to times
+  QRadioButton *RadioButton4 = nullptr, *RadioButton5 = nullptr;
+  QPushButton *Button51 = nullptr, *Button52 = nullptr, *Button53 = nullptr;   // พิมพ์, close, Clear
 
   // TimingTarget (the timing dialog)
   QDateTime timingStart() const override;
@@ -277,6 +281,12 @@ public Q_SLOTS:
   void Button43Click();       // timing dialog
   void Button14Click();       // START
   void Timer2Timer();         // expiry scan
+  void SpeedButton8Click();   // order-slip panel
+  void SpeedButton11Click();  // order slip of every line
+  void Button51Click();       // order slip of the time range
+  void Button52Click();       // close the panel
+  void Button53Click();       // clear the times
+  void DBGrid2CellClick();
 
 public:
   // Applies the button states of the model to the controls.
@@ -303,6 +313,7 @@ private:
   void hookFrontTools();
   void markSelectedLine(const QString &state);
   void timedTick();
+  void printOrderSlip(bool allLines);
   void buildMainPage();
   void buildItemPanel();
   void buildSearchPage();

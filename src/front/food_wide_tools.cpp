@@ -5,6 +5,7 @@
 #include "front/bill_delete.h"
 #include "front/food_wide_impl.h"
 #include "front/input_time.h"
+#include "front/order_slips.h"
 #include "front/timed_use.h"
 
 #include "core/program_globals.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QTableView>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QTimer>
@@ -87,6 +90,46 @@ void Tfood_wide::hookFrontTools() {
   Button14->hide();
   if (auto *box = qobject_cast<QBoxLayout *>(time->layout())) box->addWidget(Button43);
   else if (auto *g = qobject_cast<QGridLayout *>(time->layout())) g->addWidget(Button43, g->rowCount(), 0, 1, 2);
+
+  // The order-slip panel: the time range and its buttons.
+  {
+    auto *g = new QGridLayout(Panel18);
+    g->setContentsMargins(4, 2, 4, 2);
+    RadioButton4 = new QRadioButton(QStringLiteral("ตั้งแต่เวลา"), Panel18);
+    RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
+    RadioButton4->setChecked(true);
+    RadioButton5 = new QRadioButton(QStringLiteral("ถึงแต่เวลา"), Panel18);
+    RadioButton5->setObjectName(QStringLiteral("RadioButton5"));
+    Edit9 = new QLineEdit(Panel18);
+    Edit9->setObjectName(QStringLiteral("Edit9"));
+    Edit11 = new QLineEdit(Panel18);
+    Edit11->setObjectName(QStringLiteral("Edit11"));
+    for (QLineEdit *e : {Edit9, Edit11}) {
+      e->setMaxLength(8);
+      e->setMaximumWidth(90);
+      e->setPlaceholderText(QStringLiteral("hh:mm:ss"));
+    }
+    Button51 = new QPushButton(QStringLiteral("พิมพ์"), Panel18);
+    Button51->setObjectName(QStringLiteral("Button51"));
+    Button52 = new QPushButton(QStringLiteral("close"), Panel18);
+    Button52->setObjectName(QStringLiteral("Button52"));
+    Button53 = new QPushButton(QStringLiteral("Clear"), Panel18);
+    Button53->setObjectName(QStringLiteral("Button53"));
+    g->addWidget(RadioButton4, 0, 0);
+    g->addWidget(Edit9, 0, 1);
+    g->addWidget(RadioButton5, 0, 2);
+    g->addWidget(Edit11, 0, 3);
+    g->addWidget(Button51, 0, 4);
+    g->addWidget(Button53, 0, 5);
+    g->addWidget(Button52, 0, 6);
+    g->setColumnStretch(7, 1);
+    connect(Button51, &QPushButton::clicked, this, &Tfood_wide::Button51Click);
+    connect(Button52, &QPushButton::clicked, this, &Tfood_wide::Button52Click);
+    connect(Button53, &QPushButton::clicked, this, &Tfood_wide::Button53Click);
+    connect(SpeedButton8, &QToolButton::clicked, this, &Tfood_wide::SpeedButton8Click);
+    connect(SpeedButton11, &QToolButton::clicked, this, &Tfood_wide::SpeedButton11Click);
+    connect(DBGrid2, &QTableView::clicked, this, [this] { DBGrid2CellClick(); });
+  }
 
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -289,3 +332,49 @@ void Tfood_wide::Timer2Timer() {
     if (d->billRow && marked.contains(d->bill.inv_no)) d->bill.fg_expire = QStringLiteral("1");
   });
 }
+
+// ---------------------------------------------------------------- order slips
+
+void Tfood_wide::SpeedButton8Click() {
+  Edit9->clear();
+  Edit11->clear();
+  Panel18->show();
+  Edit9->setFocus();
+}
+
+void Tfood_wide::Button52Click() { Panel18->hide(); }
+
+void Tfood_wide::Button53Click() {
+  Edit9->clear();
+  Edit11->clear();
+}
+
+void Tfood_wide::DBGrid2CellClick() {
+  if (q_detail->isEmpty()) return;
+  const QString t = q_detail->str(QStringLiteral("inv_time"));
+  if (RadioButton4->isChecked()) Edit9->setText(t);
+  else if (RadioButton5->isChecked()) Edit11->setText(t);
+}
+
+void Tfood_wide::printOrderSlip(bool allLines) {
+  guardEvent([&] {
+    auto &g = globals();
+    g.print_doc_kind = bill_kind;
+    g.print_doc_variant = 1;
+    g.print_place_no = ComboBox2->currentText();
+    if (cfg.printView == shop::PrintView::None) return;
+    if (cfg.withVat) dlg::ShowMessage(QStringLiteral("รูปแบบนี้ไม่สามารถใช้เป็นใบกำกับภาษีได้..."));
+    auto *slip = dynamic_cast<front::slips::OrderSlip *>(
+        windows::create(allLines ? QStringLiteral("TrWork_Order_All") : QStringLiteral("TrWork_Order")));
+    if (!slip) return;
+    // The times as the panel shows them now.
+    slip->setTimes(Edit9->text(), Edit11->text());
+    if (cfg.printView == shop::PrintView::Preview) slip->mainReport().preview();
+    else slip->mainReport().print();
+  });
+  Panel18->hide();
+}
+
+void Tfood_wide::Button51Click() { printOrderSlip(false); }
+
+void Tfood_wide::SpeedButton11Click() { printOrderSlip(true); }
