@@ -367,6 +367,7 @@ void Tfood_wide::printOrderSlip(bool allLines) {
     auto *slip = dynamic_cast<front::slips::OrderSlip *>(
         windows::create(allLines ? QStringLiteral("TrWork_Order_All") : QStringLiteral("TrWork_Order")));
     if (!slip) return;
+    slip->setRequest({d->lastLoadedNo, bill_kind, 1, g.print_place_no});
     // The times as the panel shows them now.
     slip->setTimes(Edit9->text(), Edit11->text());
     if (cfg.printView == shop::PrintView::Preview) slip->mainReport().preview();

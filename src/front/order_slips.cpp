@@ -97,15 +97,15 @@ void OrderSlip::build() {
 
 void OrderSlip::beforePrint() {
   auto &r = rep_;
-  const int kind = handOff_.kind, variant = handOff_.variant;
+  const int kind = request_.kind, variant = request_.variant;
   db::Connection &c = database();
   const printing::DocumentSql sql = printing::DocumentSql::sales();
   printing::DocumentRows rows;
-  rows.header = printing::selectRows(c, sql.header, QStringLiteral(":mInv_No"), handOff_.docNo);
+  rows.header = printing::selectRows(c, sql.header, QStringLiteral(":mInv_No"), request_.docNo);
   {
     db::Query q(c, all_ ? QStringLiteral("select * from Invoice1 where Inv_No =:mInv_No  order by pro_type,auto ")
                         : rangeLinesSql());
-    q.bind(QStringLiteral(":mInv_No"), handOff_.docNo);
+    q.bind(QStringLiteral(":mInv_No"), request_.docNo);
     if (!all_) {
       q.bind(QStringLiteral(":pfrom"), comparableTime(from_));
       q.bind(QStringLiteral(":pto"), comparableTime(to_));
@@ -122,7 +122,7 @@ void OrderSlip::beforePrint() {
   totals_ = printing::ComputeTotals(rows.lines, kind, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))),
                                     hd.num(QStringLiteral("discount")));
 
-  setText("PlaceNo", QStringLiteral("# ") + handOff_.placeNo);
+  setText("PlaceNo", QStringLiteral("# ") + request_.placeNo);
   setText("TimeLine", QStringLiteral("Start ") + hd.str(QStringLiteral("time_begin")) + QStringLiteral("       End ") +
                           hd.str(QStringLiteral("time_end")));
   setText("Title", (kind == 1 || kind == 2) && (variant == 1 || variant == 2) ? QStringLiteral("Order") : QString());
@@ -133,7 +133,7 @@ void OrderSlip::beforePrint() {
   setText("OfTel", tel.isEmpty() ? QString() : QStringLiteral("Tel.") + tel);
   setText("OfTaxId", printing::taxIdLine(st));
   setText("CustName", party.str(QStringLiteral("cust_name")));
-  printing::applyLogo(r.get<report::Picture>("QRImage1"), handOff_.appPath, st.str(QStringLiteral("line4")));
+  printing::applyLogo(r.get<report::Picture>("QRImage1"), appPath_, st.str(QStringLiteral("line4")));
   if (all_) {
     setText("Sum", printing::money(totals_.total));
     setText("Discount", totals_.discount > 0 ? printing::money(totals_.discount) : QStringLiteral("0"));

@@ -3,10 +3,10 @@
 //   TrWork_Order      the lines of the bill ordered between two times (both ends included), no
 //                     totals
 //   TrWork_Order_All  every line of the bill, with its totals
-// Hidden print windows (caption " ใบใช้บริการ"): each copies the print hand-off when it is
-// created (print_doc_no, print_doc_kind, print_doc_variant, print_place_no) and, for
-// TrWork_Order, the two times the screen's order-slip panel shows then (setTimes); it is released
-// once its preview has closed or its print has ended.
+// Hidden print windows (caption " ใบใช้บริการ"): each takes its print request (the bill, its
+// kind, variant 1 and the place) and, for TrWork_Order, the two times the screen's order-slip
+// panel shows then (setTimes) when it is created; it is released once its preview has closed or
+// its print has ended.
 //
 // Times are compared as "HH:mm:ss" texts; a legacy time of 7 characters ("8:42:10"), stored or
 // typed, is read with its leading zero. A range cannot span midnight.

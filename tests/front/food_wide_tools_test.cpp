@@ -6,13 +6,17 @@
 
 #include "front/bill_delete.h"
 #include "front/input_time.h"
+#include "front/order_slips.h"
 #include "front/timed_use.h"
 #include "settings/passwords.h"
 
 #include <QDateEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTimeEdit>
+#include <QTableView>
 #include <QTimer>
+#include "platform/report/report.h"
 
 using namespace fwtest;
 
@@ -309,6 +313,50 @@ TEST(FoodWideTimed, WithTimingOffOnlyTheClockRuns) {
   // The scan runs whatever the setting.
   w->Timer2Timer();
   EXPECT_EQ(one(*s, "select fg_expire from invoice"), "1");
+}
+
+TEST(FoodWideOrderSlips, ThePanelsTimesChooseTheLinesOfTheSlip) {
+  Shop s;
+  s->exec("update tavinsys set view1 = '0'");
+  Dialogs d;
+  report::Capture::begin();
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  openBill(w, "5");
+  addLine(w, "A01");
+  addLine(w, "A02");
+  s->exec("update invoice1 set inv_time = '18:00:00' where pro_no = 'A01'");
+  s->exec("update invoice1 set inv_time = '19:00:00' where pro_no = 'A02'");
+  w->ComboBox2->setEditText("5");
+  enter(w, "ComboBox2");
+  EXPECT_FALSE(shown(w, "Panel18"));
+  click(w, "SpeedButton8");
+  ASSERT_TRUE(shown(w, "Panel18"));
+  EXPECT_EQ(text(w, "Edit9"), "");
+  // A click on a line fills the chosen time box.
+  w->q_detail->moveTo(0);
+  w->DBGrid2CellClick();
+  EXPECT_EQ(text(w, "Edit9"), "18:00:00");
+  w->RadioButton5->setChecked(true);
+  w->q_detail->moveTo(1);
+  w->DBGrid2CellClick();
+  EXPECT_EQ(text(w, "Edit11"), "19:00:00");
+  type(w, "Edit11", "18:59:59");
+  click(w, "Button51");
+  EXPECT_FALSE(shown(w, "Panel18"));
+  ASSERT_FALSE(report::Capture::entries().empty());
+  report::Document doc = report::Capture::last().document;
+  ASSERT_EQ(doc.findAll("ProName").size(), 1u);
+  EXPECT_EQ(doc.findAll("ProName")[0]->text, QStringLiteral("ข้าวผัดกุ้ง"));
+  EXPECT_EQ(doc.text("PlaceNo"), "# 5");
+  // Every line, with the totals.
+  click(w, "SpeedButton11");
+  doc = report::Capture::last().document;
+  EXPECT_EQ(doc.findAll("ProName").size(), 2u);
+  EXPECT_EQ(doc.text("Sum"), "180.00");
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join('|').toStdString();
+  report::Capture::end();
 }
 
 } // namespace
