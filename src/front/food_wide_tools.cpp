@@ -351,9 +351,15 @@ void Tfood_wide::Button53Click() {
 
 void Tfood_wide::DBGrid2CellClick() {
   if (q_detail->isEmpty()) return;
-  const QString t = q_detail->str(QStringLiteral("inv_time"));
-  if (RadioButton4->isChecked()) Edit9->setText(t);
-  else if (RadioButton5->isChecked()) Edit11->setText(t);
+  guardEvent([this] {
+    // The order time of the line as stored.
+    const QString t = conn_
+                          .scalar(QStringLiteral("select inv_time from invoice1 where auto = :pauto"),
+                                  {{":pauto", q_detail->value(QStringLiteral("auto")).toLongLong()}})
+                          .toString();
+    if (RadioButton4->isChecked()) Edit9->setText(t);
+    else if (RadioButton5->isChecked()) Edit11->setText(t);
+  });
 }
 
 void Tfood_wide::printOrderSlip(bool allLines) {
