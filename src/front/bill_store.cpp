@@ -1,5 +1,7 @@
 #include "front/bill_store.h"
 
+#include <functional>
+
 #include "platform/db.h"
 
 namespace front {
@@ -92,11 +94,6 @@ QString headerSelectList() {
   for (const char *e : kHeaderExtra) cols << QString::fromLatin1(e);
   return cols.join(QStringLiteral(", "));
 }
-QString lineSelectList() {
-  QStringList cols{QStringLiteral("auto")};
-  for (const auto &c : lcols()) cols << QString::fromLatin1(c.name);
-  return cols.join(QStringLiteral(", "));
-}
 
 } // namespace
 
@@ -154,6 +151,50 @@ std::optional<BillHeader> loadHeader(db::Connection &conn, const QString &invNo)
   h.book_id = i32(q.value(base + 1));
   h.rem = t(q.value(base + 2));
   return h;
+}
+
+QString lineSelectList() {
+  QStringList cols{QStringLiteral("auto")};
+  for (const auto &c : lcols()) cols << QString::fromLatin1(c.name);
+  return cols.join(QStringLiteral(", "));
+}
+
+BillLine lineFromValues(const std::function<QVariant(int)> &valueAt) {
+  BillLine l;
+  l.autoKey = valueAt(0).toLongLong();
+  const auto &cols = lcols();
+  for (int i = 0; i < int(cols.size()); ++i) {
+    const QVariant v = valueAt(i + 1);
+    switch (cols[i].kind) {
+    case LCol::Text: l.*cols[i].s = t(v); break;
+    case LCol::Float: l.*cols[i].d = f(v); break;
+    case LCol::Int: l.*cols[i].n = i32(v); break;
+    }
+  }
+  return l;
+}
+
+StoredTotals storedTotals(db::Connection &conn, const QString &invNo, int billKind, shop::VatStyle vat,
+                          double billDiscount) {
+  // The shop's totals rule for each line, summed by the database. The VAT texts are fixed
+  // fragments chosen by the kind and the VAT style.
+  static const QString net = QStringLiteral(
+      "coalesce(pro_qty, 0) * coalesce(unit_price, 0) - case when discount > 0 then "
+      "coalesce(pro_qty, 0) * coalesce(unit_price, 0) * discount / 100.0 else 0 end");
+  const QString tax = !shop::isVatKind(billKind) ? QStringLiteral("0")
+                      : vat == shop::VatStyle::Inside
+                          ? QStringLiteral("case when l.tax_rate > 0 then l.net - l.net / ((100.0 + l.tax_rate) / 100.0) else 0 end")
+                          : QStringLiteral("case when l.tax_rate > 0 then l.net * l.tax_rate / 100.0 else 0 end");
+  db::Query q(conn, QStringLiteral("select count(*), sum(l.net), sum(") + tax + QStringLiteral(") from (select ") + net +
+                        QStringLiteral(" as net, tax_rate from invoice1 where inv_no = :pinv_no) l"));
+  q.bind(":pinv_no", invNo);
+  q.open();
+  shop::TotalsRule rule(billKind, vat, billDiscount);
+  rule.addSums(f(q.value(1)), f(q.value(2)));
+  StoredTotals st;
+  st.lines = q.value(0).toInt();
+  st.totals = rule.result();
+  return st;
 }
 
 std::vector<BillLine> loadLines(db::Connection &conn, const QString &invNo) {
@@ -228,15 +269,15 @@ BillTotals billTotals(const std::vector<BillLine> &lines, int billKind, shop::Va
 }
 
 std::optional<OpenedBill> openBill(db::Connection &conn, const QString &invNo, int billKind,
-                                   shop::VatStyle vat) {
+                                   shop::VatStyle vat, bool withLines) {
   auto h = loadHeader(conn, invNo);
   if (!h) return std::nullopt;
   OpenedBill b;
   b.header = std::move(*h);
-  b.lines = loadLines(conn, b.header.inv_no);
+  if (withLines) b.lines = loadLines(conn, b.header.inv_no);
   b.staff = loadStaff(conn, b.header.sale_no);
   b.customer = loadCustomer(conn, b.header.cust_no);
-  b.totals = billTotals(b.lines, billKind, vat, b.header.discount);
+  if (withLines) b.totals = billTotals(b.lines, billKind, vat, b.header.discount);
   return b;
 }
 

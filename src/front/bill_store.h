@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -137,6 +138,16 @@ using BillTotals = shop::BillTotals;
 // The header amounts of the lines by the shop's totals rule, in the lines' order.
 BillTotals billTotals(const std::vector<BillLine> &lines, int billKind, shop::VatStyle vat, double billDiscount);
 
+// The same header amounts summed by the database over the stored lines of the bill (the line
+// save and delete and the header save, inside their transaction): one row read, however long the
+// bill; with the number of lines.
+struct StoredTotals {
+  BillTotals totals;
+  int lines = 0;
+};
+StoredTotals storedTotals(db::Connection &conn, const QString &invNo, int billKind, shop::VatStyle vat,
+                          double billDiscount);
+
 // Reading.
 std::optional<BillHeader> loadHeader(db::Connection &conn, const QString &invNo);
 std::vector<BillLine> loadLines(db::Connection &conn, const QString &invNo);   // ordered by auto
@@ -168,9 +179,15 @@ struct OpenedBill {
   CustomerInfo customer;
   BillTotals totals;
 };
-// Empty optional when no bill has that number.
+// Empty optional when no bill has that number. Without withLines the lines and totals are left
+// empty (the screen reads the lines once, for its grid, and computes the totals from them).
 std::optional<OpenedBill> openBill(db::Connection &conn, const QString &invNo, int billKind,
-                                   shop::VatStyle vat);
+                                   shop::VatStyle vat, bool withLines = true);
+
+// The select list of a line ("auto", then the 31 columns of the insert, in that order), and a
+// line from values in that order (valueAt(0) is auto).
+QString lineSelectList();
+BillLine lineFromValues(const std::function<QVariant(int)> &valueAt);
 
 // Writing (inside a transaction of the caller). Each raises DbError on failure.
 void insertHeader(db::Connection &conn, const BillHeader &h);

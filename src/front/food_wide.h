@@ -34,6 +34,7 @@ namespace front {
 struct ScreenSettings;
 struct CustomerInfo;
 struct LineBill;
+struct BillLine;
 // A card detail as stored and shown: every run of 13 to 19 digits keeps its last four digits.
 QString maskCardDetail(const QString &text);
 } // namespace front
@@ -330,6 +331,10 @@ private:
   void openDocument(const QString &invNo);
   void searchDocuments();
   void reopenLines(const QString &invNo);
+  // After a line save or delete: the grid and the screen's lines change by that one line (the
+  // whole bill is read again only when another workstation changed its count meanwhile).
+  void showSavedLine(const front::BillLine &saved, int lineCount);
+  void removeShownLine(qint64 autoKey, int lineCount);
   front::ScreenSettings screenSettings() const;
   front::LineBill lineBill() const;
   void showSupervisorPanel(bool focusName);

@@ -81,16 +81,16 @@ void Tfood_wide::BitBtn2Click() {
     if (dlg::MessageDlg(front::msgs::confirmDeleteLine, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes)
       return;
     const front::LineBill lb = lineBill();
-    const front::LineSaveResult r =
-        front::deleteBillLine(conn_, q_detail->value("auto").toLongLong(), lb, screenSettings());
+    const qint64 key = q_detail->value("auto").toLongLong();
+    const front::LineSaveResult r = front::deleteBillLine(conn_, key, lb, screenSettings());
     front::showMessages(r.messages);
     if (r.billMoved) {
       showBillAsItStands(lb.accessory_no, lb.inv_no);
       return;
     }
-    d->lines = r.lines;
     d->totals = r.totals;
-    reopenLines(d->bill.inv_no);
+    if (r.ok()) removeShownLine(key, r.lineCount);
+    else reopenLines(d->bill.inv_no);
     showTotals();
   });
 }
@@ -495,9 +495,8 @@ void Tfood_wide::AcceptItem() {
     }
     if (!r.ok()) return;
     QApplication::beep();
-    d->lines = r.lines;
     d->totals = r.totals;
-    reopenLines(d->bill.inv_no);
+    showSavedLine(r.saved, r.lineCount);
     showTotals();
     if (line_mode == "add") {
       PrepareNewLine();

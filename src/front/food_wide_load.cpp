@@ -17,16 +17,52 @@
 #include <QTimeEdit>
 
 namespace {
-// The kitchen-state text of the grid is computed in the statement from fixed texts.
-const QString kLinesSql = QStringLiteral(
-    "select auto, inv_no, pro_no, pro_name, pro_group, attrib, attrib2, pro_qty, pro_unit, unit_price, "
-    "discount, price, tax, total, fg_send, "
-    "case fg_send when '0' then 'สั่ง' when '1' then 'ครัว' when '2' then 'ส่ง' else '' end as msend "
-    "from invoice1 where inv_no = :pinv_no order by auto");
+// The grid holds every column of the lines (the screen's own copy of the lines is made from it,
+// so a bill's lines are read once); the kitchen-state text is computed in the statement from
+// fixed texts.
+const QString kLineColumns = front::lineSelectList() +
+                             QStringLiteral(", case fg_send when '0' then 'สั่ง' when '1' then 'ครัว' "
+                                            "when '2' then 'ส่ง' else '' end as msend from invoice1 ");
+const QString kLinesSql = QStringLiteral("select ") + kLineColumns + QStringLiteral("where inv_no = :pinv_no order by auto");
+const QString kLineSql = QStringLiteral("select ") + kLineColumns + QStringLiteral("where auto = :pauto");
+
+front::BillLine lineOfRow(const widgets::RowList &list, int row) {
+  return front::lineFromValues([&](int i) { return list.cell(row, i); });
+}
 } // namespace
 
 void Tfood_wide::reopenLines(const QString &invNo) {
   q_detail->open(conn_, kLinesSql, {{":pinv_no", invNo}});
+  d->lines.clear();
+  d->lines.reserve(std::size_t(q_detail->count()));
+  for (int r = 0; r < q_detail->count(); ++r) d->lines.push_back(lineOfRow(*q_detail, r));
+  DataSource4DataChange();
+}
+
+void Tfood_wide::showSavedLine(const front::BillLine &saved, int lineCount) {
+  const int row = q_detail->findRow(QStringLiteral("auto"), saved.autoKey);
+  const bool added = row < 0;
+  if (q_detail->lastSql() != kLinesSql || lineCount != q_detail->count() + (added ? 1 : 0) ||
+      !q_detail->readRow(conn_, kLineSql, {{":pauto", saved.autoKey}}, added ? q_detail->count() : row)) {
+    reopenLines(d->bill.inv_no);
+    return;
+  }
+  const front::BillLine l = lineOfRow(*q_detail, added ? q_detail->count() - 1 : row);
+  if (added) d->lines.push_back(l);
+  else if (std::size_t(row) < d->lines.size()) d->lines[std::size_t(row)] = l;
+  // The first line becomes current, as after reading the whole grid.
+  q_detail->moveTo(0);
+}
+
+void Tfood_wide::removeShownLine(qint64 autoKey, int lineCount) {
+  const int row = q_detail->findRow(QStringLiteral("auto"), autoKey);
+  if (row < 0 || q_detail->lastSql() != kLinesSql || lineCount != q_detail->count() - 1) {
+    reopenLines(d->bill.inv_no);
+    return;
+  }
+  q_detail->removeRow(row);
+  if (std::size_t(row) < d->lines.size()) d->lines.erase(d->lines.begin() + row);
+  if (!q_detail->moveTo(0)) DataSource4DataChange();
 }
 
 void Tfood_wide::DataSource4DataChange() {
@@ -45,13 +81,13 @@ void Tfood_wide::Data_MasterDataChange() {
   guardEvent([this] {
     if (header_mode == "normal") {
       std::optional<front::OpenedBill> ob;
-      if (q_master->index() >= 0) ob = front::openBill(conn_, q_master->str("inv_no"), bill_kind, cfg.vatStyle);
+      if (q_master->index() >= 0)
+        ob = front::openBill(conn_, q_master->str("inv_no"), bill_kind, cfg.vatStyle, /*withLines=*/false);
       if (ob) {
         d->bill = ob->header;
-        d->lines = ob->lines;
+        d->lines.clear();
         d->staff = ob->staff;
         d->customer = ob->customer;
-        d->totals = ob->totals;
         d->billRow = true;
       } else {
         d->bill = front::BillHeader();
@@ -63,6 +99,7 @@ void Tfood_wide::Data_MasterDataChange() {
       }
       ComboBox1->setEditText(d->bill.cust_cre);
       reopenLines(d->bill.inv_no);
+      if (d->billRow) d->totals = front::billTotals(d->lines, bill_kind, cfg.vatStyle, d->bill.discount);
       // The customer of the bill: the register's row, the bill's own values when it is gone.
       front_cust_no = d->customer.found ? d->customer.cust_no : d->bill.cust_no;
       front_cust_name = d->customer.found ? d->customer.cust_name : d->bill.cust_name;

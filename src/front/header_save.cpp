@@ -205,7 +205,7 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
         throw ChangedElsewhere(ChangedElsewhere::forState(state));
     }
     // The amounts from the lines as stored now, under the number the bill really has.
-    const BillTotals tt = billTotals(loadLines(conn, h.inv_no), s.billKind, s.vat, billDiscount);
+    const BillTotals tt = storedTotals(conn, h.inv_no, s.billKind, s.vat, billDiscount).totals;
     if (!amountInRange(tt.total) || !amountInRange(tt.sum_total) || !amountInRange(tt.tax)) {
       totalTooLarge = true;
       throw ChangedElsewhere(ChangedElsewhere::What::BillState);

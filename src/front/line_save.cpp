@@ -22,10 +22,12 @@ struct TotalOutOfRange : DbError {
   TotalOutOfRange() : DbError(QStringLiteral("total out of range")) {}
 };
 
-// Rereads the lines, rewrites the header totals; both into r.
+// Rewrites the header totals from the stored lines; the totals and the line count into r.
 void rewriteTotals(db::Connection &conn, const LineBill &bill, const ScreenSettings &s, LineSaveResult &r) {
-  r.lines = loadLines(conn, bill.inv_no);
-  r.totals = billTotals(r.lines, s.billKind, s.vat, billDiscountOf(bill.discountBox));
+  // Summed by the database over the stored lines: one row read, however long the bill.
+  const StoredTotals st = storedTotals(conn, bill.inv_no, s.billKind, s.vat, billDiscountOf(bill.discountBox));
+  r.totals = st.totals;
+  r.lineCount = st.lines;
   if (!amountInRange(r.totals.total) || !amountInRange(r.totals.sum_total) || !amountInRange(r.totals.tax))
     throw TotalOutOfRange();
   writeTotals(conn, bill.inv_no, r.totals);

@@ -13,7 +13,7 @@
 //                   table), fg_clear as loaded, cust_no (front_cust_no), and the discount box.
 //   LineSaveResult r = acceptItem(conn, in, bill, settings);
 //   showMessages(r.messages); focus r.focus;
-//   on Saved: show r.lines and r.totals; add mode: prepare the next line, else close the panel.
+//   on Saved: show r.saved in the lines and r.totals; add mode: prepare the next line, else close the panel.
 //   on Refused/Failed: the panel stays open with its values.
 // A bill closed, reopened or deleted by another workstation since it was loaded is not written:
 // Failed with the lock text, nothing half-written.
@@ -55,15 +55,18 @@ struct LineBill {
 
 struct LineSaveResult : SaveResult {
   BillLine saved;                // the line as written (with its auto key)
-  std::vector<BillLine> lines;   // the bill's lines after the save, auto order
+  // A failed delete: the bill's lines as they stand after the rollback, auto order. A save or
+  // delete that succeeded leaves it empty (the screen changes the one line it saved or deleted).
+  std::vector<BillLine> lines;
   BillTotals totals;             // the totals written to the header
+  int lineCount = 0;             // the bill's lines after a save or delete that succeeded
 };
 
 // The acceptance of the line (stock check, number checks), then saveLine().
 LineSaveResult acceptItem(db::Connection &conn, const LineInput &in, const LineBill &bill,
                           const ScreenSettings &s);
-// The line save alone: fills the line from the boxes, then one transaction of the line, the
-// bill's lines reread and the header totals.
+// The line save alone: fills the line from the boxes, then one transaction of the line and the
+// header totals summed over the stored lines.
 LineSaveResult saveLine(db::Connection &conn, const LineInput &in, const LineBill &bill,
                         const ScreenSettings &s);
 // Deletes one line and rewrites the totals, in one transaction.

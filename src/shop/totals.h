@@ -51,6 +51,12 @@ public:
   TotalsRule(int kind, VatStyle vat, double billDiscount) : kind_(kind), vat_(vat), billDiscount_(billDiscount) {}
   // One stored line: its quantity, unit price, discount percent and VAT rate.
   void add(double qty, double unitPrice, double discountPercent, double taxRate);
+  // The net amounts and VAT of many lines, summed elsewhere by this rule (the database summing
+  // a bill's stored lines).
+  void addSums(double netSum, double taxSum) {
+    lineSum_ += netSum;
+    taxSum_ += taxSum;
+  }
   BillTotals result() const;
 
 private:

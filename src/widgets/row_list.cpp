@@ -40,6 +40,48 @@ void RowList::open(db::Connection &conn, const QString &sql, const Binds &binds)
 
 void RowList::reopen(db::Connection &conn) { open(conn, sql_, binds_); }
 
+bool RowList::readRow(db::Connection &conn, const QString &sql, const Binds &binds, int row) {
+  db::Query q(conn, sql);
+  for (const auto &b : binds) q.bind(b.first, b.second);
+  q.open();
+  if (q.eof()) return false;
+  std::vector<QVariant> values;
+  for (const QString &f : fields_) values.push_back(q.value(f));
+  q.close();
+  if (row >= 0 && row < count()) {
+    rows_[size_t(row)] = std::move(values);
+    Q_EMIT dataChanged(createIndex(row, 0), createIndex(row, std::max(0, columnCount() - 1)));
+  } else {
+    beginInsertRows({}, count(), count());
+    rows_.push_back(std::move(values));
+    endInsertRows();
+  }
+  return true;
+}
+
+void RowList::removeRow(int row) {
+  if (row < 0 || row >= count()) return;
+  beginRemoveRows({}, row, row);
+  rows_.erase(rows_.begin() + row);
+  if (index_ >= count()) index_ = count() - 1;
+  endRemoveRows();
+}
+
+int RowList::findRow(const QString &field, const QVariant &value) const {
+  const int f = fieldIndex(field);
+  if (f < 0) return -1;
+  // Keys compare as text: a server may give an integer where the file gives a long.
+  const QString want = value.toString();
+  for (int r = 0; r < count(); ++r)
+    if (rows_[size_t(r)][size_t(f)].toString() == want) return r;
+  return -1;
+}
+
+QVariant RowList::cell(int row, int field) const {
+  if (row < 0 || row >= count() || field < 0 || field >= int(fields_.size())) return {};
+  return rows_[size_t(row)][size_t(field)];
+}
+
 void RowList::close() {
   beginResetModel();
   rows_.clear();

@@ -35,6 +35,13 @@ public:
   void open(db::Connection &conn, const QString &sql, const Binds &binds = {});
   // Re-runs the last select.
   void reopen(db::Connection &conn);
+  // One row read afresh by a select of the list's own columns (a line just saved): it replaces
+  // row `row`, or is added at the end when row is count(). The current row stays (no rowChanged).
+  // False when the select gives no row. Raises DbError.
+  bool readRow(db::Connection &conn, const QString &sql, const Binds &binds, int row);
+  void removeRow(int row);
+  // The first row whose field holds value (compared as text), or -1.
+  int findRow(const QString &field, const QVariant &value) const;
   void close();
   bool isOpen() const { return open_; }
   QString lastSql() const { return sql_; }
@@ -48,6 +55,8 @@ public:
   // Values of the current row (NULL when there is none); field names ignore case.
   QVariant value(const QString &field) const;
   QVariant valueAt(int row, const QString &field) const;
+  // The value of a row by the position of its field in the select (NULL outside the list).
+  QVariant cell(int row, int field) const;
   QString str(const QString &field) const { return value(field).toString(); }
   double num(const QString &field) const { return variantNumber(value(field)); }
   bool hasField(const QString &field) const;

@@ -472,19 +472,22 @@ TEST_P(FrontBill, LineEditDeleteAndBadInput) {
   ASSERT_EQ(r.outcome, SaveResult::Saved);
   EXPECT_EQ(r.saved.autoKey, beer.autoKey);
   EXPECT_EQ(r.saved.inv_time, beer.inv_time);
-  EXPECT_EQ(r.lines.size(), 2u);
-  EXPECT_EQ(r.lines[1].pro_qty, 4);
-  EXPECT_EQ(r.lines[1].price, 160);
+  EXPECT_EQ(r.lineCount, 2);
+  const std::vector<BillLine> stored = loadLines(ws, bill.inv_no);
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[1].pro_qty, 4);
+  EXPECT_EQ(stored[1].price, 160);
   EXPECT_EQ(r.totals.total, 5000 * 120 + 160);
+  EXPECT_EQ(r.totals, billTotals(stored, s.billKind, s.vat, billDiscountOf(lb.discountBox)));
 
   // Delete a line, then the last: the bill keeps totals 0 (less the kind-1 discount).
   r = deleteBillLine(ws, beer.autoKey, lb, s);
   ASSERT_EQ(r.outcome, SaveResult::Saved);
-  EXPECT_EQ(r.lines.size(), 1u);
+  EXPECT_EQ(r.lineCount, 1);
   EXPECT_EQ(loadHeader(ws, bill.inv_no)->total, 5000 * 120);
-  r = deleteBillLine(ws, r.lines[0].autoKey, lineBillOf(bill, "0"), s);
+  r = deleteBillLine(ws, stored[0].autoKey, lineBillOf(bill, "0"), s);
   ASSERT_EQ(r.outcome, SaveResult::Saved);
-  EXPECT_TRUE(r.lines.empty());
+  EXPECT_EQ(r.lineCount, 0);
   const auto h = loadHeader(ws, bill.inv_no);
   EXPECT_EQ(h->total, 0);
   EXPECT_EQ(h->sum_total, 0);
