@@ -48,11 +48,28 @@ Qt::Alignment hAlign(Align a) {
   return Qt::AlignLeft;
 }
 
+// The font of a layout font for the painter's device, made once per font and resolution (a
+// report names a handful of fonts; each text of it would otherwise resolve its font afresh).
+const QFont &deviceFont(const Font &f, QPaintDevice *device) {
+  struct Made {
+    Font font;
+    int dpiX, dpiY;
+    QFont qfont;
+  };
+  static std::vector<Made> made;
+  const int dx = device ? device->logicalDpiX() : 0, dy = device ? device->logicalDpiY() : 0;
+  for (const Made &m : made)
+    if (m.dpiX == dx && m.dpiY == dy && m.font == f) return m.qfont;
+  if (made.size() > 256) made.clear();
+  made.push_back({f, dx, dy, device ? QFont(drawFont(f), device) : drawFont(f)});
+  return made.back().qfont;
+}
+
 void drawText(QPainter &p, const Item &it, double k) {
   const QRectF r = toDevice(it.rect, k);
   if (it.opaque) p.fillRect(r, it.background);
   if (it.text.isEmpty()) return;
-  const QFont font = drawFont(it.font);
+  const QFont font = deviceFont(it.font, p.device());
   p.setFont(font);
   p.setPen(it.color);
   const Qt::Alignment align = hAlign(it.align) | Qt::AlignTop;
@@ -66,7 +83,7 @@ void drawText(QPainter &p, const Item &it, double k) {
   // A single line is shaped once: its width decides the place (and the condensing of a line
   // wider than its box, down to three quarters; beyond that it runs over, away from its
   // alignment edge), and the same shaped line is drawn.
-  QTextLayout layout(it.text, font, p.device());
+  QTextLayout layout(it.text, font);
   QTextOption opt;
   opt.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(opt);
