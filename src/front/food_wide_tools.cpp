@@ -82,7 +82,14 @@ void Tfood_wide::hookFrontTools() {
   Label31 = new QLabel(fw::timeText(QTime::currentTime()), TabSheet1);
   Label31->setObjectName(QStringLiteral("Label31"));
   int at = -1;
-  if (QBoxLayout *box = layoutHolding(TabSheet1->layout(), ComboBox2, &at)) box->insertWidget(at + 1, Label31);
+  if (QBoxLayout *box = layoutHolding(TabSheet1->layout(), ComboBox2, &at)) {
+    box->insertWidget(at + 1, Label31);
+  } else if (auto *bar = qobject_cast<QBoxLayout *>(Panel2->layout())) {
+    // The table box shares a grid with the header boxes: the clock goes to the toolbar, before
+    // its last button.
+    Label31->setParent(Panel2);
+    bar->insertWidget(std::max(0, bar->count() - 1), Label31);
+  }
   Button43 = new QPushButton(QStringLiteral("ตั้งเวลา"), time);
   Button43->setObjectName(QStringLiteral("Button43"));
   Button14 = new QPushButton(QStringLiteral("START"), time);
