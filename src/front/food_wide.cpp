@@ -311,7 +311,14 @@ void Tfood_wide::applyStates() {
   model_.billLoaded = d->billRow;
   const auto states = front::buttonStates(model_);
   for (auto it = states.begin(); it != states.end(); ++it) {
-    QWidget *w = it.key() == "Panel2" ? Panel2 : findChild<QWidget *>(it.key());
+    QWidget *w = Panel2;
+    if (it.key() != "Panel2") {
+      // Every event ends here: a search of the whole widget tree per control would cost more
+      // than the event's own work.
+      auto c = d->stateControls.find(it.key());
+      if (c == d->stateControls.end() || !*c) c = d->stateControls.insert(it.key(), findChild<QWidget *>(it.key()));
+      w = *c;
+    }
     if (!w) continue;
     w->setEnabled(it.value().enabled);
     if (it.key() != "Panel2") w->setVisible(it.value().visible);

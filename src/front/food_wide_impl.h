@@ -7,6 +7,8 @@
 #include "front/product_lookup.h"
 #include "shop/totals.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
@@ -27,6 +29,8 @@ struct Tfood_wide::Impl {
   double customerDiscount = 0;
   QString lastLoadedNo;                 // the bill the print buttons print
   front::CashDrawer drawer;   // the screen's drawer, no flow control
+  // The controls whose states applyStates() sets, found by name once.
+  QHash<QString, QPointer<QWidget>> stateControls;
 };
 
 namespace fw {
