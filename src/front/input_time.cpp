@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace front::timed;
@@ -105,7 +106,16 @@ Tinput_time::Tinput_time(QWidget *parent) : ActivatingWindow(parent) {
   keys->on(Edit1, [this] { Button2->setFocus(); });
 }
 
-void Tinput_time::FormActivate() { Edit1->setFocus(); }
+void Tinput_time::FormActivate() {
+  if (!placed_) {
+    // Over the middle of the main window (or of the screen) when it first shows.
+    placed_ = true;
+    const QRect area = parentWidget() ? parentWidget()->frameGeometry()
+                                      : (screen() ? screen()->availableGeometry() : QRect());
+    if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+  Edit1->setFocus();
+}
 
 TimingTarget *Tinput_time::target() const { return opener_ ? dynamic_cast<TimingTarget *>(opener_.data()) : nullptr; }
 

@@ -62,6 +62,7 @@ private:
   QPointer<QWidget> opener_;
   front::timed::TimingTarget *target() const;
   double sum_ = 0;
+  bool placed_ = false;
   QLineEdit *Edit1;
   QLabel *Label3;
   QPushButton *Button1, *Button12, *Button2;

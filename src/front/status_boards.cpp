@@ -193,6 +193,7 @@ void Board::FormActivate() {
   // The timer runs from the start; it refreshes only while the choice is automatic.
   Timer1->start();
   refreshWithButtons(!automatic());
+  SpeedButton11->setFocus();
 }
 
 void Board::SpeedButton11Click() { refreshWithButtons(true); }
