@@ -4,7 +4,6 @@
 #include "front/number_checks.h"
 #include "front/numbering.h"
 #include "platform/db.h"
-#include "platform/dialogs.h"
 
 #include <QTime>
 #include <cmath>
@@ -43,8 +42,8 @@ QString billingKey(const QString &dueDate, const QString &dueDateBox, const QStr
   return QStringLiteral("0") + dueDate.mid(8, 2) + dueDateBox.mid(3, 2) + invNo.mid(4, 1) + custNo;
 }
 
-HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const HeaderInput &in,
-                            const ScreenSettings &s) {
+HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, const HeaderInput &in,
+                                  const ScreenSettings &s) {
   HeaderSaveResult r;
   r.outcome = SaveResult::Refused;
   BillHeader h = bill;
@@ -69,8 +68,9 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
     h.fg_clear = QStringLiteral("0");
     h.fg_time = QStringLiteral("0");
     useFlag = QStringLiteral("0");
-    if (dlg::MessageDlg(msgs::confirmClose, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes) {
+    if (!in.closeConfirmed) {
       r.outcome = SaveResult::Cancelled;
+      r.ask = HeaderSaveResult::Question::ConfirmClose;
       return r;
     }
   } else if (t == 1) {
@@ -138,7 +138,15 @@ HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const 
 
   NumberPlan plan;
   if (adding) {
-    plan = prepareNumber(conn, billHead(s.prefixes, s.billKind), s.billKind);
+    plan = planNumber(conn, billHead(s.prefixes, s.billKind), counterColumn(s.billKind));
+    if (plan.needs_first_number) {
+      if (!in.firstNumber) {
+        r.outcome = SaveResult::Cancelled;
+        r.ask = HeaderSaveResult::Question::FirstNumber;
+        return r;
+      }
+      takeFirstNumber(plan, *in.firstNumber);
+    }
     r.messages << plan.messages;
     if (!plan.number_ok) {
       r.messages << msgs::cannotSave;

@@ -12,9 +12,9 @@
 //   showMessages(r.messages); if (!r.focus.isEmpty()) focus that box;
 //   if (r.ok()) { bill = r.bill; SetScreenState(5); reload lists (r.savedPlace); ... }
 //   else nothing changes on screen (header mode, boxes, buttons), and the user may save again.
-// The close asks "ยืนยันการปิดบัญชี ?..." itself (before any write); No gives Cancelled. In add
-// mode the first-number input box may be asked (numbering.h). No box is shown while the
-// transaction is open.
+// saveHeaderRecord shows no box: before any write it returns the question to ask (the close's
+// "ยืนยันการปิดบัญชี ?...", in add mode the first number of the family); saveHeader asks it and
+// saves again with the answer, No giving Cancelled. No box is shown while the transaction is open.
 //
 // The typed customer code must already be resolved into the front_cust_* values by the screen
 // (a code that differs from front_cust_no is looked up as Enter does, and "ไม่พบ รหัสลูกค้านี้.."
@@ -65,6 +65,10 @@ struct HeaderInput {
   // if the bill's lines as stored now give another net total: a dish added or removed meanwhile
   // on another workstation is not closed unpaid.
   std::optional<double> amountShown;
+  // The answers to the save's questions, once asked (saveHeaderRecord returns the question
+  // instead): the close confirmed, the first number typed.
+  bool closeConfirmed = false;
+  std::optional<QString> firstNumber;
 };
 
 struct HeaderSaveResult : SaveResult {
@@ -72,8 +76,16 @@ struct HeaderSaveResult : SaveResult {
   QString savedPlace;            // the trimmed table box
   int effectiveCallType = 1;     // 2 when a closed bill was saved from the new-sales screen
   bool amountChanged = false;    // the close was refused: the stored lines give another amount
+  // The question the window is to ask before the save can go on (outcome Cancelled, nothing
+  // written): "ยืนยันการปิดบัญชี ?..." or the first number of the family.
+  enum class Question { None, ConfirmClose, FirstNumber } ask = Question::None;
 };
 
+// The save itself: no box is shown; a question to ask comes back in ask.
+HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, const HeaderInput &in,
+                                  const ScreenSettings &s);
+// The save as the windows run it: saveHeaderRecord, asking each question it returns and saving
+// again with the answer (save_questions.cpp).
 HeaderSaveResult saveHeader(db::Connection &conn, const BillHeader &bill, const HeaderInput &in,
                             const ScreenSettings &s);
 

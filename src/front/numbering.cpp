@@ -2,7 +2,6 @@
 
 #include "front/front_messages.h"
 #include "platform/db.h"
-#include "platform/dialogs.h"
 #include "shop/document_heads.h"
 
 #include <QRandomGenerator>
@@ -59,29 +58,30 @@ QString incrementNumber(const QString &counter) {
   return counter.left(5) + QString::number(n + 1).rightJustified(6, QLatin1Char('0'));
 }
 
-NumberPlan prepareNumber(db::Connection &conn, const QString &head, int billKind) {
-  return prepareNumber(conn, head, counterColumn(billKind));
-}
-
-NumberPlan prepareNumber(db::Connection &conn, const QString &head, const QString &column) {
+NumberPlan planNumber(db::Connection &conn, const QString &head, const QString &column) {
   NumberPlan p;
   p.head = head;
   const QString counter = readCounter(conn, column, false);
   if (counter.left(5) != head || counter.size() < 5) {
-    p.first_number_asked = true;
-    p.first_number = dlg::InputBox(msgs::firstNumberCaption, msgs::firstNumberPrompt, msgs::firstNumberDefault);
-    const bool integer = asciiDigits(p.first_number);
-    if (!integer) p.messages << msgs::firstNumberNotNumber;
-    if (p.first_number.size() != 6) p.messages << msgs::firstNumberNotSix;
-    p.next_number = head + p.first_number;
-    p.number_ok = integer && p.first_number.size() == 6;
-    if (!integer) p.messages << msgs::numberUnusable;
+    p.needs_first_number = true;
     return p;
   }
   p.next_number = incrementNumber(counter);
   p.number_ok = !p.next_number.isEmpty();
   if (!p.number_ok) p.messages << msgs::numberUnusable;
   return p;
+}
+
+void takeFirstNumber(NumberPlan &p, const QString &typed) {
+  p.needs_first_number = false;
+  p.first_number_asked = true;
+  p.first_number = typed;
+  const bool integer = asciiDigits(p.first_number);
+  if (!integer) p.messages << msgs::firstNumberNotNumber;
+  if (p.first_number.size() != 6) p.messages << msgs::firstNumberNotSix;
+  p.next_number = p.head + p.first_number;
+  p.number_ok = integer && p.first_number.size() == 6;
+  if (!integer) p.messages << msgs::numberUnusable;
 }
 
 QString takeNumber(db::Connection &conn, const NumberPlan &plan, int billKind) {

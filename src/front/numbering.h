@@ -7,10 +7,11 @@
 //
 // How it is used:
 //   - The new-bill routine shows newTempBillNo() in the number box.
-//   - The header save (header_save.h) calls prepareNumber() before its transaction: it reads the
+//   - The header save (header_save.h) calls planNumber() before its transaction: it reads the
 //     counter and, when the counter's head is not the kind's head (empty counter, changed prefix),
-//     asks for the first number in the input box "กำหนดเลขที่ใบสำคัญครั้งแรก" (dlg::InputBox,
-//     Cancel gives "000001"), and checks what was typed. Inside the transaction it calls
+//     the plan needs the first number; the window asks it in the input box
+//     "กำหนดเลขที่ใบสำคัญครั้งแรก" (dlg::InputBox, Cancel gives "000001") and takeFirstNumber()
+//     checks what was typed. Inside the transaction it calls
 //     takeNumber(), which reads the counter again under the write lock (so two workstations never
 //     take the same number), builds the number and writes it to que; the bill insert follows.
 //     A failed transaction leaves the counter as it was.
@@ -45,9 +46,19 @@ struct NumberPlan {
   QString first_number;     // as typed (six digits when number_ok)
   QString next_number;      // the number as computed before the transaction (shown, not binding)
   QStringList messages;     // the first-number and number messages, in order
+  // The counter does not carry the family's head (an empty counter, a changed prefix): the user
+  // is to be asked for the first number ("กำหนดเลขที่ใบสำคัญครั้งแรก") before the plan can be used.
+  bool needs_first_number = false;
 };
 
-// Before the transaction: reads the counter, asks for a first number when needed, and checks.
+// Before the transaction, without asking: reads the counter; a counter of another head gives a
+// plan that needs its first number (takeFirstNumber).
+NumberPlan planNumber(db::Connection &conn, const QString &head, const QString &counterColumn);
+// The first number as the user typed it (Cancel gives "000001"): checked, with its messages.
+void takeFirstNumber(NumberPlan &plan, const QString &typed);
+
+// Before the transaction: planNumber, and the first number asked in the input box when the plan
+// needs one (the windows' step; save_questions.cpp).
 NumberPlan prepareNumber(db::Connection &conn, const QString &head, int billKind);
 // The same for any counter column of que (the trade documents' que_inv_n .. que_quo_v).
 NumberPlan prepareNumber(db::Connection &conn, const QString &head, const QString &counterColumn);
