@@ -7,6 +7,7 @@
 #include "front/food_wide.h"
 #include "platform/dialogs.h"
 #include "support/test_shop.h"
+#include "support/window_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,17 +24,8 @@
 
 namespace fwtest {
 
-struct Dialogs {
-  Dialogs() { dlg::Script::begin(); }
-  ~Dialogs() { dlg::Script::end(); }
-  QStringList texts() const { return dlg::Script::texts(); }
-  void clear() { dlg::Script::clearRecords(); }
-};
-
-inline void settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using drive::Dialogs;
+using drive::settle;
 
 // The main window on the current shop, shown, with a user of the given level logged in.
 struct Main {
@@ -72,12 +64,7 @@ struct Main {
   }
 };
 
-template <class T = QWidget>
-T *child(QWidget *w, const QString &name) {
-  T *c = w->findChild<T *>(name);
-  EXPECT_NE(c, nullptr) << "no control " << name.toStdString();
-  return c;
-}
+using drive::child;
 
 inline bool enabled(QWidget *w, const QString &name) {
   auto *c = child<QWidget>(w, name);
@@ -128,17 +115,7 @@ inline void type(QWidget *w, const QString &name, const QString &s) {
   if (e->isReadOnly()) return;
   e->selectAll();
   e->del();
-  // Characters outside ASCII (Thai) go in as key events carrying their text.
-  for (const QChar ch : s) {
-    if (ch.unicode() < 128) {
-      QTest::keyClick(e, ch.toLatin1());
-    } else {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(e, &press);
-      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(e, &release);
-    }
-  }
+  drive::typeText(e, s);
 }
 
 inline void enter(QWidget *w, const QString &name) {

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/report/report.h"
 #include "support/test_shop.h"
+#include "support/window_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,14 +21,10 @@
 
 namespace regtest {
 
-// Scripted dialogs for the lifetime of the object.
-struct ScriptedDialogs {
-  ScriptedDialogs() { dlg::Script::begin(); }
-  ~ScriptedDialogs() { dlg::Script::end(); }
-  QStringList texts() const { return dlg::Script::texts(); }
-  QString last() const { return dlg::Script::lastText(); }
-  void clear() { dlg::Script::clearRecords(); }
-};
+using ScriptedDialogs = drive::Dialogs;
+using drive::child;
+using drive::focusName;
+using drive::typeText;
 
 // Captured report previews and prints for the lifetime of the object.
 struct ReportCapture {
@@ -55,13 +52,6 @@ inline void closeWindow(QWidget *w) {
   if (p) delete p.data();
 }
 
-template <class T>
-T *child(QWidget *w, const QString &name) {
-  T *c = w->findChild<T *>(name);
-  EXPECT_NE(c, nullptr) << "no control " << name.toStdString();
-  return c;
-}
-
 inline QLineEdit *box(QWidget *w, const QString &name) { return child<QLineEdit>(w, name); }
 inline QString text(QWidget *w, const QString &name) {
   if (auto *e = w->findChild<QLineEdit *>(name)) return e->text();
@@ -81,21 +71,6 @@ inline void click(QWidget *w, const QString &name) {
 inline bool enabled(QWidget *w, const QString &name) {
   auto *b = child<QWidget>(w, name);
   return b && b->isEnabled();
-}
-
-// Types text key by key. Characters outside ASCII (Thai) arrive as key events that carry only
-// their text, as an input method delivers them.
-inline void typeText(QWidget *target, const QString &s) {
-  for (QChar c : s) {
-    if (c.unicode() >= 32 && c.unicode() < 127) {
-      QTest::keyClick(target, c.toLatin1());
-    } else {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(target, &press);
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(target, &release);
-    }
-  }
 }
 
 // Focuses the box, replaces its text by typing.
@@ -138,11 +113,5 @@ inline void enter(QWidget *w, const QString &name) {
   QTest::keyClick(target, Qt::Key_Return);
 }
 
-inline QString focusName() {
-  QWidget *f = QApplication::focusWidget();
-  if (!f) return {};
-  if (qobject_cast<QLineEdit *>(f) && qobject_cast<QComboBox *>(f->parentWidget())) return f->parentWidget()->objectName();
-  return f->objectName();
-}
 
 } // namespace regtest

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "settings/passwords.h"
 #include "support/test_shop.h"
+#include "support/window_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,20 +24,10 @@
 
 namespace settest {
 
-// Scripted dialogs for the lifetime of the object.
-struct Dialogs {
-  Dialogs() { dlg::Script::begin(); }
-  ~Dialogs() { dlg::Script::end(); }
-  QStringList texts() const { return dlg::Script::texts(); }
-  QString last() const { return dlg::Script::lastText(); }
-  void clear() { dlg::Script::clearRecords(); }
-  // The kinds of the boxes shown ("message", "error", ...).
-  QStringList kinds() const {
-    QStringList k;
-    for (const auto &r : dlg::Script::records()) k << r.kind;
-    return k;
-  }
-};
+using drive::Dialogs;
+using drive::child;
+using drive::focusName;
+using drive::settle;
 
 // The main window started on the current test shop, shown, with ending the program counted.
 struct Main {
@@ -80,13 +71,6 @@ inline bool reachable(TMAIN &m, const QString &name) {
   return true;
 }
 
-template <class T = QWidget>
-T *child(QWidget *w, const QString &name) {
-  T *c = w ? w->findChild<T *>(name) : nullptr;
-  EXPECT_NE(c, nullptr) << "no control " << name.toStdString();
-  return c;
-}
-
 // Clicks a button (nothing happens when it is disabled or hidden, as for the user).
 inline void click(QWidget *w, const QString &name) {
   auto *b = child<QAbstractButton>(w, name);
@@ -109,31 +93,12 @@ inline void type(QWidget *w, const QString &name, const QString &s) {
   if (e->isReadOnly()) return;
   e->selectAll();
   e->del();
-  for (const QChar ch : s) {
-    if (ch.unicode() < 128) {
-      QTest::keyClick(e, ch.toLatin1());
-    } else {
-      // Thai and other letters arrive as key events carrying their text.
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(e, &press);
-      QApplication::sendEvent(e, &release);
-    }
-  }
+  drive::typeText(e, s);
 }
 inline void enter(QWidget *w, const QString &name) {
   if (auto *e = child<QWidget>(w, name)) QTest::keyClick(e, Qt::Key_Return);
 }
-inline QString focusName() {
-  QWidget *f = QApplication::focusWidget();
-  return f ? f->objectName() : QString();
-}
 
-// Frees windows closed meanwhile.
-inline void settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Users and staff of the test shop.
 inline void addStaff(TestShop &shop, const QString &no, const QString &name) {
