@@ -1,0 +1,303 @@
+// The device document window: a document from its opening to the account close, as the staff work
+// it, with the drawer byte on a pseudo-terminal; numbering, delete, reopen, lines and the unlock.
+#include "embedded_entry/work_test_util.h"
+#include "front/pty_port.h"
+#include "settings/passwords.h"
+
+namespace {
+
+using namespace worktest;
+
+struct WorkFixture {
+  Shop s;
+  fwtest::Dialogs d;
+  WorkFixture() {
+    s.addCustomer("customer", "C001", "คุณสมหญิง ใจดี");
+    s.addCustomer("customer", "C002", "บริษัท ทดสอบ จำกัด", QStringLiteral("30 ว."), 5);
+    s.addProduct("P001", "น้ำดื่ม", 100, 60, "1", 5);
+    s.addProduct("P002", "บริการห้อง", 300, 0, "0", 0);
+    s.addStaff("001", "สมชาย");
+  }
+};
+
+// A new account on device 3 for C001, saved with the first number 000001.
+void openAccount(Twork *w, const QString &device = QStringLiteral("3")) {
+  click(w, "SpeedButton1");
+  auto *box = w->findChild<QComboBox *>("ComboBox2");
+  box->setCurrentIndex(box->findText(device));
+  typeEnter(w, "Edit2", "C001");
+  dlg::Script::queueInput("000001");
+  click(w, "Button88");
+}
+
+void addLine(Twork *w, const QString &code, const QString &qty) {
+  click(w, "BitBtn1");
+  typeEnter(w, "MaskEdit1", code);
+  type(w, "Edit5", qty);
+  click(w, "Button2");
+  click(w, "Button1");
+}
+
+TEST(Work, ADocumentFromItsOpeningToTheAccountCloseSendsTheDrawerByteAndFreesTheDevice) {
+  WorkFixture f;
+  fwtest::Pty pty;
+  ASSERT_TRUE(pty.ok());
+  install::setValue("serial/COM2", pty.path);
+  f.s.set("com_port", "2");
+  fwtest::Main m(2);
+  Twork *w = openWork(m);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->kind, 1);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("ขายสินค้าโดย ใบส่งของ ชั่วคราว  DELIVERY  ORDER"));
+  EXPECT_TRUE(globals().work_form_open);
+  // No device is in use yet: the list is empty and there is nothing to close.
+  EXPECT_EQ(w->findChild<QComboBox *>("ComboBox2")->count(), 0);
+  EXPECT_FALSE(fwtest::enabled(w, "Button12"));
+
+  openAccount(w);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+  const QString no = QStringLiteral("SALE1000001");
+  EXPECT_EQ(f.s.scalar("select fg_clear from invoice where inv_no = :n", {{":n", no}}).toString(), "1");
+  EXPECT_EQ(f.s.scalar("select cust_name from invoice where inv_no = :n", {{":n", no}}).toString(), QStringLiteral("คุณสมหญิง ใจดี"));
+  EXPECT_EQ(f.s.scalar("select accessory_no from invoice where inv_no = :n", {{":n", no}}).toString(), "3");
+  EXPECT_EQ(f.s.scalar("select fg_use from accessory where acc_index = 3").toString(), "1");
+  EXPECT_EQ(f.s.scalar("select que_inv_n from que").toString(), no);
+  EXPECT_EQ(f.s.scalar("select fg_ok from invoice").toInt(), 1);
+  EXPECT_EQ(text(w, "DBEdit2"), no);
+
+  addLine(w, "P001", "2");
+  EXPECT_EQ(f.s.scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 1);
+  EXPECT_EQ(f.s.scalar("select stk_post from invoice1").toDouble(), 1.0);
+  EXPECT_EQ(f.s.scalar("select sum_total from invoice where inv_no = :n", {{":n", no}}).toDouble(), 200.0);
+  EXPECT_EQ(text(w, "Panel3"), "200.00");
+
+  click(w, "Button20");
+  type(w, "Edit22", "200");
+  typeEnter(w, "Edit21", "500");
+  EXPECT_EQ(text(w, "Label61"), "300");
+  EXPECT_EQ(pty.read(), QByteArray("0"));
+  click(w, "Button19");
+
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button12");
+  EXPECT_EQ(f.s.scalar("select fg_clear from invoice where inv_no = :n", {{":n", no}}).toString(), "0");
+  EXPECT_EQ(f.s.scalar("select fg_time from invoice where inv_no = :n", {{":n", no}}).toString(), "0");
+  EXPECT_EQ(f.s.scalar("select cash from invoice where inv_no = :n", {{":n", no}}).toDouble(), 500.0);
+  EXPECT_EQ(f.s.scalar("select fg_use from accessory where acc_index = 3").toString(), "0");
+  // The closed account leaves the list of open ones.
+  EXPECT_EQ(w->findChild<QComboBox *>("ComboBox2")->count(), 0);
+}
+
+TEST(Work, TheCashPageRefusesTooLittleAndLevelFourNeverOpensTheDrawer) {
+  WorkFixture f;
+  fwtest::Pty pty;
+  ASSERT_TRUE(pty.ok());
+  install::setValue("serial/COM1", pty.path);
+  f.s.set("com_port", "1");
+  fwtest::Main m(4);
+  Twork *w = openWork(m);
+  click(w, "Button20");
+  type(w, "Edit22", "59");
+  typeEnter(w, "Edit21", "50");
+  EXPECT_EQ(f.d.texts(), QStringList{work::msgs::badPaid});
+  EXPECT_EQ(text(w, "Edit21"), "0.00");
+  typeEnter(w, "Edit21", "100");
+  EXPECT_EQ(text(w, "Label61"), "41");
+  EXPECT_TRUE(pty.read(150).isEmpty());
+  EXPECT_EQ(w->cash_received, 100.0);
+  // com_port "9" keeps the port used last; "0" opens nothing and says nothing.
+  w->PulseCashDrawer("9");
+  EXPECT_EQ(w->comPortUsed(), 1);
+  EXPECT_EQ(pty.read(), QByteArray("0"));
+  f.d.clear();
+  w->PulseCashDrawer("0");
+  EXPECT_TRUE(pty.read(150).isEmpty());
+  EXPECT_TRUE(f.d.texts().isEmpty());
+}
+
+TEST(Work, NumberingAsksTheFirstNumberRefusesABadOneAndFollowsTheCounter) {
+  WorkFixture f;
+  fwtest::Main m(1);
+  Twork *w = openWork(m);
+  // "12a": both number messages, then the save ends without writing.
+  click(w, "SpeedButton1");
+  typeEnter(w, "Edit2", "C001");
+  dlg::Script::queueInput("12a");
+  click(w, "Button88");
+  EXPECT_EQ(messages(), (QStringList{work::msgs::firstNotNumber, work::msgs::firstNotSix, work::msgs::cannotSave}));
+  EXPECT_EQ(f.s.scalar("select count(*) from invoice").toInt(), 0);
+  EXPECT_EQ(w->header_mode, "add");
+  click(w, "SpeedButton6");
+  // A counter at 000041 gives 000042.
+  f.s.exec("update que set que_inv_n = 'SALE1000041'");
+  f.d.clear();
+  openAccount(w, "5");
+  EXPECT_EQ(f.s.scalar("select count(*) from invoice where inv_no = 'SALE1000042'").toInt(), 1);
+  // A counter at 999999 gives no number.
+  f.s.exec("update que set que_inv_n = 'SALE1999999'");
+  f.d.clear();
+  openAccount(w, "6");
+  EXPECT_TRUE(messages().contains(work::msgs::numberUnusable));
+  EXPECT_EQ(f.s.scalar("select count(*) from invoice").toInt(), 1);
+}
+
+TEST(Work, HeaderChecksRefuseBeforeAnythingIsWritten) {
+  WorkFixture f;
+  fwtest::Main m(1);
+  Twork *w = openWork(m);
+  click(w, "SpeedButton1");
+  // No party and a term outside the list: both messages.
+  type(w, "ComboBox1", "8 ว.");
+  click(w, "Button88");
+  EXPECT_EQ(f.d.texts(), (QStringList{work::msgs::badTerm, work::msgs::noParty}));
+  // An unknown party code.
+  f.d.clear();
+  typeEnter(w, "Edit2", "NOPE");
+  EXPECT_EQ(f.d.texts(), QStringList{work::msgs::partyNotFound});
+  // A device box that names no device.
+  typeEnter(w, "Edit2", "C002");
+  EXPECT_EQ(text(w, "ComboBox1"), QStringLiteral("30 ว."));
+  w->findChild<QComboBox *>("ComboBox2")->setEditText("");
+  f.d.clear();
+  click(w, "Button88");
+  EXPECT_EQ(f.d.texts(), QStringList{work::msgs::cannotSave});
+  EXPECT_EQ(f.s.scalar("select count(*) from invoice").toInt(), 0);
+  EXPECT_EQ(f.s.scalar("select que_inv_n from que").toString(), "");
+}
+
+TEST(Work, DeletingRefusesADocumentWithLinesAndRebuildsEveryCounter) {
+  WorkFixture f;
+  fwtest::Main m(1);
+  Twork *w = openWork(m);
+  openAccount(w, "3");
+  f.d.clear();
+  openAccount(w, "4");   // SALE1000002
+  addLine(w, "P002", "1");
+  f.d.clear();
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "SpeedButton3");
+  EXPECT_EQ(f.d.texts().last(), work::msgs::hasLines);
+  // The line goes, then the document; the counter falls back to the greatest remaining number.
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "BitBtn2");
+  EXPECT_EQ(f.s.scalar("select count(*) from invoice1").toInt(), 0);
+  dlg::Script::queueButton(dlg::Yes);
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "SpeedButton3");
+  EXPECT_EQ(f.s.scalar("select count(*) from invoice").toInt(), 1);
+  EXPECT_EQ(f.s.scalar("select que_inv_n from que").toString(), "SALE1000001");
+  EXPECT_EQ(f.s.scalar("select que_srv_v from que").toString(), "0");
+  EXPECT_EQ(f.s.scalar("select fg_use from accessory where acc_index = 4").toString(), "0");
+}
+
+TEST(Work, TheStockCheckAndThePriceLevelsOfASaleLine) {
+  WorkFixture f;
+  // pro_total 5, received 10, sold 12: 3 on hand.
+  f.s.exec("insert into order1 (inv_no, pro_no, pro_qty, stk_post) values ('X', 'P001', 10, 2)");
+  f.s.exec("insert into invoice1 (inv_no, pro_no, pro_qty, stk_post) values ('Y', 'P001', 12, 1)");
+  f.s.exec("update scale set scale1 = 1, scale2 = 3");
+  f.s.exec("update product set pro_sp2 = 90 where pro_no = 'P001'");
+  fwtest::Main m(1);
+  Twork *w = openWork(m);
+  openAccount(w);
+  f.d.clear();
+  click(w, "BitBtn1");
+  typeEnter(w, "MaskEdit1", "P001");
+  EXPECT_EQ(w->available_qty, 3.0);
+  typeEnter(w, "Edit5", "4");
+  EXPECT_EQ(text(w, "Edit10"), "90");
+  click(w, "Button2");
+  EXPECT_EQ(f.d.texts(), QStringList{work::msgs::notEnough});
+  typeEnter(w, "Edit5", "3");
+  EXPECT_EQ(text(w, "Edit10"), "90");
+  click(w, "Button2");
+  EXPECT_EQ(f.s.scalar("select price from invoice1 where inv_no = 'SALE1000001'").toDouble(), 270.0);
+  // Below scale1 the price box empties, and the OK stops at the number check.
+  typeEnter(w, "MaskEdit1", "P001");
+  typeEnter(w, "Edit5", "0.5");
+  EXPECT_EQ(text(w, "Edit10"), "");
+}
+
+TEST(Work, ASupervisorUnlocksTheGuardedActionsForALevelFourUser) {
+  WorkFixture f;
+  f.s.exec("insert into market (usrname, passwd, ac1) values ('boss', :p, 2)", {{":p", passwords::hash("pw-2")}});
+  f.s.exec("insert into market (usrname, passwd, ac1) values ('clerk', :p, 4)", {{":p", passwords::hash("pw-4")}});
+  f.s.exec("update accessory set fg_use = '1' where acc_index = 7");
+  f.s.exec("insert into invoice (inv_no, accessory_no, fg_clear, cust_no, cust_name) values ('SALE1000001', '7', '1', 'C001', 'x')");
+  fwtest::Main m(4);
+  Twork *w = openWork(m);
+  EXPECT_FALSE(w->edit_allowed);
+  click(w, "SpeedButton4");
+  EXPECT_TRUE(fwtest::shown(w, "Panel20"));
+  type(w, "Edit16", "clerk");
+  type(w, "Edit20", "pw-4");
+  click(w, "Button16");
+  EXPECT_EQ(f.d.texts(), QStringList{work::msgs::noSupervisor});
+  EXPECT_FALSE(w->edit_allowed);
+  type(w, "Edit16", "boss");
+  type(w, "Edit20", "pw-2");
+  click(w, "Button16");
+  EXPECT_TRUE(w->edit_allowed);
+  click(w, "SpeedButton4");
+  EXPECT_EQ(w->header_mode, "edit");
+  click(w, "SpeedButton6");
+  click(w, "Button17");
+  EXPECT_FALSE(w->edit_allowed);
+}
+
+TEST(Work, WithVatTheMenuKindBecomesTwoAndVatIsWorkedOutOnTheLines) {
+  WorkFixture f;
+  f.s.set("have_vat", "1");
+  f.s.set("type_vat", "1");
+  f.s.exec("update product set pro_sprice = 107, cut_stock = '0' where pro_no = 'P001'");
+  fwtest::Main m(1);
+  Twork *w = openWork(m);
+  EXPECT_EQ(w->kind, 2);
+  EXPECT_EQ(globals().entry_doc_kind, 2);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("ขายสินค้าโดย ใบกำกับภาษี  TAX INVOICE "));
+  EXPECT_FALSE(fwtest::shown(w, "DBEdit6"));
+  click(w, "SpeedButton1");
+  typeEnter(w, "Edit2", "C002");
+  dlg::Script::queueInput("000001");
+  click(w, "Button88");
+  addLine(w, "P001", "1");
+  EXPECT_NEAR(f.s.scalar("select tax from invoice1").toDouble(), 7.0, 1e-9);
+  EXPECT_NEAR(f.s.scalar("select total from invoice1").toDouble(), 107.0, 1e-9);
+  EXPECT_NEAR(f.s.scalar("select total from invoice").toDouble(), 100.0, 1e-9);
+  EXPECT_NEAR(f.s.scalar("select sum_total from invoice").toDouble(), 107.0, 1e-9);
+  // A party found by code enters kind 2 with no discount.
+  EXPECT_EQ(f.s.scalar("select cust_disc from invoice").toDouble(), 0.0);
+}
+
+TEST(Work, ReopeningAClosedAccountPutsTheDeviceBackInUse) {
+  WorkFixture f;
+  f.s.exec("insert into invoice (inv_no, accessory_no, fg_clear, cust_no, cust_name) values ('SALE1000001', '9', '0', 'C001', 'x')");
+  globals().work_mode = "0";
+  fwtest::Main m(1);
+  // The reopen button lives with the closed documents (work_mode "0").
+  QAction *a = m.main->item("mm");
+  ASSERT_NE(a, nullptr);
+  auto *w = qobject_cast<Twork *>(windows::create("Twork"));
+  ASSERT_NE(w, nullptr);
+  globals().work_mode = "0";
+  globals().entry_doc_kind = 1;
+  w->show();
+  w->FormActivate();
+  settle();
+  auto *box = w->findChild<QComboBox *>("ComboBox2");
+  box->setCurrentIndex(box->findText("9"));
+  w->ComboBox2Click();
+  ASSERT_EQ(w->record.str("inv_no"), "SALE1000001");
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button13");
+  EXPECT_EQ(f.s.scalar("select fg_clear from invoice").toString(), "1");
+  EXPECT_EQ(f.s.scalar("select fg_use from accessory where acc_index = 9").toString(), "1");
+  f.d.clear();
+  click(w, "Button18");
+  click(w, "Button13");
+  EXPECT_EQ(f.d.texts(), QStringList{work::msgs::inUse});
+  w->close();
+  settle();
+}
+
+} // namespace
