@@ -3,6 +3,7 @@
 #include "core/program_globals.h"
 #include "core/window_registry.h"
 #include "embedded_entry/embedded_db.h"
+#include "embedded_entry/form_parts.h"
 #include "front/cash_drawer.h"
 #include "front/totals.h"
 #include "platform/dialogs.h"
@@ -31,68 +32,15 @@
 #include <QVBoxLayout>
 
 using registers::RowList;
+using namespace embeddedui;
 
 namespace {
 
 QString money(double v) { return front::formatAmount(v); }
 
-void colour(QFrame *shape, const QColor &c) {
-  shape->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid #555; }")
-                           .arg(shape->objectName(), c.name()));
-  shape->setProperty("brush", c);
-}
-
 void boxColour(QWidget *w, const QColor &c) { w->setStyleSheet(QStringLiteral("background: %1;").arg(c.name())); }
 
-QLineEdit *edit(QWidget *parent, const QString &name, int width = 0) {
-  auto *e = new QLineEdit(parent);
-  e->setObjectName(name);
-  if (width > 0) e->setFixedWidth(width);
-  return e;
-}
-
-QLabel *label(QWidget *parent, const QString &name, const QString &text) {
-  auto *l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &text) {
-  auto *b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
-}
-
-QFrame *shape(QWidget *parent, const QString &name, int w, int h) {
-  auto *f = new QFrame(parent);
-  f->setObjectName(name);
-  f->setFixedSize(w, h);
-  return f;
-}
-
-QFrame *panel(QWidget *parent, const QString &name) {
-  auto *f = new QFrame(parent);
-  f->setObjectName(name);
-  f->setFrameShape(QFrame::Panel);
-  f->setFrameShadow(QFrame::Raised);
-  f->setAutoFillBackground(true);
-  return f;
-}
-
 double num(const QString &t) { return registers::toNumber(t); }
-
-// A mouse click on a box runs an action.
-class ClickFilter : public QObject {
-public:
-  ClickFilter(QWidget *box, std::function<void()> fn) : QObject(box), fn_(std::move(fn)) { box->installEventFilter(this); }
-protected:
-  bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::MouseButtonRelease) fn_();
-    return QObject::eventFilter(o, e);
-  }
-private:
-  std::function<void()> fn_;
-};
 
 } // namespace
 

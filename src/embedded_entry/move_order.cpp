@@ -1,0 +1,735 @@
+#include "embedded_entry/move_order.h"
+#include "core/orvyfunc.h"
+#include "core/program_globals.h"
+#include "core/window_registry.h"
+#include "embedded_entry/embedded_db.h"
+#include "embedded_entry/form_parts.h"
+#include "front/numbering.h"
+#include "front/totals.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "printing/print_dispatch.h"
+#include "settings/form_util.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QRandomGenerator>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using registers::RowList;
+using namespace embeddedui;
+
+namespace work {
+
+NumberPlan nextReceiptNumber(db::Connection &conn, const QString &head) {
+  NumberPlan p;
+  QString last;
+  try {
+    db::Query q(conn);
+    q.add(" select distinct inv_no from order0 where substr(inv_no, 1, 5) = :phead order by inv_no ").bind(":phead", head);
+    q.open();
+    for (; !q.eof(); q.next()) last = q.str("inv_no");
+  } catch (const DbError &) {
+    dlg::ShowMessage(msgs::numberUnusable);
+    return p;
+  }
+  if (last.isEmpty()) {
+    const QString typed = dlg::InputBox(msgs::firstCaption, msgs::firstPrompt, QStringLiteral("000001"));
+    bool integer = false;
+    typed.toLongLong(&integer);
+    bool digits = typed.size() == 6;
+    for (QChar c : typed) digits = digits && c >= '0' && c <= '9';
+    if (!digits && (!integer || typed.contains('+') || typed.contains('-'))) dlg::ShowMessage(msgs::firstNotNumber);
+    if (typed.size() != 6) dlg::ShowMessage(msgs::firstNotSix);
+    p.ok = digits && head.size() == 5;
+    p.number = head + typed;
+    return p;
+  }
+  p.number = front::incrementNumber(last);
+  p.ok = !p.number.isEmpty();
+  if (!p.ok) dlg::ShowMessage(msgs::numberUnusable);
+  return p;
+}
+
+front::BillTotals receiptTotals(const std::vector<front::BillLine> &lines, int kind, const QString &typeVat,
+                                double headerDiscount) {
+  // VAT only by the two styles; another style adds none.
+  if (isVatKind(kind) && typeVat != QLatin1String("0") && typeVat != QLatin1String("1")) {
+    front::BillTotals t;
+    for (const auto &l : lines) {
+      const double gross = l.unit_price * l.pro_qty;
+      t.total += gross - (l.discount > 0 ? gross * l.discount / 100 : 0);
+    }
+    t.sum_total = t.total;
+    return t;
+  }
+  return work::computeTotals(lines, kind, typeVat, headerDiscount);
+}
+
+void saveReceipt(db::Connection &conn, const Receipt &r, const QString &number) {
+  static const QStringList headerCols = {
+      "inv_no",   "of_no",     "ret_no",   "ref_bill",  "p_bill",    "inv_type",  "inv_date",  "inv_time",  "warn_date",
+      "ret_date", "cust_no",   "cust_name", "cust_card", "cust_birth", "sale_no",  "sale_name", "ref_order", "tax_rate",
+      "total",    "tax",       "sum_total", "due_date",  "get_bill",  "fg_bill",   "get_money", "fg_money",  "money_ok",
+      "fg_ok",    "cust_cre",  "cust_disc", "earn",      "discount",  "fp",        "fg_end",    "fg_bye"};
+  static const QStringList lineCols = {"inv_no", "pro_no",   "pro_name", "attrib",  "attrib2", "pro_qty",  "pro_unit",
+                                       "unit_price", "earn", "warn_date", "discount", "v_status", "price", "s_price",
+                                       "fg_bill", "p_bill",  "tax_rate", "tax",     "total",   "cut_stock", "stk_post"};
+  const QString counter = r.kind == 4 ? QStringLiteral("que_ord_v") : QStringLiteral("que_ord_n");
+  db::Transaction t(conn);
+  conn.exec(QStringLiteral(" update que set %1 = :pno where que_srv_n = :psrv ").arg(counter),
+            {{":pno", number}, {":psrv", QStringLiteral("0")}});
+  {
+    QStringList params;
+    for (const QString &c : headerCols) params << ":p" + c;
+    db::Query q(conn);
+    q.add(QStringLiteral(" insert into order0 (%1) values (%2) ").arg(headerCols.join(", "), params.join(", ")));
+    for (const QString &c : headerCols) q.bind(":p" + c, c == QLatin1String("inv_no") ? QVariant(number) : r.header.v.value(c));
+    q.exec();
+  }
+  QStringList params;
+  for (const QString &c : lineCols) params << ":p" + c;
+  const QString sql = QStringLiteral(" insert into order1 (%1) values (%2) ").arg(lineCols.join(", "), params.join(", "));
+  for (const front::BillLine &l : r.lines) {
+    const QVariantList v = {number,     l.pro_no, l.pro_name,  l.attrib,   l.attrib2, l.pro_qty, l.pro_unit,
+                            l.unit_price, l.earn, l.warn_date, l.discount, l.v_status, l.price, l.s_price,
+                            l.fg_bill,  l.p_bill, l.tax_rate,  l.tax,      l.total,   l.cut_stock, 2.0};
+    db::Query q(conn, sql);
+    for (int i = 0; i < lineCols.size(); ++i) q.bind(":p" + lineCols[i], v[i]);
+    q.exec();
+  }
+  t.commit();
+}
+
+} // namespace work
+
+namespace {
+QString money(double v) { return front::formatAmount(v); }
+} // namespace
+
+Tmove_order::Tmove_order(QWidget *parent) : registers::ActivatingWindow(parent) {
+  setObjectName(QStringLiteral("move_order"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("  นำเข้าข้อมูลจากใบสั่งซื้อ"));
+  setPlacement(Placement::TopLeft, QPoint(2, 1));
+  build();
+  guardEvent([&] { embedded::open(Database1, QStringLiteral("Tmove_order")); });
+}
+
+Tmove_order::~Tmove_order() {
+  if (activated_) globals().move_order_form_open = false;
+}
+
+void Tmove_order::closeEvent(QCloseEvent *e) {
+  if (keys_) keys_->stopExits();
+  for (RowList *l : {q_master, Table4, Query_Search, list_cust, list_sale}) l->close();
+  Database1.close();
+  globals().move_order_form_open = false;
+  e->accept();
+}
+
+void Tmove_order::build() {
+  auto *root = new QVBoxLayout(this);
+  root->setContentsMargins(2, 2, 2, 2);
+  keys_ = new registers::EnterKeys(this);
+  Panel2 = panel(this, "Panel2");
+  auto *bar = new QHBoxLayout(Panel2);
+  bar->setContentsMargins(2, 2, 2, 2);
+  SpeedButton5 = registers::toolButton(Panel2, "SpeedButton5", QStringLiteral("ค้นหา"), bar);
+  SpeedButton1 = registers::toolButton(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"), bar);
+  SpeedButton4 = registers::toolButton(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"), bar);
+  SpeedButton3 = registers::toolButton(Panel2, "SpeedButton3", QStringLiteral("ลบ"), bar);
+  SpeedButton6 = registers::toolButton(Panel2, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"), bar);
+  Button88 = registers::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar);
+  SpeedButton9 = registers::toolButton(Panel2, "SpeedButton9", QStringLiteral("ใบสั่งซื้อ"), bar);
+  SpeedButton10 = registers::toolButton(Panel2, "SpeedButton10", QStringLiteral("------"), bar);
+  SpeedButton7 = registers::toolButton(Panel2, "SpeedButton7", QStringLiteral("------"), bar);
+  DBNavigator1 = new registers::DbNavigator(Panel2, "DBNavigator1");
+  bar->addWidget(DBNavigator1);
+  bar->addStretch();
+  SpeedButton2 = registers::toolButton(Panel2, "SpeedButton2", QStringLiteral("เ&ลิก"), bar);
+  for (QToolButton *b : {SpeedButton1, SpeedButton3, SpeedButton4}) b->hide();
+  root->addWidget(Panel2);
+
+  PageControl1 = new QStackedWidget(this);
+  PageControl1->setObjectName("PageControl1");
+  root->addWidget(PageControl1, 1);
+
+  TabSheet1 = new QWidget;
+  TabSheet1->setObjectName("TabSheet1");
+  auto *doc = new QVBoxLayout(TabSheet1);
+  auto *head = new QHBoxLayout;
+  auto *pg = new QGridLayout;
+  Edit2 = edit(TabSheet1, "Edit2", 120);
+  Edit3 = edit(TabSheet1, "Edit3");
+  Edit4 = edit(TabSheet1, "Edit4");
+  Edit9 = edit(TabSheet1, "Edit9");
+  Edit11 = edit(TabSheet1, "Edit11");
+  Edit12 = edit(TabSheet1, "Edit12", 70);
+  Edit13 = edit(TabSheet1, "Edit13");
+  Edit14 = edit(TabSheet1, "Edit14");
+  pg->addWidget(label(TabSheet1, "Label17", QStringLiteral("รหัสผู้ขาย")), 0, 0);
+  pg->addWidget(Edit2, 0, 1);
+  pg->addWidget(label(TabSheet1, "Label2", QStringLiteral("ชื่อผู้ขาย")), 1, 0);
+  pg->addWidget(Edit3, 1, 1, 1, 3);
+  pg->addWidget(label(TabSheet1, "Label3", QStringLiteral("ที่อยู่")), 2, 0);
+  pg->addWidget(Edit4, 2, 1, 1, 3);
+  pg->addWidget(Edit9, 3, 1, 1, 3);
+  pg->addWidget(label(TabSheet1, "Label4", QStringLiteral("จังหวัด")), 4, 0);
+  pg->addWidget(Edit11, 4, 1);
+  pg->addWidget(label(TabSheet1, "Label5", QStringLiteral("รหัสไปรษณีย์")), 4, 2);
+  pg->addWidget(Edit12, 4, 3);
+  pg->addWidget(label(TabSheet1, "Label7", QStringLiteral("โทร.")), 5, 0);
+  pg->addWidget(Edit13, 5, 1);
+  pg->addWidget(label(TabSheet1, "Label9", QStringLiteral("แฟกซ์")), 5, 2);
+  pg->addWidget(Edit14, 5, 3);
+  head->addLayout(pg, 3);
+  auto *dg = new QGridLayout;
+  DBEdit2 = edit(TabSheet1, "DBEdit2", 130);
+  DBEdit1 = edit(TabSheet1, "DBEdit1", 130);
+  ComboBox1 = new QComboBox(TabSheet1);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setEditable(true);
+  ComboBox1->addItems(work::terms());
+  ComboBox1->addItem(QString());
+  DBEdit4 = edit(TabSheet1, "DBEdit4", 130);
+  ComboBox3 = new QComboBox(TabSheet1);
+  ComboBox3->setObjectName("ComboBox3");
+  ComboBox3->setEditable(true);
+  ComboBox3->setMinimumWidth(160);
+  DBEdit3 = edit(TabSheet1, "DBEdit3");
+  DBEdit6 = edit(TabSheet1, "DBEdit6", 100);
+  Label24 = label(TabSheet1, "Label24", QStringLiteral("ส่วนลดรวม (บาท)"));
+  dg->addWidget(label(TabSheet1, "Label10", QStringLiteral("เลขที่")), 0, 0);
+  dg->addWidget(DBEdit2, 0, 1);
+  dg->addWidget(label(TabSheet1, "Label11", QStringLiteral("วันที่")), 1, 0);
+  dg->addWidget(DBEdit1, 1, 1);
+  dg->addWidget(label(TabSheet1, "Label12", QStringLiteral("กำหนดชำระ")), 2, 0);
+  dg->addWidget(ComboBox1, 2, 1);
+  dg->addWidget(label(TabSheet1, "Label21", QStringLiteral("วันครบกำหนด")), 3, 0);
+  dg->addWidget(DBEdit4, 3, 1);
+  dg->addWidget(label(TabSheet1, "Label6", QStringLiteral("พนักงาน")), 4, 0);
+  dg->addWidget(ComboBox3, 4, 1);
+  dg->addWidget(label(TabSheet1, "Label8", QStringLiteral("อ้างถึง")), 5, 0);
+  dg->addWidget(DBEdit3, 5, 1);
+  dg->addWidget(Label24, 6, 0);
+  dg->addWidget(DBEdit6, 6, 1);
+  head->addLayout(dg, 2);
+  Image1 = label(TabSheet1, "Image1", {});
+  Image1->setFixedSize(200, 150);
+  Image1->setScaledContents(true);
+  head->addWidget(Image1);
+  doc->addLayout(head);
+  auto *imp = new QHBoxLayout;
+  Button11 = button(TabSheet1, "Button11", QStringLiteral("ดำเนินการนำเข้าข้อมูลจากใบสั่งซื้อ"));
+  Shape1 = shape(TabSheet1, "Shape1", 18, 18);
+  BitBtn1 = button(TabSheet1, "BitBtn1", QStringLiteral("เพิ่ม"));
+  BitBtn2 = button(TabSheet1, "BitBtn2", QStringLiteral("ลบ"));
+  BitBtn3 = button(TabSheet1, "BitBtn3", QStringLiteral("แก้ไข"));
+  for (QPushButton *b : {BitBtn1, BitBtn2, BitBtn3}) b->setEnabled(false);
+  imp->addWidget(Button11);
+  imp->addStretch();
+  imp->addWidget(Shape1);
+  imp->addWidget(BitBtn1);
+  imp->addWidget(BitBtn2);
+  imp->addWidget(BitBtn3);
+  doc->addLayout(imp);
+  Table4 = new RowList(this);
+  Table4->setColumns({{"pro_no", QStringLiteral("รหัสสินค้า")},
+                      {"pro_name", QStringLiteral("ชื่อสินค้า")},
+                      {"pro_qty", QStringLiteral("จำนวน")},
+                      {"pro_unit", QStringLiteral("หน่วยนับ")},
+                      {"unit_price", QStringLiteral("ราคา/หน่วย")},
+                      {"discount", QStringLiteral("ลด%")},
+                      {"price", QStringLiteral("เป็นเงิน")}});
+  DBGrid2 = registers::makeGrid(TabSheet1, "DBGrid2", Table4);
+  DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  doc->addWidget(DBGrid2, 1);
+  auto *tot = new QHBoxLayout;
+  Label55 = label(TabSheet1, "Label55", {});
+  Label50 = label(TabSheet1, "Label50", QStringLiteral("ส่วนลดรวม"));
+  Label19 = label(TabSheet1, "Label19", {});
+  Label44 = label(TabSheet1, "Label44", QStringLiteral("บาท"));
+  Label60 = label(TabSheet1, "Label60", QStringLiteral("ภาษี"));
+  Label16 = label(TabSheet1, "Label16", {});
+  Label62 = label(TabSheet1, "Label62", QStringLiteral("บาท"));
+  Panel3 = label(TabSheet1, "Panel3", {});
+  Panel3->setMinimumWidth(160);
+  Panel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Panel3->setStyleSheet(QStringLiteral("QLabel#Panel3 { background: black; color: lime; font-size: 20px; padding: 2px; }"));
+  tot->addWidget(new QLabel(QStringLiteral("รวมเงิน")));
+  tot->addWidget(Label55);
+  for (QLabel *l : {Label50, Label19, Label44, Label60, Label16, Label62}) tot->addWidget(l);
+  tot->addStretch();
+  tot->addWidget(new QLabel(QStringLiteral("รวมสุทธิ")));
+  tot->addWidget(Panel3);
+  doc->addLayout(tot);
+  PageControl1->addWidget(TabSheet1);
+
+  Inv_Seek = new QWidget;
+  Inv_Seek->setObjectName("Inv_Seek");
+  auto *sk = new QVBoxLayout(Inv_Seek);
+  auto *skTop = new QHBoxLayout;
+  RadioGroup3 = new registers::RadioGroup(Inv_Seek, "RadioGroup3", {},
+                                          {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")});
+  RadioGroup3->setItemIndex(0);
+  Label13 = label(Inv_Seek, "Label13", QStringLiteral("ค้นหาเลขใบสำคัญ"));
+  Edit15 = edit(Inv_Seek, "Edit15", 200);
+  Button6 = button(Inv_Seek, "Button6", QStringLiteral("กลับรายการหลัก"));
+  skTop->addWidget(RadioGroup3);
+  skTop->addWidget(Label13);
+  skTop->addWidget(Edit15);
+  skTop->addWidget(Button6);
+  skTop->addStretch();
+  sk->addLayout(skTop);
+  Query_Search = new RowList(this);
+  Query_Search->setColumns({{"inv_no", QStringLiteral("เลขที่")}, {"inv_date", QStringLiteral("วันที่")}, {"cust_name", QStringLiteral("ชื่อ")}});
+  DBGrid4 = registers::makeGrid(Inv_Seek, "DBGrid4", Query_Search);
+  DBGrid4->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  sk->addWidget(DBGrid4, 1);
+  PageControl1->addWidget(Inv_Seek);
+
+  fine_cust_mobile = new QWidget;
+  fine_cust_mobile->setObjectName("fine_cust_mobile");
+  auto *fc = new QVBoxLayout(fine_cust_mobile);
+  auto *fcTop = new QHBoxLayout;
+  RadioGroup2 = new registers::RadioGroup(fine_cust_mobile, "RadioGroup2", {}, {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
+  RadioGroup2->setItemIndex(1);
+  Edit26 = edit(fine_cust_mobile, "Edit26", 220);
+  Button7 = button(fine_cust_mobile, "Button7", QStringLiteral("ใช้ข้อมูลนี้"));
+  Button3 = button(fine_cust_mobile, "Button3", QStringLiteral("ยกเลิก"));
+  fcTop->addWidget(RadioGroup2);
+  fcTop->addWidget(Edit26);
+  fcTop->addWidget(Button7);
+  fcTop->addWidget(Button3);
+  fcTop->addStretch();
+  fc->addLayout(fcTop);
+  list_cust = new RowList(this);
+  list_cust->setColumns({{"cust_no", QStringLiteral("รหัส")}, {"cust_name", QStringLiteral("ชื่อ")}});
+  DBGrid1 = registers::makeGrid(fine_cust_mobile, "DBGrid1", list_cust);
+  DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  fc->addWidget(DBGrid1, 1);
+  PageControl1->addWidget(fine_cust_mobile);
+
+  q_master = new RowList(this);
+  q_master->setColumns({{"inv_no", "inv_no"}, {"inv_date", "inv_date"}, {"cust_name", "cust_name"}});
+  DBNavigator1->setList(q_master);
+  list_sale = new RowList(this);
+
+  auto g = [this](auto fn) { return [this, fn] { guardEvent([this, fn] { (this->*fn)(); }); }; };
+  connect(q_master, &RowList::rowChanged, this, g(&Tmove_order::Data_MasterDataChange));
+  connect(Button11, &QPushButton::clicked, this, g(&Tmove_order::Button11Click));
+  connect(Button88, &QToolButton::clicked, this, g(&Tmove_order::Button88Click));
+  connect(SpeedButton6, &QToolButton::clicked, this, g(&Tmove_order::SpeedButton6Click));
+  connect(SpeedButton2, &QToolButton::clicked, this, g(&Tmove_order::SpeedButton2Click));
+  connect(SpeedButton5, &QToolButton::clicked, this, g(&Tmove_order::SpeedButton5Click));
+  connect(SpeedButton9, &QToolButton::clicked, this, g(&Tmove_order::SpeedButton9Click));
+  connect(Button6, &QPushButton::clicked, this, g(&Tmove_order::Button6Click));
+  connect(Button7, &QPushButton::clicked, this, g(&Tmove_order::Button7Click));
+  connect(Button3, &QPushButton::clicked, this, g(&Tmove_order::Button3Click));
+  connect(RadioGroup3, &registers::RadioGroup::changed, this, [this] { guardEvent([this] { rebuildSearch(); }); });
+  connect(RadioGroup2, &registers::RadioGroup::changed, this, [this] { Edit26->clear(); Edit26->setFocus(); });
+  connect(DBGrid4, &QTableView::clicked, this, [this] {
+    static const char *f[3] = {"inv_no", "inv_date", "cust_name"};
+    Edit15->setText(Query_Search->str(f[qBound(0, RadioGroup3->itemIndex(), 2)]));
+  });
+  connect(DBGrid1, &QTableView::clicked, this,
+          [this] { Edit26->setText(list_cust->str(RadioGroup2->itemIndex() == 1 ? "cust_name" : "cust_no")); });
+  auto staffLookup = [this] {
+    if (mode != QLatin1String("add")) return;
+    staff_name = ComboBox3->currentText();
+    const int r = list_sale->findExactNoCase("sale_name", staff_name);
+    if (r >= 0) {
+      list_sale->moveTo(r);
+      staff_no = list_sale->str("sale_no");
+    }
+    recomputeDueDate();
+    DBEdit4->setFocus();
+  };
+  connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, staffLookup);
+  keys_->on(ComboBox1->lineEdit(), staffLookup);
+  connect(ComboBox3, qOverload<int>(&QComboBox::activated), this, [this] { DBEdit3->setFocus(); });
+  keys_->chain({DBEdit2, DBEdit1, ComboBox1});
+  keys_->on(DBEdit4, [this] { ComboBox3->setFocus(); });
+  keys_->on(ComboBox3->lineEdit(), [this] { DBEdit3->setFocus(); });
+  keys_->chain({DBEdit3, DBEdit6});
+  keys_->on(DBEdit6, [this] {
+    if (mode == QLatin1String("add")) Button88->setFocus();
+  });
+  keys_->chain({Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14});
+  keys_->onExit(DBEdit1, [this] {
+    if (mode == QLatin1String("add")) {
+      held_date = DBEdit1->text();
+      recomputeDueDate();
+    }
+  });
+  keys_->on(Edit2, [this] { guardEvent([this] { Edit2KeyPress(); }); });
+  keys_->on(Edit15, [this] {
+    static const char *f[3] = {"inv_no", "inv_date", "cust_name"};
+    const QString field = f[qBound(0, RadioGroup3->itemIndex(), 2)];
+    const int row = Query_Search->findPrefix(field, Edit15->text());
+    if (row >= 0) {
+      Query_Search->moveTo(row);
+      Edit15->setText(Query_Search->str(field));
+    }
+    Button6->setFocus();
+  });
+  keys_->on(Edit26, [this] {
+    const bool byCode = RadioGroup2->itemIndex() == 0;
+    const int row = byCode ? list_cust->findExactNoCase("cust_no", Edit26->text()) : list_cust->findPrefix("cust_name", Edit26->text());
+    if (row >= 0) {
+      list_cust->moveTo(row);
+      Edit26->setText(list_cust->str(byCode ? "cust_no" : "cust_name"));
+    }
+    Button7->setFocus();
+  });
+  keys_->on(DBGrid1, [this] { Button7->setFocus(); });
+}
+
+QString Tmove_order::head() const { return kind == 4 ? QStringLiteral("TORD6") : QStringLiteral("TORD5"); }
+
+void Tmove_order::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  auto &g = globals();
+  lockHeader(true);
+  kind = g.entry_doc_kind == 4 ? 4 : 3;
+  mode = QStringLiteral("normal");
+  if (!Database1.isOpen()) embedded::open(Database1, QStringLiteral("Tmove_order"));
+  {
+    db::Query q(Database1, " select * from tavinsys ");
+    q.open();
+    if (!q.eof()) {
+      prefix3 = q.str("prefix3");
+      prefix4 = q.str("prefix4");
+      line5 = q.str("line5");
+      view1 = q.str("view1");
+      have_vat = q.str("have_vat");
+      type_vat = q.str("type_vat");
+    }
+  }
+  kind = have_vat == QLatin1String("1") ? 4 : 3;
+  g.entry_doc_kind = kind;
+  g.move_order_form_open = true;
+  // A missing picture leaves it empty.
+  registers::loadPicture(Image1, g.app_path + QStringLiteral("business.jpg"));
+  Panel2->setStyleSheet(QStringLiteral("QFrame#Panel2 { background: silver; }"));
+  Panel3->clear();
+  for (QWidget *w : std::initializer_list<QWidget *>{Label24, DBEdit6, Label50, Label19, Label44}) w->setVisible(kind == 3);
+  browsingButtons(true);
+  ComboBox1->setEditText(QStringLiteral("    "));
+  list_cust->open(Database1, " select cust_no, cust_name from supply order by cust_name ");
+  list_sale->open(Database1, " select sale_no, sale_name from sale ");
+  ComboBox3->clear();
+  for (int i = 0; i < list_sale->count(); ++i) ComboBox3->addItem(list_sale->valueAt(i, "sale_name").toString());
+  if (ComboBox3->count() > 0) ComboBox3->setCurrentIndex(0);
+  q_master->open(Database1,
+                 " select inv_no, inv_date, cust_name from tmpord where substr(inv_no, 1, 5) = :phead order by inv_no ",
+                 {{":phead", head()}});
+  q_master->last();
+  if (q_master->isEmpty()) Data_MasterDataChange();
+  ComboBox1->setEditText(record.str("cust_cre"));
+  DBEdit2->setFocus();
+}
+
+void Tmove_order::browsingButtons(bool afterActivation) {
+  SpeedButton2->setEnabled(true);
+  SpeedButton5->setEnabled(true);
+  SpeedButton6->setEnabled(false);
+  Button88->setEnabled(false);
+  DBNavigator1->setEnabled(true);
+  SpeedButton9->setEnabled(!afterActivation);
+  SpeedButton10->setEnabled(false);
+  SpeedButton7->setEnabled(false);
+}
+
+void Tmove_order::importButtons() {
+  for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton2, SpeedButton5, SpeedButton9, SpeedButton10, SpeedButton7, DBNavigator1})
+    w->setEnabled(false);
+  SpeedButton6->setEnabled(true);
+  Button88->setEnabled(true);
+}
+
+void Tmove_order::lockHeader(bool locked) {
+  for (QLineEdit *e : {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit6})
+    e->setReadOnly(true);
+  if (!locked)
+    for (QLineEdit *e : {Edit2, DBEdit1, DBEdit3, DBEdit6}) e->setReadOnly(false);
+}
+
+void Tmove_order::Data_MasterDataChange() {
+  if (mode != QLatin1String("normal")) {
+    DBEdit2->setText(temp_no);
+    return;
+  }
+  const QString no = q_master->isEmpty() ? QString() : q_master->str("inv_no");
+  record = work::loadHeader(Database1, kind + 2, no);   // tmpord
+  lines = work::loadLines(Database1, kind + 2, no);
+  Table4->open(Database1, " select * from tmpord1 where inv_no = :m_inv_no order by inv_no ", {{":m_inv_no", no}});
+  staff_no = record.str("sale_no");
+  staff_name = record.str("sale_name");
+  party = Party{};
+  if (record.exists) {
+    RowList p;
+    p.open(Database1, " select * from supply where cust_no = :m_Cust_No ", {{":m_Cust_No", record.str("cust_no")}});
+    if (!p.isEmpty()) takeSupplier(p);
+    party.cre = record.str("cust_cre");
+    party.disc = record.num("cust_disc");
+  }
+  // The first import starts with the order's own date; every later one with today's (Button11Click).
+  if (!import_started_) held_date = record.str("inv_date");
+  showBoxes();
+  totals = {record.num("total"), record.num("discount"), record.num("tax"), record.num("sum_total")};
+  if (record.exists) showTotals();
+  else for (QLabel *l : {Label55, Label19, Label16, Panel3}) l->clear();
+  globals().print_doc_no = no;
+}
+
+void Tmove_order::takeSupplier(const RowList &p) {
+  party.no = p.str("cust_no");
+  party.name = p.str("cust_name");
+  party.card = p.str("cust_card");
+  party.birth = p.str("cust_birth");
+  party.group = p.str("cust_group");
+  party.cre = p.str("cust_cre");
+  party.disc = kind == 3 ? p.num("cust_disc") : 0.0;
+  party.add1 = p.str("cust_add1");
+  party.add2 = p.str("cust_add2");
+  party.add4 = p.str("cust_add4");
+  party.zip = p.str("cust_zip");
+  party.tel = p.str("cust_tel");
+  party.fax = p.str("cust_fax");
+}
+
+void Tmove_order::showBoxes() {
+  Edit2->setText(party.no);
+  Edit3->setText(party.name);
+  Edit4->setText(party.add1);
+  Edit9->setText(party.add2);
+  Edit11->setText(party.add4);
+  Edit12->setText(party.zip);
+  Edit13->setText(party.tel);
+  Edit14->setText(party.fax);
+  DBEdit2->setText(mode == QLatin1String("add") ? temp_no : record.str("inv_no"));
+  DBEdit6->setText(registers::numberText(record.num("discount")));
+  ComboBox1->setEditText(record.str("cust_cre"));
+  ComboBox3->setEditText(record.str("sale_name"));
+  DBEdit4->setText(record.str("due_date"));
+  DBEdit3->setText(record.str("ref_order"));
+  if (mode != QLatin1String("add")) DBEdit1->setText(record.str("inv_date"));
+}
+
+void Tmove_order::showTotals() {
+  Label55->setText(money(totals.total));
+  Label19->setText(money(totals.discount));
+  Label16->setText(money(totals.tax));
+  Panel3->setText(money(totals.sum_total));
+  for (QLabel *l : {Label16, Label60, Label62}) l->setVisible(kind == 4);
+}
+
+void Tmove_order::recomputeDueDate() {
+  const QString due = DueDateForTerm(held_date, ComboBox1->currentText());
+  record.set("due_date", due);
+  DBEdit4->setText(due);
+}
+
+void Tmove_order::Button11Click() {
+  mode = QStringLiteral("add");
+  lockHeader(false);
+  importButtons();
+  temp_no = QStringLiteral("TEMP") + QString::number(QRandomGenerator::global()->bounded(999999));
+  DBEdit2->setText(temp_no);
+  DBEdit1->setText(held_date);
+  held_date = DateToBuddhistText(QDate::currentDate());
+  import_started_ = true;
+  record.set("inv_type", QString::number(kind));
+  record.set("fg_ok", 0);
+  SpeedButton10->setEnabled(false);
+}
+
+void Tmove_order::Button88Click() {
+  if (!IsValidBuddhistDateText(DBEdit1->text())) return dlg::ShowMessage(work::msgs::badDate);
+  if (ComboBox1->currentText().isEmpty()) return dlg::ShowMessage(work::msgs::badTermEmpty);
+  if (ComboBox3->currentText().isEmpty()) return dlg::ShowMessage(work::msgs::badStaff);
+  PageControl1->setCurrentWidget(TabSheet1);
+  const bool badTerm = !work::terms().contains(ComboBox1->currentText());
+  const bool noParty = party.no.trimmed().isEmpty();
+  if (badTerm || noParty) {
+    if (badTerm) {
+      dlg::ShowMessage(work::msgs::badTerm);
+      ComboBox1->setFocus();
+    }
+    if (noParty) dlg::ShowMessage(work::msgs::noParty);
+    return;
+  }
+  const double discount = registers::toNumber(DBEdit6->text());
+  totals = work::receiptTotals(lines, kind, type_vat, discount);
+  showTotals();
+  const QString h = (kind == 4 ? prefix4 : prefix3) + QString::number(kind);
+  const work::NumberPlan plan = work::nextReceiptNumber(Database1, h);
+  if (!plan.ok) return;
+  work::Receipt r;
+  r.kind = kind;
+  r.header = record;
+  r.lines = lines;
+  work::Header &hd = r.header;
+  hd.set("inv_time", PadTimeText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+  hd.set("cust_no", party.no);
+  hd.set("cust_name", party.name);
+  hd.set("cust_card", party.card);
+  hd.set("cust_birth", party.birth);
+  const QString staff = ComboBox3->currentText();
+  hd.set("sale_name", staff);
+  const int sr = list_sale->findExactNoCase("sale_name", staff);
+  hd.set("sale_no", sr >= 0 ? list_sale->valueAt(sr, "sale_no") : QVariant(staff_no));
+  hd.set("ref_order", DBEdit3->text());
+  hd.set("fg_ok", ComboBox1->currentText() == QStringLiteral("สด") ? 1 : 0);
+  hd.set("cust_disc", discount);
+  hd.set("cust_cre", ComboBox1->currentText());
+  hd.set("total", totals.total);
+  hd.set("discount", totals.discount);
+  hd.set("tax", totals.tax);
+  hd.set("sum_total", totals.sum_total);
+  hd.set("fg_bill", 0);
+  hd.set("inv_type", QString::number(kind));
+  hd.set("inv_date", DBEdit1->text());
+  const QString due = DueDateForTerm(DBEdit1->text(), ComboBox1->currentText());
+  hd.set("due_date", due);
+  DBEdit4->setText(due);
+  hd.set("p_bill", QStringLiteral("0") + due.mid(8, 2) + due.mid(3, 2) + plan.number.mid(4, 1) + party.no);
+  try {
+    work::saveReceipt(Database1, r, plan.number);
+  } catch (const DbError &) {
+    // Nothing of the save stays; the import is still there to save again.
+    dlg::ShowMessage(msg::lockSave);
+    return;
+  }
+  // Committed: only now the success message and the browsing state.
+  dlg::ShowMessage(QStringLiteral("นำข้อมูลเข้า  โดยเปิด") +
+                   (kind == 3 ? QStringLiteral("ใบซื้อ-นำเข้า โดยภาษีเหมาจ่าย") : QStringLiteral("ใบซื้อ-นำเข้า โดยภาษีมูลค่าเพิ่ม")) +
+                   QStringLiteral("...เลขที่ ") + plan.number + QStringLiteral("  เรียบร้อยแล้ว"));
+  browsingButtons(false);
+  for (QWidget *w : std::initializer_list<QWidget *>{BitBtn1, BitBtn2, BitBtn3, Shape1}) w->show();
+  lockHeader(true);
+  DBEdit2->setFocus();
+  mode = QStringLiteral("normal");
+  q_master->reopen(Database1);
+  q_master->last();
+  if (q_master->isEmpty()) Data_MasterDataChange();
+}
+
+void Tmove_order::SpeedButton6Click() {
+  mode = QStringLiteral("normal");
+  lockHeader(true);
+  PageControl1->setCurrentWidget(TabSheet1);
+  for (QWidget *w : std::initializer_list<QWidget *>{BitBtn1, BitBtn2, BitBtn3, Shape1}) w->show();
+  browsingButtons(false);
+  q_master->reopen(Database1);
+  q_master->last();
+  if (q_master->isEmpty()) Data_MasterDataChange();
+  Edit2->setFocus();
+}
+
+void Tmove_order::SpeedButton2Click() { settings::closeForm(this); }
+
+void Tmove_order::SpeedButton5Click() {
+  Panel2->hide();
+  PageControl1->setCurrentWidget(Inv_Seek);
+  rebuildSearch();
+  static const char *caption[3] = {"ค้นหาเลขใบสำคัญ", "ค้นหาวันที่ใบสำคัญ", "ค้นหาชื่อลูกค้า"};
+  Label13->setText(QString::fromUtf8(caption[qBound(0, RadioGroup3->itemIndex(), 2)]));
+}
+
+void Tmove_order::rebuildSearch() {
+  static const char *order[3] = {" order by inv_no ", " order by inv_date ", " order by cust_name "};
+  Query_Search->open(Database1,
+                     QStringLiteral(" select inv_no, inv_date, cust_name from tmpord where substr(inv_no, 1, 5) = :phead ") +
+                         order[qBound(0, RadioGroup3->itemIndex(), 2)],
+                     {{":phead", head()}});
+  Edit15->clear();
+  Edit15->setFocus();
+}
+
+void Tmove_order::Button6Click() {
+  const int row = q_master->findPrefix("inv_no", Query_Search->str("inv_no"));
+  Query_Search->close();
+  Panel2->show();
+  PageControl1->setCurrentWidget(TabSheet1);
+  if (row >= 0) q_master->moveTo(row);
+}
+
+void Tmove_order::Edit2KeyPress() {
+  if (mode == QLatin1String("normal")) return;
+  const QString t = Edit2->text();
+  if (t.isEmpty()) {
+    Panel2->hide();
+    PageControl1->setCurrentWidget(fine_cust_mobile);
+    RadioGroup2->setItemIndex(1);
+    Edit26->setFocus();
+    return;
+  }
+  if (t == QLatin1String("+")) return;
+  RowList p;
+  p.open(Database1, " select * from supply where cust_no = :m_Cust_No ", {{":m_Cust_No", t}});
+  ComboBox3->setFocus();
+  if (p.isEmpty()) {
+    party = Party{};
+    dlg::ShowMessage(work::msgs::partyNotFound);
+    Edit2->clear();
+    Edit2->setFocus();
+    return;
+  }
+  takeSupplier(p);
+  ComboBox1->setEditText(party.cre);
+  record.set("cust_cre", party.cre);
+  record.set("discount", party.disc);
+  recomputeDueDate();
+  record.set("ref_order", QString());
+  const QString date = DBEdit1->text();
+  showBoxes();
+  DBEdit1->setText(date);
+  DBEdit2->setText(temp_no);
+  ComboBox3->setFocus();
+}
+
+void Tmove_order::Button7Click() {
+  PageControl1->setCurrentWidget(TabSheet1);
+  Panel2->show();
+  RowList p;
+  if (RadioGroup2->itemIndex() == 0)
+    p.open(Database1, " select * from supply where cust_no = :m_Cust_No ", {{":m_Cust_No", Edit26->text()}});
+  else
+    p.open(Database1, " select * from supply where cust_name like :m_Cust_No ", {{":m_Cust_No", Edit26->text()}});
+  if (p.isEmpty()) {
+    party = Party{};
+    dlg::ShowMessage(work::msgs::partyNotFound);
+    Edit2->clear();
+    Edit2->setFocus();
+    return;
+  }
+  Edit2->setText(p.str("cust_no"));
+  Edit2KeyPress();
+}
+
+void Tmove_order::Button3Click() {
+  PageControl1->setCurrentWidget(TabSheet1);
+  Panel2->show();
+  Edit2->setFocus();
+}
+
+void Tmove_order::SpeedButton9Click() {
+  // The shown purchase order prints on its own form: kind 5 or 6, variant 1, as view1 says.
+  if (view1 != QLatin1String("0") && view1 != QLatin1String("1")) return;
+  auto &g = globals();
+  g.print_doc_kind = kind + 2;
+  g.print_doc_variant = 1;
+  printing::runPrintForm(QStringLiteral("TPrnORD3"), view1);
+}
+
+VELMORA_REGISTER_WINDOW(Tmove_order)
