@@ -67,6 +67,8 @@ struct ProgramGlobals {
   int print_doc_variant = 0;
   QString print_place_no;
   QString place_no_text;
+  // The database a print form reads (empty: conn_string); the embedded entry names its own file.
+  QString print_conn_string;
 
   // Sticker options.
   QString label_code;

@@ -1675,7 +1675,13 @@ void Twork::PulseCashDrawer(const QString &portText) {
 
 // ---------------------------------------------------------------- printing
 
-bool Twork::runForm(const QString &className) { return printing::runPrintForm(className, cfg.view1); }
+bool Twork::runForm(const QString &className) {
+  // Every form this window starts, the service slips included, reads the embedded file.
+  auto &g = globals();
+  g.print_conn_string = embedded::connString(embedded::filePath());
+  struct Reset { ~Reset() { globals().print_conn_string.clear(); } } reset;
+  return printing::runPrintForm(className, cfg.view1);
+}
 
 bool Twork::printByLayout(bool documentSet) {
   const QString l = cfg.line5;
@@ -1711,6 +1717,7 @@ void Twork::SpeedButton9Click() {
   if (kind <= 4) printByLayout(false);
   else if (kind <= 6) printing::runPrintForm(QStringLiteral("TPrnORD3"), QStringLiteral("0"));
   else printing::runPrintForm(QStringLiteral("TPrnQUO3"), QStringLiteral("0"));
+  // (the purchase-order and quotation members name the embedded file themselves)
 }
 
 void Twork::SpeedButton10Click() {

@@ -16,7 +16,8 @@ PrintRequest PrintRequest::fromGlobals() {
 }
 
 PrintHost::PrintHost(const QString &className, QWidget *parent)
-    : QWidget(parent), request_(PrintRequest::fromGlobals()), appPath_(globals().app_path) {
+    : QWidget(parent), request_(PrintRequest::fromGlobals()), appPath_(globals().app_path),
+      connString_(globals().print_conn_string.isEmpty() ? globals().conn_string : globals().print_conn_string) {
   setObjectName(className);
   setAttribute(Qt::WA_DontShowOnScreen);
   hide();
@@ -26,7 +27,7 @@ PrintHost::~PrintHost() = default;
 
 db::Connection &PrintHost::database() {
   if (!Database1) Database1 = std::make_unique<db::Connection>();
-  if (!Database1->isOpen()) Database1->open(globals().conn_string, objectName());
+  if (!Database1->isOpen()) Database1->open(connString_, objectName());
   return *Database1;
 }
 

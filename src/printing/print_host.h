@@ -36,8 +36,8 @@ public:
   void setRequest(const PrintRequest &r) { request_ = r; }
   // The working folder (logo.bmp, pictures), as the program started.
   const QString &appPath() const { return appPath_; }
-  // The window's own connection (Database1), opened with the program-wide connection string on
-  // first use.
+  // The window's own connection (Database1), opened on first use with connString_: the
+  // program-wide print_conn_string when the opener named a database, else conn_string.
   db::Connection &database();
 
 protected:
@@ -49,6 +49,7 @@ protected:
 
   PrintRequest request_;
   QString appPath_;
+  QString connString_;
 
 private:
   std::unique_ptr<db::Connection> Database1;
