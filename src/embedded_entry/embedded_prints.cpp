@@ -402,7 +402,7 @@ void TPrnDO1::QuickRep1BeforePrint() {
   applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, line4);
   const double prnTop = st.num(QStringLiteral("prn_top"));
   r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 0);
-  totals_ = ComputeTotals(rows_.lines, kind_, st.str(QStringLiteral("type_vat")), hd.num(QStringLiteral("discount")));
+  totals_ = ComputeTotals(rows_.lines, kind_, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
 
   // Everything shown, then the kind, variant and stationery take away.
   for (const QStringList *group : {&kBiFrames, &kBiRules, &kBiCaptions, &kBiHeadings, &kBiTotals, &kBiPayment, &kBiSender,
@@ -488,12 +488,12 @@ void TPrnDO1::QuickRep1BeforePrint() {
   setDocumentDates(hd, st);
 
   const bool vat = isVatKind(kind_);
-  setText(QStringLiteral("Sum"), money(totals_.sum));
-  setText(QStringLiteral("Vat"), money(vat ? totals_.vat : 0.0));
-  setText(QStringLiteral("Discount"), money(vat ? 0.0 : totals_.billDiscount));
-  setText(QStringLiteral("AfterDiscount"), money(totals_.afterDiscount));
-  setText(QStringLiteral("GrandTotal"), money(totals_.grandTotal));
-  setText(QStringLiteral("Words"), amountInWords(totals_.grandTotal));
+  setText(QStringLiteral("Sum"), money(totals_.total));
+  setText(QStringLiteral("Vat"), money(vat ? totals_.tax : 0.0));
+  setText(QStringLiteral("Discount"), money(vat ? 0.0 : totals_.discount));
+  setText(QStringLiteral("AfterDiscount"), money(totals_.afterDiscount()));
+  setText(QStringLiteral("GrandTotal"), money(totals_.sum_total));
+  setText(QStringLiteral("Words"), amountInWords(totals_.sum_total));
   r.setRows(rows_.lines);
 }
 

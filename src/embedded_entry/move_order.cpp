@@ -5,7 +5,8 @@
 #include "embedded_entry/embedded_db.h"
 #include "embedded_entry/form_parts.h"
 #include "front/numbering.h"
-#include "front/totals.h"
+#include "shop/money.h"
+#include "shop/totals.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "printing/print_dispatch.h"
@@ -22,7 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using registers::RowList;
+using widgets::RowList;
 using namespace embeddedui;
 
 namespace work {
@@ -110,10 +111,10 @@ void saveReceipt(db::Connection &conn, const Receipt &r, const QString &number) 
 } // namespace work
 
 namespace {
-QString money(double v) { return front::formatAmount(v); }
+QString money(double v) { return shop::Money(v).text(); }
 } // namespace
 
-Tmove_order::Tmove_order(QWidget *parent) : registers::ActivatingWindow(parent) {
+Tmove_order::Tmove_order(QWidget *parent) : widgets::ActivatingWindow(parent) {
   setObjectName(QStringLiteral("move_order"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("  นำเข้าข้อมูลจากใบสั่งซื้อ"));
@@ -137,23 +138,23 @@ void Tmove_order::closeEvent(QCloseEvent *e) {
 void Tmove_order::build() {
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(2, 2, 2, 2);
-  keys_ = new registers::EnterKeys(this);
+  keys_ = new widgets::EnterKeys(this);
   Panel2 = panel(this, "Panel2");
   auto *bar = new QHBoxLayout(Panel2);
   bar->setContentsMargins(2, 2, 2, 2);
-  SpeedButton5 = registers::toolButton(Panel2, "SpeedButton5", QStringLiteral("ค้นหา"), bar);
-  SpeedButton1 = registers::toolButton(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"), bar);
-  SpeedButton4 = registers::toolButton(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"), bar);
-  SpeedButton3 = registers::toolButton(Panel2, "SpeedButton3", QStringLiteral("ลบ"), bar);
-  SpeedButton6 = registers::toolButton(Panel2, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"), bar);
-  Button88 = registers::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar);
-  SpeedButton9 = registers::toolButton(Panel2, "SpeedButton9", QStringLiteral("ใบสั่งซื้อ"), bar);
-  SpeedButton10 = registers::toolButton(Panel2, "SpeedButton10", QStringLiteral("------"), bar);
-  SpeedButton7 = registers::toolButton(Panel2, "SpeedButton7", QStringLiteral("------"), bar);
-  DBNavigator1 = new registers::DbNavigator(Panel2, "DBNavigator1");
+  SpeedButton5 = widgets::toolButton(Panel2, "SpeedButton5", QStringLiteral("ค้นหา"), bar);
+  SpeedButton1 = widgets::toolButton(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"), bar);
+  SpeedButton4 = widgets::toolButton(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"), bar);
+  SpeedButton3 = widgets::toolButton(Panel2, "SpeedButton3", QStringLiteral("ลบ"), bar);
+  SpeedButton6 = widgets::toolButton(Panel2, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"), bar);
+  Button88 = widgets::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar);
+  SpeedButton9 = widgets::toolButton(Panel2, "SpeedButton9", QStringLiteral("ใบสั่งซื้อ"), bar);
+  SpeedButton10 = widgets::toolButton(Panel2, "SpeedButton10", QStringLiteral("------"), bar);
+  SpeedButton7 = widgets::toolButton(Panel2, "SpeedButton7", QStringLiteral("------"), bar);
+  DBNavigator1 = new widgets::DbNavigator(Panel2, "DBNavigator1");
   bar->addWidget(DBNavigator1);
   bar->addStretch();
-  SpeedButton2 = registers::toolButton(Panel2, "SpeedButton2", QStringLiteral("เ&ลิก"), bar);
+  SpeedButton2 = widgets::toolButton(Panel2, "SpeedButton2", QStringLiteral("เ&ลิก"), bar);
   for (QToolButton *b : {SpeedButton1, SpeedButton3, SpeedButton4}) b->hide();
   root->addWidget(Panel2);
 
@@ -248,7 +249,7 @@ void Tmove_order::build() {
                       {"unit_price", QStringLiteral("ราคา/หน่วย")},
                       {"discount", QStringLiteral("ลด%")},
                       {"price", QStringLiteral("เป็นเงิน")}});
-  DBGrid2 = registers::makeGrid(TabSheet1, "DBGrid2", Table4);
+  DBGrid2 = widgets::makeGrid(TabSheet1, "DBGrid2", Table4);
   DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   doc->addWidget(DBGrid2, 1);
   auto *tot = new QHBoxLayout;
@@ -276,7 +277,7 @@ void Tmove_order::build() {
   Inv_Seek->setObjectName("Inv_Seek");
   auto *sk = new QVBoxLayout(Inv_Seek);
   auto *skTop = new QHBoxLayout;
-  RadioGroup3 = new registers::RadioGroup(Inv_Seek, "RadioGroup3", {},
+  RadioGroup3 = new widgets::RadioGroup(Inv_Seek, "RadioGroup3", {},
                                           {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")});
   RadioGroup3->setItemIndex(0);
   Label13 = label(Inv_Seek, "Label13", QStringLiteral("ค้นหาเลขใบสำคัญ"));
@@ -290,7 +291,7 @@ void Tmove_order::build() {
   sk->addLayout(skTop);
   Query_Search = new RowList(this);
   Query_Search->setColumns({{"inv_no", QStringLiteral("เลขที่")}, {"inv_date", QStringLiteral("วันที่")}, {"cust_name", QStringLiteral("ชื่อ")}});
-  DBGrid4 = registers::makeGrid(Inv_Seek, "DBGrid4", Query_Search);
+  DBGrid4 = widgets::makeGrid(Inv_Seek, "DBGrid4", Query_Search);
   DBGrid4->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
   sk->addWidget(DBGrid4, 1);
   PageControl1->addWidget(Inv_Seek);
@@ -299,7 +300,7 @@ void Tmove_order::build() {
   fine_cust_mobile->setObjectName("fine_cust_mobile");
   auto *fc = new QVBoxLayout(fine_cust_mobile);
   auto *fcTop = new QHBoxLayout;
-  RadioGroup2 = new registers::RadioGroup(fine_cust_mobile, "RadioGroup2", {}, {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
+  RadioGroup2 = new widgets::RadioGroup(fine_cust_mobile, "RadioGroup2", {}, {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
   RadioGroup2->setItemIndex(1);
   Edit26 = edit(fine_cust_mobile, "Edit26", 220);
   Button7 = button(fine_cust_mobile, "Button7", QStringLiteral("ใช้ข้อมูลนี้"));
@@ -312,7 +313,7 @@ void Tmove_order::build() {
   fc->addLayout(fcTop);
   list_cust = new RowList(this);
   list_cust->setColumns({{"cust_no", QStringLiteral("รหัส")}, {"cust_name", QStringLiteral("ชื่อ")}});
-  DBGrid1 = registers::makeGrid(fine_cust_mobile, "DBGrid1", list_cust);
+  DBGrid1 = widgets::makeGrid(fine_cust_mobile, "DBGrid1", list_cust);
   DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   fc->addWidget(DBGrid1, 1);
   PageControl1->addWidget(fine_cust_mobile);
@@ -333,8 +334,8 @@ void Tmove_order::build() {
   connect(Button6, &QPushButton::clicked, this, g(&Tmove_order::Button6Click));
   connect(Button7, &QPushButton::clicked, this, g(&Tmove_order::Button7Click));
   connect(Button3, &QPushButton::clicked, this, g(&Tmove_order::Button3Click));
-  connect(RadioGroup3, &registers::RadioGroup::changed, this, [this] { guardEvent([this] { rebuildSearch(); }); });
-  connect(RadioGroup2, &registers::RadioGroup::changed, this, [this] { Edit26->clear(); Edit26->setFocus(); });
+  connect(RadioGroup3, &widgets::RadioGroup::changed, this, [this] { guardEvent([this] { rebuildSearch(); }); });
+  connect(RadioGroup2, &widgets::RadioGroup::changed, this, [this] { Edit26->clear(); Edit26->setFocus(); });
   connect(DBGrid4, &QTableView::clicked, this, [this] {
     static const char *f[3] = {"inv_no", "inv_date", "cust_name"};
     Edit15->setText(Query_Search->str(f[qBound(0, RadioGroup3->itemIndex(), 2)]));
@@ -418,7 +419,7 @@ void Tmove_order::FormActivate() {
   g.entry_doc_kind = kind;
   g.move_order_form_open = true;
   // A missing picture leaves it empty.
-  registers::loadPicture(Image1, g.app_path + QStringLiteral("business.jpg"));
+  widgets::loadPicture(Image1, g.app_path + QStringLiteral("business.jpg"));
   Panel2->setStyleSheet(QStringLiteral("QFrame#Panel2 { background: silver; }"));
   Panel3->clear();
   for (QWidget *w : std::initializer_list<QWidget *>{Label24, DBEdit6, Label50, Label19, Label44}) w->setVisible(kind == 3);
@@ -517,7 +518,7 @@ void Tmove_order::showBoxes() {
   Edit13->setText(party.tel);
   Edit14->setText(party.fax);
   DBEdit2->setText(mode == QLatin1String("add") ? temp_no : record.str("inv_no"));
-  DBEdit6->setText(registers::numberText(record.num("discount")));
+  DBEdit6->setText(widgets::numberText(record.num("discount")));
   ComboBox1->setEditText(record.str("cust_cre"));
   ComboBox3->setEditText(record.str("sale_name"));
   DBEdit4->setText(record.str("due_date"));
@@ -568,7 +569,7 @@ void Tmove_order::Button88Click() {
     if (noParty) dlg::ShowMessage(work::msgs::noParty);
     return;
   }
-  const double discount = registers::toNumber(DBEdit6->text());
+  const double discount = widgets::toNumber(DBEdit6->text());
   totals = work::receiptTotals(lines, kind, type_vat, discount);
   showTotals();
   const QString h = (kind == 4 ? prefix4 : prefix3) + QString::number(kind);

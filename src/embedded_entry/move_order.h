@@ -5,7 +5,7 @@
 // lines to order0/order1 (stock received) in one transaction. The purchase order stays as it was.
 #include "embedded_entry/work_store.h"
 #include "platform/db.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 class QComboBox;
 class QLabel;
@@ -40,7 +40,7 @@ front::BillTotals receiptTotals(const std::vector<front::BillLine> &lines, int k
 
 } // namespace work
 
-class Tmove_order : public registers::ActivatingWindow {
+class Tmove_order : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   explicit Tmove_order(QWidget *parent = nullptr);
@@ -85,18 +85,18 @@ private:
   void showBoxes();
   void showTotals();
   void recomputeDueDate();
-  void takeSupplier(const registers::RowList &rows);
+  void takeSupplier(const widgets::RowList &rows);
   void rebuildSearch();
   QString head() const;
 
   db::Connection Database1;
   bool activated_ = false;
   bool import_started_ = false;
-  registers::RowList *q_master = nullptr, *Table4 = nullptr, *Query_Search = nullptr, *list_cust = nullptr,
+  widgets::RowList *q_master = nullptr, *Table4 = nullptr, *Query_Search = nullptr, *list_cust = nullptr,
                      *list_sale = nullptr;
-  registers::EnterKeys *keys_ = nullptr;
-  registers::RadioGroup *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
-  registers::DbNavigator *DBNavigator1 = nullptr;
+  widgets::EnterKeys *keys_ = nullptr;
+  widgets::RadioGroup *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
+  widgets::DbNavigator *DBNavigator1 = nullptr;
   QFrame *Panel2 = nullptr;
   QStackedWidget *PageControl1 = nullptr;
   QWidget *TabSheet1 = nullptr, *Inv_Seek = nullptr, *fine_cust_mobile = nullptr;

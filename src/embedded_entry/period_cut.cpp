@@ -186,7 +186,7 @@ Result run(db::Connection &conn, const Request &r, const std::function<void(int)
 
 // ---------------------------------------------------------------- TCut_Grenlow
 
-TCut_Grenlow::TCut_Grenlow(QWidget *parent) : registers::ActivatingWindow(parent) {
+TCut_Grenlow::TCut_Grenlow(QWidget *parent) : widgets::ActivatingWindow(parent) {
   setObjectName(QStringLiteral("Cut_Grenlow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("ตัดข้อมูล"));
@@ -200,9 +200,9 @@ TCut_Grenlow::TCut_Grenlow(QWidget *parent) : registers::ActivatingWindow(parent
   warn("Label5", QStringLiteral("การตัดข้อมูลต้องทำหลังจบการขาย และต้องทำก่อนวันที่จะเริ่มใช้ข้อมูลใหม่ 1 วัน เท่านั้น"));
   warn("Label1", QStringLiteral("ต้องทำรายงานซื้อ-ขาย และสำรองข้อมูลเก็บไว้ในที่ปลอดภัย   ก่อนที่จะทำการตัดข้อมูล"));
   warn("Label2", QStringLiteral("เพื่อดูรายงานย้อนหลัง  และหากเกิดข้อผิดพลาดจะได้นำกลับมาใช้ได้"));
-  Query1 = new registers::RowList(this);
+  Query1 = new widgets::RowList(this);
   Query1->setColumns({{"pro_no", QStringLiteral("รหัสสินค้า")}, {"pro_name", QStringLiteral("ชื่อสินค้า")}, {"mcount", QStringLiteral("คงเหลือ")}});
-  DBGrid1 = registers::makeGrid(this, "DBGrid1", Query1);
+  DBGrid1 = widgets::makeGrid(this, "DBGrid1", Query1);
   DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   root->addWidget(DBGrid1, 1);
   auto *row = new QHBoxLayout;
@@ -286,7 +286,7 @@ VELMORA_REGISTER_WINDOW(TCut_Grenlow)
 
 // ---------------------------------------------------------------- Tcheck_group
 
-Tcheck_group::Tcheck_group(QWidget *parent) : registers::ActivatingWindow(parent) {
+Tcheck_group::Tcheck_group(QWidget *parent) : widgets::ActivatingWindow(parent) {
   setObjectName(QStringLiteral("check_group"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral(" การเข้าพักแบบหลายห้อง"));

@@ -7,7 +7,7 @@
 // program is killed half-way: the file's journal undoes it at the next opening).
 // Tcheck_group: the group check-in window (customer and date boxes, the list of free rooms).
 #include "platform/db.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 #include <QString>
 #include <functional>
@@ -58,7 +58,7 @@ void setMidwayHook(std::function<void()> hook);
 
 } // namespace cut
 
-class TCut_Grenlow : public registers::ActivatingWindow {
+class TCut_Grenlow : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   explicit TCut_Grenlow(QWidget *parent = nullptr);
@@ -72,7 +72,7 @@ public Q_SLOTS:
 private:
   void FormCreate();
   db::Connection Database1;
-  registers::RowList *Query1 = nullptr;
+  widgets::RowList *Query1 = nullptr;
   QTableView *DBGrid1 = nullptr;
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
   QLabel *Label4 = nullptr, *StatusBar1 = nullptr;
@@ -80,7 +80,7 @@ private:
   cut::Result result_;
 };
 
-class Tcheck_group : public registers::ActivatingWindow {
+class Tcheck_group : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   explicit Tcheck_group(QWidget *parent = nullptr);

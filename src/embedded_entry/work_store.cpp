@@ -2,7 +2,9 @@
 #include "core/orvyfunc.h"
 #include "embedded_entry/embedded_db.h"
 #include "front/numbering.h"
-#include "front/totals.h"
+#include "shop/document_heads.h"
+#include "shop/stock.h"
+#include "shop/totals.h"
 #include "platform/dialogs.h"
 
 #include <cmath>
@@ -70,15 +72,18 @@ Settings loadSettings(db::Connection &conn) {
       s.accessory_name = q.str("accessory_name");
     }
   }
-  s.scale = front::loadPriceLevels(conn).scale;
+  s.scale = shop::loadPriceLevels(conn).scale;
   return s;
 }
 
 QString head(const Settings &s, int kind) {
-  if (kind >= 1 && kind <= 4) return s.prefix[kind] + QString::number(kind);
-  if (kind == 5 || kind == 6) return QStringLiteral("TORD") + QString::number(kind);
-  if (kind == 7 || kind == 8) return QStringLiteral("TQUO") + QString::number(kind);
-  return {};
+  if (kind < 1 || kind > 8) return {};
+  // The embedded file's own heads: its prefix1 to prefix4, and the fixed "TORD" and "TQUO".
+  shop::Prefixes p;
+  for (int i = 1; i <= 4; ++i) p.prefix[i] = s.prefix[i];
+  p.prefix[5] = p.prefix[6] = QStringLiteral("TORD");
+  p.prefix[7] = QStringLiteral("TQUO");
+  return shop::head(p, shop::kindFamily(kind));
 }
 
 QStringList deviceList(db::Connection &conn, const QString &state) {
@@ -189,7 +194,9 @@ QString minutesText(const QDateTime &from, const QDateTime &to) {
 
 front::BillTotals computeTotals(const std::vector<front::BillLine> &lines, int kind, const QString &typeVat,
                                 double headerDiscount) {
-  return front::computeTotals(lines, kind, typeVat, headerDiscount);
+  shop::TotalsRule rule(kind, shop::vatStyleOf(typeVat), headerDiscount);
+  for (const front::BillLine &l : lines) rule.add(l.pro_qty, l.unit_price, l.discount, l.tax_rate);
+  return rule.result();
 }
 
 NumberPlan nextDocumentNumber(db::Connection &conn, const Settings &s, int kind) {
@@ -330,15 +337,7 @@ void deleteLine(db::Connection &conn, int kind, qint64 autoKey, const QString &i
   t.commit();
 }
 
-double stockBalance(db::Connection &conn, const QString &proNo) {
-  const double in = conn.scalar(" select sum(pro_qty) from order1 where pro_no = :mPro_No and stk_post = 2 ",
-                                {{":mPro_No", proNo}})
-                        .toDouble();
-  const double out = conn.scalar(" select sum(pro_qty) from invoice1 where pro_no = :mPro_No and stk_post = 1 ",
-                                 {{":mPro_No", proNo}})
-                         .toDouble();
-  return in - out;
-}
+double stockBalance(db::Connection &conn, const QString &proNo) { return shop::stockMovement(conn, proNo); }
 
 QString staffNoByName(db::Connection &conn, const QString &name) {
   db::Query q(conn, " select sale_no, sale_name from sale ");

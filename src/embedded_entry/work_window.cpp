@@ -5,7 +5,8 @@
 #include "embedded_entry/embedded_db.h"
 #include "embedded_entry/form_parts.h"
 #include "front/cash_drawer.h"
-#include "front/totals.h"
+#include "shop/money.h"
+#include "shop/totals.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "printing/print_dispatch.h"
@@ -31,20 +32,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using registers::RowList;
+using widgets::RowList;
 using namespace embeddedui;
 
 namespace {
 
-QString money(double v) { return front::formatAmount(v); }
+QString money(double v) { return shop::Money(v).text(); }
 
 void boxColour(QWidget *w, const QColor &c) { w->setStyleSheet(QStringLiteral("background: %1;").arg(c.name())); }
 
-double num(const QString &t) { return registers::toNumber(t); }
+double num(const QString &t) { return widgets::toNumber(t); }
 
 } // namespace
 
-Twork::Twork(QWidget *parent) : registers::ActivatingWindow(parent) {
+Twork::Twork(QWidget *parent) : widgets::ActivatingWindow(parent) {
   setObjectName(QStringLiteral("work"));
   setAttribute(Qt::WA_DeleteOnClose);
   build();
@@ -69,25 +70,25 @@ void Twork::build() {
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(2, 2, 2, 2);
   root->setSpacing(2);
-  keys_ = new registers::EnterKeys(this);
+  keys_ = new widgets::EnterKeys(this);
 
   // Tool bar.
   Panel2 = panel(this, "Panel2");
   auto *bar = new QHBoxLayout(Panel2);
   bar->setContentsMargins(2, 2, 2, 2);
-  SpeedButton5 = registers::toolButton(Panel2, "SpeedButton5", QStringLiteral("ค้นหา"), bar);
-  SpeedButton1 = registers::toolButton(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"), bar);
-  SpeedButton4 = registers::toolButton(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"), bar);
-  SpeedButton3 = registers::toolButton(Panel2, "SpeedButton3", QStringLiteral("ลบ"), bar);
-  SpeedButton6 = registers::toolButton(Panel2, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"), bar);
-  Button88 = registers::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar);
-  SpeedButton9 = registers::toolButton(Panel2, "SpeedButton9", QStringLiteral("------"), bar);
-  SpeedButton10 = registers::toolButton(Panel2, "SpeedButton10", QStringLiteral("------"), bar);
-  SpeedButton7 = registers::toolButton(Panel2, "SpeedButton7", QStringLiteral("------"), bar);
-  DBNavigator1 = new registers::DbNavigator(Panel2, "DBNavigator1");
+  SpeedButton5 = widgets::toolButton(Panel2, "SpeedButton5", QStringLiteral("ค้นหา"), bar);
+  SpeedButton1 = widgets::toolButton(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"), bar);
+  SpeedButton4 = widgets::toolButton(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"), bar);
+  SpeedButton3 = widgets::toolButton(Panel2, "SpeedButton3", QStringLiteral("ลบ"), bar);
+  SpeedButton6 = widgets::toolButton(Panel2, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"), bar);
+  Button88 = widgets::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar);
+  SpeedButton9 = widgets::toolButton(Panel2, "SpeedButton9", QStringLiteral("------"), bar);
+  SpeedButton10 = widgets::toolButton(Panel2, "SpeedButton10", QStringLiteral("------"), bar);
+  SpeedButton7 = widgets::toolButton(Panel2, "SpeedButton7", QStringLiteral("------"), bar);
+  DBNavigator1 = new widgets::DbNavigator(Panel2, "DBNavigator1");
   bar->addWidget(DBNavigator1);
   bar->addStretch();
-  SpeedButton2 = registers::toolButton(Panel2, "SpeedButton2", QStringLiteral("เ&ลิก"), bar);
+  SpeedButton2 = widgets::toolButton(Panel2, "SpeedButton2", QStringLiteral("เ&ลิก"), bar);
   root->addWidget(Panel2);
 
   PageControl1 = new QStackedWidget(this);
@@ -268,7 +269,7 @@ void Twork::build() {
                       {"unit_price", QStringLiteral("ราคา/หน่วย")},
                       {"discount", QStringLiteral("ลด%")},
                       {"price", QStringLiteral("เป็นเงิน")}});
-  DBGrid2 = registers::makeGrid(TabSheet1, "DBGrid2", Table4);
+  DBGrid2 = widgets::makeGrid(TabSheet1, "DBGrid2", Table4);
   DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   doc->addWidget(DBGrid2, 1);
 
@@ -299,14 +300,14 @@ void Twork::build() {
   auto *lp = new QGridLayout(Panel8);
   lp->setContentsMargins(4, 4, 4, 4);
   lp->setVerticalSpacing(2);
-  RadioGroup1 = new registers::RadioGroup(Panel8, "RadioGroup1", {}, {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")});
+  RadioGroup1 = new widgets::RadioGroup(Panel8, "RadioGroup1", {}, {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")});
   RadioGroup1->setItemIndex(0);
   Label14 = label(Panel8, "Label14", QStringLiteral("รหัสสินค้า "));
   MaskEdit1 = edit(Panel8, "MaskEdit1", 180);
   Button11 = button(Panel8, "Button11", QStringLiteral("Refresh"));
   list_part = new RowList(this);
   list_part->setColumns({{"pro_no", QStringLiteral("รหัสสินค้า")}, {"pro_name", QStringLiteral("ชื่อสินค้า")}});
-  DBGrid3 = registers::makeGrid(Panel8, "DBGrid3", list_part);
+  DBGrid3 = widgets::makeGrid(Panel8, "DBGrid3", list_part);
   DBGrid3->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   auto *pick = new QVBoxLayout;
   auto *pickRow = new QHBoxLayout;
@@ -426,9 +427,9 @@ void Twork::build() {
   Inv_Seek->setObjectName("Inv_Seek");
   auto *sk = new QVBoxLayout(Inv_Seek);
   auto *skTop = new QHBoxLayout;
-  RadioGroup4 = new registers::RadioGroup(Inv_Seek, "RadioGroup4", {},
+  RadioGroup4 = new widgets::RadioGroup(Inv_Seek, "RadioGroup4", {},
                                           {QStringLiteral("ปิดบัญชีแล้ว"), QStringLiteral("ยังไม่ปิดบัญชี"), QStringLiteral("ทั้งหมด")});
-  RadioGroup3 = new registers::RadioGroup(Inv_Seek, "RadioGroup3", {},
+  RadioGroup3 = new widgets::RadioGroup(Inv_Seek, "RadioGroup3", {},
                                           {QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"), QStringLiteral("หมายเลข")});
   RadioGroup3->setItemIndex(0);
   skTop->addWidget(RadioGroup4);
@@ -446,7 +447,7 @@ void Twork::build() {
                             {"inv_date", QStringLiteral("วันที่")},
                             {"cust_name", QStringLiteral("ชื่อ")},
                             {"accessory_no", QStringLiteral("หมายเลข")}});
-  DBGrid4 = registers::makeGrid(Inv_Seek, "DBGrid4", Query_Search);
+  DBGrid4 = widgets::makeGrid(Inv_Seek, "DBGrid4", Query_Search);
   DBGrid4->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
   sk->addWidget(DBGrid4, 1);
   PageControl1->addWidget(Inv_Seek);
@@ -456,7 +457,7 @@ void Twork::build() {
   fine_cust_mobile->setObjectName("fine_cust_mobile");
   auto *fc = new QVBoxLayout(fine_cust_mobile);
   auto *fcTop = new QHBoxLayout;
-  RadioGroup2 = new registers::RadioGroup(fine_cust_mobile, "RadioGroup2", {}, {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
+  RadioGroup2 = new widgets::RadioGroup(fine_cust_mobile, "RadioGroup2", {}, {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
   RadioGroup2->setItemIndex(1);
   Edit26 = edit(fine_cust_mobile, "Edit26", 220);
   Button7 = button(fine_cust_mobile, "Button7", QStringLiteral("ใช้ข้อมูลนี้"));
@@ -469,7 +470,7 @@ void Twork::build() {
   fc->addLayout(fcTop);
   list_cust = new RowList(this);
   list_cust->setColumns({{"cust_no", QStringLiteral("รหัส")}, {"cust_name", QStringLiteral("ชื่อ")}});
-  DBGrid1 = registers::makeGrid(fine_cust_mobile, "DBGrid1", list_cust);
+  DBGrid1 = widgets::makeGrid(fine_cust_mobile, "DBGrid1", list_cust);
   DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   fc->addWidget(DBGrid1, 1);
   PageControl1->addWidget(fine_cust_mobile);
@@ -547,16 +548,16 @@ void Twork::build() {
   connect(ComboBox2, qOverload<int>(&QComboBox::activated), this, g(&Twork::ComboBox2Click));
   connect(q_master, &RowList::rowChanged, this, g(&Twork::Data_MasterDataChange));
   connect(DBGrid3, &QTableView::clicked, this, g(&Twork::DBGrid3CellClick));
-  connect(RadioGroup1, &registers::RadioGroup::changed, this, [this](int i) {
+  connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this](int i) {
     Label14->setText(i == 1 ? QStringLiteral("ชื่อสินค้า ") : QStringLiteral("รหัสสินค้า "));
     guardEvent([this, i] {
       list_part->open(Database1, i == 1 ? " select pro_no, pro_name from product order by pro_name "
                                         : " select pro_no, pro_name from product order by pro_no ");
     });
   });
-  connect(RadioGroup3, &registers::RadioGroup::changed, this, [this] { guardEvent([this] { RebuildSearchList(); }); });
-  connect(RadioGroup4, &registers::RadioGroup::changed, this, [this] { guardEvent([this] { RebuildSearchList(); }); });
-  connect(RadioGroup2, &registers::RadioGroup::changed, this, [this] { Edit26->clear(); Edit26->setFocus(); });
+  connect(RadioGroup3, &widgets::RadioGroup::changed, this, [this] { guardEvent([this] { RebuildSearchList(); }); });
+  connect(RadioGroup4, &widgets::RadioGroup::changed, this, [this] { guardEvent([this] { RebuildSearchList(); }); });
+  connect(RadioGroup2, &widgets::RadioGroup::changed, this, [this] { Edit26->clear(); Edit26->setFocus(); });
   connect(DBGrid4, &QTableView::clicked, this, [this] {
     static const char *f[4] = {"inv_no", "inv_date", "cust_name", "accessory_no"};
     Edit15->setText(Query_Search->str(f[qBound(0, RadioGroup3->itemIndex(), 3)]));
@@ -691,7 +692,7 @@ void Twork::FormActivate() {
     PageControl2->setCurrentWidget(notimePage_);
   }
   // A missing brand picture leaves the picture empty.
-  registers::loadPicture(Image3, g.app_path + QStringLiteral("brand.jpg"));
+  widgets::loadPicture(Image3, g.app_path + QStringLiteral("brand.jpg"));
 
   kind = work::finalKind(kind, cfg.have_vat);
   g.entry_doc_kind = kind;
@@ -773,7 +774,7 @@ void Twork::LoadDeviceList(const QString &state) {
 void Twork::LoadDocumentList(const QString &dev, const QString &state) {
   const work::KindInfo &k = work::kindInfo(kind);
   QString sql = QStringLiteral(" select inv_no, inv_date, cust_name from %1 where substr(inv_no, 1, 5) = :mPrefix ").arg(k.header);
-  registers::Binds b{{":mPrefix", work::head(cfg, kind)}, {":qaccessory_no", dev}};
+  widgets::Binds b{{":mPrefix", work::head(cfg, kind)}, {":qaccessory_no", dev}};
   if (state == QLatin1String("1")) {
     sql += " and fg_clear = :pfg_clear ";
     b.push_back({":pfg_clear", QStringLiteral("1")});
@@ -865,7 +866,7 @@ void Twork::takeParty(const RowList &p, int row, bool zeroDiscount) {
   party.birth = p.valueAt(row, "cust_birth").toString();
   party.group = p.valueAt(row, "cust_group").toString();
   party.cre = p.valueAt(row, "cust_cre").toString();
-  party.disc = zeroDiscount ? 0.0 : registers::variantNumber(p.valueAt(row, "cust_disc"));
+  party.disc = zeroDiscount ? 0.0 : widgets::variantNumber(p.valueAt(row, "cust_disc"));
   party.add1 = p.valueAt(row, "cust_add1").toString();
   party.add2 = p.valueAt(row, "cust_add2").toString();
   party.add4 = p.valueAt(row, "cust_add4").toString();
@@ -888,7 +889,7 @@ void Twork::ShowPartyBoxes() {
 void Twork::ShowTimer() {
   auto &g = globals();
   if (hasCurrent()) {
-    registers::setComboText(ComboBox2, record.str("accessory_no"));
+    widgets::setComboText(ComboBox2, record.str("accessory_no"));
     ComboBox2->setEditText(record.str("accessory_no"));
     g.place_no_text = record.str("accessory_no");
     const QDateTime now = QDateTime::currentDateTime();
@@ -902,7 +903,7 @@ void Twork::ShowTimer() {
   ShowPartyBoxes();
   DBEdit2->setText(record.str("inv_no"));
   DBEdit1->setText(record.str("inv_date"));
-  DBEdit6->setText(registers::numberText(header_mode == QLatin1String("normal") ? record.num("discount") : record.num("cust_disc")));
+  DBEdit6->setText(widgets::numberText(header_mode == QLatin1String("normal") ? record.num("discount") : record.num("cust_disc")));
   ComboBox1->setEditText(record.str("cust_cre"));
   ComboBox3->setEditText(record.str("sale_name"));
   DBEdit4->setText(record.str("due_date"));
@@ -1037,7 +1038,7 @@ void Twork::SpeedButton4Click() {
   SetButtonState(1);
   SetHeaderMode(QStringLiteral("edit"));
   LockHeaderBoxes(false);
-  DBEdit6->setText(registers::numberText(record.num("cust_disc")));
+  DBEdit6->setText(widgets::numberText(record.num("cust_disc")));
   ComboBox2->setFocus();
 }
 
@@ -1180,7 +1181,7 @@ void Twork::SaveHeader(int save_kind) {
   if (save_kind == 0) {
     LoadDocumentList(device(), work_mode);
   } else {
-    registers::setComboText(ComboBox2, dev);
+    widgets::setComboText(ComboBox2, dev);
     ComboBox2->setEditText(dev);
     LoadDocumentList(dev, work_mode);
     const int row = q_master->findExactNoCase("inv_no", rec.str("inv_no"));
@@ -1275,7 +1276,7 @@ void Twork::RebuildSearchList() {
   const int st = RadioGroup4->itemIndex();
   QString sql = QStringLiteral(" select inv_no, inv_date, cust_name, accessory_no from %1 where substr(inv_no, 1, 5) = :mPrefix ")
                     .arg(work::kindInfo(kind).header);
-  registers::Binds b{{":mPrefix", work::head(cfg, kind)}};
+  widgets::Binds b{{":mPrefix", work::head(cfg, kind)}};
   if (st == 0 || st == 1) {
     sql += " and fg_clear = :pfg_clear ";
     b.push_back({":pfg_clear", st == 0 ? QStringLiteral("0") : QStringLiteral("1")});
@@ -1292,7 +1293,7 @@ void Twork::RebuildSearchList() {
 void Twork::Button6Click() {
   const QString no = Query_Search->str("inv_no");
   const QString dev = Query_Search->str("accessory_no");
-  registers::setComboText(ComboBox2, dev);
+  widgets::setComboText(ComboBox2, dev);
   ComboBox2->setEditText(dev);
   backToDocument();
   // ShowOneDocument: the list holds the chosen document alone.
@@ -1364,12 +1365,12 @@ void Twork::OpenLinePanel(int mode) {
     line = work::loadLines(Database1, kind, record.str("inv_no")).at(size_t(qMax(0, i)));
     qty_before_pick_ = line.pro_qty;
     available_qty = work::stockBalance(Database1, list_part->str("pro_no"));
-    Edit1->setText(registers::numberText(available_qty));
+    Edit1->setText(widgets::numberText(available_qty));
     Edit8->setText(line.pro_name);
-    Edit5->setText(registers::numberText(line.pro_qty));
+    Edit5->setText(widgets::numberText(line.pro_qty));
     Edit7->setText(line.pro_unit);
-    Edit10->setText(registers::numberText(line.unit_price));
-    Edit6->setText(registers::numberText(line.discount));
+    Edit10->setText(widgets::numberText(line.unit_price));
+    Edit6->setText(widgets::numberText(line.discount));
     MaskEdit1->setText(byName ? line.pro_name : line.pro_no);
     DBEdit17->setText(line.attrib);
     DBEdit18->setText(line.attrib2);
@@ -1388,7 +1389,7 @@ void Twork::OpenLinePanel(int mode) {
     DBEdit18->clear();
     DBEdit19->setText(Database1.scalar(" select warn_term from product where pro_no = :p ", {{":p", list_part->str("pro_no")}}).toString());
     available_qty = work::stockBalance(Database1, list_part->str("pro_no"));
-    Edit1->setText(registers::numberText(available_qty));
+    Edit1->setText(widgets::numberText(available_qty));
     showPicture(list_part->str("pro_no"));
   }
   MaskEdit1Enter();
@@ -1414,9 +1415,9 @@ void Twork::showPicture(const QString &proNo) {
                      proNo != QLatin1String(".") && proNo != QLatin1String("..");
   const QString file = plain ? proNo + QStringLiteral(".jpg") : QStringLiteral("temp.jpg");
   Label20->setText(file);
-  if (!registers::loadPicture(Image2, app + QStringLiteral("picture/") + file)) {
+  if (!widgets::loadPicture(Image2, app + QStringLiteral("picture/") + file)) {
     Label20->setText(QStringLiteral("ไม่พบรูป ..."));
-    registers::loadPicture(Image2, app + QStringLiteral("picture/temp.jpg"));
+    widgets::loadPicture(Image2, app + QStringLiteral("picture/temp.jpg"));
   }
 }
 
@@ -1424,7 +1425,7 @@ void Twork::pickProduct(const QString &proNo) {
   RowList p;
   p.open(Database1, " select * from product where pro_no = :mmpro_no ", {{":mmpro_no", proNo}});
   if (p.isEmpty()) return;
-  qty_before_pick_ = registers::parseNumber(Edit5->text()).value_or(0);
+  qty_before_pick_ = widgets::parseNumber(Edit5->text()).value_or(0);
   showPicture(proNo);
   line.pro_no = p.str("pro_no");
   line.pro_name = p.str("pro_name");
@@ -1451,12 +1452,12 @@ void Twork::pickProduct(const QString &proNo) {
   const double balance = line.cut_stock == QLatin1String("1") ? work::stockBalance(Database1, line.pro_no) : 0.0;
   available_qty = p.num("pro_total") + balance;
   if (kind <= 2 && line_mode == QLatin1String("edit")) available_qty += qty;
-  Edit1->setText(registers::numberText(available_qty));
-  Label15->setText(QStringLiteral("คงเหลือ : ") + registers::numberText(available_qty));
+  Edit1->setText(widgets::numberText(available_qty));
+  Label15->setText(QStringLiteral("คงเหลือ : ") + widgets::numberText(available_qty));
   Edit8->setText(line.pro_name);
-  Edit5->setText(registers::numberText(line.pro_qty));
+  Edit5->setText(widgets::numberText(line.pro_qty));
   Edit7->setText(line.pro_unit);
-  Edit10->setText(registers::numberText(line.unit_price));
+  Edit10->setText(widgets::numberText(line.unit_price));
   Edit6->setText("0");
   MaskEdit1->setText(RadioGroup1->itemIndex() == 1 ? line.pro_name : line.pro_no);
   DBEdit19->setText(p.str("warn_term"));
@@ -1472,7 +1473,7 @@ void Twork::MaskEdit1KeyPress() {
   list_part->moveTo(row);
   pickProduct(list_part->str("pro_no"));
   Edit5->setText("1");
-  if (line_mode == QLatin1String("edit")) Edit5->setText(registers::numberText(line.pro_qty));
+  if (line_mode == QLatin1String("edit")) Edit5->setText(widgets::numberText(line.pro_qty));
   DBEdit17->setFocus();
 }
 
@@ -1482,14 +1483,14 @@ void Twork::DBGrid3CellClick() {
 }
 
 QString Twork::PriceForQuantity(const QString &qtyText) {
-  const double q = registers::parseNumber(qtyText).value_or(0);
+  const double q = widgets::parseNumber(qtyText).value_or(0);
   RowList p;
   p.open(Database1, " select * from product where pro_no = :p ", {{":p", line.pro_no}});
-  front::PriceLevels levels;
+  shop::PriceLevels levels;
   levels.scale = cfg.scale;
-  front::ProductPrices prices;
+  shop::ProductPrices prices;
   prices.price = {p.num("pro_sprice"), p.num("pro_sp2"), p.num("pro_sp3"), p.num("pro_sp4"), p.num("pro_sp5")};
-  return front::priceForQuantity(levels, prices, q);
+  return shop::priceForQuantity(levels, prices, q);
 }
 
 void Twork::Edit5KeyPress() {
@@ -1515,9 +1516,9 @@ void Twork::Button21Click() {
   line.unit_price = p.num(sale ? "pro_sprice" : "pro_bprice");
   line.discount = 0;
   Edit8->setText(line.pro_name);
-  Edit5->setText(registers::numberText(line_mode == QLatin1String("edit") ? line.pro_qty : 1));
+  Edit5->setText(widgets::numberText(line_mode == QLatin1String("edit") ? line.pro_qty : 1));
   Edit7->setText(line.pro_unit);
-  Edit10->setText(registers::numberText(line.unit_price));
+  Edit10->setText(widgets::numberText(line.unit_price));
   Edit6->setText("0");
   Edit10->setFocus();
   Panel18->show();
@@ -1528,7 +1529,7 @@ void Twork::Button2Click() {
   line.per_no = QStringLiteral("00001");
   line.fg_send = QStringLiteral("0");
   colour(Shape3, line_mode == QLatin1String("add") ? QColor(Qt::blue) : line_mode == QLatin1String("edit") ? QColor(Qt::green) : QColor(Qt::yellow));
-  const std::optional<double> q = registers::parseNumber(Edit5->text());
+  const std::optional<double> q = widgets::parseNumber(Edit5->text());
   const double b = qty_before_pick_;
   bool pass = true;
   if (q && line.cut_stock != QLatin1String("0")) {
@@ -1563,7 +1564,7 @@ void Twork::Button2Click() {
     line.tax_rate = 7;
   }
   if (kind <= 2) line.v_status = cfg.type_vat;
-  const front::LineAmounts a = front::lineAmounts(kind, cfg.type_vat, line.pro_qty, line.unit_price, line.discount, line.tax_rate);
+  const shop::LineAmounts a = shop::lineAmounts(kind, shop::vatStyleOf(cfg.type_vat), line.pro_qty, line.unit_price, line.discount, line.tax_rate);
   line.price = a.price;
   line.tax = a.tax;
   line.total = a.total;
@@ -1571,7 +1572,7 @@ void Twork::Button2Click() {
   line.attrib2 = DBEdit18->text();
   line.inv_no = record.str("inv_no");
   if (line_mode == QLatin1String("add")) line.autoKey = 0;
-  header_discount = registers::parseNumber(DBEdit6->text()).value_or(header_discount);
+  header_discount = widgets::parseNumber(DBEdit6->text()).value_or(header_discount);
   try {
     work::saveLine(Database1, kind, line, cfg.type_vat, header_discount);
   } catch (const DbError &) {
@@ -1650,7 +1651,7 @@ void Twork::Edit21KeyPress() {
   const double received = num(Edit21->text());
   if (received >= amount) {
     cash_received = received;
-    Label61->setText(registers::numberText(received - amount));
+    Label61->setText(widgets::numberText(received - amount));
     const int level = globals().login_level;
     if (level == 1 || level == 2 || level == 3 || level == 5) PulseCashDrawer(cfg.com_port);
     Button19->setFocus();

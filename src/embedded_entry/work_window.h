@@ -6,7 +6,7 @@
 // and prints. One window at most (work_form_open); the data side is work_store.h.
 #include "embedded_entry/work_store.h"
 #include "platform/db.h"
-#include "registers/register_widgets.h"
+#include "widgets/kit.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -23,7 +23,7 @@ class QTableView;
 class QTimer;
 class QToolButton;
 
-class Twork : public registers::ActivatingWindow {
+class Twork : public widgets::ActivatingWindow {
   Q_OBJECT
 public:
   explicit Twork(QWidget *parent = nullptr);
@@ -118,7 +118,7 @@ private:
   void ActivationButtons();
   void RecomputeDueDate();
   void ShowPartyBoxes();
-  void takeParty(const registers::RowList &rows, int row, bool kindZeroDiscount);
+  void takeParty(const widgets::RowList &rows, int row, bool kindZeroDiscount);
   void clearParty();
   void OpenLinePanel(int mode);
   void PrepareLineAdd();
@@ -142,14 +142,14 @@ private:
   QString panel_code_;
   int com_port_used_ = 1;
 
-  registers::RowList *q_master = nullptr;
-  registers::RowList *Table4 = nullptr;
-  registers::RowList *list_part = nullptr;
-  registers::RowList *list_cust = nullptr;
-  registers::RowList *Query_Search = nullptr;
-  registers::EnterKeys *keys_ = nullptr;
-  registers::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *RadioGroup4 = nullptr;
-  registers::DbNavigator *DBNavigator1 = nullptr;
+  widgets::RowList *q_master = nullptr;
+  widgets::RowList *Table4 = nullptr;
+  widgets::RowList *list_part = nullptr;
+  widgets::RowList *list_cust = nullptr;
+  widgets::RowList *Query_Search = nullptr;
+  widgets::EnterKeys *keys_ = nullptr;
+  widgets::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *RadioGroup4 = nullptr;
+  widgets::DbNavigator *DBNavigator1 = nullptr;
 
   QFrame *Panel2 = nullptr, *Panel8 = nullptr, *Panel18 = nullptr, *Panel20 = nullptr, *Panel21 = nullptr;
   QLabel *Panel3 = nullptr, *Panel14 = nullptr, *Panel19 = nullptr;
