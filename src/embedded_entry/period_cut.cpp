@@ -190,6 +190,7 @@ TCut_Grenlow::TCut_Grenlow(QWidget *parent) : widgets::ActivatingWindow(parent) 
   setObjectName(QStringLiteral("Cut_Grenlow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("ตัดข้อมูล"));
+  setMinimumSize(680, 460);
   auto *root = new QVBoxLayout(this);
   auto warn = [&](const QString &name, const QString &text) {
     QLabel *l = label(this, name, text);

@@ -892,6 +892,7 @@ void Twork::ShowTimer() {
     widgets::setComboText(ComboBox2, record.str("accessory_no"));
     ComboBox2->setEditText(record.str("accessory_no"));
     g.place_no_text = record.str("accessory_no");
+    Label48->setText(work::deviceName(Database1, record.str("accessory_no")));
     const QDateTime now = QDateTime::currentDateTime();
     Edit17->setText(work::minutesText(work::parseDateTime(record.str("time_begin")), now));
     Edit18->setText(work::minutesText(now, work::parseDateTime(record.str("time_end"))));
@@ -1342,7 +1343,8 @@ void Twork::PrepareLineAdd() {
 }
 
 void Twork::OpenLinePanel(int mode) {
-  Panel8->move(3, 133);
+  // Over the document page, as wide as the page.
+  Panel8->setGeometry(3, 133, qMax(600, TabSheet1->width() - 6), 290);
   panel_code_ = mode == 1 ? Table4->str("pro_no") : QString();
   if (!list_part->isOpen())
     list_part->open(Database1, RadioGroup1->itemIndex() == 1 ? " select pro_no, pro_name from product order by pro_name "
