@@ -1068,9 +1068,21 @@ void Twork::RecomputeDueDate() {
   DBEdit4->setText(due);
 }
 
-void Twork::Button88Click() { SaveHeader(work_mode == QLatin1String("0") ? 2 : 1); }
+// A file that another workstation holds (a cut under way) fails the reads before the save too:
+// the save's lock message, and the window stays as it was.
+static void saveOrLockMessage(Twork *w, int saveKind) {
+  const QString mode = w->header_mode;
+  try {
+    w->SaveHeader(saveKind);
+  } catch (const DbError &) {
+    w->header_mode = mode;
+    dlg::ShowMessage(msg::lockSave);
+  }
+}
 
-void Twork::Button12Click() { SaveHeader(0); }
+void Twork::Button88Click() { saveOrLockMessage(this, work_mode == QLatin1String("0") ? 2 : 1); }
+
+void Twork::Button12Click() { saveOrLockMessage(this, 0); }
 
 void Twork::SaveHeader(int save_kind) {
   const QString dev = device();

@@ -4,6 +4,8 @@
 #include "front/pty_port.h"
 #include "settings/passwords.h"
 
+#include <QTableView>
+
 namespace {
 
 using namespace worktest;
@@ -298,6 +300,42 @@ TEST(Work, ReopeningAClosedAccountPutsTheDeviceBackInUse) {
   EXPECT_EQ(f.d.texts(), QStringList{work::msgs::inUse});
   w->close();
   settle();
+}
+
+} // namespace
+
+namespace {
+
+using namespace worktest;
+
+// Another workstation is writing to the file: the save and the line delete say so and nothing changes.
+TEST(WorkLocked, ALockedFileGivesTheLockMessageAndKeepsEverything) {
+  WorkFixture f;
+  fwtest::Main m(1);
+  Twork *w = openWork(m);
+  openAccount(w);
+  addLine(w, "P002", "1");
+  db::Connection other(embedded::connString(embedded::filePath()), "other");
+  other.execDirect("BEGIN IMMEDIATE");
+  f.d.clear();
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "BitBtn2");
+  EXPECT_EQ(messages(), (QStringList{work::msgs::confirmLineDelete, msg::lockWork}));
+  other.execDirect("ROLLBACK");
+  EXPECT_EQ(f.s.scalar("select count(*) from invoice1").toInt(), 1);
+  EXPECT_EQ(w->findChild<QTableView *>("DBGrid2")->model()->rowCount(), 1);
+  // A new account while the file is held: the lock message, no number taken, the form kept.
+  click(w, "SpeedButton1");
+  typeEnter(w, "Edit2", "C001");
+  other.execDirect("BEGIN IMMEDIATE");
+  f.d.clear();
+  click(w, "Button88");
+  other.execDirect("ROLLBACK");
+  EXPECT_EQ(messages(), QStringList{msg::lockSave});
+  EXPECT_EQ(f.s.scalar("select count(*) from invoice").toInt(), 1);
+  EXPECT_EQ(f.s.scalar("select que_inv_n from que").toString(), "SALE1000001");
+  EXPECT_EQ(w->header_mode, "add");
+  EXPECT_EQ(w->cash_received, 0.0);
 }
 
 } // namespace
