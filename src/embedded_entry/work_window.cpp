@@ -1378,7 +1378,10 @@ void Twork::OpenLinePanel(int mode) {
     const int i = Table4->index();
     line = work::loadLines(Database1, kind, record.str("inv_no")).at(size_t(qMax(0, i)));
     qty_before_pick_ = line.pro_qty;
-    available_qty = work::stockBalance(Database1, list_part->str("pro_no"));
+    // On hand as a pick would count it: opening stock and balance, and for a sale line its own
+    // stored quantity once (it is already out of the balance).
+    available_qty = onHand(line.pro_no, line.cut_stock);
+    if (kind <= 2) available_qty += line.pro_qty;
     Edit1->setText(widgets::numberText(available_qty));
     Edit8->setText(line.pro_name);
     Edit5->setText(widgets::numberText(line.pro_qty));
@@ -1402,7 +1405,7 @@ void Twork::OpenLinePanel(int mode) {
     DBEdit17->clear();
     DBEdit18->clear();
     DBEdit19->setText(Database1.scalar(" select warn_term from product where pro_no = :p ", {{":p", list_part->str("pro_no")}}).toString());
-    available_qty = work::stockBalance(Database1, list_part->str("pro_no"));
+    available_qty = onHand(list_part->str("pro_no"), QString());
     Edit1->setText(widgets::numberText(available_qty));
     showPicture(list_part->str("pro_no"));
   }
@@ -1435,6 +1438,14 @@ void Twork::showPicture(const QString &proNo) {
   }
 }
 
+double Twork::onHand(const QString &proNo, const QString &cutStock) {
+  RowList p;
+  p.open(Database1, " select pro_total, cut_stock from product where pro_no = :p ", {{":p", proNo}});
+  const QString cut = cutStock.isEmpty() ? p.str("cut_stock") : cutStock;
+  const double balance = cut == QLatin1String("1") ? work::stockBalance(Database1, proNo) : 0.0;
+  return p.num("pro_total") + balance;
+}
+
 void Twork::pickProduct(const QString &proNo) {
   RowList p;
   p.open(Database1, " select * from product where pro_no = :mmpro_no ", {{":mmpro_no", proNo}});
@@ -1463,8 +1474,7 @@ void Twork::pickProduct(const QString &proNo) {
   line.unit_price = p.num(sale ? "pro_sprice" : "pro_bprice");
   line.discount = 0;
   // Stock on hand: opening stock and the balance; an edited sale line's own quantity counts once.
-  const double balance = line.cut_stock == QLatin1String("1") ? work::stockBalance(Database1, line.pro_no) : 0.0;
-  available_qty = p.num("pro_total") + balance;
+  available_qty = onHand(line.pro_no, line.cut_stock);
   if (kind <= 2 && line_mode == QLatin1String("edit")) available_qty += qty;
   Edit1->setText(widgets::numberText(available_qty));
   Label15->setText(QStringLiteral("คงเหลือ : ") + widgets::numberText(available_qty));
@@ -1547,7 +1557,7 @@ void Twork::Button2Click() {
   const double b = qty_before_pick_;
   bool pass = true;
   if (q && line.cut_stock != QLatin1String("0")) {
-    if (kind <= 2) pass = line_mode == QLatin1String("add") ? *q <= available_qty : *q <= available_qty + b;
+    if (kind <= 2) pass = *q <= available_qty;
     else if (kind <= 4) pass = line_mode == QLatin1String("add") || !(*q < b - available_qty);
   }
   if (MaskEdit1->text().isEmpty() && !Edit8->text().isEmpty()) {

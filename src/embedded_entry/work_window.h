@@ -123,6 +123,8 @@ private:
   void OpenLinePanel(int mode);
   void PrepareLineAdd();
   void pickProduct(const QString &proNo);
+  // Opening stock and, for a product counted in stock, received less sold.
+  double onHand(const QString &proNo, const QString &cutStock);
   void showPicture(const QString &proNo);
   void reloadLines();
   void showTotals(double total, double discount, double tax, double sum);

@@ -339,3 +339,35 @@ TEST(WorkLocked, ALockedFileGivesTheLockMessageAndKeepsEverything) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace worktest;
+
+// An edited sale line counts its own quantity once, with or without a new pick.
+TEST(WorkStock, AnEditedLineOfThreeWithNoOtherStockGoesUpToThreeNotSix) {
+  WorkFixture f;
+  f.s.addProduct("P003", "ไวน์", 500, 300, "1", 3);
+  fwtest::Main m(1);
+  Twork *w = openWork(m);
+  openAccount(w);
+  addLine(w, "P003", "3");
+  ASSERT_EQ(f.s.scalar("select pro_qty from invoice1 where pro_no = 'P003'").toDouble(), 3.0);
+  f.d.clear();
+  click(w, "BitBtn3");
+  EXPECT_EQ(w->available_qty, 3.0);
+  type(w, "Edit5", "4");
+  click(w, "Button2");
+  EXPECT_EQ(messages(), QStringList{work::msgs::notEnough});
+  typeEnter(w, "MaskEdit1", "P003");
+  EXPECT_EQ(w->available_qty, 3.0);
+  type(w, "Edit5", "6");
+  f.d.clear();
+  click(w, "Button2");
+  EXPECT_EQ(messages(), QStringList{work::msgs::notEnough});
+  type(w, "Edit5", "2");
+  click(w, "Button2");
+  EXPECT_EQ(f.s.scalar("select pro_qty from invoice1 where pro_no = 'P003'").toDouble(), 2.0);
+}
+
+} // namespace
