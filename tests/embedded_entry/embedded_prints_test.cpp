@@ -3,6 +3,7 @@
 #include "embedded_entry/embedded_prints.h"
 #include "embedded_entry/work_test_util.h"
 #include "platform/report/page_model.h"
+#include "printing/work_page.h"
 
 namespace {
 
@@ -203,6 +204,23 @@ TEST(EmbeddedPrints, TworkPrintsTheClosedAccountThroughTheLayoutOfItsSettings) {
   dlg::Script::clearRecords();
   w->SpeedButton7Click();
   EXPECT_EQ(messages(), QStringList{work::msgs::noSet});
+}
+
+// The service slips a device document prints read that document and device from the embedded file.
+TEST(EmbeddedPrints, AServiceSlipStartedForADeviceDocumentPrintsItsOwnLinesAndDevice) {
+  PrintFixture f;
+  f.doc("invoice", "SALE1000001", "C001");
+  f.line("invoice1", "SALE1000001", "P1", 2, 50);
+  f.s.shop->exec("insert into invoice (inv_no, cust_name) values ('SALE1000001', 'ผิดแฟ้ม')");
+  f.handOff("SALE1000001", 1, 1);
+  globals().print_place_no = "12";
+  globals().print_conn_string = embedded::connString(embedded::filePath());
+  const report::Document d = render<TrWork_Page>();
+  globals().print_conn_string.clear();
+  const QString all = d.texts().join(' ');
+  EXPECT_TRUE(all.contains(QStringLiteral("สินค้า P1"))) << all.toStdString();
+  EXPECT_FALSE(all.contains(QStringLiteral("ผิดแฟ้ม")));
+  EXPECT_EQ(shownText(d, "PlaceNo"), "# 12");
 }
 
 } // namespace

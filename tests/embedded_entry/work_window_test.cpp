@@ -88,6 +88,10 @@ TEST(Work, ADocumentFromItsOpeningToTheAccountCloseSendsTheDrawerByteAndFreesThe
   EXPECT_EQ(f.s.scalar("select fg_use from accessory where acc_index = 3").toString(), "0");
   // The closed account leaves the list of open ones.
   EXPECT_EQ(w->findChild<QComboBox *>("ComboBox2")->count(), 0);
+  // The next account starts with no cash received.
+  f.d.clear();
+  openAccount(w, "5");
+  EXPECT_EQ(f.s.scalar("select cash from invoice where inv_no = 'SALE1000002'").toDouble(), 0.0);
 }
 
 TEST(Work, TheCashPageRefusesTooLittleAndLevelFourNeverOpensTheDrawer) {
