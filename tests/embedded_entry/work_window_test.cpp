@@ -375,3 +375,39 @@ TEST(WorkStock, AnEditedLineOfThreeWithNoOtherStockGoesUpToThreeNotSix) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace worktest;
+
+TEST(WorkSearch, AllStatesListEveryDocumentOfTheHeadAndBackShowsTheChosenOne) {
+  WorkFixture f;
+  for (const char *row : {"('SALE1000001', '3', '0', 'ก')", "('SALE1000002', '4', '1', 'ข')", "('SALE1000003', '5', '2', 'ค')",
+                          "('PURC3000001', '6', '1', 'ง')"})
+    f.s.exec(QStringLiteral("insert into invoice (inv_no, accessory_no, fg_clear, cust_name) values %1").arg(row));
+  f.s.exec("update accessory set fg_use = '1' where acc_index = 4");
+  globals().work_mode = "2";
+  fwtest::Main m(1);
+  auto *w = qobject_cast<Twork *>(windows::create("Twork"));
+  ASSERT_NE(w, nullptr);
+  globals().work_mode = "2";
+  globals().entry_doc_kind = 1;
+  w->show();
+  settle();
+  click(w, "SpeedButton5");
+  auto *grid = w->findChild<QTableView *>("DBGrid4");
+  EXPECT_EQ(grid->model()->rowCount(), 3);   // "ทั้งหมด": every state of the head, "2" included
+  typeEnter(w, "Edit15", "SALE1000002");
+  EXPECT_EQ(text(w, "Edit15"), "SALE1000002");
+  click(w, "Button6");
+  EXPECT_EQ(w->record.str("inv_no"), "SALE1000002");
+  EXPECT_EQ(text(w, "ComboBox2"), "4");
+  // While a new document is typed the list does not load another one.
+  w->SpeedButton1Click();
+  w->Data_MasterDataChange();
+  EXPECT_TRUE(text(w, "DBEdit2").startsWith("TEMP"));
+  w->close();
+  settle();
+}
+
+} // namespace
