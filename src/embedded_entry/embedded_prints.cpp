@@ -159,8 +159,23 @@ void TPrnDO8::QuickRep1BeforePrint() {
 
 TPrnDO9s::TPrnDO9s() : TPrnDO9s(QStringLiteral("TPrnDO9s"), true) {}
 
-TPrnDO9s::TPrnDO9s(const QString &className, bool do9s) : HalfLetterSalesForm(className, do9s) {
+TPrnDO9s::TPrnDO9s(const QString &className, bool do9s)
+    : HalfLetterSalesForm(className, do9s), place_(embeddedprint::placeLabel()) {
   connString_ = embeddedConn();
+  QuickRep1.pageFooter()->addLabel("PlaceLabel", {150.0, 0.5, 50.0, 0}, {}, kLabel.withBold(), Align::Right);
+}
+
+void TPrnDO9s::QuickRep1BeforePrint() {
+  HalfLetterSalesForm::QuickRep1BeforePrint();
+  setText(QStringLiteral("PlaceLabel"), place_);
+  // This family's titles and signatures of the sale kinds (purchases keep the shared ones).
+  if ((kind_ == 1 || kind_ == 2) && (variant_ == 1 || variant_ == 2)) {
+    const bool vat = kind_ == 2;
+    if (variant_ == 1) setText(QStringLiteral("TitleTh"), vat ? QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี") : QStringLiteral("ใบส่งของ"));
+    else setText(QStringLiteral("TitleTh"), vat ? QStringLiteral("ใบเสร็จรับเงิน/ใบกำกับภาษี") : QStringLiteral("ใบเสร็จรับเงิน"));
+    setText(QStringLiteral("SigCashier"), variant_ == 1 ? QStringLiteral("ผู้ส่งของ") : QStringLiteral("ผู้รับเงิน"));
+    setText(QStringLiteral("SigParty"), QStringLiteral("ผู้รับของ"));
+  }
 }
 
 // ---------------------------------------------------------------- TPrnORD3, TPrnQUO3

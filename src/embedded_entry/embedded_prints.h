@@ -69,8 +69,11 @@ class TPrnDO9s : public printing::HalfLetterSalesForm {
   Q_OBJECT
 public:
   TPrnDO9s();
+  void QuickRep1BeforePrint() override;
 protected:
   TPrnDO9s(const QString &className, bool do9s);
+private:
+  QString place_;
 };
 
 class TPrnDO4s : public TPrnDO9s {

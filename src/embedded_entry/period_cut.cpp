@@ -312,8 +312,10 @@ Tcheck_group::Tcheck_group(QWidget *parent) : widgets::ActivatingWindow(parent) 
     g->addWidget(e, i + 1, 1, 1, 3);
   }
   auto *d1 = new QDateEdit(QDate::currentDate(), this);
+  d1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   d1->setObjectName("DateTimePicker1");
   auto *d2 = new QDateEdit(QDate::currentDate(), this);
+  d2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   d2->setObjectName("DateTimePicker2");
   g->addWidget(new QLabel(QStringLiteral("ตั้งแต่วันที่")), 7, 0);
   g->addWidget(d1, 7, 1);

@@ -86,6 +86,12 @@ TEST(EmbeddedPrints, TheLetterMembersReadTheEmbeddedFileWithThisFamilysTitlesAnd
   const report::Document h = render<TPrnDO9s>();
   EXPECT_TRUE(h.texts().join(' ').contains(QStringLiteral("คุณสมหญิง ใจดี")));
   EXPECT_FALSE(h.texts().join(' ').contains(QStringLiteral("ผิดแฟ้ม")));
+  EXPECT_EQ(shownText(h, "TitleTh"), QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี"));
+  EXPECT_EQ(shownText(h, "SigCashier"), QStringLiteral("ผู้ส่งของ"));
+  EXPECT_EQ(shownText(h, "SigParty"), QStringLiteral("ผู้รับของ"));
+  EXPECT_EQ(shownText(h, "PlaceLabel"), QStringLiteral("ห้อง  12"));
+  f.handOff("SALE1000001", 1, 1);
+  EXPECT_EQ(shownText(render<TPrnDO4s>(), "TitleTh"), QStringLiteral("ใบส่งของ"));
 }
 
 TEST(EmbeddedPrints, TheBilingualSetPrintsItsThaiAndEnglishTexts) {
