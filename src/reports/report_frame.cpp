@@ -474,26 +474,26 @@ void addColumnSums(report::Band *band, const QList<ReportColumn> &cols, const QS
   }
 }
 
-void buildLineReport(report::Report &r, const LineReportSpec &spec) {
-  buildListReport(r, spec.title, spec.cols, spec.orientation, spec.withPeriod);
-  auto *g = r.addGroupFooter(spec.groupField, 6.5);
-  g->addHLine("g_rule", columnLeft(spec.cols, spec.sumFields.value(0)), 0.2,
-              190.0 - columnLeft(spec.cols, spec.sumFields.value(0)));
+void buildLineReport(report::Report &r, const LineReportSpec &layout) {
+  buildListReport(r, layout.title, layout.cols, layout.orientation, layout.withPeriod);
+  auto *g = r.addGroupFooter(layout.groupField, 6.5);
+  g->addHLine("g_rule", columnLeft(layout.cols, layout.sumFields.value(0)), 0.2,
+              190.0 - columnLeft(layout.cols, layout.sumFields.value(0)));
   double x = 0;
-  for (const ReportColumn &c : spec.cols) {
-    if (spec.footerKeys.contains(c.field, Qt::CaseInsensitive))
+  for (const ReportColumn &c : layout.cols) {
+    if (layout.footerKeys.contains(c.field, Qt::CaseInsensitive))
       g->addField("g_" + c.field, {x, 0.5, c.width - 1, 0}, c.field, c.mask);
     x += c.width;
   }
-  const double capX = columnLeft(spec.cols, spec.sumFields.value(0)) - 14;
+  const double capX = columnLeft(layout.cols, layout.sumFields.value(0)) - 14;
   g->addLabel("g_caption", {std::max(0.0, capX), 0.5, 13, 0}, QStringLiteral("รวม "), {}, report::Align::Right);
-  addColumnSums(g, spec.cols, spec.sumFields, "gs_");
-  if (!spec.summary.isEmpty()) {
-    auto *s = r.summary(4 + 6.0 * spec.summary.size());
-    const double valueX = columnLeft(spec.cols, spec.cols.last().field);
-    const double valueW = spec.cols.last().width - 1;
+  addColumnSums(g, layout.cols, layout.sumFields, "gs_");
+  if (!layout.summary.isEmpty()) {
+    auto *s = r.summary(4 + 6.0 * layout.summary.size());
+    const double valueX = columnLeft(layout.cols, layout.cols.last().field);
+    const double valueW = layout.cols.last().width - 1;
     double y = 2;
-    for (const auto &item : spec.summary) {
+    for (const auto &item : layout.summary) {
       s->addLabel("sc_" + item.first, {valueX - 45, y, 44, 0}, item.second, {}, report::Align::Right);
       s->addLabel("sv_" + item.first, {valueX, y, valueW, 0}, QStringLiteral("0.00"), {}, report::Align::Right);
       y += 6;
@@ -501,10 +501,10 @@ void buildLineReport(report::Report &r, const LineReportSpec &spec) {
   }
 }
 
-void setLineReportKind(report::Report &r, const LineReportSpec &spec, bool detailOn, bool footerOn,
+void setLineReportKind(report::Report &r, const LineReportSpec &layout, bool detailOn, bool footerOn,
                        bool footerKeysOn, const QStringList &hiddenTitles, const QStringList &hiddenSums) {
   r.detail()->setEnabled(detailOn);
-  for (const ReportColumn &c : spec.cols) {
+  for (const ReportColumn &c : layout.cols) {
     showElement(r, "h_" + c.field, !hiddenTitles.contains(c.field, Qt::CaseInsensitive));
     showElement(r, "g_" + c.field, footerKeysOn);
     showElement(r, "gs_" + c.field, !hiddenSums.contains(c.field, Qt::CaseInsensitive));

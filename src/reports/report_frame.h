@@ -249,10 +249,10 @@ struct LineReportSpec {
   QList<QPair<QString, QString>> summary;
   bool withPeriod = false;
 };
-void buildLineReport(report::Report &r, const LineReportSpec &spec);
+void buildLineReport(report::Report &r, const LineReportSpec &layout);
 // One variant of a line report: the detail band, the group footer and its key fields on or off,
 // and the column titles and footer sums that the variant leaves out.
-void setLineReportKind(report::Report &r, const LineReportSpec &spec, bool detailOn, bool footerOn,
+void setLineReportKind(report::Report &r, const LineReportSpec &layout, bool detailOn, bool footerOn,
                        bool footerKeysOn, const QStringList &hiddenTitles, const QStringList &hiddenSums);
 // Shows or hides an element of a report by name (nothing when there is none).
 void showElement(report::Report &r, const QString &name, bool shown);
