@@ -14,11 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -65,6 +67,23 @@ QToolButton *tool(QWidget *parent, const QString &name, const QString &caption) 
 }
 
 } // namespace
+
+void fw::setEntryHighlight(QWidget *box, bool on) {
+  if (!box) return;
+  QPointer<QWidget> target(box);
+  QTimer::singleShot(0, box, [target, on] {
+    if (!target) return;
+    QList<QWidget *> parts{target};
+    if (auto *combo = qobject_cast<QComboBox *>(target.data()); combo && combo->lineEdit()) parts << combo->lineEdit();
+    for (QWidget *w : parts) {
+      QPalette p = w->palette();
+      const QColor base = on ? QColor(Qt::yellow) : target->parentWidget()->palette().color(QPalette::Base);
+      if (p.color(QPalette::Base) == base) continue;
+      p.setColor(QPalette::Base, base);
+      w->setPalette(p);
+    }
+  });
+}
 
 void Tfood_wide::buildToolbar() {
   Panel2 = named(new QFrame(this), "Panel2");

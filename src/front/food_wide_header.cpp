@@ -328,11 +328,11 @@ void Tfood_wide::ComboBox1KeyPress() {
 }
 
 void Tfood_wide::ComboBox3Enter() {
-  if (header_mode != "normal") ComboBox3->setStyleSheet(QStringLiteral("background: yellow"));
+  if (header_mode != "normal") fw::setEntryHighlight(ComboBox3, true);
   else DBEdit3->setFocus();
 }
 
-void Tfood_wide::ComboBox3Exit() { ComboBox3->setStyleSheet(QString()); }
+void Tfood_wide::ComboBox3Exit() { fw::setEntryHighlight(ComboBox3, false); }
 
 void Tfood_wide::ComboBox3Click() {
   guardEvent([this] {

@@ -43,5 +43,9 @@ QString plain(double v);
 std::optional<double> number(const QString &text);
 // Time and date texts of the pickers.
 QString timeText(const QTime &t);
+// The yellow highlight of a box being entered, on or off. Only the palette of the box (and of its
+// edit field) changes, and only once the event that asked for it has been handled, so that a
+// focus handler never changes a box while its popup is being opened.
+void setEntryHighlight(QWidget *box, bool on);
 
 } // namespace fw

@@ -1,5 +1,6 @@
 #include "widgets/enter_keys.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -40,7 +41,10 @@ bool EnterKeys::eventFilter(QObject *obj, QEvent *ev) {
     }
   } else if (ev->type() == QEvent::FocusOut && !exitsStopped_ && exit_.contains(obj)) {
     auto *f = static_cast<QFocusEvent *>(ev);
-    if (f->reason() != Qt::ActiveWindowFocusReason && f->reason() != Qt::PopupFocusReason) {
+    // Focus moving into the box's own popup (a combo box's list) is no leaving of the box.
+    bool intoOwnPopup = false;
+    for (QObject *o = QApplication::focusWidget(); o && !intoOwnPopup; o = o->parent()) intoOwnPopup = o == obj;
+    if (f->reason() != Qt::ActiveWindowFocusReason && f->reason() != Qt::PopupFocusReason && !intoOwnPopup) {
       auto action = exit_.value(obj);
       action();
     }
