@@ -23,6 +23,12 @@ bool registerWindow(const QString &className, Factory factory) {
 
 bool isRegistered(const QString &className) { return factories().contains(className); }
 
+QStringList registeredClasses() {
+  QStringList names = factories().keys();
+  names.sort();
+  return names;
+}
+
 QWidget *create(const QString &className) {
   auto it = factories().find(className);
   if (it == factories().end()) return nullptr;

@@ -3,6 +3,7 @@
 // handlers open windows by class name, so an item whose window is not built opens nothing.
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -12,6 +13,8 @@ using Factory = std::function<QWidget *()>;
 
 bool registerWindow(const QString &className, Factory factory);
 bool isRegistered(const QString &className);
+// Every registered class name, sorted.
+QStringList registeredClasses();
 // Creates the window and shows it inside the main window (or on its own when there is no main
 // window or the window asks to stand alone). nullptr when the class is not registered.
 QWidget *open(const QString &className);

@@ -99,7 +99,7 @@ void Tfood_wide::FormCreate() {
   v->addWidget(Panel2);
   PageControl1 = new QStackedWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  v->addWidget(PageControl1, 1);
+  v->addWidget(fw::scrolled(PageControl1), 1);
   buildMainPage();
   buildSearchPage();
   buildCustomerPage();

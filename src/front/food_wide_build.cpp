@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTimeEdit>
@@ -57,8 +58,10 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text) {
 QLineEdit *edit(QWidget *parent, const QString &name) { return named(new QLineEdit(parent), name); }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text) {
+  // Enter on a button that has the focus presses it (the boxes' Enter moves on to the next
+  // button, as on the item panel's price, discount and "ตกลง").
   auto *b = named(new QPushButton(text, parent), name);
-  b->setAutoDefault(false);
+  b->setAutoDefault(true);
   return b;
 }
 
@@ -68,20 +71,40 @@ QToolButton *tool(QWidget *parent, const QString &name, const QString &caption) 
 
 } // namespace
 
+namespace {
+class PageScroll : public QScrollArea {
+public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override {
+    const int f = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
+  }
+};
+} // namespace
+
+QWidget *fw::scrolled(QWidget *pages) {
+  auto *area = new PageScroll(pages->parentWidget());
+  area->setObjectName(QStringLiteral("ScrollBox1"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(pages);
+  return area;
+}
+
 void fw::setEntryHighlight(QWidget *box, bool on) {
   if (!box) return;
   QPointer<QWidget> target(box);
   QTimer::singleShot(0, box, [target, on] {
     if (!target) return;
-    QList<QWidget *> parts{target};
-    if (auto *combo = qobject_cast<QComboBox *>(target.data()); combo && combo->lineEdit()) parts << combo->lineEdit();
-    for (QWidget *w : parts) {
-      QPalette p = w->palette();
-      const QColor base = on ? QColor(Qt::yellow) : target->parentWidget()->palette().color(QPalette::Base);
-      if (p.color(QPalette::Base) == base) continue;
-      p.setColor(QPalette::Base, base);
-      w->setPalette(p);
-    }
+    // An editable combo box is highlighted in its edit field only, so that its list keeps its
+    // own colours.
+    QWidget *w = target;
+    if (auto *combo = qobject_cast<QComboBox *>(target.data()); combo && combo->lineEdit()) w = combo->lineEdit();
+    QPalette p = w->palette();
+    const QColor base = on ? QColor(Qt::yellow) : target->parentWidget()->palette().color(QPalette::Base);
+    if (p.color(QPalette::Base) == base) return;
+    p.setColor(QPalette::Base, base);
+    w->setPalette(p);
   });
 }
 
@@ -118,10 +141,15 @@ void Tfood_wide::buildToolbar() {
 void Tfood_wide::buildMainPage() {
   TabSheet1 = named(new QWidget(PageControl1), "TabSheet1");
   PageControl1->addWidget(TabSheet1);
+  // The page is laid out for a 1024 x 768 screen with the item panel shown: every row keeps the
+  // height its Thai text needs, and the lines grid gives up its rows first.
   auto *v = new QVBoxLayout(TabSheet1);
+  v->setContentsMargins(6, 4, 6, 4);
+  v->setSpacing(4);
 
   // Header.
   auto *head = new QGridLayout;
+  head->setVerticalSpacing(3);
   v->addLayout(head);
   Label17 = label(TabSheet1, "Label17", QStringLiteral("รหัสลูกค้า"));
   Edit2 = edit(TabSheet1, "Edit2");
@@ -196,7 +224,7 @@ void Tfood_wide::buildMainPage() {
   saveRow->addStretch(1);
   saveRow->addWidget(Image104);
 
-  // Timing page or brand picture, the clock, and the expired list.
+  // Timing page or brand picture, the clock, and the expired list: one row.
   auto *mid = new QHBoxLayout;
   v->addLayout(mid);
   PageControl2 = named(new QStackedWidget(TabSheet1), "PageControl2");
@@ -205,7 +233,8 @@ void Tfood_wide::buildMainPage() {
   PageControl2->addWidget(time);
   PageControl2->addWidget(notime);
   {
-    auto *g = new QGridLayout(time);
+    auto *g = new QHBoxLayout(time);
+    g->setContentsMargins(0, 0, 0, 0);
     DateTimePicker1 = named(new QDateEdit(time), "DateTimePicker1");
     DateTimePicker2 = named(new QDateEdit(time), "DateTimePicker2");
     DateTimePicker3 = named(new QTimeEdit(time), "DateTimePicker3");
@@ -215,36 +244,47 @@ void Tfood_wide::buildMainPage() {
     Gauge1 = named(new QProgressBar(time), "Gauge1");
     Gauge1->setRange(0, 1);
     Gauge1->setValue(0);
-    g->addWidget(DateTimePicker1, 0, 0);
-    g->addWidget(DateTimePicker3, 0, 1);
-    g->addWidget(DateTimePicker2, 1, 0);
-    g->addWidget(DateTimePicker4, 1, 1);
-    g->addWidget(Gauge1, 2, 0, 1, 2);
+    Gauge1->setMaximumWidth(120);
+    g->addWidget(DateTimePicker1);
+    g->addWidget(DateTimePicker3);
+    g->addWidget(DateTimePicker2);
+    g->addWidget(DateTimePicker4);
+    g->addWidget(Gauge1);
   }
   {
     auto *g = new QVBoxLayout(notime);
+    g->setContentsMargins(0, 0, 0, 0);
     brandImage = named(new QLabel(notime), "Image1");
+    // The picture is shown within a small frame, scaled, whatever its size.
+    brandImage->setFixedSize(160, 48);
+    brandImage->setScaledContents(true);
     g->addWidget(brandImage);
   }
   mid->addWidget(PageControl2);
-  auto *clock = new QGridLayout;
-  mid->addLayout(clock);
   Label67 = label(TabSheet1, "Label67", QStringLiteral("00:00:00"));
   Label68 = label(TabSheet1, "Label68", QStringLiteral("ระยะเวลา"));
   Edit17 = edit(TabSheet1, "Edit17");
   Edit18 = edit(TabSheet1, "Edit18");
   Edit19 = edit(TabSheet1, "Edit19");
-  for (QLineEdit *e : {Edit17, Edit18, Edit19}) e->setReadOnly(true);
+  for (QLineEdit *e : {Edit17, Edit18, Edit19}) {
+    e->setReadOnly(true);
+    e->setMaximumWidth(110);
+  }
   Label63 = label(TabSheet1, "Label63", QString());
   Label29 = label(TabSheet1, "Label29", QString());
-  clock->addWidget(Label67, 0, 0);
-  clock->addWidget(Edit17, 0, 1);
-  clock->addWidget(Edit18, 0, 2);
-  clock->addWidget(Label68, 1, 0);
-  clock->addWidget(Edit19, 1, 1);
-  clock->addWidget(Label63, 2, 0);
-  clock->addWidget(Label29, 2, 1);
+  mid->addWidget(Label67);
+  mid->addWidget(Edit17);
+  mid->addWidget(Edit18);
+  mid->addWidget(Label68);
+  mid->addWidget(Edit19);
+  mid->addStretch(1);
+  auto *expired = new QVBoxLayout;
+  expired->setSpacing(0);
+  expired->addWidget(Label63);
+  expired->addWidget(Label29);
+  mid->addLayout(expired);
   DBGrid8 = widgets::makeGrid(TabSheet1, "DBGrid8", query_expire);
+  DBGrid8->setMaximumHeight(90);
   mid->addWidget(DBGrid8);
 
   // Lines, line buttons and totals.
@@ -252,7 +292,9 @@ void Tfood_wide::buildMainPage() {
   v->addLayout(linesRow, 1);
   DBGrid2 = widgets::makeGrid(TabSheet1, "DBGrid2", q_detail);
   linesRow->addWidget(DBGrid2, 1);
-  auto *right = new QVBoxLayout;
+  DBGrid2->setMinimumHeight(90);
+  auto *right = new QGridLayout;
+  right->setVerticalSpacing(0);
   linesRow->addLayout(right);
   Panel1 = label(TabSheet1, "Panel1", QStringLiteral("0.00"));
   auto *lTotal = label(TabSheet1, "Label54", QStringLiteral("รวม"));
@@ -266,10 +308,18 @@ void Tfood_wide::buildMainPage() {
   QFont big = Panel3->font();
   big.setPointSize(big.pointSize() * 2);
   Panel3->setFont(big);
-  for (QWidget *w : std::initializer_list<QWidget *>{Panel1, lTotal, Label55, Label50, Label19, Label44, Label16,
-                                                     lNet, Panel3})
-    right->addWidget(w);
-  right->addStretch(1);
+  for (QLabel *l : {Panel1, Label55, Label19, Label16, Panel3}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  right->addWidget(Panel1, 0, 0, 1, 2);
+  right->addWidget(lTotal, 1, 0);
+  right->addWidget(Label55, 1, 1);
+  right->addWidget(Label50, 2, 0);
+  right->addWidget(Label19, 2, 1);
+  right->addWidget(Label44, 3, 0);
+  right->addWidget(Label16, 3, 1);
+  right->addWidget(lNet, 4, 0, 1, 2);
+  right->addWidget(Panel3, 5, 0, 1, 2);
+  right->setRowStretch(6, 1);
+  right->setColumnMinimumWidth(1, 80);
 
   auto *lineButtons = new QHBoxLayout;
   v->addLayout(lineButtons);
@@ -319,9 +369,8 @@ void Tfood_wide::buildMainPage() {
 
 void Tfood_wide::buildItemPanel() {
   Panel8 = named(new QFrame(TabSheet1), "Panel8");
-  auto *g = new QGridLayout(Panel8);
   RadioGroup1 = new RadioGroup(Panel8, "RadioGroup1", QStringLiteral("ค้นหาโดย"),
-                               {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")});
+                               {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")}, 2);
   RadioGroup1->setItemIndex(0);
   Label14 = label(Panel8, "Label14", QStringLiteral("รหัสสินค้า (Enter ว่าง เพื่อคีย์สด)"));
   MaskEdit1 = edit(Panel8, "MaskEdit1");
@@ -331,7 +380,7 @@ void Tfood_wide::buildItemPanel() {
   DBGrid3 = widgets::makeGrid(Panel8, "DBGrid3", q_product);
   QStringList groups;
   for (int i = 0; i < 10; ++i) groups << QString::number(i);
-  RadioGroup5 = new RadioGroup(Panel8, "RadioGroup5", QStringLiteral("กลุ่ม"), groups);
+  RadioGroup5 = new RadioGroup(Panel8, "RadioGroup5", QStringLiteral("กลุ่ม"), groups, 5);
   LabelGroup = label(Panel8, "Label20", QStringLiteral("กลุ่ม"));
   DBEdit19 = edit(Panel8, "DBEdit19");
   DBEdit19->setReadOnly(true);
@@ -361,40 +410,62 @@ void Tfood_wide::buildItemPanel() {
   Button11 = button(Panel8, "Button11", QStringLiteral("Refresh"));
   BitBtn7 = button(Panel8, "BitBtn7", QStringLiteral("ยกเลิกรายการ"));
 
-  g->addWidget(RadioGroup1, 0, 0, 1, 2);
-  g->addWidget(Label14, 1, 0, 1, 2);
-  g->addWidget(MaskEdit1, 2, 0, 1, 2);
-  g->addWidget(Label32, 3, 0, 1, 2);
-  g->addWidget(Edit8, 4, 0, 1, 2);
-  g->addWidget(DBGrid3, 5, 0, 6, 2);
-  g->addWidget(Button11, 11, 0);
-  g->addWidget(Label34, 11, 1);
-  g->addWidget(RadioGroup5, 0, 2, 3, 2);
-  g->addWidget(LabelGroup, 3, 2);
-  g->addWidget(DBEdit19, 3, 3);
-  g->addWidget(LabelStock, 4, 2);
-  g->addWidget(Edit1, 4, 3);
-  g->addWidget(Label22, 5, 2);
-  g->addWidget(Edit5, 5, 3);
-  g->addWidget(lUnit, 6, 2);
-  g->addWidget(Edit7, 6, 3);
-  g->addWidget(Label27, 7, 2);
-  g->addWidget(Edit10, 7, 3);
-  g->addWidget(Label18, 7, 4);
-  g->addWidget(lDisc, 8, 2);
-  g->addWidget(Edit6, 8, 3);
-  g->addWidget(lAttrib, 9, 2);
-  g->addWidget(DBEdit17, 9, 3, 1, 2);
+  // Three columns side by side: the product search, the line's values, its state and buttons.
+  DBGrid3->setMinimumHeight(70);
+  auto *h = new QHBoxLayout(Panel8);
+  h->setContentsMargins(4, 2, 4, 2);
+  auto *search = new QVBoxLayout;
+  search->setSpacing(2);
+  h->addLayout(search, 3);
+  search->addWidget(RadioGroup1);
+  search->addWidget(Label14);
+  search->addWidget(MaskEdit1);
+  search->addWidget(Label32);
+  search->addWidget(Edit8);
+  search->addWidget(DBGrid3, 1);
+  auto *refresh = new QHBoxLayout;
+  refresh->addWidget(Button11);
+  refresh->addWidget(Label34, 1);
+  search->addLayout(refresh);
+
+  auto *values = new QVBoxLayout;
+  values->setSpacing(2);
+  h->addLayout(values, 5);
+  values->addWidget(RadioGroup5);
+  auto *g = new QGridLayout;
+  g->setVerticalSpacing(2);
+  values->addLayout(g);
+  g->addWidget(LabelGroup, 0, 0);
+  g->addWidget(DBEdit19, 0, 1);
+  g->addWidget(LabelStock, 0, 3);
+  g->addWidget(Edit1, 0, 4);
+  g->addWidget(Label22, 1, 0);
+  g->addWidget(Edit5, 1, 1);
+  g->addWidget(lUnit, 1, 3);
+  g->addWidget(Edit7, 1, 4);
+  g->addWidget(Label27, 2, 0);
+  g->addWidget(Edit10, 2, 1);
+  g->addWidget(Label18, 2, 2);
+  g->addWidget(lDisc, 2, 3);
+  g->addWidget(Edit6, 2, 4);
+  g->addWidget(lAttrib, 3, 0);
+  g->addWidget(DBEdit17, 3, 1, 1, 4);
   auto *marks = new QHBoxLayout;
   marks->addWidget(Shape4);
-  marks->addWidget(Label25);
+  marks->addWidget(Label25, 1);
   marks->addWidget(Shape5);
-  marks->addWidget(Label52);
-  g->addLayout(marks, 10, 2, 1, 3);
-  g->addWidget(RadioGroup6, 0, 5, 3, 1);
-  g->addWidget(Button2, 11, 2);
-  g->addWidget(Button1, 11, 3);
-  g->addWidget(BitBtn7, 11, 4);
+  marks->addWidget(Label52, 1);
+  g->addLayout(marks, 4, 0, 1, 5);
+  values->addStretch(1);
+
+  auto *state = new QVBoxLayout;
+  state->setSpacing(2);
+  h->addLayout(state, 2);
+  state->addWidget(RadioGroup6);
+  state->addStretch(1);
+  state->addWidget(Button2);
+  state->addWidget(Button1);
+  state->addWidget(BitBtn7);
 
   connect(Button2, &QPushButton::clicked, this, &Tfood_wide::Button2Click);
   connect(Button1, &QPushButton::clicked, this, &Tfood_wide::Button1Click);

@@ -128,6 +128,14 @@ bool InputQuery(const QString &caption, const QString &prompt, QString &value) {
   return ok;
 }
 
-void ShowError(const QString &text) { MessageDlg(text, MsgType::Error, Ok); }
+void ShowError(const QString &text, bool fault) {
+  if (st().active) {
+    const std::size_t before = st().records.size();
+    MessageDlg(text, MsgType::Error, Ok);
+    if (st().records.size() > before) st().records.back().fault = fault;
+    return;
+  }
+  MessageDlg(text, MsgType::Error, Ok);
+}
 
 } // namespace dlg

@@ -23,14 +23,16 @@ QString InputBox(const QString &caption, const QString &prompt, const QString &d
 // InputQuery: the same box, telling OK from Cancel: true with the typed text in value, false
 // (value unchanged) when cancelled.
 bool InputQuery(const QString &caption, const QString &prompt, QString &value);
-// The standard error box for failures that a window does not handle itself.
-void ShowError(const QString &text);
+// The standard error box for failures that a window does not handle itself. fault marks a box
+// that no window asked for: a failed database statement or an unexpected exception.
+void ShowError(const QString &text, bool fault = false);
 
 // Test scripting. When scripting is on, no box is shown: every call is recorded, and its answer
 // is taken from the queue (a box with no queued answer answers with its first button / default).
 struct Record {
   QString kind;   // "message", "confirm", "info", "error", "warning", "input"
   QString text;   // the text shown (for input boxes: caption + "|" + prompt)
+  bool fault = false;   // an error box of a failure that no window asked for (see ShowError)
 };
 
 class Script {

@@ -7,12 +7,15 @@ bool guardEvent(const std::function<void()> &fn) {
   try {
     fn();
     return true;
+  } catch (const DbError &e) {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    dlg::ShowError(e.text(), true);
   } catch (const AppError &e) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     dlg::ShowError(e.text());
   } catch (const std::exception &e) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    dlg::ShowError(QString::fromUtf8(e.what()));
+    dlg::ShowError(QString::fromUtf8(e.what()), true);
   }
   return false;
 }

@@ -1,16 +1,50 @@
 #include "widgets/activating_window.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
 namespace widgets {
 
-ActivatingWindow::ActivatingWindow(QWidget *parent) : QWidget(parent) {}
+namespace {
+// A box entered from the keyboard (Tab, Enter moving on, a shortcut) shows its text chosen, so
+// that what is typed replaces it, as staff keying in a quantity or a price expect; a click still
+// puts the cursor where it lands.
+class AutoSelect : public QObject {
+public:
+  bool eventFilter(QObject *obj, QEvent *ev) override {
+    if (ev->type() == QEvent::FocusIn) {
+      const auto reason = static_cast<QFocusEvent *>(ev)->reason();
+      auto *edit = qobject_cast<QLineEdit *>(obj);
+      if (edit && reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+          reason != Qt::PopupFocusReason && !edit->isReadOnly()) {
+        QPointer<QLineEdit> e(edit);
+        QTimer::singleShot(0, edit, [e] {
+          if (e && e->hasFocus()) e->selectAll();
+        });
+      }
+    }
+    return false;
+  }
+};
+} // namespace
+
+ActivatingWindow::ActivatingWindow(QWidget *parent) : QWidget(parent) {
+  static AutoSelect *autoSelect = nullptr;
+  if (!autoSelect && qApp) {
+    autoSelect = new AutoSelect;
+    autoSelect->setParent(qApp);
+    qApp->installEventFilter(autoSelect);
+  }
+}
 
 void ActivatingWindow::setPlacement(Placement p, QPoint topLeft) {
   placement_ = p;
