@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   postgresql socat
   mariadb-server libqt6sql6-mysql
+  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts a private PostgreSQL server (socket in a temporary
 # folder, no TCP port), runs the whole test suite on SQLite and PostgreSQL, and stops the server.
+# The window tests run on the offscreen platform and again on a real X server: each of those test
+# processes starts its own Xvfb (see tests/test_main.cpp), so they run in parallel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -40,4 +42,4 @@ mariadbd --no-defaults --datadir="$mydir/data" --socket="$mydir/sock" --pid-file
 for _ in $(seq 50); do [ -S "$mydir/sock" ] && break; sleep 0.2; done
 export VELMORA_TEST_MYSQL_SOCKET="$mydir/sock"
 
-ctest --test-dir build -j"$(nproc)" --output-on-failure --timeout 300
+ctest --test-dir build -j"${VELMORA_TEST_JOBS:-$(nproc)}" --output-on-failure --timeout 300

@@ -173,19 +173,23 @@ static void drawPicture(const QString &path, const QString &text, QColor colour,
   p.setFont(f);
   p.drawText(img.rect().adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, text);
   p.end();
-  img.save(path, "JPG", 85);
+  img.save(path, path.endsWith(QLatin1String(".bmp")) ? "BMP" : "JPG", 85);
 }
 
 void addDemoData(const QString &connString, const QString &appPath) {
   struct Item { const char *no; const char *name; int group; double price; const char *unit; bool stock; };
+  // Every product under the group whose name fits it (the group names are the shipped rows of
+  // menu_food: 0 บริการ, 1 อาหารจานเดียว, 2 กับข้าว, 3 ยำ / สลัด, 4 ต้ม / แกง, 5 ของทอด / ของว่าง,
+  // 6 เครื่องดื่ม, 7 ของหวาน, 8 สุรา / เบียร์, 9 อื่น ๆ).
   static const Item items[] = {
-      {"F001", "ข้าวผัดกุ้ง", 0, 80, "จาน", false},       {"F002", "ผัดไทย", 0, 70, "จาน", false},
-      {"F003", "ต้มยำกุ้ง", 0, 150, "ถ้วย", false},       {"F004", "แกงเขียวหวานไก่", 0, 90, "ถ้วย", false},
-      {"F005", "ส้มตำไทย", 0, 60, "จาน", false},          {"F006", "ไก่ย่าง", 0, 120, "จาน", false},
-      {"D001", "น้ำดื่ม", 1, 15, "ขวด", true},            {"D002", "น้ำอัดลม", 1, 25, "ขวด", true},
-      {"D003", "ชาเย็น", 1, 35, "แก้ว", false},           {"D004", "กาแฟเย็น", 1, 40, "แก้ว", false},
-      {"D005", "เบียร์", 1, 90, "ขวด", true},             {"S001", "ข้าวเหนียวมะม่วง", 2, 70, "จาน", false},
-      {"S002", "ไอศกรีมกะทิ", 2, 40, "ถ้วย", false},      {"R001", "ค่าห้องคาราโอเกะ", 3, 300, "ชั่วโมง", false},
+      {"F001", "ข้าวผัดกุ้ง", 1, 80, "จาน", false},       {"F002", "ผัดไทย", 1, 70, "จาน", false},
+      {"F003", "ต้มยำกุ้ง", 4, 150, "ถ้วย", false},       {"F004", "แกงเขียวหวานไก่", 4, 90, "ถ้วย", false},
+      {"F005", "ส้มตำไทย", 3, 60, "จาน", false},          {"F006", "ไก่ย่าง", 2, 120, "จาน", false},
+      {"F007", "ปอเปี๊ยะทอด", 5, 60, "จาน", false},
+      {"D001", "น้ำดื่ม", 6, 15, "ขวด", true},            {"D002", "น้ำอัดลม", 6, 25, "ขวด", true},
+      {"D003", "ชาเย็น", 6, 35, "แก้ว", false},           {"D004", "กาแฟเย็น", 6, 40, "แก้ว", false},
+      {"D005", "เบียร์", 8, 90, "ขวด", true},             {"S001", "ข้าวเหนียวมะม่วง", 7, 70, "จาน", false},
+      {"S002", "ไอศกรีมกะทิ", 7, 40, "ถ้วย", false},      {"R001", "ค่าห้องคาราโอเกะ", 0, 300, "ชั่วโมง", false},
   };
   static const QColor colours[] = {QColor(178, 34, 34), QColor(30, 110, 170), QColor(200, 120, 20), QColor(90, 60, 140)};
   db::Connection c(connString, "init_demo");
@@ -210,6 +214,10 @@ void addDemoData(const QString &connString, const QString &appPath) {
                 colours[it.group % 4]);
   }
   drawPicture(appPath + "picture/temp.jpg", QStringLiteral("ไม่มีรูป"), QColor(120, 120, 120));
+  // The shop's logo (the establishment window and the prints read logo.bmp) and the picture of
+  // the ordering screen.
+  drawPicture(appPath + "logo.bmp", QStringLiteral("เวลโมรา"), QColor(150, 40, 40), 240, 120);
+  drawPicture(appPath + "brand.jpg", QStringLiteral("ร้านอาหารเวลโมรา"), QColor(150, 40, 40), 320, 96);
   struct Cust { const char *no; const char *name; const char *add1; const char *prov; const char *tel; };
   static const Cust custs[] = {
       {"0000001", "ลูกค้าทั่วไป", "", "", ""},
