@@ -57,7 +57,7 @@ HalfLetterSalesForm::HalfLetterSalesForm(const QString &className, bool do9s)
 
 void HalfLetterSalesForm::build() {
   auto &r = QuickRep1;
-  r.setCaption(objectName());
+  r.setCaption(QStringLiteral("ตัวอย่างก่อนพิมพ์"));
   r.setPaper(report::Paper::halfLetter());
   r.setOrientation(report::Orientation::Portrait);
   r.setMargins(10, 10, 10, do9s_ ? 5.1 : 9.9);
@@ -172,6 +172,8 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
   // Titles and captions by kind and variant.
   const HalfLetterCaptions c = halfLetterCaptions(kind_, variant_, do9s_);
   setText(QStringLiteral("TitleTh"), c.title);
+  // The preview window is titled with the document's Thai title.
+  if (!c.title.isEmpty()) mainReport().setCaption(c.title);
   setText(QStringLiteral("CapVat"), c.vatCaption ? kVatCaption : QString());
   vis(QStringLiteral("VatPercent"), c.percent);
   setText(QStringLiteral("CapPartyName"), c.partyCaption);

@@ -48,7 +48,7 @@ LetterSalesForm::LetterSalesForm(const QString &className, bool do9)
 
 void LetterSalesForm::build() {
   auto &r = QuickRep1;
-  r.setCaption(objectName());
+  r.setCaption(QStringLiteral("ตัวอย่างก่อนพิมพ์"));
   r.setUnits(report::Unit::Millimetres);
   r.setPaper(report::Paper::letter());
   r.setOrientation(report::Orientation::Portrait);
@@ -175,6 +175,8 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   // Titles and footer captions by kind and variant.
   const SalesCaptions c = letterSalesCaptions(kind_, variant_, do9_);
   setText(QStringLiteral("TitleTh"), c.titleTh);
+  // The preview window is titled with the document's Thai title.
+  if (!c.titleTh.isEmpty()) mainReport().setCaption(c.titleTh);
   setText(QStringLiteral("TitleEn"), c.titleEn);
   visAll(kTitles, true);
   setText(QStringLiteral("CapVat"), c.vatCaption ? kVatCaption : QString());

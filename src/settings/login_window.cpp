@@ -358,7 +358,9 @@ void Tpasswd_full::Button4Click() {
   buttonsEditing();
   mode_ = QStringLiteral("add");
   DBRadioGroup1->setItemIndex(4);
-  for (auto *e : {Edit3, Edit4, Edit5, Edit6}) e->clear();
+  // The staff number and name are cleared with the other boxes: a user added without choosing a
+  // staff member is linked to none, never to the one of the row shown before.
+  for (auto *e : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit9}) e->clear();
   Edit7->setFocus(Qt::OtherFocusReason);
 }
 

@@ -255,6 +255,9 @@ TEST_P(UserRegisterTest, TheRegisterRefusesPrefixNamesMismatchedPasswordsAndIgno
   EXPECT_TRUE(enabled(w, "Button8"));
   EXPECT_TRUE(text(w, "Edit4").isEmpty());
   EXPECT_TRUE(text(w, "Edit5").isEmpty());
+  // The staff number of the row shown before (root's S01) is not kept.
+  EXPECT_TRUE(text(w, "Edit7").isEmpty());
+  EXPECT_TRUE(text(w, "Edit9").isEmpty());
   struct Case {
     QString name, pw, confirm, message;
   };
@@ -291,6 +294,7 @@ TEST_P(UserRegisterTest, TheRegisterRefusesPrefixNamesMismatchedPasswordsAndIgno
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   EXPECT_EQ(w->mode(), "normal");
   EXPECT_EQ(users(*shop), 3);
+  EXPECT_EQ(shop->scalar("select per_no from market where usrname = 'managers'").toString(), "");
   // Cancel leaves nothing behind.
   click(w, "Button4");
   type(w, "Edit4", "ghost");

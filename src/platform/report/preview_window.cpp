@@ -68,6 +68,9 @@ PreviewWindow::PreviewWindow(const Document &doc, const QString &caption, std::f
   view_ = new QLabel;
   view_->setObjectName(QStringLiteral("PreviewPage"));
   scroll_->setWidget(view_);
+  // The area gets its size only once the window is shown and laid out: the fitted zoom is taken
+  // from it whenever it changes.
+  scroll_->viewport()->installEventFilter(this);
 
   auto *lay = new QVBoxLayout(this);
   lay->setContentsMargins(4, 4, 4, 4);
@@ -125,9 +128,14 @@ void PreviewWindow::printClick() {
   if (onPrint_) guardEvent(onPrint_);
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent *event) {
-  QDialog::resizeEvent(event);
-  if (fit_ != Fit::None) redraw();
+bool PreviewWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize && fit_ != Fit::None &&
+      scroll_->viewport()->size() != fittedFor_) {
+    // Redrawn once the resize has been handled: a scroll bar shown or hidden by the new page size
+    // changes the area again, and the page then fits the final one.
+    QMetaObject::invokeMethod(this, [this] { redraw(); }, Qt::QueuedConnection);
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void PreviewWindow::showPage(int index) {
@@ -147,7 +155,8 @@ void PreviewWindow::redraw() {
   const double screenDpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
   const double pageWpx = page.sizeMm.width() / 25.4 * screenDpi;
   const double pageHpx = page.sizeMm.height() / 25.4 * screenDpi;
-  const QSize area = scroll_->viewport()->size() - QSize(24, 24);
+  fittedFor_ = scroll_->viewport()->size();
+  const QSize area = fittedFor_ - QSize(24, 24);
   if (fit_ == Fit::Width && pageWpx > 0) zoom_ = std::max(0.1, area.width() / pageWpx);
   else if (fit_ == Fit::Page && pageWpx > 0 && pageHpx > 0)
     zoom_ = std::max(0.1, std::min(area.width() / pageWpx, area.height() / pageHpx));

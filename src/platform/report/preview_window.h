@@ -3,6 +3,7 @@
 #include "platform/report/page_model.h"
 
 #include <QDialog>
+#include <QSize>
 #include <functional>
 
 class QLabel;
@@ -33,7 +34,8 @@ public Q_SLOTS:
   void printClick();
 
 protected:
-  void resizeEvent(QResizeEvent *event) override;
+  // The page follows the size of the area it is shown in (fitting its width or the whole page).
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void showPage(int index);
@@ -45,6 +47,7 @@ private:
   int page_ = 0;
   double zoom_ = 1.0;
   enum class Fit { None, Width, Page } fit_ = Fit::Width;
+  QSize fittedFor_;   // the area size the page was last drawn for
   QScrollArea *scroll_ = nullptr;
   QLabel *view_ = nullptr;
   QLabel *pageLabel_ = nullptr;

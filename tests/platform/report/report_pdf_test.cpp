@@ -13,6 +13,7 @@
 #include "platform/report/report.h"
 #include "platform/report/pdf_check.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -20,9 +21,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -381,6 +384,33 @@ TEST(ReportPreview, PagesZoomAndPrintButton) {
   EXPECT_NEAR(double(two.width()) / one.width(), 2.0, 0.02);
   w.findChild<QToolButton *>("PreviewPrint")->click();
   EXPECT_EQ(prints, 1);
+}
+
+// Shown, the preview draws the page across the width of its area ("พอดีความกว้าง"), not at the
+// size the area had before the window was laid out; it follows the window when it is resized.
+TEST(ReportPreview, OpensWithThePageFittingTheWidthOfItsWindow) {
+  Report r("List");
+  r.setPaper(report::Paper::mm(210, 297));
+  r.detail(10)->addLabel("L", {0, 0, 20, 5}, "x");
+  const report::Document doc = r.prepare();
+  report::PreviewWindow w(doc, QStringLiteral("ใบเสร็จรับเงิน"), [] {});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  auto *area = w.findChild<QScrollArea *>("PreviewArea");
+  auto *page = w.findChild<QLabel *>("PreviewPage");
+  ASSERT_TRUE(area && page);
+  EXPECT_EQ(w.findChild<QComboBox *>("PreviewZoom")->currentText(), QStringLiteral("พอดีความกว้าง"));
+  auto fitting = [&] {
+    const int room = area->viewport()->width() - 24;
+    return page->width() >= room - 2 && page->width() <= room + 1;
+  };
+  auto fits = [&] { return QTest::qWaitFor(fitting, 5000); };
+  EXPECT_TRUE(fits()) << page->width() << " in " << area->viewport()->width();
+  EXPECT_GT(page->height(), page->width());   // a whole A4 page, upright
+  const int before = page->width();
+  w.resize(w.width() + 150, w.height());
+  EXPECT_TRUE(fits()) << page->width() << " in " << area->viewport()->width();
+  EXPECT_GT(page->width(), before);
 }
 
 TEST(ReportPreview, AFailedPrintFromThePreviewShowsTheErrorBoxAndKeepsThePreview) {
