@@ -260,6 +260,8 @@ void addDemoData(const QString &connString, const QString &appPath) {
     q.exec();
   }
   t.commit();
+  // A demo machine seldom has a printer: its prints go to PDF files in the folder PDF.
+  install::setValue(QStringLiteral("print/pdf_folder"), QStringLiteral("PDF"));
 }
 
 } // namespace initfolder
