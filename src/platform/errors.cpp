@@ -9,7 +9,9 @@ bool guardEvent(const std::function<void()> &fn) {
     return true;
   } catch (const DbError &e) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    dlg::ShowError(e.text(), true);
+    // A server that cannot be reached is the place's fault, not the window's: only a failed
+    // statement is marked as a failure no window asked for.
+    dlg::ShowError(e.text(), e.kind() != DbError::Kind::Connection);
   } catch (const AppError &e) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     dlg::ShowError(e.text());

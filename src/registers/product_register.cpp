@@ -155,7 +155,7 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(productConfig(), 
 
   // Picture, label buttons, check-digit choice.
   auto *side = new QVBoxLayout;
-  form()->addLayout(side, 0, 3, 10, 1);
+  form()->addLayout(side, 0, 3, -1, 1);   // down to the last row: the rows share its height
   side->addWidget(new QLabel(QStringLiteral("แฟ้มรูปภาพ"), this));
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
@@ -393,6 +393,9 @@ void TRef_Part_Sql::SetBrowseButtons() {
 
 void TRef_Part_Sql::SetEditButtons() {
   RegisterWindow::SetEditButtons();
+  // The search belongs to browsing: its panel closes while a row is entered, so the boxes keep
+  // their room.
+  Panel7->hide();
   SpeedButton7->setEnabled(false);
   RadioGroup2->setVisible(true);
   DBGrid1->setEnabled(false);

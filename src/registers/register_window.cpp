@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,9 +90,11 @@ void RegisterWindow::buildSearchPanel() {
   panel_ = new QFrame(this);
   panel_->setObjectName("Panel3");
   panel_->setFrameShape(QFrame::Panel);
+  // One row of the choice, the box and its button over the list, so that the list keeps rows to
+  // choose from on a 1024 x 768 screen.
   auto *lay = new QGridLayout(panel_);
   searchBy_ = new widgets::RadioGroup(panel_, "RadioGroup1", QStringLiteral("  ค้นหาโดย  "),
-                             {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
+                             {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}, 2);
   lay->addWidget(searchBy_, 0, 0, 2, 1);
   searchPrompt_ = new QLabel(QStringLiteral("ชื่อที่ต้องการค้นหา"), panel_);
   searchPrompt_->setObjectName("Label45");
@@ -104,7 +107,10 @@ void RegisterWindow::buildSearchPanel() {
   lay->addWidget(searchOk_, 1, 2);
   list_->setColumns({{cfg_.keyColumn, cfg_.gridCodeTitle}, {cfg_.searchNameColumn, cfg_.gridNameTitle}});
   searchGrid_ = widgets::makeGrid(panel_, "DBGrid1", list_);
+  searchGrid_->setMinimumHeight(4 * searchGrid_->verticalHeader()->defaultSectionSize() +
+                                searchGrid_->horizontalHeader()->sizeHint().height() + 4);
   lay->addWidget(searchGrid_, 2, 0, 1, 3);
+  lay->setRowStretch(2, 1);
   body_->addWidget(panel_);
   panel_->hide();
 
@@ -247,6 +253,9 @@ void RegisterWindow::SpeedButton1Click() {
 }
 
 void RegisterWindow::startAdd(bool clear) {
+  // The search belongs to browsing: its panel closes while a row is entered, so the boxes keep
+  // their room.
+  hideSearchPanel();
   nav_->setEnabled(false);
   SetEditButtons();
   mode_ = QStringLiteral("add");
@@ -262,6 +271,7 @@ void RegisterWindow::startAdd(bool clear) {
 
 void RegisterWindow::SpeedButton3Click() {
   if (mode_ != "normal") return;
+  hideSearchPanel();
   nav_->setEnabled(false);
   SetEditButtons();
   mode_ = QStringLiteral("edit");

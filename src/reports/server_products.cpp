@@ -157,7 +157,8 @@ void TrPro::Database1BeforeConnect() {
   if (!socket.isEmpty()) options += QStringLiteral(";UNIX_SOCKET=") + socket;
   db_.setConnectOptions(options);
   if (!db_.open())
-    throw DbError(QStringLiteral("ไม่สามารถเชื่อมต่อฐานข้อมูลได้\n") + db::blankPasswords(db_.lastError().text()));
+    throw DbError(QStringLiteral("ไม่สามารถเชื่อมต่อฐานข้อมูลได้\n") + db::blankPasswords(db_.lastError().text()),
+                  DbError::Kind::Connection);
 }
 
 void TrPro::FormActivate() {

@@ -70,7 +70,7 @@ TRef_Office_Sql::TRef_Office_Sql() {
   Image1 = tool(this, "Image1", QString());
   Image1->setToolTip(QStringLiteral("นำแฟ้มรูปภาพที่ต้องการ เก็บไว้ที่ c:\\Brenholm50\\logo.bmp"));
   Image1->setFixedSize(160, 120);
-  Image1->setIconSize(QSize(156, 116));
+  Image1->setIconSize(QSize(150, 110));   // within the button with its frame
   grid->addWidget(Image1, 0, 2, 6, 1);
   root->addLayout(grid);
 

@@ -98,6 +98,49 @@ void ActivatingWindow::showEvent(QShowEvent *e) {
   FormActivate();
 }
 
+bool ActivatingWindow::event(QEvent *e) {
+  const bool done = QWidget::event(e);
+  if (e->type() == QEvent::LayoutRequest && shownOnce_) fitFrame();
+  return done;
+}
+
+void ActivatingWindow::fitFrame() {
+  // The frame (the MDI child window, or the window itself standing alone) and the room it has.
+  auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+  QWidget *frame = sub ? static_cast<QWidget *>(sub) : (isWindow() ? this : nullptr);
+  if (!frame || frame->isMaximized() || frame->isMinimized() || frame->isFullScreen()) return;
+  QRect room;
+  if (sub) {
+    if (!sub->mdiArea()) return;
+    room = QRect(QPoint(0, 0), sub->mdiArea()->viewport()->size());
+  } else if (QScreen *s = screen()) {
+    room = s->availableGeometry();
+  } else {
+    return;
+  }
+  const QRect outer = sub ? sub->geometry() : frameGeometry();
+  const QSize border = outer.size() - size();
+  const QSize need = minimumSizeHint().expandedTo(minimumSize()) + border;
+  QSize target = outer.size();
+  if (need.width() > target.width() || need.height() > target.height()) {
+    if (!grownFrom_.isValid()) grownFrom_ = outer.size();
+    target = target.expandedTo(need);
+  } else if (grownFrom_.isValid() && need.width() <= grownFrom_.width() && need.height() <= grownFrom_.height()) {
+    target = grownFrom_;
+    grownFrom_ = QSize();
+  }
+  target = target.boundedTo(room.size());
+  if (target != outer.size()) {
+    if (sub) sub->resize(target);
+    else resize(target - border);
+  }
+  const QSize now = sub ? sub->size() : frameGeometry().size();
+  QPoint p = sub ? sub->pos() : frameGeometry().topLeft();
+  p.setX(std::max(room.left(), std::min(p.x(), room.right() + 1 - now.width())));
+  p.setY(std::max(room.top(), std::min(p.y(), room.bottom() + 1 - now.height())));
+  if (p != (sub ? sub->pos() : frameGeometry().topLeft())) frame->move(p);
+}
+
 void ActivatingWindow::changeEvent(QEvent *e) {
   QWidget::changeEvent(e);
   if (e->type() == QEvent::ActivationChange && !parentWidget() && isActiveWindow() && shownOnce_) FormActivate();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <QSize>
 #include <QWidget>
 
 namespace widgets {
@@ -22,9 +23,15 @@ public Q_SLOTS:
 protected:
   void showEvent(QShowEvent *e) override;
   void changeEvent(QEvent *e) override;
+  bool event(QEvent *e) override;
 
 private:
   void hookFrame();
+  // Inside the main window: the frame grows to what the window's controls need when a panel
+  // shows (and goes back to its size when the panel hides again), never past the main window's
+  // client area, and is moved back inside it.
+  void fitFrame();
+  QSize grownFrom_;
   bool shownOnce_ = false;
   bool hooked_ = false;
   Placement placement_ = Placement::Default;

@@ -125,9 +125,13 @@ QStringList layoutProblems(QWidget *window, const QRect &area) {
 }
 
 void settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
+  // A handled event may post others (a shown panel asks its window for a new layout, which may
+  // move and resize the frame): a few rounds deliver what the first ones posted.
+  for (int round = 0; round < 3; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
 }
 
 void clickAt(QWidget *w, QPoint local) {
