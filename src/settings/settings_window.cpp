@@ -110,12 +110,13 @@ TRef_Sys_Sql::TRef_Sys_Sql() {
   mg->addWidget(Edit25, 4, 1);
   grid->addWidget(misc, r, 1);
 
+  // The short choices lie side by side, so that the whole window fits a 1024 x 768 screen.
   auto group = [&](widgets::RadioGroup *&g, const char *name, const char *title, const QStringList &items,
                    int columns = 1) {
     g = new widgets::RadioGroup(body, QString::fromLatin1(name), QString::fromUtf8(title), items, columns);
     return g;
   };
-  group(RadioGroup2, "RadioGroup2", "การพิมพ์ใบสำคัญ", {QStringLiteral("ฟอร์ม"), QStringLiteral("กระดาษเปล่า")});
+  group(RadioGroup2, "RadioGroup2", "การพิมพ์ใบสำคัญ", {QStringLiteral("ฟอร์ม"), QStringLiteral("กระดาษเปล่า")}, 2);
   group(RadioGroup14, "RadioGroup14", "รูปแบบใบสำคัญ (ห้องอาหาร)",
         {QStringLiteral("1  กระดาษสั้น (รหัส) 8.5 * 5.5 นิ้ว"), QStringLiteral("2  กระดาษยาว (รหัส) 8.5 * 11 นิ้ว"),
          QStringLiteral("3  กระดาษสั้น (ลำดับ) 8.5 * 5.5 นิ้ว"), QStringLiteral("4  กระดาษยาว (ลำดับ) 8.5 * 11 นิ้ว"),
@@ -124,21 +125,21 @@ TRef_Sys_Sql::TRef_Sys_Sql() {
          QStringLiteral("9  ลูกค้าสั่งทำพิเศษ")});
   group(RadioGroup3, "RadioGroup3", "รูปแบบคูปอง",
         {QStringLiteral("1  กระดาษสั้น 8.5 * 5.5 นิ้ว"), QStringLiteral("2  กระดาษม้วน 3 นิ้ว ")});
-  group(RadioGroup5, "RadioGroup5", "โลโก้", {QStringLiteral("ไม่มีโลโก้"), QStringLiteral("มีโลโก้")});
+  group(RadioGroup5, "RadioGroup5", "โลโก้", {QStringLiteral("ไม่มีโลโก้"), QStringLiteral("มีโลโก้")}, 2);
   group(RadioGroup4, "RadioGroup4", "ใบสำคัญ",
-        {QStringLiteral("ดูก่อนพิมพ์"), QStringLiteral("พิมพ์เลย"), QStringLiteral("ไม่ใช้")});
+        {QStringLiteral("ดูก่อนพิมพ์"), QStringLiteral("พิมพ์เลย"), QStringLiteral("ไม่ใช้")}, 3);
   group(RadioGroup9, "RadioGroup9", "รูปแบบค่าปริยายการพิมพ์",
-        {QStringLiteral("ใบส่งของ"), QStringLiteral("ใบเสร็จ"), QStringLiteral("เอกสารชุด")});
-  group(RadioGroup11, "RadioGroup11", "แสดงวันที่ในใบสำคัญ", {QStringLiteral("ไม่แสดง"), QStringLiteral("แสดง")});
+        {QStringLiteral("ใบส่งของ"), QStringLiteral("ใบเสร็จ"), QStringLiteral("เอกสารชุด")}, 3);
+  group(RadioGroup11, "RadioGroup11", "แสดงวันที่ในใบสำคัญ", {QStringLiteral("ไม่แสดง"), QStringLiteral("แสดง")}, 2);
   group(RadioGroup15, "RadioGroup15", "รูปแบบ คูปอง",
-        {QStringLiteral("แบบที่ 1"), QStringLiteral("แบบที่ 2"), QStringLiteral("แบบที่ 3")});
-  group(RadioGroup10, "RadioGroup10", "ระบบภาษี", {QStringLiteral("เหมาจ่าย"), QStringLiteral("มูลค่าเพิ่ม")});
-  group(RadioGroup6, "RadioGroup6", "รูปแบบภาษี", {QStringLiteral("Exclude Vat"), QStringLiteral("Include Vat")});
+        {QStringLiteral("แบบที่ 1"), QStringLiteral("แบบที่ 2"), QStringLiteral("แบบที่ 3")}, 3);
+  group(RadioGroup10, "RadioGroup10", "ระบบภาษี", {QStringLiteral("เหมาจ่าย"), QStringLiteral("มูลค่าเพิ่ม")}, 2);
+  group(RadioGroup6, "RadioGroup6", "รูปแบบภาษี", {QStringLiteral("Exclude Vat"), QStringLiteral("Include Vat")}, 2);
   group(RadioGroup7, "RadioGroup7", "ระบบ POS ตรวจนับจำนวนสินค้าก่อน หรือ ไม่",
-        {QStringLiteral("ไม่นับ"), QStringLiteral("ตรวจนับ")});
-  group(RadioGroup16, "RadioGroup16", "การส่งอาหาร", {QStringLiteral("ส่งทันที"), QStringLiteral("ยังไม่ส่ง")});
-  group(RadioGroup13, "RadioGroup13", "ใช้ระบบจับเวลา", {QStringLiteral("ไม่ใช้"), QStringLiteral("ใช้")});
-  group(RadioGroup12, "RadioGroup12", "เปิด - ปิด ระบบไฟฟ้า", {QStringLiteral("ไม่ใช้"), QStringLiteral("ใช้")});
+        {QStringLiteral("ไม่นับ"), QStringLiteral("ตรวจนับ")}, 2);
+  group(RadioGroup16, "RadioGroup16", "การส่งอาหาร", {QStringLiteral("ส่งทันที"), QStringLiteral("ยังไม่ส่ง")}, 2);
+  group(RadioGroup13, "RadioGroup13", "ใช้ระบบจับเวลา", {QStringLiteral("ไม่ใช้"), QStringLiteral("ใช้")}, 2);
+  group(RadioGroup12, "RadioGroup12", "เปิด - ปิด ระบบไฟฟ้า", {QStringLiteral("ไม่ใช้"), QStringLiteral("ใช้")}, 2);
   group(RadioGroup1, "RadioGroup1", "",
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, 5);
   RadioGroup11->hide();
