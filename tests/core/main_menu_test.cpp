@@ -30,7 +30,7 @@ struct ItemRow {
   const char *opens;    // window class, "shell" for a help page or address, "" for nothing
 };
 
-// The menu as designed, in order.
+// The menu bar, item by item, in order.
 const std::vector<ItemRow> &designRows() {
   static const std::vector<ItemRow> rows = {
     {"", "mmproduct_page", QString(), false, false, "shell"},
@@ -222,7 +222,7 @@ protected:
   QMap<QString, windows::Factory> saved_;
 };
 
-// ---------------------------------------------------------------- the menu as designed
+// ---------------------------------------------------------------- the menu bar, item by item
 
 TEST_F(MainMenuTest, EveryItemStandsInItsPlaceWithItsCaptionAndDesignState) {
   Dialogs d;
@@ -239,7 +239,7 @@ TEST_F(MainMenuTest, EveryItemStandsInItsPlaceWithItsCaptionAndDesignState) {
     EXPECT_EQ(a->isVisible(), !r.hidden);
     if (r.disabled) EXPECT_FALSE(a->isEnabled());
   }
-  // Every menu lists exactly its items, in the designed order.
+  // Every menu lists exactly its items, in its order on the menu bar.
   for (auto it = expectedOrder.begin(); it != expectedOrder.end(); ++it) {
     SCOPED_TRACE(it.key().toStdString());
     const QList<QAction *> actions =

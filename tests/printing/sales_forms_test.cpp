@@ -388,7 +388,7 @@ TEST_P(SalesForms, HalfLetterTitlesAndCaptionsByKindAndVariant) {
     EXPECT_EQ(printed(doc, "RuleTop"), c.variant != 0);
     EXPECT_TRUE(printed(doc, "OfName"));
     EXPECT_TRUE(printed(doc, "OfTaxId"));
-    EXPECT_FALSE(printed(doc, "CapNet"));      // in the design, never printed
+    EXPECT_FALSE(printed(doc, "CapNet"));      // laid out on the form but never printed
     EXPECT_FALSE(printed(doc, "AckLine"));
     EXPECT_FALSE(printed(doc, "PayCash"));
     const bool vat = c.kind == 2 || c.kind == 4;
