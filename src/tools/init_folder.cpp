@@ -218,6 +218,10 @@ void addDemoData(const QString &connString, const QString &appPath) {
   // the ordering screen.
   drawPicture(appPath + "logo.bmp", QStringLiteral("เวลโมรา"), QColor(150, 40, 40), 240, 120);
   drawPicture(appPath + "brand.jpg", QStringLiteral("ร้านอาหารเวลโมรา"), QColor(150, 40, 40), 320, 96);
+  // The table status board's pictures of a table in use, a free table and a place it cannot show.
+  drawPicture(appPath + "use.jpg", QStringLiteral("ใช้งาน"), QColor(170, 50, 50));
+  drawPicture(appPath + "no_use.jpg", QStringLiteral("ว่าง"), QColor(40, 130, 60));
+  drawPicture(appPath + "temp.jpg", QStringLiteral("ไม่มีรูป"), QColor(120, 120, 120));
   struct Cust { const char *no; const char *name; const char *add1; const char *prov; const char *tel; };
   static const Cust custs[] = {
       {"0000001", "ลูกค้าทั่วไป", "", "", ""},
