@@ -474,6 +474,20 @@ void addColumnSums(report::Band *band, const QList<ReportColumn> &cols, const QS
   }
 }
 
+QList<ReportColumn> salesLineColumns(const QString &netField) {
+  const QString mask = QStringLiteral("##,###,##0.00");
+  return {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 24},
+          {QStringLiteral("วันที่"), "inv_date", 20},
+          {QStringLiteral("ลูกค้า"), "cust_no", 22},
+          {QStringLiteral("รายการ"), "PRO_NAME", 70},
+          {QStringLiteral("จำนวน"), "PRO_QTY", 18, mask},
+          {QStringLiteral("เป็นเงิน"), "tt_price", 24, mask},
+          {QStringLiteral("ลด %"), "DISCOUNT", 14, mask},
+          {QStringLiteral("รวม"), "Total_price", 24, mask},
+          {QStringLiteral("ภาษี"), "total_rate_vat", 20, mask},
+          {QStringLiteral("รวมสุทธิ"), netField, 24, mask}};
+}
+
 void buildLineReport(report::Report &r, const LineReportSpec &layout) {
   buildListReport(r, layout.title, layout.cols, layout.orientation, layout.withPeriod);
   auto *g = r.addGroupFooter(layout.groupField, 6.5);

@@ -250,6 +250,9 @@ struct LineReportSpec {
   bool withPeriod = false;
 };
 void buildLineReport(report::Report &r, const LineReportSpec &layout);
+// The columns of the landscape line report of sales lines: document, date, customer, item,
+// quantity, amount, discount, total, tax and the net amount read from netField.
+QList<ReportColumn> salesLineColumns(const QString &netField);
 // One variant of a line report: the detail band, the group footer and its key fields on or off,
 // and the column titles and footer sums that the variant leaves out.
 void setLineReportKind(report::Report &r, const LineReportSpec &layout, bool detailOn, bool footerOn,

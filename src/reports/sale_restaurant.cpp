@@ -131,16 +131,7 @@ void Trep_sale_restaurant::build() {
   buildLineReport(QuickRep1, spec1_);
   spec2_ = spec1_;
   spec2_.orientation = report::Orientation::Landscape;
-  spec2_.cols = {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 24},
-                 {QStringLiteral("วันที่"), "inv_date", 20},
-                 {QStringLiteral("ลูกค้า"), "cust_no", 22},
-                 {QStringLiteral("รายการ"), "PRO_NAME", 70},
-                 {QStringLiteral("จำนวน"), "PRO_QTY", 18, kMask},
-                 {QStringLiteral("เป็นเงิน"), "tt_price", 24, kMask},
-                 {QStringLiteral("ลด %"), "DISCOUNT", 14, kMask},
-                 {QStringLiteral("รวม"), "Total_price", 24, kMask},
-                 {QStringLiteral("ภาษี"), "total_rate_vat", 20, kMask},
-                 {QStringLiteral("รวมสุทธิ"), "total_vat", 24, kMask}};
+  spec2_.cols = salesLineColumns(QStringLiteral("total_vat"));
   buildLineReport(QuickRep2, spec2_);
 }
 
