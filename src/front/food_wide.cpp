@@ -137,8 +137,6 @@ void Tfood_wide::FormCreate() {
   keys->onExit(Edit10, [this] { Edit10Exit(); });
   keys->onExit(Edit6, [this] { Edit6Exit(); });
   // pages
-  keys->on(Edit26, [this] { Edit26KeyPress(); });
-  keys->on(DBGrid1, [this] { DBGrid1KeyPress(); });
   keys->on(Edit15, [this] { Edit15KeyPress(); });
   keys->on(DBGrid4, [this] { Button6->setFocus(); });
   keys->on(Edit22, [this] { Edit21->setFocus(); });

@@ -31,6 +31,7 @@ class QTimeEdit;
 class QTimer;
 class QToolButton;
 namespace front {
+class CustomerFindPage;
 struct ScreenSettings;
 struct CustomerInfo;
 struct LineBill;
@@ -100,7 +101,7 @@ public:
               *SpeedButton6 = nullptr;
   widgets::DbNavigator *DBNavigator1 = nullptr;
   QStackedWidget *PageControl1 = nullptr;
-  QWidget *TabSheet1 = nullptr, *Inv_Seek = nullptr, *fine_cust_mobile = nullptr, *close_bill = nullptr,
+  QWidget *TabSheet1 = nullptr, *Inv_Seek = nullptr, *close_bill = nullptr,
           *status = nullptr, *product_seek = nullptr, *TabSheet2 = nullptr;
   // header
   QLabel *Label17 = nullptr, *Label2 = nullptr, *Label8 = nullptr, *Label24 = nullptr, *Label6 = nullptr,
@@ -142,11 +143,6 @@ public:
   QLineEdit *Edit15 = nullptr;
   QTableView *DBGrid4 = nullptr;
   QPushButton *Button6 = nullptr;
-  // customer find page
-  widgets::RadioGroup *RadioGroup2 = nullptr;
-  QLineEdit *Edit26 = nullptr;
-  QTableView *DBGrid1 = nullptr;
-  QPushButton *Button7 = nullptr, *Button3 = nullptr;
   // payment page
   QLineEdit *Edit22 = nullptr, *Edit21 = nullptr;
   QLabel *Label61 = nullptr, *Label49 = nullptr, *Label59 = nullptr, *Label60 = nullptr;
@@ -354,6 +350,9 @@ private:
   bool confirmReceived(bool fromKeypad);
   bool anyLineAtKitchen();
   double amountToPay() const;
+
+  // The pages, each owning its controls.
+  front::CustomerFindPage *customerPage_ = nullptr;
 
   db::Connection conn_;
   front::ScreenModel model_;

@@ -1,7 +1,8 @@
 // The controls of the ordering screen: toolbar, main page with header, lines and item panel, the
 // search, customer-find, payment, reopen and lines pages.
-#include "widgets/tool_button.h"
 #include "front/food_wide_impl.h"
+#include "front/customer_find_page.h"
+#include "front/screen_controls.h"
 
 #include "core/orvyfunc.h"
 
@@ -43,33 +44,11 @@ void ShapeMark::setBrushColor(const QColor &c) {
   setPalette(p);
 }
 
-namespace {
-
-template <class T>
-T *named(T *w, const QString &name) {
-  w->setObjectName(name);
-  return w;
-}
-
-QLabel *label(QWidget *parent, const QString &name, const QString &text) {
-  return named(new QLabel(text, parent), name);
-}
-
-QLineEdit *edit(QWidget *parent, const QString &name) { return named(new QLineEdit(parent), name); }
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &text) {
-  // Enter on a button that has the focus presses it (the boxes' Enter moves on to the next
-  // button, as on the item panel's price, discount and "ตกลง").
-  auto *b = named(new QPushButton(text, parent), name);
-  b->setAutoDefault(true);
-  return b;
-}
-
-QToolButton *tool(QWidget *parent, const QString &name, const QString &caption) {
-  return widgets::toolButton(parent, name, caption, nullptr, widgets::ButtonFocus::Tab);
-}
-
-} // namespace
+using fw::button;
+using fw::edit;
+using fw::label;
+using fw::named;
+using fw::tool;
 
 namespace {
 class PageScroll : public QScrollArea {
@@ -505,27 +484,14 @@ void Tfood_wide::buildSearchPage() {
 }
 
 void Tfood_wide::buildCustomerPage() {
-  fine_cust_mobile = named(new QWidget(PageControl1), "fine_cust_mobile");
-  PageControl1->addWidget(fine_cust_mobile);
-  auto *v = new QVBoxLayout(fine_cust_mobile);
-  RadioGroup2 = new RadioGroup(fine_cust_mobile, "RadioGroup2", QStringLiteral("ค้นหาโดย"),
-                               {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
-  RadioGroup2->setItemIndex(0);
-  v->addWidget(RadioGroup2);
-  Edit26 = edit(fine_cust_mobile, "Edit26");
-  v->addWidget(Edit26);
-  DBGrid1 = widgets::makeGrid(fine_cust_mobile, "DBGrid1", q_cust);
-  v->addWidget(DBGrid1, 1);
-  auto *h = new QHBoxLayout;
-  v->addLayout(h);
-  Button7 = button(fine_cust_mobile, "Button7", QStringLiteral("ใช้ข้อมูลนี้"));
-  Button3 = button(fine_cust_mobile, "Button3", QStringLiteral("ยกเลิก"));
-  h->addWidget(Button7);
-  h->addWidget(Button3);
-  connect(RadioGroup2, &RadioGroup::changed, this, [this](int) { RadioGroup2Click(); });
-  connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid1CellClick(); });
-  connect(Button7, &QPushButton::clicked, this, &Tfood_wide::Button7Click);
-  connect(Button3, &QPushButton::clicked, this, &Tfood_wide::Button3Click);
+  customerPage_ = new front::CustomerFindPage(PageControl1, q_cust);
+  PageControl1->addWidget(customerPage_);
+  connect(customerPage_, &front::CustomerFindPage::searchByClicked, this, &Tfood_wide::RadioGroup2Click);
+  connect(customerPage_, &front::CustomerFindPage::searchEntered, this, &Tfood_wide::Edit26KeyPress);
+  connect(customerPage_, &front::CustomerFindPage::rowClicked, this, &Tfood_wide::DBGrid1CellClick);
+  connect(customerPage_, &front::CustomerFindPage::rowEntered, this, &Tfood_wide::DBGrid1KeyPress);
+  connect(customerPage_, &front::CustomerFindPage::useClicked, this, &Tfood_wide::Button7Click);
+  connect(customerPage_, &front::CustomerFindPage::cancelClicked, this, &Tfood_wide::Button3Click);
 }
 
 void Tfood_wide::buildPaymentPage() {

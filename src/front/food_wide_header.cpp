@@ -1,6 +1,7 @@
 // The bill header on the ordering screen: entering edit mode, the save button, the customer code
 // box and find page, the customer picker, the header boxes' keys and the due date.
 #include "front/food_wide_impl.h"
+#include "front/customer_find_page.h"
 
 #include "core/orvyfunc.h"
 #include "core/program_globals.h"
@@ -219,11 +220,11 @@ void Tfood_wide::Edit2KeyPress() {
   guardEvent([this] {
     const QString text = Edit2->text();
     if (text.isEmpty()) {
-      showPage(fine_cust_mobile);
-      const bool byName = RadioGroup2->itemIndex() == 1;
+      showPage(customerPage_);
+      const bool byName = customerPage_->byName();
       q_cust->open(conn_, byName ? QStringLiteral("select cust_no, cust_name from customer order by cust_name")
                                  : QStringLiteral("select cust_no, cust_name from customer order by cust_no"));
-      Edit26->setFocus();
+      customerPage_->focusSearch();
       return;
     }
     if (text == "+") return;
@@ -233,42 +234,39 @@ void Tfood_wide::Edit2KeyPress() {
   });
 }
 
-void Tfood_wide::RadioGroup2Click() {
-  Edit26->clear();
-  Edit26->setFocus();
-}
+void Tfood_wide::RadioGroup2Click() { customerPage_->restartSearch(); }
 
 void Tfood_wide::Edit26KeyPress() {
-  const bool byName = RadioGroup2->itemIndex() == 1;
-  const QString field = byName ? QStringLiteral("cust_name") : QStringLiteral("cust_no");
-  const int row = byName ? q_cust->findPrefix(field, Edit26->text()) : q_cust->findExactNoCase(field, Edit26->text());
+  const QString field = customerPage_->searchField();
+  const QString typed = customerPage_->searchText();
+  const int row = customerPage_->byName() ? q_cust->findPrefix(field, typed) : q_cust->findExactNoCase(field, typed);
   if (row >= 0) {
     q_cust->moveTo(row);
-    Edit26->setText(q_cust->str(field));
+    customerPage_->setSearchText(q_cust->str(field));
   }
-  Button7->setFocus();
+  customerPage_->focusUse();
 }
 
 void Tfood_wide::DBGrid1CellClick() {
   if (q_cust->index() < 0) return;
-  Edit26->setText(q_cust->str(RadioGroup2->itemIndex() == 1 ? "cust_name" : "cust_no"));
+  customerPage_->setSearchText(q_cust->str(customerPage_->searchField()));
 }
 
-void Tfood_wide::DBGrid1KeyPress() { Button7->setFocus(); }
+void Tfood_wide::DBGrid1KeyPress() { customerPage_->focusUse(); }
 
 void Tfood_wide::Button7Click() {
   guardEvent([this] {
     showPage(TabSheet1);
     front::CustomerInfo c;
-    if (RadioGroup2->itemIndex() == 1) {
+    if (customerPage_->byName()) {
       // By name: the text is the pattern as typed.
       db::Query q(conn_);
       q.add(QStringLiteral("select cust_no from customer where cust_name like :pcust_name"));
-      q.bind(":pcust_name", Edit26->text());
+      q.bind(":pcust_name", customerPage_->searchText());
       q.open();
       if (!q.eof()) c = front::loadCustomer(conn_, q.str("cust_no"));
     } else {
-      c = front::loadCustomer(conn_, Edit26->text());
+      c = front::loadCustomer(conn_, customerPage_->searchText());
     }
     applyCustomer(c);
     DBEdit3->clear();

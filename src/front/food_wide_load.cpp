@@ -1,5 +1,6 @@
 // Loading the bill of the list's current row, showing the header and totals, and the bill search.
 #include "front/food_wide_impl.h"
+#include "front/customer_find_page.h"
 
 #include "core/orvyfunc.h"
 #include "core/program_globals.h"
@@ -123,7 +124,7 @@ void Tfood_wide::Data_MasterDataChange() {
     }
     // Every mode: the close button follows the loaded bill; without one the find page's cancel
     // goes dark for good.
-    if (!d->billRow) Button3->setEnabled(false);
+    if (!d->billRow) customerPage_->disableCancel();
   });
   applyStates();
 }

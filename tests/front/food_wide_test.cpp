@@ -440,7 +440,7 @@ TEST(FoodWideCustomer, TheFindPageTakesACustomerByNameOrCode) {
   EXPECT_EQ(page(w), "fine_cust_mobile");
   EXPECT_FALSE(w->Panel2->isVisible());
   EXPECT_EQ(focusName(), "Edit26");
-  w->RadioGroup2->setItemIndex(1);
+  radio(w, "RadioGroup2")->setItemIndex(1);
   typeEnter(w, "Edit26", QStringLiteral("บริษัท"));
   EXPECT_EQ(text(w, "Edit26"), QStringLiteral("บริษัท ทัวร์ดี"));
   EXPECT_EQ(focusName(), "Button7");
@@ -454,7 +454,7 @@ TEST(FoodWideCustomer, TheFindPageTakesACustomerByNameOrCode) {
 
   // The same letters taken without Enter match nothing: the pattern holds no wildcard.
   typeEnter(w, "Edit2", "");
-  w->RadioGroup2->setItemIndex(1);
+  radio(w, "RadioGroup2")->setItemIndex(1);
   type(w, "Edit26", QStringLiteral("บริษัท"));
   click(w, "Button7");
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่พบ รหัสลูกค้านี้..")});
@@ -465,7 +465,7 @@ TEST(FoodWideCustomer, TheFindPageTakesACustomerByNameOrCode) {
   d.clear();
   enter(w, "Edit2");
   EXPECT_FALSE(enabled(w, "Button3"));
-  w->RadioGroup2->setItemIndex(0);
+  radio(w, "RadioGroup2")->setItemIndex(0);
   typeEnter(w, "Edit26", "0000001");
   click(w, "Button7");
   EXPECT_EQ(page(w), "TabSheet1");

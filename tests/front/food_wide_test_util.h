@@ -66,6 +66,9 @@ struct Main {
 
 using drive::child;
 
+// A choice group of the screen, by its name.
+inline widgets::RadioGroup *radio(QWidget *w, const QString &name) { return child<widgets::RadioGroup>(w, name); }
+
 inline bool enabled(QWidget *w, const QString &name) {
   auto *c = child<QWidget>(w, name);
   return c && c->isEnabled();
