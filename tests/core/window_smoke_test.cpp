@@ -7,7 +7,9 @@
 // window did not ask for (a failed statement or an unexpected exception).
 //
 // A new window is covered by registering it (VELMORA_REGISTER_WINDOW) and giving it a menu item:
-// the item is found by triggering every reachable item once with stand-in windows.
+// the item is found by triggering every reachable item once with stand-in windows. A window that
+// only a hidden item opens is opened from that item; a window that no item opens but a button of
+// another window does is opened by that button (kOpeners).
 #include "core/main_window.h"
 #include "core/program_globals.h"
 #include "core/window_registry.h"
@@ -53,13 +55,36 @@ bool verbose() { return qEnvironmentVariableIntValue("VELMORA_SMOKE_VERBOSE") > 
 // Items that end the program rather than open a window.
 const QStringList kNotWindows = {QStringLiteral("mmexit")};
 
-bool reachable(TMAIN &m, QAction *a) {
-  if (!a || a->isSeparator() || !a->isVisible() || !a->isEnabled() || a->menu()) return false;
+// Windows that a button of another window opens, no menu item: the opener's menu item and class,
+// the button's name in the opener, and a settings change that shows the button.
+struct Opener {
+  const char *cls;
+  const char *item;
+  const char *openerClass;
+  const char *button;
+  const char *setting;
+};
+const Opener kOpeners[] = {
+    // The timing dialog: the ordering screen's "ตั้งเวลา", on its timing page (timed use on).
+    {"Tinput_time", "mmpos", "Tfood_wide", "Button43", "update tavinsys set timmer = '1'"},
+};
+
+const Opener *openerOf(const QString &cls) {
+  for (const Opener &o : kOpeners)
+    if (cls == QLatin1String(o.cls)) return &o;
+  return nullptr;
+}
+
+// An item the user can choose; with hidden, also an item that is only hidden (itself or a menu
+// above it), which a trigger still runs.
+bool reachable(TMAIN &m, QAction *a, bool hidden = false) {
+  (void)m;
+  if (!a || a->isSeparator() || (!hidden && !a->isVisible()) || !a->isEnabled() || a->menu()) return false;
   for (QObject *p = a->parent(); p; p = p->parent()) {
     auto *menu = qobject_cast<QMenu *>(p);
     if (!menu) continue;
     QAction *ma = menu->menuAction();
-    if (!ma->isVisible() || !ma->isEnabled()) return false;
+    if (!hidden && (!ma->isVisible() || !ma->isEnabled())) return false;
   }
   return true;
 }
@@ -75,8 +100,9 @@ QList<QAction *> menuOrder(const QList<QAction *> &actions) {
 }
 
 // The first reachable menu item (in menu order) that opens each class: every item is triggered
-// once while every registered window is replaced by a stand-in that only notes its class.
-QMap<QString, QString> menuItemsOfClasses(TMAIN &m) {
+// once while every registered window is replaced by a stand-in that only notes its class. With
+// hidden, the items that are only hidden count too.
+QMap<QString, QString> menuItemsOfClasses(TMAIN &m, bool hidden = false) {
   QMap<QString, windows::Factory> saved;
   QStringList asked;
   for (const QString &cls : windows::registeredClasses()) {
@@ -88,7 +114,7 @@ QMap<QString, QString> menuItemsOfClasses(TMAIN &m) {
   }
   QMap<QString, QString> out;
   for (QAction *a : menuOrder(m.menuBar()->actions())) {
-    if (kNotWindows.contains(a->objectName()) || !reachable(m, a)) continue;
+    if (kNotWindows.contains(a->objectName()) || !reachable(m, a, hidden)) continue;
     asked.clear();
     a->trigger();
     settle();
@@ -220,9 +246,26 @@ protected:
     return child ? mdiArea() : QGuiApplication::primaryScreen()->availableGeometry();
   }
 
-  // Opens the window of the class: from its menu item, or by class name when no item reaches it.
+  // Opens the window of the class: from its menu item, by its opener's button, or by class name
+  // when nothing reaches it.
   QPointer<QWidget> open() {
-    if (!item.isEmpty()) {
+    if (opener) {
+      if (!openerWindow) {
+        main->item(QString::fromLatin1(opener->item))->trigger();
+        settle();
+        openerWindow = windows::instance(QString::fromLatin1(opener->openerClass));
+      }
+      if (!openerWindow) {
+        ADD_FAILURE() << "the window that opens " << opener->cls << " did not open";
+        return nullptr;
+      }
+      QWidget *button = openerWindow->findChild<QWidget *>(QString::fromLatin1(opener->button));
+      if (!button || !button->isVisible() || !button->isEnabled()) {
+        ADD_FAILURE() << "the button " << opener->button << " that opens " << opener->cls << " cannot be clicked" << (button ? "" : " (none)") << (button && !button->isVisible() ? " (hidden)" : "") << (button && !button->isEnabled() ? " (disabled)" : "");
+        return nullptr;
+      }
+      wincheck::clickCentre(button);
+    } else if (!item.isEmpty()) {
       main->item(item)->trigger();
     } else {
       windows::open(GetParam());
@@ -355,15 +398,28 @@ protected:
   std::unique_ptr<TMAIN> main;
   Watchdog watchdog;
   QString item;
+  const Opener *opener = nullptr;
+  QPointer<QWidget> openerWindow;
   std::size_t seenRecords = 0;
 };
 
 TEST_P(WindowSmoke, Window) {
   const QString cls = GetParam();
   if (isPrintForm(cls)) GTEST_SKIP() << "a print form: shown only as its report's preview";
-  item = menuItemsOfClasses(*main).value(cls);
-  if (item.isEmpty()) std::cout << "no reachable menu item opens " << cls.toStdString() << ": opened by class name\n";
-  else std::cout << "opened from the menu item " << item.toStdString() << "\n";
+  opener = openerOf(cls);
+  if (opener) {
+    shop->exec(QString::fromLatin1(opener->setting));
+    std::cout << "opened by the button " << opener->button << " of the window of the menu item " << opener->item << "\n";
+  } else {
+    item = menuItemsOfClasses(*main).value(cls);
+    if (!item.isEmpty()) {
+      std::cout << "opened from the menu item " << item.toStdString() << "\n";
+    } else {
+      item = menuItemsOfClasses(*main, true).value(cls);
+      if (item.isEmpty()) std::cout << "no menu item opens " << cls.toStdString() << ": opened by class name\n";
+      else std::cout << "opened from the hidden menu item " << item.toStdString() << "\n";
+    }
+  }
   dlg::Script::clearRecords();
   seenRecords = 0;
   QPointer<QWidget> w = open();
