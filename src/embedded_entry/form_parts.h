@@ -1,12 +1,17 @@
 #pragma once
 // Small builders shared by the windows of the embedded entry: named boxes, labels, buttons,
 // panels and coloured marks.
+#include <QAbstractItemView>
 #include <QColor>
+#include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <functional>
 
 namespace embeddedui {
@@ -66,5 +71,59 @@ protected:
 private:
   std::function<void()> fn_;
 };
+
+// The box being entered by the user runs an action; coming back from another window or from a
+// popup is no entering of the box.
+class FocusInFilter : public QObject {
+public:
+  FocusInFilter(QWidget *box, std::function<void()> fn) : QObject(box), fn_(std::move(fn)) { box->installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::FocusIn) {
+      const auto reason = static_cast<QFocusEvent *>(e)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) fn_();
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  std::function<void()> fn_;
+};
+
+// Moves the focus once the focus change under way is done (a box that passes its focus on when
+// it is entered).
+inline void focusLater(QWidget *to) {
+  QPointer<QWidget> t(to);
+  QTimer::singleShot(0, to, [t] {
+    if (t) t->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+// The yellow of a box being entered, in its edit field only (a combo box's list keeps its own
+// colours), set after the focus change so that the box's own focus handling does not undo it.
+inline void entryHighlight(QWidget *box, bool on) {
+  QPointer<QWidget> target(box);
+  QTimer::singleShot(0, box, [target, on] {
+    if (!target) return;
+    QWidget *w = target;
+    if (auto *combo = qobject_cast<QComboBox *>(target.data()); combo && combo->lineEdit()) w = combo->lineEdit();
+    QPalette p = w->palette();
+    const QColor base = on ? QColor(Qt::yellow) : QColor(Qt::white);
+    if (p.color(QPalette::Base) == base) return;
+    p.setColor(QPalette::Base, base);
+    w->setPalette(p);
+  });
+}
+
+// Enter in a line grid: the selected column moves one to the right over the first columns and
+// from the last of them back to the first, on the same row.
+inline void stepColumn(QAbstractItemView *grid, int columns) {
+  const QModelIndex i = grid->currentIndex();
+  const int row = i.isValid() ? i.row() : 0;
+  const int col = i.isValid() && i.column() + 1 < columns ? i.column() + 1 : 0;
+  if (!grid->model() || grid->model()->rowCount() == 0) return;
+  grid->setCurrentIndex(grid->model()->index(row, col));
+}
 
 } // namespace embeddedui

@@ -391,6 +391,7 @@ void Tmove_order::build() {
     Button7->setFocus();
   });
   keys_->on(DBGrid1, [this] { Button7->setFocus(); });
+  keys_->on(DBGrid2, [this] { stepColumn(DBGrid2, 6); });
 }
 
 QString Tmove_order::head() const { return kind == 4 ? QStringLiteral("TORD6") : QStringLiteral("TORD5"); }

@@ -619,6 +619,35 @@ void Twork::build() {
     Edit10->setText("1");
     Edit5->setFocus();
   });
+  // The check-in and check-out pickers: Enter goes on to the save while a document is typed,
+  // else back to the first picker.
+  keys_->chain({DateTimePicker1, DateTimePicker3, DateTimePicker2, DateTimePicker4});
+  keys_->on(DateTimePicker4, [this] {
+    if (header_mode == QLatin1String("add") || header_mode == QLatin1String("edit")) Button88->setFocus();
+    else DateTimePicker1->setFocus();
+  });
+  // The term and the staff cannot be changed while no document is typed: entering them passes on.
+  new FocusInFilter(ComboBox1, [this] {
+    if (header_mode == QLatin1String("normal")) focusLater(DBEdit4);
+  });
+  new FocusInFilter(ComboBox3, [this] {
+    if (header_mode == QLatin1String("normal")) focusLater(DBEdit3);
+    else entryHighlight(ComboBox3, true);
+  });
+  keys_->onExit(ComboBox3, [this] { entryHighlight(ComboBox3, false); });
+  connect(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) {
+    if (header_mode == QLatin1String("normal")) return;
+    record.set("sale_name", t);
+    guardEvent([this, t] { record.set("sale_no", work::staffNoByName(Database1, t)); });
+  });
+  new FocusInFilter(MaskEdit1, [this] { MaskEdit1Enter(); });
+  // Entering the name box starts a line without a product: no stock, warranty or price yet.
+  new FocusInFilter(Edit8, [this] {
+    Edit1->clear();
+    DBEdit19->clear();
+    Edit10->clear();
+  });
+  keys_->on(DBGrid2, [this] { stepColumn(DBGrid2, 6); });
   keys_->on(Edit22, [this] { Edit21->setFocus(); });
   keys_->on(Edit21, [this] { guardEvent([this] { Edit21KeyPress(); }); });
   keys_->on(Edit15, [this] {
@@ -1609,6 +1638,8 @@ void Twork::Button2Click() {
   Timer2->start();
   ComputeTotals();
   reloadLines();
+  // The grid shows the saved lines with their unit column chosen.
+  if (Table4->count() > 0) DBGrid2->setCurrentIndex(DBGrid2->model()->index(qMax(0, Table4->index()), 4));
   if (line_mode == QLatin1String("add")) {
     PrepareLineAdd();
     OpenLinePanel(2);

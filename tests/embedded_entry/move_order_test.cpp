@@ -3,6 +3,8 @@
 #include "embedded_entry/move_order.h"
 #include "embedded_entry/work_test_util.h"
 
+#include <QTableView>
+
 namespace {
 
 using namespace worktest;
@@ -133,6 +135,29 @@ TEST(GoodsReceipt, WithVatTheListHoldsTheVatOrdersAndTheTaxIsWorkedOut) {
   EXPECT_NEAR(f.s.scalar("select tax from order0 where inv_no = 'PURC4000001'").toDouble(), 100 - 100 / 1.07, 1e-9);
   EXPECT_NEAR(f.s.scalar("select sum_total from order0 where inv_no = 'PURC4000001'").toDouble(), 100.0, 1e-9);
   EXPECT_EQ(f.s.scalar("select fg_ok from order0 where inv_no = 'PURC4000001'").toInt(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GoodsReceiptKeys, EnterInTheLineGridStepsItsColumnOverTheFirstSixAndBack) {
+  ReceiptFixture f;
+  fwtest::Main m(1);
+  Tmove_order *w = openReceipts(m);
+  ASSERT_NE(w, nullptr);
+  auto *grid = w->findChild<QTableView *>("DBGrid2");
+  ASSERT_EQ(grid->model()->rowCount(), 2);
+  grid->setFocus(Qt::MouseFocusReason);
+  grid->setCurrentIndex(grid->model()->index(1, 4));
+  QList<int> steps;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(grid, Qt::Key_Return);
+    settle();
+    steps << grid->currentIndex().column();
+  }
+  EXPECT_EQ(steps, (QList<int>{5, 0, 1}));
+  EXPECT_EQ(grid->currentIndex().row(), 1);
 }
 
 } // namespace

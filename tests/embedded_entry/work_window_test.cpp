@@ -411,3 +411,77 @@ TEST(WorkSearch, AllStatesListEveryDocumentOfTheHeadAndBackShowsTheChosenOne) {
 }
 
 } // namespace
+
+namespace {
+
+// Enter in the focused box, as the user presses it, and the box that has the focus then.
+std::string enterIn(QWidget *box) {
+  QTest::keyClick(box, Qt::Key_Return);
+  settle();
+  return fwtest::focusName().toStdString();
+}
+
+// Gives a box the focus as a click does and lets the focus moves it starts run.
+std::string entering(QWidget *box) {
+  box->setFocus(Qt::MouseFocusReason);
+  settle();
+  QTest::qWait(1);
+  settle();
+  return fwtest::focusName().toStdString();
+}
+
+QColor editBase(QComboBox *box) { return box->lineEdit()->palette().color(QPalette::Base); }
+
+} // namespace
+
+// The pickers of a timed document, the term and staff boxes and the line grid move the focus as
+// the staff expect: the pickers lead to the save only while a document is typed, and the term and
+// staff of a shown document cannot be entered.
+TEST(WorkKeys, ThePickersTheTermAndStaffBoxesAndTheLineGridFollowTheDocumentsMode) {
+  WorkFixture f;
+  f.s.set("timmer", "1");
+  fwtest::Main m(1);
+  Twork *w = openWork(m);
+  ASSERT_NE(w, nullptr);
+  auto *p1 = w->findChild<QWidget *>("DateTimePicker1");
+  auto *p4 = w->findChild<QWidget *>("DateTimePicker4");
+  auto *staff = w->findChild<QComboBox *>("ComboBox3");
+  ASSERT_TRUE(p1 && p4 && staff);
+
+  // No document typed: the pickers go round, the term and staff boxes pass the focus on.
+  EXPECT_EQ(entering(p1), "DateTimePicker1");
+  for (const char *next : {"DateTimePicker3", "DateTimePicker2", "DateTimePicker4", "DateTimePicker1"})
+    EXPECT_EQ(enterIn(QApplication::focusWidget()), next);
+  EXPECT_EQ(entering(w->findChild<QWidget *>("ComboBox1")), "DBEdit4");
+  EXPECT_EQ(entering(staff), "DBEdit3");
+
+  // A new document: the last picker leads to the save, and the staff box is yellow while entered.
+  click(w, "SpeedButton1");
+  ASSERT_EQ(w->header_mode, "add");
+  EXPECT_EQ(entering(p4), "DateTimePicker4");
+  EXPECT_EQ(enterIn(p4), "Button88");
+  EXPECT_EQ(entering(staff), "ComboBox3");
+  EXPECT_EQ(editBase(staff), QColor(Qt::yellow));
+  EXPECT_EQ(entering(w->findChild<QWidget *>("DBEdit3")), "DBEdit3");
+  EXPECT_EQ(editBase(staff), QColor(Qt::white));
+
+  // Saved with two lines: Enter in the line grid steps its column over the first six and back.
+  typeEnter(w, "Edit2", "C001");
+  auto *box = w->findChild<QComboBox *>("ComboBox2");
+  box->setCurrentIndex(box->findText("3"));
+  dlg::Script::queueInput("000001");
+  click(w, "Button88");
+  ASSERT_EQ(w->record.str("inv_no"), "SALE1000001");
+  addLine(w, "P002", "1");
+  auto *grid = w->findChild<QTableView *>("DBGrid2");
+  ASSERT_EQ(grid->model()->rowCount(), 1);
+  EXPECT_EQ(grid->currentIndex().column(), 4);   // the saved line's unit column
+  entering(grid);
+  QList<int> steps;
+  for (int i = 0; i < 7; ++i) {
+    enterIn(grid);
+    steps << grid->currentIndex().column();
+  }
+  EXPECT_EQ(steps, (QList<int>{5, 0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(grid->currentIndex().row(), 0);
+}
