@@ -3,8 +3,8 @@
 // The group check-in window's list of free rooms.
 #include "embedded_entry/period_cut.h"
 #include "embedded_entry/work_test_util.h"
+#include "support/workstation.h"
 
-#include <QProcess>
 #include <csignal>
 #include <unistd.h>
 
@@ -134,15 +134,9 @@ TEST(PeriodCut, AProcessKilledHalfWayThroughTheCutLeavesTheFileAsItWas) {
   fillPeriod(s);
   const QString before = state(s.file);
   s.file.close();
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("VELMORA_CUT_FOLDER", s.shop->appPath());
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  p.setProcessEnvironment(env);
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=PeriodCutWorker.DISABLED_KilledHalfWay", "--gtest_also_run_disabled_tests"});
-  ASSERT_TRUE(p.waitForFinished(60000));
-  EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << p.readAll().toStdString();
+  auto p = workstation::start("PeriodCutWorker.DISABLED_KilledHalfWay", {{"VELMORA_CUT_FOLDER", s.shop->appPath()}});
+  ASSERT_TRUE(workstation::finished(*p));
+  EXPECT_EQ(p->exitStatus(), QProcess::CrashExit) << p->readAll().toStdString();
   // The killed cut left its journal behind; the next opening undoes its half.
   EXPECT_TRUE(QFileInfo::exists(s.shop->appPath() + "data.abs-journal"));
   embedded::open(s.file, "after");

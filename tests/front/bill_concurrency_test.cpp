@@ -2,10 +2,8 @@
 // and lines saved at the same time get distinct numbers and lose nothing; a save that waits too
 // long for the other's lock gets the lock text, writes nothing, and succeeds when tried again.
 #include "front_data_fixture.h"
+#include "support/workstation.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <atomic>
 #include <chrono>
 #include <set>
@@ -173,22 +171,13 @@ TEST_P(FrontConcurrent, TwoWorkstationProcessesOnOneDatabase) {
   SHOP_OR_SKIP(shop);
   std::vector<std::unique_ptr<QProcess>> procs;
   for (int id = 0; id < 2; ++id) {
-    auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VELMORA_FRONT_WORKER_CONN", shop->connString());
-    env.insert("VELMORA_FRONT_WORKER_ID", QString::number(id));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p->setProcessEnvironment(env);
-    p->setProcessChannelMode(QProcess::MergedChannels);
-    p->start(QCoreApplication::applicationFilePath(),
-             {"--gtest_filter=FrontWorker.DISABLED_SavesBillsAndLines", "--gtest_also_run_disabled_tests"});
-    ASSERT_TRUE(p->waitForStarted(10000));
+    auto p = workstation::start("FrontWorker.DISABLED_SavesBillsAndLines",
+                                {{"VELMORA_FRONT_WORKER_CONN", shop->connString()},
+                                 {"VELMORA_FRONT_WORKER_ID", QString::number(id)}});
+    ASSERT_NE(p->state(), QProcess::NotRunning);
     procs.push_back(std::move(p));
   }
-  for (auto &p : procs) {
-    ASSERT_TRUE(p->waitForFinished(120000));
-    EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
-  }
+  for (auto &p : procs) ASSERT_NO_FATAL_FAILURE(workstation::expectFinished(*p, 120000));
   EXPECT_EQ(shop->scalar("select count(distinct inv_no) from invoice").toInt(), 20);
   EXPECT_EQ(shop->scalar("select max(inv_no) from invoice").toString(), "BILL1000020");
   EXPECT_EQ(shop->scalar("select que_res_n from que").toString(), "BILL1000020");

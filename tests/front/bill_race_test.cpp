@@ -4,18 +4,17 @@
 // header save counts a line saved at the same moment; a new bill's totals are its own even when
 // another workstation took the number it expected.
 #include "front_data_fixture.h"
+#include "support/workstation.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
 
 using namespace front;
 using namespace fronttest;
+using workstation::expectFinished;
+using workstation::waitForFile;
 
 namespace {
 
@@ -45,36 +44,13 @@ int closedBillsNotMatchingTheirLines(TestShop &shop) {
 }
 
 std::unique_ptr<QProcess> startOther(const RaceJob &job) {
-  auto p = std::make_unique<QProcess>();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("VELMORA_RACE_CONN", job.conn);
-  env.insert("VELMORA_RACE_MODE", job.mode);
-  env.insert("VELMORA_RACE_BILL", job.invNo);
-  env.insert("VELMORA_RACE_TABLE", job.table);
-  env.insert("VELMORA_RACE_PRICE", job.price);
-  env.insert("VELMORA_RACE_READY", job.ready);
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  p->setProcessEnvironment(env);
-  p->setProcessChannelMode(QProcess::MergedChannels);
-  p->start(QCoreApplication::applicationFilePath(),
-           {"--gtest_filter=BillRaceWorker.DISABLED_OtherWorkstation", "--gtest_also_run_disabled_tests"});
-  EXPECT_TRUE(p->waitForStarted(10000));
-  return p;
-}
-
-bool waitForFile(const QString &path, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!QFile::exists(path)) {
-    if (t.elapsed() > ms) return false;
-    QThread::msleep(5);
-  }
-  return true;
-}
-
-void expectFinished(QProcess &p) {
-  ASSERT_TRUE(p.waitForFinished(60000));
-  EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+  return workstation::start("BillRaceWorker.DISABLED_OtherWorkstation",
+                            {{"VELMORA_RACE_CONN", job.conn},
+                             {"VELMORA_RACE_MODE", job.mode},
+                             {"VELMORA_RACE_BILL", job.invNo},
+                             {"VELMORA_RACE_TABLE", job.table},
+                             {"VELMORA_RACE_PRICE", job.price},
+                             {"VELMORA_RACE_READY", job.ready}});
 }
 
 class BillRace : public ShopTest {

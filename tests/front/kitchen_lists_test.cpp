@@ -10,13 +10,11 @@
 #include "core/orvyfunc.h"
 #include "core/program_globals.h"
 #include "registers/register_test_util.h"
+#include "support/workstation.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -442,29 +440,10 @@ struct ServeJob {
 };
 
 std::unique_ptr<QProcess> startServer(const ServeJob &job) {
-  auto p = std::make_unique<QProcess>();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("VELMORA_KITCHEN_CONN", job.conn);
-  env.insert("VELMORA_KITCHEN_AUTOS", job.autos);
-  env.insert("VELMORA_KITCHEN_READY", job.ready);
-  env.insert("VELMORA_KITCHEN_MODE", job.mode);
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  p->setProcessEnvironment(env);
-  p->setProcessChannelMode(QProcess::MergedChannels);
-  p->start(QCoreApplication::applicationFilePath(),
-           {"--gtest_filter=KitchenWorker.DISABLED_ServesLines", "--gtest_also_run_disabled_tests"});
-  EXPECT_TRUE(p->waitForStarted(10000));
-  return p;
-}
-
-bool waitForFile(const QString &path, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!QFile::exists(path)) {
-    if (t.elapsed() > ms) return false;
-    QThread::msleep(5);
-  }
-  return true;
+  return workstation::start("KitchenWorker.DISABLED_ServesLines", {{"VELMORA_KITCHEN_CONN", job.conn},
+                                                                   {"VELMORA_KITCHEN_AUTOS", job.autos},
+                                                                   {"VELMORA_KITCHEN_READY", job.ready},
+                                                                   {"VELMORA_KITCHEN_MODE", job.mode}});
 }
 
 TEST_P(Kitchen, LinesServedOnAnotherWorkstationWhileSendingStayServed) {
@@ -483,10 +462,9 @@ TEST_P(Kitchen, LinesServedOnAnotherWorkstationWhileSendingStayServed) {
   QTemporaryDir dir;
   const QString ready = dir.filePath("ready");
   auto other = startServer({shop->connString(), QStringLiteral("%1,%2").arg(a).arg(c), ready});
-  ASSERT_TRUE(waitForFile(ready, 30000)) << other->readAll().toStdString();
+  ASSERT_TRUE(workstation::waitForFile(ready)) << other->readAll().toStdString();
   press(w, "SpeedButton3");
-  ASSERT_TRUE(other->waitForFinished(60000));
-  EXPECT_EQ(other->exitCode(), 0) << other->readAll().toStdString();
+  ASSERT_NO_FATAL_FAILURE(workstation::expectFinished(*other));
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join('|').toStdString();
   EXPECT_EQ(sendState(*shop, a), "2");
   EXPECT_EQ(sendState(*shop, b), "1");
@@ -506,11 +484,10 @@ TEST_P(Kitchen, ARefreshDuringAnotherWorkstationsSaveListsTheCommittedLines) {
   QTemporaryDir dir;
   const QString ready = dir.filePath("ready");
   auto other = startServer({shop->connString(), {}, ready, QStringLiteral("order")});
-  ASSERT_TRUE(waitForFile(ready, 30000)) << other->readAll().toStdString();
+  ASSERT_TRUE(workstation::waitForFile(ready)) << other->readAll().toStdString();
   EXPECT_TRUE(w->Refresh(0));
   EXPECT_EQ(column(w, "pro_name"), QStringList{QStringLiteral("ต้มยำ")});
-  ASSERT_TRUE(other->waitForFinished(60000));
-  EXPECT_EQ(other->exitCode(), 0) << other->readAll().toStdString();
+  ASSERT_NO_FATAL_FAILURE(workstation::expectFinished(*other));
   w->Timer1Timer();
   EXPECT_EQ(w->list()->count(), 2);
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join('|').toStdString();

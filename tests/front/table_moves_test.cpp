@@ -7,12 +7,11 @@
 
 #include "core/program_globals.h"
 #include "registers/register_test_util.h"
+#include "support/workstation.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
@@ -372,22 +371,13 @@ struct Job {
 };
 
 std::unique_ptr<QProcess> startWorkstation(const Job &job) {
-  auto p = std::make_unique<QProcess>();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("VELMORA_TABLES_CONN", job.conn);
-  env.insert("VELMORA_TABLES_INSTALL", job.installId);
-  env.insert("VELMORA_TABLES_OP", job.op);
-  env.insert("VELMORA_TABLES_FROM", job.from);
-  env.insert("VELMORA_TABLES_TO", job.to);
-  env.insert("VELMORA_TABLES_GO", job.go);
-  env.insert("VELMORA_TABLES_OUT", job.out);
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  p->setProcessEnvironment(env);
-  p->setProcessChannelMode(QProcess::MergedChannels);
-  p->start(QCoreApplication::applicationFilePath(),
-           {"--gtest_filter=TableMovesWorker.DISABLED_Operates", "--gtest_also_run_disabled_tests"});
-  EXPECT_TRUE(p->waitForStarted(10000));
-  return p;
+  return workstation::start("TableMovesWorker.DISABLED_Operates", {{"VELMORA_TABLES_CONN", job.conn},
+                                                                   {"VELMORA_TABLES_INSTALL", job.installId},
+                                                                   {"VELMORA_TABLES_OP", job.op},
+                                                                   {"VELMORA_TABLES_FROM", job.from},
+                                                                   {"VELMORA_TABLES_TO", job.to},
+                                                                   {"VELMORA_TABLES_GO", job.go},
+                                                                   {"VELMORA_TABLES_OUT", job.out}});
 }
 
 QString readOut(const QString &path) {
@@ -408,7 +398,7 @@ QStringList runBoth(TestShop &shop, const QString &op1, const QString &a1, const
   EXPECT_TRUE(g.open(QIODevice::WriteOnly));
   g.close();
   for (auto *p : {p1.get(), p2.get()}) {
-    EXPECT_TRUE(p->waitForFinished(60000));
+    EXPECT_TRUE(workstation::finished(*p));
     EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
   }
   return {readOut(dir.filePath("out1")), readOut(dir.filePath("out2"))};
