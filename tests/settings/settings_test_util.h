@@ -1,33 +1,29 @@
 #pragma once
 // Driving the main window, its menu and the windows of the settings folder as a user would: a
 // started TMAIN on a test shop, menu items triggered, boxes typed into, buttons clicked, and every
-// message box scripted.
+// message box scripted (the steps are the shared window driver's).
 #include "core/main_window.h"
 #include "core/program_globals.h"
-#include "core/window_registry.h"
-#include "platform/dialogs.h"
 #include "settings/passwords.h"
 #include "support/test_shop.h"
 #include "support/window_driver.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPointer>
-#include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace settest {
 
 using drive::Dialogs;
 using drive::child;
+using drive::click;
+using drive::enabled;
+using drive::enter;
 using drive::focusName;
 using drive::settle;
+using drive::text;
+using drive::type;
 
 // The main window started on the current test shop, shown, with ending the program counted.
 struct Main {
@@ -42,9 +38,9 @@ struct Main {
   }
   ~Main() {
     if (main) main->mdiArea()->closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     main.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     TMAIN::terminateHook() = [] {};
   }
   TMAIN *operator->() const { return main.get(); }
@@ -53,7 +49,7 @@ struct Main {
     QAction *a = main->item(item);
     ASSERT_NE(a, nullptr) << item.toStdString();
     a->trigger();
-    QCoreApplication::processEvents();
+    settle();
   }
   int openWindows() const { return int(main->mdiArea()->subWindowList().size()); }
 };
@@ -70,35 +66,6 @@ inline bool reachable(TMAIN &m, const QString &name) {
   }
   return true;
 }
-
-// Clicks a button (nothing happens when it is disabled or hidden, as for the user).
-inline void click(QWidget *w, const QString &name) {
-  auto *b = child<QAbstractButton>(w, name);
-  if (b && b->isEnabled() && b->isVisibleTo(w)) b->click();
-  QCoreApplication::processEvents();
-}
-inline bool enabled(QWidget *w, const QString &name) {
-  auto *c = child<QWidget>(w, name);
-  return c && c->isEnabled();
-}
-inline QString text(QWidget *w, const QString &name) {
-  auto *e = child<QLineEdit>(w, name);
-  return e ? e->text() : QString();
-}
-// Replaces the text of a box by typing (a read-only box takes nothing).
-inline void type(QWidget *w, const QString &name, const QString &s) {
-  auto *e = child<QLineEdit>(w, name);
-  if (!e) return;
-  e->setFocus(Qt::MouseFocusReason);
-  if (e->isReadOnly()) return;
-  e->selectAll();
-  e->del();
-  drive::typeText(e, s);
-}
-inline void enter(QWidget *w, const QString &name) {
-  if (auto *e = child<QWidget>(w, name)) QTest::keyClick(e, Qt::Key_Return);
-}
-
 
 // Users and staff of the test shop.
 inline void addStaff(TestShop &shop, const QString &no, const QString &name) {
