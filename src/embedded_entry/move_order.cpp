@@ -110,51 +110,20 @@ void saveReceipt(db::Connection &conn, const Receipt &r, const QString &number) 
 
 } // namespace work
 
-namespace {
-QString money(double v) { return shop::Money(v).text(); }
-} // namespace
-
-Tmove_order::Tmove_order(QWidget *parent) : widgets::ActivatingWindow(parent) {
+Tmove_order::Tmove_order(QWidget *parent) : work::DocumentWindow(parent, &ProgramGlobals::move_order_form_open) {
+  kind = 3;
   setObjectName(QStringLiteral("move_order"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("  นำเข้าข้อมูลจากใบสั่งซื้อ"));
   setPlacement(Placement::TopLeft, QPoint(2, 1));
   build();
   guardEvent([&] { embedded::open(Database1, QStringLiteral("Tmove_order")); });
 }
 
-Tmove_order::~Tmove_order() {
-  if (activated_) globals().move_order_form_open = false;
-}
-
-void Tmove_order::closeEvent(QCloseEvent *e) {
-  if (keys_) keys_->stopExits();
-  for (RowList *l : {q_master, Table4, Query_Search, list_cust, list_sale}) l->close();
-  Database1.close();
-  globals().move_order_form_open = false;
-  e->accept();
-}
-
 void Tmove_order::build() {
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(2, 2, 2, 2);
-  keys_ = new widgets::EnterKeys(this);
-  Panel2 = panel(this, "Panel2");
-  auto *bar = new QHBoxLayout(Panel2);
-  bar->setContentsMargins(2, 2, 2, 2);
-  SpeedButton5 = widgets::toolButton(Panel2, "SpeedButton5", QStringLiteral("ค้นหา"), bar);
-  SpeedButton1 = widgets::toolButton(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"), bar);
-  SpeedButton4 = widgets::toolButton(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"), bar);
-  SpeedButton3 = widgets::toolButton(Panel2, "SpeedButton3", QStringLiteral("ลบ"), bar);
-  SpeedButton6 = widgets::toolButton(Panel2, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"), bar);
-  Button88 = widgets::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar);
-  SpeedButton9 = widgets::toolButton(Panel2, "SpeedButton9", QStringLiteral("ใบสั่งซื้อ"), bar);
-  SpeedButton10 = widgets::toolButton(Panel2, "SpeedButton10", QStringLiteral("------"), bar);
-  SpeedButton7 = widgets::toolButton(Panel2, "SpeedButton7", QStringLiteral("------"), bar);
-  DBNavigator1 = new widgets::DbNavigator(Panel2, "DBNavigator1");
-  bar->addWidget(DBNavigator1);
-  bar->addStretch();
-  SpeedButton2 = widgets::toolButton(Panel2, "SpeedButton2", QStringLiteral("เ&ลิก"), bar);
+  buildToolbar();
+  SpeedButton9->setText(QStringLiteral("ใบสั่งซื้อ"));
   for (QToolButton *b : {SpeedButton1, SpeedButton3, SpeedButton4}) b->hide();
   root->addWidget(Panel2);
 
@@ -166,62 +135,11 @@ void Tmove_order::build() {
   TabSheet1->setObjectName("TabSheet1");
   auto *doc = new QVBoxLayout(TabSheet1);
   auto *head = new QHBoxLayout;
-  auto *pg = new QGridLayout;
-  Edit2 = edit(TabSheet1, "Edit2", 120);
-  Edit3 = edit(TabSheet1, "Edit3");
-  Edit4 = edit(TabSheet1, "Edit4");
-  Edit9 = edit(TabSheet1, "Edit9");
-  Edit11 = edit(TabSheet1, "Edit11");
-  Edit12 = edit(TabSheet1, "Edit12", 70);
-  Edit13 = edit(TabSheet1, "Edit13");
-  Edit14 = edit(TabSheet1, "Edit14");
-  pg->addWidget(label(TabSheet1, "Label17", QStringLiteral("รหัสผู้ขาย")), 0, 0);
-  pg->addWidget(Edit2, 0, 1);
-  pg->addWidget(label(TabSheet1, "Label2", QStringLiteral("ชื่อผู้ขาย")), 1, 0);
-  pg->addWidget(Edit3, 1, 1, 1, 3);
-  pg->addWidget(label(TabSheet1, "Label3", QStringLiteral("ที่อยู่")), 2, 0);
-  pg->addWidget(Edit4, 2, 1, 1, 3);
-  pg->addWidget(Edit9, 3, 1, 1, 3);
-  pg->addWidget(label(TabSheet1, "Label4", QStringLiteral("จังหวัด")), 4, 0);
-  pg->addWidget(Edit11, 4, 1);
-  pg->addWidget(label(TabSheet1, "Label5", QStringLiteral("รหัสไปรษณีย์")), 4, 2);
-  pg->addWidget(Edit12, 4, 3);
-  pg->addWidget(label(TabSheet1, "Label7", QStringLiteral("โทร.")), 5, 0);
-  pg->addWidget(Edit13, 5, 1);
-  pg->addWidget(label(TabSheet1, "Label9", QStringLiteral("แฟกซ์")), 5, 2);
-  pg->addWidget(Edit14, 5, 3);
-  head->addLayout(pg, 3);
-  auto *dg = new QGridLayout;
-  DBEdit2 = edit(TabSheet1, "DBEdit2", 130);
-  DBEdit1 = edit(TabSheet1, "DBEdit1", 130);
-  ComboBox1 = new QComboBox(TabSheet1);
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setEditable(true);
-  ComboBox1->addItems(work::terms());
+  head->addLayout(buildPartyBoxes(TabSheet1), 3);
+  Label17->setText(QStringLiteral("รหัสผู้ขาย"));
+  Label2->setText(QStringLiteral("ชื่อผู้ขาย"));
+  head->addLayout(buildDocumentBoxes(TabSheet1), 2);
   ComboBox1->addItem(QString());
-  DBEdit4 = edit(TabSheet1, "DBEdit4", 130);
-  ComboBox3 = new QComboBox(TabSheet1);
-  ComboBox3->setObjectName("ComboBox3");
-  ComboBox3->setEditable(true);
-  ComboBox3->setMinimumWidth(160);
-  DBEdit3 = edit(TabSheet1, "DBEdit3");
-  DBEdit6 = edit(TabSheet1, "DBEdit6", 100);
-  Label24 = label(TabSheet1, "Label24", QStringLiteral("ส่วนลดรวม (บาท)"));
-  dg->addWidget(label(TabSheet1, "Label10", QStringLiteral("เลขที่")), 0, 0);
-  dg->addWidget(DBEdit2, 0, 1);
-  dg->addWidget(label(TabSheet1, "Label11", QStringLiteral("วันที่")), 1, 0);
-  dg->addWidget(DBEdit1, 1, 1);
-  dg->addWidget(label(TabSheet1, "Label12", QStringLiteral("กำหนดชำระ")), 2, 0);
-  dg->addWidget(ComboBox1, 2, 1);
-  dg->addWidget(label(TabSheet1, "Label21", QStringLiteral("วันครบกำหนด")), 3, 0);
-  dg->addWidget(DBEdit4, 3, 1);
-  dg->addWidget(label(TabSheet1, "Label6", QStringLiteral("พนักงาน")), 4, 0);
-  dg->addWidget(ComboBox3, 4, 1);
-  dg->addWidget(label(TabSheet1, "Label8", QStringLiteral("อ้างถึง")), 5, 0);
-  dg->addWidget(DBEdit3, 5, 1);
-  dg->addWidget(Label24, 6, 0);
-  dg->addWidget(DBEdit6, 6, 1);
-  head->addLayout(dg, 2);
   Image1 = label(TabSheet1, "Image1", {});
   Image1->setFixedSize(200, 150);
   Image1->setScaledContents(true);
@@ -241,89 +159,26 @@ void Tmove_order::build() {
   imp->addWidget(BitBtn2);
   imp->addWidget(BitBtn3);
   doc->addLayout(imp);
-  Table4 = new RowList(this);
-  Table4->setColumns({{"pro_no", QStringLiteral("รหัสสินค้า")},
-                      {"pro_name", QStringLiteral("ชื่อสินค้า")},
-                      {"pro_qty", QStringLiteral("จำนวน")},
-                      {"pro_unit", QStringLiteral("หน่วยนับ")},
-                      {"unit_price", QStringLiteral("ราคา/หน่วย")},
-                      {"discount", QStringLiteral("ลด%")},
-                      {"price", QStringLiteral("เป็นเงิน")}});
-  DBGrid2 = widgets::makeGrid(TabSheet1, "DBGrid2", Table4);
-  DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  doc->addWidget(DBGrid2, 1);
-  auto *tot = new QHBoxLayout;
-  Label55 = label(TabSheet1, "Label55", {});
-  Label50 = label(TabSheet1, "Label50", QStringLiteral("ส่วนลดรวม"));
-  Label19 = label(TabSheet1, "Label19", {});
-  Label44 = label(TabSheet1, "Label44", QStringLiteral("บาท"));
-  Label60 = label(TabSheet1, "Label60", QStringLiteral("ภาษี"));
-  Label16 = label(TabSheet1, "Label16", {});
-  Label62 = label(TabSheet1, "Label62", QStringLiteral("บาท"));
-  Panel3 = label(TabSheet1, "Panel3", {});
-  Panel3->setMinimumWidth(160);
-  Panel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Panel3->setStyleSheet(QStringLiteral("QLabel#Panel3 { background: black; color: lime; font-size: 20px; padding: 2px; }"));
-  tot->addWidget(new QLabel(QStringLiteral("รวมเงิน")));
-  tot->addWidget(Label55);
-  for (QLabel *l : {Label50, Label19, Label44, Label60, Label16, Label62}) tot->addWidget(l);
-  tot->addStretch();
-  tot->addWidget(new QLabel(QStringLiteral("รวมสุทธิ")));
-  tot->addWidget(Panel3);
-  doc->addLayout(tot);
+  doc->addWidget(buildLineGrid(TabSheet1, {{"pro_no", QStringLiteral("รหัสสินค้า")},
+                                           {"pro_name", QStringLiteral("ชื่อสินค้า")},
+                                           {"pro_qty", QStringLiteral("จำนวน")},
+                                           {"pro_unit", QStringLiteral("หน่วยนับ")},
+                                           {"unit_price", QStringLiteral("ราคา/หน่วย")},
+                                           {"discount", QStringLiteral("ลด%")},
+                                           {"price", QStringLiteral("เป็นเงิน")}}),
+                 1);
+  doc->addLayout(buildTotals(TabSheet1));
   PageControl1->addWidget(TabSheet1);
 
-  Inv_Seek = new QWidget;
-  Inv_Seek->setObjectName("Inv_Seek");
-  auto *sk = new QVBoxLayout(Inv_Seek);
-  auto *skTop = new QHBoxLayout;
-  RadioGroup3 = new widgets::RadioGroup(Inv_Seek, "RadioGroup3", {},
-                                          {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")});
-  RadioGroup3->setItemIndex(0);
-  Label13 = label(Inv_Seek, "Label13", QStringLiteral("ค้นหาเลขใบสำคัญ"));
-  Edit15 = edit(Inv_Seek, "Edit15", 200);
-  Button6 = button(Inv_Seek, "Button6", QStringLiteral("กลับรายการหลัก"));
-  skTop->addWidget(RadioGroup3);
-  skTop->addWidget(Label13);
-  skTop->addWidget(Edit15);
-  skTop->addWidget(Button6);
-  skTop->addStretch();
-  sk->addLayout(skTop);
-  Query_Search = new RowList(this);
-  Query_Search->setColumns({{"inv_no", QStringLiteral("เลขที่")}, {"inv_date", QStringLiteral("วันที่")}, {"cust_name", QStringLiteral("ชื่อ")}});
-  DBGrid4 = widgets::makeGrid(Inv_Seek, "DBGrid4", Query_Search);
-  DBGrid4->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-  sk->addWidget(DBGrid4, 1);
-  PageControl1->addWidget(Inv_Seek);
+  PageControl1->addWidget(buildDocumentSearch(
+      {}, {QStringLiteral("เลขใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ")}, QStringLiteral("กลับรายการหลัก"),
+      {{"inv_no", QStringLiteral("เลขที่")}, {"inv_date", QStringLiteral("วันที่")}, {"cust_name", QStringLiteral("ชื่อ")}},
+      {"inv_no", "inv_date", "cust_name"}, false));
+  PageControl1->addWidget(buildPartySearch());
 
-  fine_cust_mobile = new QWidget;
-  fine_cust_mobile->setObjectName("fine_cust_mobile");
-  auto *fc = new QVBoxLayout(fine_cust_mobile);
-  auto *fcTop = new QHBoxLayout;
-  RadioGroup2 = new widgets::RadioGroup(fine_cust_mobile, "RadioGroup2", {}, {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
-  RadioGroup2->setItemIndex(1);
-  Edit26 = edit(fine_cust_mobile, "Edit26", 220);
-  Button7 = button(fine_cust_mobile, "Button7", QStringLiteral("ใช้ข้อมูลนี้"));
-  Button3 = button(fine_cust_mobile, "Button3", QStringLiteral("ยกเลิก"));
-  fcTop->addWidget(RadioGroup2);
-  fcTop->addWidget(Edit26);
-  fcTop->addWidget(Button7);
-  fcTop->addWidget(Button3);
-  fcTop->addStretch();
-  fc->addLayout(fcTop);
-  list_cust = new RowList(this);
-  list_cust->setColumns({{"cust_no", QStringLiteral("รหัส")}, {"cust_name", QStringLiteral("ชื่อ")}});
-  DBGrid1 = widgets::makeGrid(fine_cust_mobile, "DBGrid1", list_cust);
-  DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  fc->addWidget(DBGrid1, 1);
-  PageControl1->addWidget(fine_cust_mobile);
-
-  q_master = new RowList(this);
-  q_master->setColumns({{"inv_no", "inv_no"}, {"inv_date", "inv_date"}, {"cust_name", "cust_name"}});
-  DBNavigator1->setList(q_master);
   list_sale = new RowList(this);
 
-  auto g = [this](auto fn) { return [this, fn] { guardEvent([this, fn] { (this->*fn)(); }); }; };
+  auto g = [this](void (Tmove_order::*fn)()) { return guarded(fn); };
   connect(q_master, &RowList::rowChanged, this, g(&Tmove_order::Data_MasterDataChange));
   connect(Button11, &QPushButton::clicked, this, g(&Tmove_order::Button11Click));
   connect(Button88, &QToolButton::clicked, this, g(&Tmove_order::Button88Click));
@@ -333,15 +188,7 @@ void Tmove_order::build() {
   connect(SpeedButton9, &QToolButton::clicked, this, g(&Tmove_order::SpeedButton9Click));
   connect(Button6, &QPushButton::clicked, this, g(&Tmove_order::Button6Click));
   connect(Button7, &QPushButton::clicked, this, g(&Tmove_order::Button7Click));
-  connect(Button3, &QPushButton::clicked, this, g(&Tmove_order::Button3Click));
   connect(RadioGroup3, &widgets::RadioGroup::changed, this, [this] { guardEvent([this] { rebuildSearch(); }); });
-  connect(RadioGroup2, &widgets::RadioGroup::changed, this, [this] { Edit26->clear(); Edit26->setFocus(); });
-  connect(DBGrid4, &QTableView::clicked, this, [this] {
-    static const char *f[3] = {"inv_no", "inv_date", "cust_name"};
-    Edit15->setText(Query_Search->str(f[qBound(0, RadioGroup3->itemIndex(), 2)]));
-  });
-  connect(DBGrid1, &QTableView::clicked, this,
-          [this] { Edit26->setText(list_cust->str(RadioGroup2->itemIndex() == 1 ? "cust_name" : "cust_no")); });
   auto staffLookup = [this] {
     if (mode != QLatin1String("add")) return;
     staff_name = ComboBox3->currentText();
@@ -356,14 +203,8 @@ void Tmove_order::build() {
   connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, staffLookup);
   keys_->on(ComboBox1->lineEdit(), staffLookup);
   connect(ComboBox3, qOverload<int>(&QComboBox::activated), this, [this] { DBEdit3->setFocus(); });
-  keys_->chain({DBEdit2, DBEdit1, ComboBox1});
-  keys_->on(DBEdit4, [this] { ComboBox3->setFocus(); });
+  wireSharedKeys();
   keys_->on(ComboBox3->lineEdit(), [this] { DBEdit3->setFocus(); });
-  keys_->chain({DBEdit3, DBEdit6});
-  keys_->on(DBEdit6, [this] {
-    if (mode == QLatin1String("add")) Button88->setFocus();
-  });
-  keys_->chain({Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14});
   keys_->onExit(DBEdit1, [this] {
     if (mode == QLatin1String("add")) {
       held_date = DBEdit1->text();
@@ -371,27 +212,6 @@ void Tmove_order::build() {
     }
   });
   keys_->on(Edit2, [this] { guardEvent([this] { Edit2KeyPress(); }); });
-  keys_->on(Edit15, [this] {
-    static const char *f[3] = {"inv_no", "inv_date", "cust_name"};
-    const QString field = f[qBound(0, RadioGroup3->itemIndex(), 2)];
-    const int row = Query_Search->findPrefix(field, Edit15->text());
-    if (row >= 0) {
-      Query_Search->moveTo(row);
-      Edit15->setText(Query_Search->str(field));
-    }
-    Button6->setFocus();
-  });
-  keys_->on(Edit26, [this] {
-    const bool byCode = RadioGroup2->itemIndex() == 0;
-    const int row = byCode ? list_cust->findExactNoCase("cust_no", Edit26->text()) : list_cust->findPrefix("cust_name", Edit26->text());
-    if (row >= 0) {
-      list_cust->moveTo(row);
-      Edit26->setText(list_cust->str(byCode ? "cust_no" : "cust_name"));
-    }
-    Button7->setFocus();
-  });
-  keys_->on(DBGrid1, [this] { Button7->setFocus(); });
-  keys_->on(DBGrid2, [this] { stepColumn(DBGrid2, 6); });
 }
 
 QString Tmove_order::head() const { return kind == 4 ? QStringLiteral("TORD6") : QStringLiteral("TORD5"); }
@@ -400,7 +220,7 @@ void Tmove_order::FormActivate() {
   if (activated_) return;
   activated_ = true;
   auto &g = globals();
-  lockHeader(true);
+  LockHeaderBoxes(true);
   kind = g.entry_doc_kind == 4 ? 4 : 3;
   mode = QStringLiteral("normal");
   if (!Database1.isOpen()) embedded::open(Database1, QStringLiteral("Tmove_order"));
@@ -458,13 +278,6 @@ void Tmove_order::importButtons() {
   Button88->setEnabled(true);
 }
 
-void Tmove_order::lockHeader(bool locked) {
-  for (QLineEdit *e : {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit6})
-    e->setReadOnly(true);
-  if (!locked)
-    for (QLineEdit *e : {Edit2, DBEdit1, DBEdit3, DBEdit6}) e->setReadOnly(false);
-}
-
 void Tmove_order::Data_MasterDataChange() {
   if (mode != QLatin1String("normal")) {
     DBEdit2->setText(temp_no);
@@ -480,7 +293,7 @@ void Tmove_order::Data_MasterDataChange() {
   if (record.exists) {
     RowList p;
     p.open(Database1, " select * from supply where cust_no = :m_Cust_No ", {{":m_Cust_No", record.str("cust_no")}});
-    if (!p.isEmpty()) takeSupplier(p);
+    if (!p.isEmpty()) takeParty(p, 0, kind != 3);
     party.cre = record.str("cust_cre");
     party.disc = record.num("cust_disc");
   }
@@ -488,36 +301,13 @@ void Tmove_order::Data_MasterDataChange() {
   if (!import_started_) held_date = record.str("inv_date");
   showBoxes();
   totals = {record.num("total"), record.num("discount"), record.num("tax"), record.num("sum_total")};
-  if (record.exists) showTotals();
+  if (record.exists) showTotals(totals.total, totals.discount, totals.tax, totals.sum_total);
   else for (QLabel *l : {Label55, Label19, Label16, Panel3}) l->clear();
   globals().print_doc_no = no;
 }
 
-void Tmove_order::takeSupplier(const RowList &p) {
-  party.no = p.str("cust_no");
-  party.name = p.str("cust_name");
-  party.card = p.str("cust_card");
-  party.birth = p.str("cust_birth");
-  party.group = p.str("cust_group");
-  party.cre = p.str("cust_cre");
-  party.disc = kind == 3 ? p.num("cust_disc") : 0.0;
-  party.add1 = p.str("cust_add1");
-  party.add2 = p.str("cust_add2");
-  party.add4 = p.str("cust_add4");
-  party.zip = p.str("cust_zip");
-  party.tel = p.str("cust_tel");
-  party.fax = p.str("cust_fax");
-}
-
 void Tmove_order::showBoxes() {
-  Edit2->setText(party.no);
-  Edit3->setText(party.name);
-  Edit4->setText(party.add1);
-  Edit9->setText(party.add2);
-  Edit11->setText(party.add4);
-  Edit12->setText(party.zip);
-  Edit13->setText(party.tel);
-  Edit14->setText(party.fax);
+  ShowPartyBoxes();
   DBEdit2->setText(mode == QLatin1String("add") ? temp_no : record.str("inv_no"));
   DBEdit6->setText(widgets::numberText(record.num("discount")));
   ComboBox1->setEditText(record.str("cust_cre"));
@@ -525,14 +315,6 @@ void Tmove_order::showBoxes() {
   DBEdit4->setText(record.str("due_date"));
   DBEdit3->setText(record.str("ref_order"));
   if (mode != QLatin1String("add")) DBEdit1->setText(record.str("inv_date"));
-}
-
-void Tmove_order::showTotals() {
-  Label55->setText(money(totals.total));
-  Label19->setText(money(totals.discount));
-  Label16->setText(money(totals.tax));
-  Panel3->setText(money(totals.sum_total));
-  for (QLabel *l : {Label16, Label60, Label62}) l->setVisible(kind == 4);
 }
 
 void Tmove_order::recomputeDueDate() {
@@ -543,7 +325,7 @@ void Tmove_order::recomputeDueDate() {
 
 void Tmove_order::Button11Click() {
   mode = QStringLiteral("add");
-  lockHeader(false);
+  LockHeaderBoxes(false);
   importButtons();
   temp_no = QStringLiteral("TEMP") + QString::number(QRandomGenerator::global()->bounded(999999));
   DBEdit2->setText(temp_no);
@@ -572,7 +354,7 @@ void Tmove_order::Button88Click() {
   }
   const double discount = widgets::toNumber(DBEdit6->text());
   totals = work::receiptTotals(lines, kind, type_vat, discount);
-  showTotals();
+  showTotals(totals.total, totals.discount, totals.tax, totals.sum_total);
   const QString h = (kind == 4 ? prefix4 : prefix3) + QString::number(kind);
   const work::NumberPlan plan = work::nextReceiptNumber(Database1, h);
   if (!plan.ok) return;
@@ -618,7 +400,7 @@ void Tmove_order::Button88Click() {
                    QStringLiteral("...เลขที่ ") + plan.number + QStringLiteral("  เรียบร้อยแล้ว"));
   browsingButtons(false);
   for (QWidget *w : std::initializer_list<QWidget *>{BitBtn1, BitBtn2, BitBtn3, Shape1}) w->show();
-  lockHeader(true);
+  LockHeaderBoxes(true);
   DBEdit2->setFocus();
   mode = QStringLiteral("normal");
   q_master->reopen(Database1);
@@ -628,7 +410,7 @@ void Tmove_order::Button88Click() {
 
 void Tmove_order::SpeedButton6Click() {
   mode = QStringLiteral("normal");
-  lockHeader(true);
+  LockHeaderBoxes(true);
   PageControl1->setCurrentWidget(TabSheet1);
   for (QWidget *w : std::initializer_list<QWidget *>{BitBtn1, BitBtn2, BitBtn3, Shape1}) w->show();
   browsingButtons(false);
@@ -687,7 +469,7 @@ void Tmove_order::Edit2KeyPress() {
     Edit2->setFocus();
     return;
   }
-  takeSupplier(p);
+  takeParty(p, 0, kind != 3);
   ComboBox1->setEditText(party.cre);
   record.set("cust_cre", party.cre);
   record.set("discount", party.disc);
@@ -717,12 +499,6 @@ void Tmove_order::Button7Click() {
   }
   Edit2->setText(p.str("cust_no"));
   Edit2KeyPress();
-}
-
-void Tmove_order::Button3Click() {
-  PageControl1->setCurrentWidget(TabSheet1);
-  Panel2->show();
-  Edit2->setFocus();
 }
 
 void Tmove_order::SpeedButton9Click() {

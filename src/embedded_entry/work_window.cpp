@@ -37,59 +37,24 @@ using namespace embeddedui;
 
 namespace {
 
-QString money(double v) { return shop::Money(v).text(); }
-
 void boxColour(QWidget *w, const QColor &c) { w->setStyleSheet(QStringLiteral("background: %1;").arg(c.name())); }
 
 double num(const QString &t) { return widgets::toNumber(t); }
 
 } // namespace
 
-Twork::Twork(QWidget *parent) : widgets::ActivatingWindow(parent) {
+Twork::Twork(QWidget *parent) : work::DocumentWindow(parent, &ProgramGlobals::work_form_open) {
   setObjectName(QStringLiteral("work"));
-  setAttribute(Qt::WA_DeleteOnClose);
   build();
   // FormCreate: the window's own connection to the embedded file.
   guardEvent([&] { embedded::open(Database1, QStringLiteral("Twork")); });
-}
-
-Twork::~Twork() {
-  if (activated_) globals().work_form_open = false;
-}
-
-void Twork::closeEvent(QCloseEvent *e) {
-  // FormClose: lists and the connection go with the window.
-  if (keys_) keys_->stopExits();
-  for (RowList *l : {q_master, Table4, list_part, list_cust, Query_Search}) l->close();
-  Database1.close();
-  globals().work_form_open = false;
-  e->accept();
 }
 
 void Twork::build() {
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(2, 2, 2, 2);
   root->setSpacing(2);
-  keys_ = new widgets::EnterKeys(this);
-
-  // Tool bar.
-  Panel2 = panel(this, "Panel2");
-  auto *bar = new QHBoxLayout(Panel2);
-  bar->setContentsMargins(2, 2, 2, 2);
-  SpeedButton5 = widgets::toolButton(Panel2, "SpeedButton5", QStringLiteral("ค้นหา"), bar);
-  SpeedButton1 = widgets::toolButton(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"), bar);
-  SpeedButton4 = widgets::toolButton(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"), bar);
-  SpeedButton3 = widgets::toolButton(Panel2, "SpeedButton3", QStringLiteral("ลบ"), bar);
-  SpeedButton6 = widgets::toolButton(Panel2, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"), bar);
-  Button88 = widgets::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar);
-  SpeedButton9 = widgets::toolButton(Panel2, "SpeedButton9", QStringLiteral("------"), bar);
-  SpeedButton10 = widgets::toolButton(Panel2, "SpeedButton10", QStringLiteral("------"), bar);
-  SpeedButton7 = widgets::toolButton(Panel2, "SpeedButton7", QStringLiteral("------"), bar);
-  DBNavigator1 = new widgets::DbNavigator(Panel2, "DBNavigator1");
-  bar->addWidget(DBNavigator1);
-  bar->addStretch();
-  SpeedButton2 = widgets::toolButton(Panel2, "SpeedButton2", QStringLiteral("เ&ลิก"), bar);
-  root->addWidget(Panel2);
+  root->addWidget(buildToolbar());
 
   PageControl1 = new QStackedWidget(this);
   PageControl1->setObjectName("PageControl1");
@@ -127,78 +92,14 @@ void Twork::build() {
   doc->addLayout(devRow);
 
   auto *head = new QHBoxLayout;
-  auto *partyGrid = new QGridLayout;
-  partyGrid->setHorizontalSpacing(4);
-  partyGrid->setVerticalSpacing(2);
-  Label17 = label(TabSheet1, "Label17", QStringLiteral("รหัสลูกค้า"));
-  Edit2 = edit(TabSheet1, "Edit2", 120);
-  Edit2->setMaxLength(13);
   Button10 = button(TabSheet1, "Button10", QStringLiteral("เพิ่ม"));
-  Label2 = label(TabSheet1, "Label2", QStringLiteral("ชื่อลูกค้า"));
-  Edit3 = edit(TabSheet1, "Edit3");
-  Edit4 = edit(TabSheet1, "Edit4");
-  Edit9 = edit(TabSheet1, "Edit9");
-  Edit11 = edit(TabSheet1, "Edit11");
-  Edit12 = edit(TabSheet1, "Edit12", 70);
-  Edit13 = edit(TabSheet1, "Edit13");
-  Edit14 = edit(TabSheet1, "Edit14");
-  partyGrid->addWidget(Label17, 0, 0);
-  auto *codeRow = new QHBoxLayout;
-  codeRow->addWidget(Edit2);
-  codeRow->addWidget(Button10);
-  codeRow->addStretch();
-  partyGrid->addLayout(codeRow, 0, 1, 1, 3);
-  partyGrid->addWidget(Label2, 1, 0);
-  partyGrid->addWidget(Edit3, 1, 1, 1, 3);
-  partyGrid->addWidget(label(TabSheet1, "Label3", QStringLiteral("ที่อยู่")), 2, 0);
-  partyGrid->addWidget(Edit4, 2, 1, 1, 3);
-  partyGrid->addWidget(Edit9, 3, 1, 1, 3);
-  partyGrid->addWidget(label(TabSheet1, "Label4", QStringLiteral("จังหวัด")), 4, 0);
-  partyGrid->addWidget(Edit11, 4, 1);
-  partyGrid->addWidget(label(TabSheet1, "Label5", QStringLiteral("รหัสไปรษณีย์")), 4, 2);
-  partyGrid->addWidget(Edit12, 4, 3);
-  partyGrid->addWidget(label(TabSheet1, "Label7", QStringLiteral("โทร.")), 5, 0);
-  partyGrid->addWidget(Edit13, 5, 1);
-  partyGrid->addWidget(label(TabSheet1, "Label9", QStringLiteral("แฟกซ์")), 5, 2);
-  partyGrid->addWidget(Edit14, 5, 3);
-  head->addLayout(partyGrid, 3);
+  head->addLayout(buildPartyBoxes(TabSheet1, Button10), 3);
+  Edit2->setMaxLength(13);
 
-  auto *docGrid = new QGridLayout;
-  docGrid->setHorizontalSpacing(4);
-  docGrid->setVerticalSpacing(2);
-  DBEdit2 = edit(TabSheet1, "DBEdit2", 130);
-  DBEdit1 = edit(TabSheet1, "DBEdit1", 130);
+  head->addLayout(buildDocumentBoxes(TabSheet1), 2);
   DBEdit1->setMaxLength(10);
-  ComboBox1 = new QComboBox(TabSheet1);
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setEditable(true);
-  ComboBox1->addItems(work::terms());
-  DBEdit4 = edit(TabSheet1, "DBEdit4", 130);
-  ComboBox3 = new QComboBox(TabSheet1);
-  ComboBox3->setObjectName("ComboBox3");
-  ComboBox3->setEditable(true);
-  ComboBox3->setMinimumWidth(160);
-  DBEdit3 = edit(TabSheet1, "DBEdit3");
   DBEdit3->setMaxLength(20);
-  DBEdit6 = edit(TabSheet1, "DBEdit6", 100);
-  Label6 = label(TabSheet1, "Label6", QStringLiteral("พนักงานขาย"));
-  Label8 = label(TabSheet1, "Label8", QStringLiteral("อ้างถึง"));
-  Label24 = label(TabSheet1, "Label24", QStringLiteral("ส่วนลดรวม (บาท)"));
-  docGrid->addWidget(label(TabSheet1, "Label10", QStringLiteral("เลขที่")), 0, 0);
-  docGrid->addWidget(DBEdit2, 0, 1);
-  docGrid->addWidget(label(TabSheet1, "Label11", QStringLiteral("วันที่")), 1, 0);
-  docGrid->addWidget(DBEdit1, 1, 1);
-  docGrid->addWidget(label(TabSheet1, "Label12", QStringLiteral("กำหนดชำระ")), 2, 0);
-  docGrid->addWidget(ComboBox1, 2, 1);
-  docGrid->addWidget(label(TabSheet1, "Label21", QStringLiteral("วันครบกำหนด")), 3, 0);
-  docGrid->addWidget(DBEdit4, 3, 1);
-  docGrid->addWidget(Label6, 4, 0);
-  docGrid->addWidget(ComboBox3, 4, 1);
-  docGrid->addWidget(Label8, 5, 0);
-  docGrid->addWidget(DBEdit3, 5, 1);
-  docGrid->addWidget(Label24, 6, 0);
-  docGrid->addWidget(DBEdit6, 6, 1);
-  head->addLayout(docGrid, 2);
+  Label6->setText(QStringLiteral("พนักงานขาย"));
 
   PageControl2 = new QStackedWidget(TabSheet1);
   PageControl2->setObjectName("PageControl2");
@@ -260,38 +161,17 @@ void Twork::build() {
   lineBar->addStretch();
   doc->addLayout(lineBar);
 
-  Table4 = new RowList(this);
-  Table4->setColumns({{"pro_no", QStringLiteral("รหัสสินค้า")},
-                      {"pro_name", QStringLiteral("ชื่อสินค้า")},
-                      {"cut_stock", QStringLiteral("S")},
-                      {"pro_qty", QStringLiteral("จำนวน")},
-                      {"pro_unit", QStringLiteral("หน่วยนับ")},
-                      {"unit_price", QStringLiteral("ราคา/หน่วย")},
-                      {"discount", QStringLiteral("ลด%")},
-                      {"price", QStringLiteral("เป็นเงิน")}});
-  DBGrid2 = widgets::makeGrid(TabSheet1, "DBGrid2", Table4);
-  DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  doc->addWidget(DBGrid2, 1);
+  doc->addWidget(buildLineGrid(TabSheet1, {{"pro_no", QStringLiteral("รหัสสินค้า")},
+                                           {"pro_name", QStringLiteral("ชื่อสินค้า")},
+                                           {"cut_stock", QStringLiteral("S")},
+                                           {"pro_qty", QStringLiteral("จำนวน")},
+                                           {"pro_unit", QStringLiteral("หน่วยนับ")},
+                                           {"unit_price", QStringLiteral("ราคา/หน่วย")},
+                                           {"discount", QStringLiteral("ลด%")},
+                                           {"price", QStringLiteral("เป็นเงิน")}}),
+                 1);
 
-  auto *totRow = new QHBoxLayout;
-  Label50 = label(TabSheet1, "Label50", QStringLiteral("ส่วนลดรวม"));
-  Label19 = label(TabSheet1, "Label19", {});
-  Label44 = label(TabSheet1, "Label44", QStringLiteral("บาท"));
-  Label60 = label(TabSheet1, "Label60", QStringLiteral("ภาษี"));
-  Label16 = label(TabSheet1, "Label16", {});
-  Label62 = label(TabSheet1, "Label62", QStringLiteral("บาท"));
-  Label55 = label(TabSheet1, "Label55", {});
-  Panel3 = label(TabSheet1, "Panel3", {});
-  Panel3->setMinimumWidth(160);
-  Panel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Panel3->setStyleSheet(QStringLiteral("QLabel#Panel3 { background: black; color: lime; font-size: 20px; padding: 2px; }"));
-  totRow->addWidget(new QLabel(QStringLiteral("รวมเงิน")));
-  totRow->addWidget(Label55);
-  for (QWidget *w : std::initializer_list<QWidget *>{Label50, Label19, Label44, Label60, Label16, Label62}) totRow->addWidget(w);
-  totRow->addStretch();
-  totRow->addWidget(new QLabel(QStringLiteral("รวมสุทธิ")));
-  totRow->addWidget(Panel3);
-  doc->addLayout(totRow);
+  doc->addLayout(buildTotals(TabSheet1));
   PageControl1->addWidget(TabSheet1);
 
   // ---- Line panel (over the document page).
@@ -423,57 +303,20 @@ void Twork::build() {
   Panel20->resize(420, 130);
 
   // ---- Inv_Seek: search.
-  Inv_Seek = new QWidget;
-  Inv_Seek->setObjectName("Inv_Seek");
-  auto *sk = new QVBoxLayout(Inv_Seek);
-  auto *skTop = new QHBoxLayout;
-  RadioGroup4 = new widgets::RadioGroup(Inv_Seek, "RadioGroup4", {},
-                                          {QStringLiteral("ปิดบัญชีแล้ว"), QStringLiteral("ยังไม่ปิดบัญชี"), QStringLiteral("ทั้งหมด")});
-  RadioGroup3 = new widgets::RadioGroup(Inv_Seek, "RadioGroup3", {},
-                                          {QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"), QStringLiteral("หมายเลข")});
-  RadioGroup3->setItemIndex(0);
-  skTop->addWidget(RadioGroup4);
-  skTop->addWidget(RadioGroup3);
-  Label13 = label(Inv_Seek, "Label13", QStringLiteral("ค้นหาเลขใบสำคัญ"));
-  Edit15 = edit(Inv_Seek, "Edit15", 200);
-  Button6 = button(Inv_Seek, "Button6", QStringLiteral("กลับ"));
-  skTop->addWidget(Label13);
-  skTop->addWidget(Edit15);
-  skTop->addWidget(Button6);
-  skTop->addStretch();
-  sk->addLayout(skTop);
-  Query_Search = new RowList(this);
-  Query_Search->setColumns({{"inv_no", QStringLiteral("เลขที่")},
-                            {"inv_date", QStringLiteral("วันที่")},
-                            {"cust_name", QStringLiteral("ชื่อ")},
-                            {"accessory_no", QStringLiteral("หมายเลข")}});
-  DBGrid4 = widgets::makeGrid(Inv_Seek, "DBGrid4", Query_Search);
-  DBGrid4->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-  sk->addWidget(DBGrid4, 1);
-  PageControl1->addWidget(Inv_Seek);
+  RadioGroup4 = new widgets::RadioGroup(this, "RadioGroup4", {},
+                                        {QStringLiteral("ปิดบัญชีแล้ว"), QStringLiteral("ยังไม่ปิดบัญชี"), QStringLiteral("ทั้งหมด")});
+  PageControl1->addWidget(buildDocumentSearch(
+      {RadioGroup4},
+      {QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"), QStringLiteral("หมายเลข")},
+      QStringLiteral("กลับ"),
+      {{"inv_no", QStringLiteral("เลขที่")},
+       {"inv_date", QStringLiteral("วันที่")},
+       {"cust_name", QStringLiteral("ชื่อ")},
+       {"accessory_no", QStringLiteral("หมายเลข")}},
+      {"inv_no", "inv_date", "cust_name", "accessory_no"}, true));
 
   // ---- fine_cust_mobile: party search.
-  fine_cust_mobile = new QWidget;
-  fine_cust_mobile->setObjectName("fine_cust_mobile");
-  auto *fc = new QVBoxLayout(fine_cust_mobile);
-  auto *fcTop = new QHBoxLayout;
-  RadioGroup2 = new widgets::RadioGroup(fine_cust_mobile, "RadioGroup2", {}, {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
-  RadioGroup2->setItemIndex(1);
-  Edit26 = edit(fine_cust_mobile, "Edit26", 220);
-  Button7 = button(fine_cust_mobile, "Button7", QStringLiteral("ใช้ข้อมูลนี้"));
-  Button3 = button(fine_cust_mobile, "Button3", QStringLiteral("ยกเลิก"));
-  fcTop->addWidget(RadioGroup2);
-  fcTop->addWidget(Edit26);
-  fcTop->addWidget(Button7);
-  fcTop->addWidget(Button3);
-  fcTop->addStretch();
-  fc->addLayout(fcTop);
-  list_cust = new RowList(this);
-  list_cust->setColumns({{"cust_no", QStringLiteral("รหัส")}, {"cust_name", QStringLiteral("ชื่อ")}});
-  DBGrid1 = widgets::makeGrid(fine_cust_mobile, "DBGrid1", list_cust);
-  DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  fc->addWidget(DBGrid1, 1);
-  PageControl1->addWidget(fine_cust_mobile);
+  PageControl1->addWidget(buildPartySearch());
 
   // ---- status and cash pages.
   status_ = new QWidget;
@@ -506,13 +349,8 @@ void Twork::build() {
   cg->setColumnStretch(2, 1);
   PageControl1->addWidget(cash_);
 
-  // The document list.
-  q_master = new RowList(this);
-  q_master->setColumns({{"inv_no", QStringLiteral("เลขที่")}, {"inv_date", QStringLiteral("วันที่")}, {"cust_name", QStringLiteral("ชื่อ")}});
-  DBNavigator1->setList(q_master);
-
   // ---- Wiring.
-  auto g = [this](auto fn) { return [this, fn] { guardEvent([this, fn] { (this->*fn)(); }); }; };
+  auto g = [this](void (Twork::*fn)()) { return guarded(fn); };
   connect(SpeedButton1, &QToolButton::clicked, this, g(&Twork::SpeedButton1Click));
   connect(SpeedButton2, &QToolButton::clicked, this, g(&Twork::SpeedButton2Click));
   connect(SpeedButton3, &QToolButton::clicked, this, g(&Twork::SpeedButton3Click));
@@ -539,7 +377,6 @@ void Twork::build() {
   connect(Button22, &QPushButton::clicked, this, [this] { Panel18->hide(); });
   connect(Button11, &QPushButton::clicked, this, [this] { guardEvent([this] { list_part->reopen(Database1); }); });
   connect(Button7, &QPushButton::clicked, this, g(&Twork::Button7Click));
-  connect(Button3, &QPushButton::clicked, this, g(&Twork::Button3Click));
   connect(Button10, &QPushButton::clicked, this, g(&Twork::Button10Click));
   connect(Button16, &QPushButton::clicked, this, g(&Twork::Button16Click));
   connect(Button15, &QPushButton::clicked, this, g(&Twork::Button15Click));
@@ -557,13 +394,6 @@ void Twork::build() {
   });
   connect(RadioGroup3, &widgets::RadioGroup::changed, this, [this] { guardEvent([this] { RebuildSearchList(); }); });
   connect(RadioGroup4, &widgets::RadioGroup::changed, this, [this] { guardEvent([this] { RebuildSearchList(); }); });
-  connect(RadioGroup2, &widgets::RadioGroup::changed, this, [this] { Edit26->clear(); Edit26->setFocus(); });
-  connect(DBGrid4, &QTableView::clicked, this, [this] {
-    static const char *f[4] = {"inv_no", "inv_date", "cust_name", "accessory_no"};
-    Edit15->setText(Query_Search->str(f[qBound(0, RadioGroup3->itemIndex(), 3)]));
-  });
-  connect(DBGrid1, &QTableView::clicked, this,
-          [this] { Edit26->setText(list_cust->str(RadioGroup2->itemIndex() == 0 ? "cust_no" : "cust_name")); });
   connect(ComboBox3, qOverload<int>(&QComboBox::activated), this, [this] {
     guardEvent([this] {
       record.set("sale_name", ComboBox3->currentText());
@@ -580,23 +410,16 @@ void Twork::build() {
   keys_->on(ComboBox2->lineEdit(), [this] { guardEvent([this] {
     LoadDocumentList(ComboBox2->currentText().trimmed(), work_mode);
   }); });
-  keys_->chain({DBEdit2, DBEdit1});
-  keys_->on(DBEdit1, [this] { ComboBox1->setFocus(); });
+  wireSharedKeys();
   keys_->on(ComboBox1->lineEdit(), [this] {
     if (header_mode != QLatin1String("normal")) guardEvent([this] { RecomputeDueDate(); });
     DBEdit4->setFocus();
   });
-  keys_->on(DBEdit4, [this] { ComboBox3->setFocus(); });
   keys_->on(ComboBox3->lineEdit(), [this] {
     record.set("sale_name", ComboBox3->currentText());
     guardEvent([this] { record.set("sale_no", work::staffNoByName(Database1, ComboBox3->currentText())); });
     DBEdit3->setFocus();
   });
-  keys_->chain({DBEdit3, DBEdit6});
-  keys_->on(DBEdit6, [this] {
-    if (header_mode == QLatin1String("add") || header_mode == QLatin1String("edit")) Button88->setFocus();
-  });
-  keys_->chain({Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14});
   keys_->chain({Edit17, Edit18, Edit2});
   keys_->on(Edit2, [this] { guardEvent([this] { Edit2KeyPress(); }); });
   keys_->onExit(DBEdit1, [this] {
@@ -647,30 +470,9 @@ void Twork::build() {
     DBEdit19->clear();
     Edit10->clear();
   });
-  keys_->on(DBGrid2, [this] { stepColumn(DBGrid2, 6); });
   keys_->on(Edit22, [this] { Edit21->setFocus(); });
   keys_->on(Edit21, [this] { guardEvent([this] { Edit21KeyPress(); }); });
-  keys_->on(Edit15, [this] {
-    static const char *f[4] = {"inv_no", "inv_date", "cust_name", "accessory_no"};
-    const QString field = f[qBound(0, RadioGroup3->itemIndex(), 3)];
-    const int row = Query_Search->findPrefix(field, Edit15->text());
-    if (row >= 0) {
-      Query_Search->moveTo(row);
-      Edit15->setText(Query_Search->str(field));
-    }
-    DBGrid4->setFocus();
-  });
   keys_->on(DBGrid4, [this] { Button6->setFocus(); });
-  keys_->on(Edit26, [this] {
-    const bool byCode = RadioGroup2->itemIndex() == 0;
-    const int row = byCode ? list_cust->findExactNoCase("cust_no", Edit26->text()) : list_cust->findPrefix("cust_name", Edit26->text());
-    if (row >= 0) {
-      list_cust->moveTo(row);
-      Edit26->setText(list_cust->str(byCode ? "cust_no" : "cust_name"));
-    }
-    Button7->setFocus();
-  });
-  keys_->on(DBGrid1, [this] { Button7->setFocus(); });
   keys_->on(Edit16, [this] { Edit20->setFocus(); });
   keys_->on(Edit20, [this] { Button16->setFocus(); });
   for (int i = 0; i < 5; ++i) {
@@ -872,47 +674,9 @@ void Twork::reloadLines() {
                {{":m_inv_no", record.str("inv_no")}});
 }
 
-void Twork::showTotals(double total, double discount, double tax, double sum) {
-  Label55->setText(money(total));
-  Label19->setText(money(discount));
-  Label16->setText(money(tax));
-  Panel3->setText(money(sum));
-  const bool vat = work::isVatKind(kind);
-  for (QLabel *l : {Label16, Label60, Label62}) l->setVisible(vat);
-}
-
 void Twork::ComputeTotals() {
   totals = work::computeTotals(work::loadLines(Database1, kind, record.str("inv_no")), kind, cfg.type_vat, header_discount);
   showTotals(totals.total, totals.discount, totals.tax, totals.sum_total);
-}
-
-void Twork::clearParty() { party = Party{}; }
-
-void Twork::takeParty(const RowList &p, int row, bool zeroDiscount) {
-  party.no = p.valueAt(row, "cust_no").toString();
-  party.name = p.valueAt(row, "cust_name").toString();
-  party.card = p.valueAt(row, "cust_card").toString();
-  party.birth = p.valueAt(row, "cust_birth").toString();
-  party.group = p.valueAt(row, "cust_group").toString();
-  party.cre = p.valueAt(row, "cust_cre").toString();
-  party.disc = zeroDiscount ? 0.0 : widgets::variantNumber(p.valueAt(row, "cust_disc"));
-  party.add1 = p.valueAt(row, "cust_add1").toString();
-  party.add2 = p.valueAt(row, "cust_add2").toString();
-  party.add4 = p.valueAt(row, "cust_add4").toString();
-  party.zip = p.valueAt(row, "cust_zip").toString();
-  party.tel = p.valueAt(row, "cust_tel").toString();
-  party.fax = p.valueAt(row, "cust_fax").toString();
-}
-
-void Twork::ShowPartyBoxes() {
-  Edit2->setText(party.no);
-  Edit3->setText(party.name);
-  Edit4->setText(party.add1);
-  Edit9->setText(party.add2);
-  Edit11->setText(party.add4);
-  Edit12->setText(party.zip);
-  Edit13->setText(party.tel);
-  Edit14->setText(party.fax);
 }
 
 void Twork::ShowTimer() {
@@ -953,15 +717,6 @@ void Twork::SetHeaderMode(const QString &mode) {
   } else {
     colour(Shape2, Qt::yellow);
     boxColour(ComboBox2, Qt::yellow);
-  }
-}
-
-void Twork::LockHeaderBoxes(bool locked) {
-  for (QLineEdit *e : {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit6})
-    e->setReadOnly(locked);
-  if (!locked) {
-    // Only these become editable; the number, the due date and the party's details stay shown.
-    for (QLineEdit *e : {Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit2, DBEdit4}) e->setReadOnly(true);
   }
 }
 
@@ -1283,11 +1038,6 @@ void Twork::Button13Click() {
   q_master->reopen(Database1);
   q_master->last();
   Data_MasterDataChange();
-}
-
-void Twork::backToDocument() {
-  PageControl1->setCurrentWidget(TabSheet1);
-  Panel2->show();
 }
 
 void Twork::Button18Click() { backToDocument(); }
@@ -1862,11 +1612,6 @@ void Twork::Button7Click() {
   ShowPartyBoxes();
   Button88->setFocus();
   if (header_mode == QLatin1String("edit")) RecomputeDueDate();
-}
-
-void Twork::Button3Click() {
-  backToDocument();
-  Edit2->setFocus();
 }
 
 void Twork::Button10Click() {
