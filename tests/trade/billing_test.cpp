@@ -15,14 +15,6 @@ using namespace tradetest;
 
 namespace {
 
-struct CaptureScope {
-  CaptureScope() { report::Capture::begin(); }
-  ~CaptureScope() {
-    report::Capture::end();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-};
-
 void sale(TestShop &shop, const QString &no, const QString &cust, const QString &due, double sum, int fgOk = 0,
           const QString &kind = QStringLiteral("1")) {
   const QString pBill = "0" + due.mid(8, 2) + due.mid(3, 2) + kind + cust;
@@ -126,11 +118,7 @@ TEST_P(BillingTest, NoteTotalsAreRoundedBeforeTheyAreAdded) {
   sale(*shop, "SALE1000001", "C0001", "05/03/2567", 10.004);
   sale(*shop, "SALE1000002", "C0002", "05/03/2567", 10.004);
   Dialogs d;
-  std::unique_ptr<TP_Bill2> w(new TP_Bill2);
-  w->Picker1->setDate(BuddhistTextToDate("01/03/2567"));
-  w->Picker2->setDate(BuddhistTextToDate("31/03/2567"));
-  w->RadioGroup2->setItemIndex(0);
-  click(w.get(), "SpeedButton2");
+  auto w = unreceivedNotes("01/03/2567", "31/03/2567");
   EXPECT_EQ(w->notes()->count(), 2);
   EXPECT_EQ(w->notesTotal(), 200000);
   EXPECT_EQ(w->Label6->text(), "20.00");

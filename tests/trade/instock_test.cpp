@@ -17,7 +17,7 @@ using namespace tradetest;
 
 namespace {
 
-class InstockTest : public ShopTest {
+class InstockTest : public TradeWindowTest {
 protected:
   QString que(TestShop &shop, const char *col) {
     return shop.scalar(QStringLiteral("select %1 from que where que_id = 1").arg(col)).toString();
@@ -26,12 +26,7 @@ protected:
 };
 
 TEST_P(InstockTest, PurchaseRaisesStockAndASaleLowersItEverywhere) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
-  Tinstock *w = openInstock(m);
+  Tinstock *w = openAsBoss();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->kind(), 3);
   EXPECT_EQ(globals().entry_doc_kind, 3);
@@ -68,12 +63,8 @@ TEST_P(InstockTest, PurchaseRaisesStockAndASaleLowersItEverywhere) {
 }
 
 TEST_P(InstockTest, NumberingPerFamilyDeleteAndRebuild) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
   shop->exec("update que set que_ord_n = '', que_quo2_v = 'TORD6000004'");
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
+  Main &m = loggedIn();
   Tinstock *w = openInstock(m);
   ASSERT_NE(w, nullptr);
   // An empty counter asks for the first number.
@@ -126,13 +117,8 @@ TEST_P(InstockTest, NumberingPerFamilyDeleteAndRebuild) {
 }
 
 TEST_P(InstockTest, FirstNumberThatIsNoNumberSavesNothing) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
   shop->exec("update tavinsys set prefix3 = 'NEWP'");
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
-  Tinstock *w = openInstock(m);
+  Tinstock *w = openAsBoss();
   ASSERT_NE(w, nullptr);
   dlg::Script::queueInput("12a");
   newDocument(w, "S0001");
@@ -151,12 +137,7 @@ TEST_P(InstockTest, FirstNumberThatIsNoNumberSavesNothing) {
 }
 
 TEST_P(InstockTest, BadHeaderInputIsRefusedWithTheMessages) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
-  Tinstock *w = openInstock(m);
+  Tinstock *w = openAsBoss();
   ASSERT_NE(w, nullptr);
   click(w, "SpeedButton1");
   // A supplier that does not exist.
@@ -192,13 +173,9 @@ TEST_P(InstockTest, BadHeaderInputIsRefusedWithTheMessages) {
 }
 
 TEST_P(InstockTest, LinesStockChecksAndTotals) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
   shop->exec("update tavinsys set have_vat = '1', type_vat = '1'");
   addCustomer(*shop, "C0001", QStringLiteral("ลูกค้าประจำ"));
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
+  Main &m = loggedIn();
   Tinstock *w = openInstock(m);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->kind(), 4);
@@ -256,11 +233,7 @@ TEST_P(InstockTest, LinesStockChecksAndTotals) {
 }
 
 TEST_P(InstockTest, PurchaseOrderThenStockIn) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
+  Main &m = loggedIn();
   Tinstock *po = openInstock(m, "mmorder");
   ASSERT_NE(po, nullptr);
   newDocument(po, "S0001", QStringLiteral("30 ว."));
@@ -298,12 +271,8 @@ TEST_P(InstockTest, PurchaseOrderThenStockIn) {
 }
 
 TEST_P(InstockTest, DeletedElsewhereGivesTheLockMessageAndWritesNothing) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
-  Tinstock *w = openInstock(m);
+  Tinstock *w = openAsBoss();
+  ASSERT_NE(w, nullptr);
   newDocument(w, "S0001");
   ASSERT_EQ(w->currentNumber(), "PURC3000001");
   // Another workstation deletes the document: a line on the vanished header is not stored
@@ -321,11 +290,7 @@ TEST_P(InstockTest, DeletedElsewhereGivesTheLockMessageAndWritesNothing) {
 }
 
 TEST_P(InstockTest, SupervisorUnlockForLineEdit) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
+  Main &m = loggedIn();
   Tinstock *w = openInstock(m);
   newDocument(w, "S0001");
   addLine(w, "P1", "5", "10");
@@ -367,17 +332,12 @@ VELMORA_BOTH_ENGINES(InstockTest);
 
 namespace {
 
-class InstockSearchTest : public ShopTest {};
+class InstockSearchTest : public TradeWindowTest {};
 
 TEST_P(InstockSearchTest, SearchByNameThenBrowseOnInNumberOrder) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
   addSupplier(*shop, "S0002", QStringLiteral("กาญจนาพาณิชย์"));
   addSupplier(*shop, "S0003", QStringLiteral("กานดาค้าส่ง"));
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
-  Tinstock *w = openInstock(m);
+  Tinstock *w = openAsBoss();
   ASSERT_NE(w, nullptr);
   for (const char *s : {"S0003", "S0001", "S0002"}) newDocument(w, s);
   EXPECT_EQ(w->count(), 3);
@@ -407,13 +367,9 @@ TEST_P(InstockSearchTest, SearchByNameThenBrowseOnInNumberOrder) {
 }
 
 TEST_P(InstockSearchTest, SaleLinesTakeTheQuantityPriceLevelAndHelpOpensForPurchases) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
   addCustomer(*shop, "C0001", QStringLiteral("ลูกค้าประจำ"));
   shop->exec("update product set pro_total = 100");
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
+  Main &m = loggedIn();
   Tinstock *w = openInstockKind(1);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->kind(), 1);
@@ -461,15 +417,11 @@ VELMORA_BOTH_ENGINES(InstockSearchTest);
 
 namespace {
 
-class InstockHeaderTest : public ShopTest {};
+class InstockHeaderTest : public TradeWindowTest {};
 
 TEST_P(InstockHeaderTest, SupplierDiscountByKindAndKeptColumnsCarryOver) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
   addSupplier(*shop, "S0005", QStringLiteral("ผู้ขายส่วนลด"), QStringLiteral("สด"), 5);
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
+  Main &m = loggedIn();
   Tinstock *w = openInstock(m);
   ASSERT_NE(w, nullptr);
   newDocument(w, "S0005");

@@ -17,14 +17,6 @@ using namespace tradetest;
 
 namespace {
 
-struct CaptureScope {
-  CaptureScope() { report::Capture::begin(); }
-  ~CaptureScope() {
-    report::Capture::end();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-};
-
 // A purchase (kind 3) or sale (kind 1) of one line.
 void movement(TestShop &shop, const QString &no, const QString &date, const QString &time, const QString &pro, double qty,
               double stkPost = -1) {

@@ -20,7 +20,7 @@ using namespace tradetest;
 
 namespace {
 
-class TradeDocsTest : public ShopTest {};
+class TradeDocsTest : public TradeWindowTest {};
 
 trade::Header newHeader(const QString &supplier) {
   trade::Header h;
@@ -46,8 +46,6 @@ trade::Line newLine(const QString &invNo, const QString &batch, double qty) {
 }
 
 TEST_P(TradeDocsTest, TwoWorkstationsSavePurchasesAtOnce) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
   shop::Prefixes p;
   {
     db::Connection c(shop->connString(), "trade-setup");
@@ -111,13 +109,8 @@ TEST_P(TradeDocsTest, TwoWorkstationsSavePurchasesAtOnce) {
 }
 
 TEST_P(TradeDocsTest, TheSupplierPickerFillsTheHeaderBeingEntered) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
   addSupplier(*shop, "S0002", QStringLiteral("ผู้ขายเครดิต"), QStringLiteral("30 ว."), 5);
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
-  Tinstock *w = openInstock(m);
+  Tinstock *w = openAsBoss();
   ASSERT_NE(w, nullptr);
   click(w, "SpeedButton1");
   click(w, "Button10");
@@ -141,12 +134,8 @@ TEST_P(TradeDocsTest, TheSupplierPickerFillsTheHeaderBeingEntered) {
 }
 
 TEST_P(TradeDocsTest, TheStockInPrintShowsTheSavedDocument) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
-  Tinstock *w = openInstock(m);
+  Tinstock *w = openAsBoss();
+  ASSERT_NE(w, nullptr);
   newDocument(w, "S0001");
   addLine(w, "P1", "3", "25", true, "LOT-9");
   click(w, "Button1");
@@ -187,15 +176,11 @@ void failUpdatesOf(TestShop &shop, const QString &table, const QString &invNo) {
   }
 }
 
-class TradeAtomicTest : public ShopTest {};
+class TradeAtomicTest : public TradeWindowTest {};
 
 TEST_P(TradeAtomicTest, AFailedHeaderTotalLeavesNoLineStored) {
-  SHOP_OR_SKIP(shop);
-  basicShop(*shop);
-  Dialogs d;
-  Main m;
-  login(m, "boss", "boss-pw");
-  Tinstock *w = openInstock(m);
+  Tinstock *w = openAsBoss();
+  ASSERT_NE(w, nullptr);
   newDocument(w, "S0001");
   ASSERT_EQ(w->currentNumber(), "PURC3000001");
   failUpdatesOf(*shop, "order0", "PURC3000001");
@@ -208,18 +193,12 @@ TEST_P(TradeAtomicTest, AFailedHeaderTotalLeavesNoLineStored) {
 }
 
 TEST_P(TradeAtomicTest, AStatusSaveThatFailsOnOneSaleChangesNone) {
-  SHOP_OR_SKIP(shop);
   for (const char *no : {"SALE1000001", "SALE1000002", "SALE1000003"})
     shop->exec("insert into invoice (inv_no, inv_date, due_date, cust_no, cust_name, sum_total, fg_ok, fg_bill, p_bill) "
                "values (:n, '05/03/2567', '05/03/2567', 'C0001', 'ลูกค้า', 10, 0, 0, '067031C0001')",
                {{":n", QString::fromLatin1(no)}});
   failUpdatesOf(*shop, "invoice", "SALE1000003");
-  Dialogs d;
-  std::unique_ptr<TP_Bill2> w(new TP_Bill2);
-  w->Picker1->setDate(BuddhistTextToDate("01/03/2567"));
-  w->Picker2->setDate(BuddhistTextToDate("31/03/2567"));
-  w->RadioGroup2->setItemIndex(0);
-  click(w.get(), "SpeedButton2");
+  auto w = unreceivedNotes("01/03/2567", "31/03/2567");
   ASSERT_EQ(w->documents()->count(), 3);
   click(w.get(), "BitBtn1");
   w->RadioGroup3->setItemIndex(1);

@@ -2,14 +2,19 @@
 // Working the trade windows as a user does: a logged-in main window on a test shop, the purchase
 // window opened from its menu item, documents begun, parties typed, lines added.
 #include "settings/settings_test_util.h"
+#include "platform/report/report.h"
+#include "trade/billing.h"
 #include "trade/instock.h"
 
 #include "core/orvyfunc.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <memory>
+#include <optional>
 
 namespace tradetest {
 
@@ -96,5 +101,48 @@ inline void addLine(Tinstock *w, const QString &product, const QString &qty, con
   click(w, "Button2");
   settle();
 }
+
+// Captured report previews for the lifetime of the object; the preview windows are freed after.
+struct CaptureScope {
+  CaptureScope() { report::Capture::begin(); }
+  ~CaptureScope() {
+    report::Capture::end();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+// The customers' billing notes window listing the notes not yet received of the period.
+inline std::unique_ptr<TP_Bill2> unreceivedNotes(const QString &from, const QString &to) {
+  std::unique_ptr<TP_Bill2> w(new TP_Bill2);
+  w->Picker1->setDate(BuddhistTextToDate(from));
+  w->Picker2->setDate(BuddhistTextToDate(to));
+  w->RadioGroup2->setItemIndex(0);
+  click(w.get(), "SpeedButton2");
+  return w;
+}
+
+// A basic shop on each engine with every message box scripted (d). loggedIn() starts the main
+// window and logs in, after the rows and settings a test adds; openAsBoss() also opens the purchase
+// window from its menu item. The window, the boxes and the shop go in that order at the end.
+class TradeWindowTest : public ShopTest {
+protected:
+  void SetUp() override {
+    shop = makeShop();
+    if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
+    basicShop(*shop);
+  }
+  Main &loggedIn(const QString &user = QStringLiteral("boss"), const QString &password = QStringLiteral("boss-pw")) {
+    main_.emplace();
+    login(*main_, user, password);
+    return *main_;
+  }
+  Tinstock *openAsBoss(const QString &item = QStringLiteral("mminstock")) { return openInstock(loggedIn(), item); }
+
+  std::unique_ptr<TestShop> shop;
+  Dialogs d;
+
+private:
+  std::optional<Main> main_;
+};
 
 } // namespace tradetest
