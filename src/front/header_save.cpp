@@ -42,49 +42,42 @@ QString billingKey(const QString &dueDate, const QString &dueDateBox, const QStr
   return QStringLiteral("0") + dueDate.mid(8, 2) + dueDateBox.mid(3, 2) + invNo.mid(4, 1) + custNo;
 }
 
-HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, const HeaderInput &in,
-                                  const ScreenSettings &s) {
-  HeaderSaveResult r;
+bool checkHeader(db::Connection &conn, const BillHeader &bill, const HeaderInput &in, const ScreenSettings &s,
+                 HeaderSaveResult &r, HeaderPlan &p) {
   r.outcome = SaveResult::Refused;
-  BillHeader h = bill;
-  QString savedPlace = in.tableBox.trimmed();
+  p.place = in.tableBox.trimmed();
   // A stored bill stays on its own table: the box may show another table picked without Enter,
   // and saving there would move the bill and free or take the wrong table. Moving a bill is the
   // move operation's work. A bill whose table is gone from the register takes the box.
   if (in.headerMode != QLatin1String("add") && !bill.accessory_no.trimmed().isEmpty() &&
       tableUse(conn, bill.accessory_no.trimmed()))
-    savedPlace = bill.accessory_no.trimmed();
-  r.savedPlace = savedPlace;
+    p.place = bill.accessory_no.trimmed();
+  r.savedPlace = p.place;
 
   int t = in.callType;
   QString mode = in.headerMode;
   // A closed (or left-out) bill edited on the new-sales screen keeps its state.
   if (t == 1 && mode == QLatin1String("edit") && bill.fg_clear != QLatin1String("1")) t = 2;
-  r.effectiveCallType = t;
+  p.callType = r.effectiveCallType = t;
 
-  QString useFlag;
   if (t == 0) {
     mode = QStringLiteral("edit");
-    h.fg_clear = QStringLiteral("0");
-    h.fg_time = QStringLiteral("0");
-    useFlag = QStringLiteral("0");
+    p.useFlag = QStringLiteral("0");
     if (!in.closeConfirmed) {
       r.outcome = SaveResult::Cancelled;
       r.ask = HeaderSaveResult::Question::ConfirmClose;
-      return r;
+      return false;
     }
   } else if (t == 1) {
-    h.fg_clear = QStringLiteral("1");
-    h.fg_time = QStringLiteral("1");
-    useFlag = QStringLiteral("1");
+    p.useFlag = QStringLiteral("1");
   } else {
     // A left-out bill never hides its table.
-    useFlag = bill.fg_clear == QLatin1String("2") ? QStringLiteral("0") : bill.fg_clear;
+    p.useFlag = bill.fg_clear == QLatin1String("2") ? QStringLiteral("0") : bill.fg_clear;
   }
-  const bool adding = mode == QLatin1String("add");
-  const bool editing = mode == QLatin1String("edit");
+  p.adding = mode == QLatin1String("add");
+  p.editing = mode == QLatin1String("edit");
 
-  // Checks, one message each, in this order.
+  // One message each, in this order.
   bool dateOk = false;
   try {
     dateOk = IsValidBuddhistDateText(in.dateBox);
@@ -94,17 +87,17 @@ HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, 
   if (!dateOk) {
     r.messages << msgs::badDate;
     r.focus = QStringLiteral("DBEdit1");
-    return r;
+    return false;
   }
   if (in.termBox.isEmpty()) {
     r.messages << msgs::badTermEmpty;
     r.focus = QStringLiteral("ComboBox1");
-    return r;
+    return false;
   }
   if (in.staffBox.isEmpty()) {
     r.messages << msgs::badStaff;
     r.focus = QStringLiteral("ComboBox3");
-    return r;
+    return false;
   }
   // Both evaluated before either message.
   const bool termOk = IsCreditTerm(in.termBox);
@@ -113,51 +106,65 @@ HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, 
   if (!custOk) r.messages << msgs::noCustomer;
   if (!termOk || !custOk) {
     r.focus = termOk ? QStringLiteral("Edit2") : QStringLiteral("ComboBox1");
-    return r;
+    return false;
   }
 
   // The bill discount.
-  double billDiscount = 0;
+  p.billDiscount = 0;
   if (!in.discountBox.trimmed().isEmpty()) {
     const auto d = readNumber(in.discountBox);
-    billDiscount = d.value_or(0.0);
+    p.billDiscount = d.value_or(0.0);
     if (!d) {
       r.messages << msgs::numberWrong;
       r.focus = QStringLiteral("DBEdit6");
-      return r;
+      return false;
     }
   }
 
   // The table box must name a table; a new bill needs a free one.
-  const auto use = tableUse(conn, savedPlace);
-  if (!use || (adding && *use != QLatin1String("0"))) {
+  const auto use = tableUse(conn, p.place);
+  if (!use || (p.adding && *use != QLatin1String("0"))) {
     r.messages << msgs::cannotSave;
     r.focus = QStringLiteral("ComboBox2");
-    return r;
+    return false;
   }
 
-  NumberPlan plan;
-  if (adding) {
-    plan = planNumber(conn, billHead(s.prefixes, s.billKind), counterColumn(s.billKind));
-    if (plan.needs_first_number) {
+  // A new bill needs a number it can take.
+  if (p.adding) {
+    p.number = planNumber(conn, billHead(s.prefixes, s.billKind), counterColumn(s.billKind));
+    if (p.number.needs_first_number) {
       if (!in.firstNumber) {
         r.outcome = SaveResult::Cancelled;
         r.ask = HeaderSaveResult::Question::FirstNumber;
-        return r;
+        return false;
       }
-      takeFirstNumber(plan, *in.firstNumber);
+      takeFirstNumber(p.number, *in.firstNumber);
     }
-    r.messages << plan.messages;
-    if (!plan.number_ok) {
+    r.messages << p.number.messages;
+    if (!p.number.number_ok) {
       r.messages << msgs::cannotSave;
-      return r;
+      return false;
     }
-    h.inv_no = plan.next_number;
+  }
+  return true;
+}
+
+BillHeader fillHeader(db::Connection &conn, const BillHeader &bill, const HeaderInput &in, const ScreenSettings &s,
+                      const HeaderPlan &p) {
+  BillHeader h = bill;
+  if (p.callType == 0) {
+    h.fg_clear = QStringLiteral("0");
+    h.fg_time = QStringLiteral("0");
+  } else if (p.callType == 1) {
+    h.fg_clear = QStringLiteral("1");
+    h.fg_time = QStringLiteral("1");
+  }
+  if (p.adding) {
+    h.inv_no = p.number.next_number;
     h.of_no = s.ofNo;
     h.inv_time = PadTimeText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
   }
-
-  h.accessory_no = savedPlace;
+  h.accessory_no = p.place;
   h.cust_no = in.front_cust_no;
   h.cust_name = in.front_cust_name;
   h.cust_card = in.front_cust_card;
@@ -167,10 +174,10 @@ HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, 
   h.sale_name = in.staffBox;
   h.ref_order = in.referenceBox;
   h.fg_ok = in.termBox == QStringLiteral("สด") ? 1 : 0;
-  h.cust_disc = billDiscount;
+  h.cust_disc = p.billDiscount;
   h.cust_cre = in.termBox;
   h.fg_bill = 0;
-  if (adding || editing) {
+  if (p.adding || p.editing) {
     h.inv_date = in.dateBox;
     h.due_date = DueDateForTerm(in.dateBox, in.termBox);
   }
@@ -185,8 +192,14 @@ HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, 
     h.pay_method = in.pay_method;
     h.pay_detail = in.pay_detail;
   }
+  return h;
+}
 
+void writeHeader(db::Connection &conn, const BillHeader &bill, BillHeader h, const HeaderInput &in,
+                 const ScreenSettings &s, const HeaderPlan &p, HeaderSaveResult &r) {
   if (saveHooks().beforeHeaderTransaction) saveHooks().beforeHeaderTransaction();
+  const bool adding = p.adding;
+  const bool editing = p.editing;
   bool exhausted = false;
   bool amountChanged = false;
   bool totalTooLarge = false;
@@ -198,7 +211,7 @@ HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, 
     bool stored = true;
     if (adding) {
       try {
-        h.inv_no = takeNumber(conn, plan, s.billKind);
+        h.inv_no = takeNumber(conn, p.number, s.billKind);
       } catch (const NumberExhausted &) {
         exhausted = true;
         throw;
@@ -209,11 +222,11 @@ HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, 
       // Only a bill still in the state it was loaded in: one closed, reopened or deleted
       // meanwhile on another workstation is left alone. Closing a bill that was never stored
       // still frees its table.
-      if (stored ? state.toString() != bill.fg_clear : t != 0)
+      if (stored ? state.toString() != bill.fg_clear : p.callType != 0)
         throw ChangedElsewhere(ChangedElsewhere::forState(state));
     }
     // The amounts from the lines as stored now, under the number the bill really has.
-    const BillTotals tt = storedTotals(conn, h.inv_no, s.billKind, s.vat, billDiscount).totals;
+    const BillTotals tt = storedTotals(conn, h.inv_no, s.billKind, s.vat, p.billDiscount).totals;
     if (!amountInRange(tt.total) || !amountInRange(tt.sum_total) || !amountInRange(tt.tax)) {
       totalTooLarge = true;
       throw ChangedElsewhere(ChangedElsewhere::What::BillState);
@@ -239,17 +252,17 @@ HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, 
     if (adding) sql += QStringLiteral(" and fg_use = :pfree");
     // A closed bill frees its table only when no other bill is open on it: a bill closed long ago
     // and corrected now leaves the table's next guests in use.
-    const bool freeing = !adding && useFlag != QLatin1String("1");
+    const bool freeing = !adding && p.useFlag != QLatin1String("1");
     if (freeing)
       sql += QStringLiteral(" and not exists (select inv_no from invoice where accessory_no = :pplace "
                             "and fg_clear = :popen and inv_no <> :pinv_no)");
     db::Query q(conn, sql);
-    q.bind(":pfg_use", useFlag);
+    q.bind(":pfg_use", p.useFlag);
     q.bind(":pfg_expire", QStringLiteral("0"));
-    q.bind(":pacc_index", savedPlace.toInt());
+    q.bind(":pacc_index", p.place.toInt());
     if (adding) q.bind(":pfree", QStringLiteral("0"));
     if (freeing) {
-      q.bind(":pplace", savedPlace);
+      q.bind(":pplace", p.place);
       q.bind(":popen", QStringLiteral("1"));
       q.bind(":pinv_no", h.inv_no);
     }
@@ -264,10 +277,18 @@ HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, 
     else if (amountChanged) r.messages << msgs::amountChanged;
     else r.messages << failureMessage(failure, msgs::lockSave);
     r.billMoved = !amountChanged && !totalTooLarge && failure.billMoved();
-    return r;
+    return;
   }
   r.outcome = SaveResult::Saved;
   r.bill = h;
+}
+
+HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, const HeaderInput &in,
+                                  const ScreenSettings &s) {
+  HeaderSaveResult r;
+  HeaderPlan p;
+  if (!checkHeader(conn, bill, in, s, r, p)) return r;
+  writeHeader(conn, bill, fillHeader(conn, bill, in, s, p), in, s, p, r);
   return r;
 }
 

@@ -21,6 +21,7 @@
 // stops the save there).
 #include "front/bill_store.h"
 #include "front/front_messages.h"
+#include "front/numbering.h"
 #include "shop/document_heads.h"
 #include "shop/totals.h"
 
@@ -81,7 +82,28 @@ struct HeaderSaveResult : SaveResult {
   enum class Question { None, ConfirmClose, FirstNumber } ask = Question::None;
 };
 
-// The save itself: no box is shown; a question to ask comes back in ask.
+// What the checks settle for the fill and the write.
+struct HeaderPlan {
+  int callType = 1;              // the effective call type
+  bool adding = false, editing = false;
+  QString place;                 // the bill's table (the trimmed box, or the stored bill's own)
+  QString useFlag;               // fg_use the table takes
+  double billDiscount = 0;       // the discount box as a number
+  NumberPlan number;             // adding: the number the bill is to take
+};
+
+// The three steps of the save. The checks read but never write: false with the message, the box
+// to focus or the question in r when the save cannot go on. The fill gives the record the boxes
+// make of the bill. The write runs the one transaction (number, lock, totals from the stored
+// lines, the invoice row, the table's use flag) and sets r's outcome.
+bool checkHeader(db::Connection &conn, const BillHeader &bill, const HeaderInput &in, const ScreenSettings &s,
+                 HeaderSaveResult &r, HeaderPlan &p);
+BillHeader fillHeader(db::Connection &conn, const BillHeader &bill, const HeaderInput &in, const ScreenSettings &s,
+                      const HeaderPlan &p);
+void writeHeader(db::Connection &conn, const BillHeader &bill, BillHeader record, const HeaderInput &in,
+                 const ScreenSettings &s, const HeaderPlan &p, HeaderSaveResult &r);
+
+// The save itself (the three steps): no box is shown; a question to ask comes back in ask.
 HeaderSaveResult saveHeaderRecord(db::Connection &conn, const BillHeader &bill, const HeaderInput &in,
                                   const ScreenSettings &s);
 // The save as the windows run it: saveHeaderRecord, asking each question it returns and saving
