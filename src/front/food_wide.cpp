@@ -1,6 +1,7 @@
 // The ordering screen's life: creation, first activation, the sale modes and kinds, the button
 // states, new bill, cancel, exit, the print buttons and the clock.
 #include "front/food_wide_impl.h"
+#include "front/payment_page.h"
 #include "shop/group_names.h"
 
 #include "core/orvyfunc.h"
@@ -137,10 +138,6 @@ void Tfood_wide::FormCreate() {
   keys->onExit(Edit10, [this] { Edit10Exit(); });
   keys->onExit(Edit6, [this] { Edit6Exit(); });
   // pages
-  keys->on(Edit15, [this] { Edit15KeyPress(); });
-  keys->on(DBGrid4, [this] { Button6->setFocus(); });
-  keys->on(Edit22, [this] { Edit21->setFocus(); });
-  keys->on(Edit21, [this] { Edit21KeyPress(); });
   MaskEdit1->installEventFilter(this);
   ComboBox1->installEventFilter(this);
   ComboBox3->installEventFilter(this);
@@ -337,7 +334,7 @@ void Tfood_wide::setHeaderWritable(bool writable) {
 void Tfood_wide::showPage(QWidget *page) {
   PageControl1->setCurrentWidget(page);
   // The toolbar stays on the main and payment pages only.
-  Panel2->setVisible(page == TabSheet1 || page == close_bill);
+  Panel2->setVisible(page == TabSheet1 || page == paymentPage_);
 }
 
 void Tfood_wide::loadDeviceList(const QString &state) {

@@ -31,7 +31,9 @@ class QTimeEdit;
 class QTimer;
 class QToolButton;
 namespace front {
+class BillSearchPage;
 class CustomerFindPage;
+class PaymentPage;
 struct ScreenSettings;
 struct CustomerInfo;
 struct LineBill;
@@ -101,8 +103,8 @@ public:
               *SpeedButton6 = nullptr;
   widgets::DbNavigator *DBNavigator1 = nullptr;
   QStackedWidget *PageControl1 = nullptr;
-  QWidget *TabSheet1 = nullptr, *Inv_Seek = nullptr, *close_bill = nullptr,
-          *status = nullptr, *product_seek = nullptr, *TabSheet2 = nullptr;
+  QWidget *TabSheet1 = nullptr,
+          *status = nullptr, *product_seek = nullptr;
   // header
   QLabel *Label17 = nullptr, *Label2 = nullptr, *Label8 = nullptr, *Label24 = nullptr, *Label6 = nullptr,
          *Label63 = nullptr, *Label29 = nullptr, *Label67 = nullptr, *Label68 = nullptr;
@@ -137,22 +139,6 @@ public:
   QTableView *DBGrid3 = nullptr;
   ShapeMark *Shape4 = nullptr, *Shape5 = nullptr;
   QPushButton *Button2 = nullptr, *Button1 = nullptr, *Button11 = nullptr;
-  // search page
-  widgets::RadioGroup *RadioGroup4 = nullptr, *RadioGroup3 = nullptr;
-  QLabel *Label13 = nullptr;
-  QLineEdit *Edit15 = nullptr;
-  QTableView *DBGrid4 = nullptr;
-  QPushButton *Button6 = nullptr;
-  // payment page
-  QLineEdit *Edit22 = nullptr, *Edit21 = nullptr;
-  QLabel *Label61 = nullptr, *Label49 = nullptr, *Label59 = nullptr, *Label60 = nullptr;
-  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
-  QPushButton *btn_num[10] = {};
-  QPushButton *btn_num_temp = nullptr, *btn_num_clear = nullptr, *btn_num_enter = nullptr,
-              *btn_num_back = nullptr, *Button42 = nullptr, *Button40 = nullptr;
-  widgets::ClickLabel *pct1000 = nullptr, *pct500 = nullptr, *pct100 = nullptr, *pct50 = nullptr,
-                        *pct20 = nullptr, *pct10 = nullptr, *pct5 = nullptr, *pct2 = nullptr, *pct1 = nullptr,
-                        *pct05 = nullptr, *pct025 = nullptr;
   // reopen page
   QPushButton *Button18 = nullptr;
   QLabel *Label70 = nullptr;
@@ -353,6 +339,8 @@ private:
 
   // The pages, each owning its controls.
   front::CustomerFindPage *customerPage_ = nullptr;
+  front::BillSearchPage *searchPage_ = nullptr;
+  front::PaymentPage *paymentPage_ = nullptr;
 
   db::Connection conn_;
   front::ScreenModel model_;

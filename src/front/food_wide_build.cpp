@@ -1,7 +1,9 @@
 // The controls of the ordering screen: toolbar, main page with header, lines and item panel, the
 // search, customer-find, payment, reopen and lines pages.
 #include "front/food_wide_impl.h"
+#include "front/bill_search_page.h"
 #include "front/customer_find_page.h"
+#include "front/payment_page.h"
 #include "front/screen_controls.h"
 
 #include "core/orvyfunc.h"
@@ -456,31 +458,13 @@ void Tfood_wide::buildItemPanel() {
 }
 
 void Tfood_wide::buildSearchPage() {
-  Inv_Seek = named(new QWidget(PageControl1), "Inv_Seek");
-  PageControl1->addWidget(Inv_Seek);
-  auto *v = new QVBoxLayout(Inv_Seek);
-  auto *h = new QHBoxLayout;
-  v->addLayout(h);
-  RadioGroup4 = new RadioGroup(Inv_Seek, "RadioGroup4", QStringLiteral("  ค้นหาโดย  "),
-                               {QStringLiteral("ปิดบัญชีแล้ว"), QStringLiteral("ยังไม่ปิดบัญชี"), QStringLiteral("ทั้งหมด")});
-  RadioGroup3 = new RadioGroup(Inv_Seek, "RadioGroup3", QStringLiteral("  ค้นหาโดย  "),
-                               {QStringLiteral("ใบสำคัญ"), QStringLiteral("วันที่"), QStringLiteral("ชื่อ"),
-                                QStringLiteral("หมายเลข")});
-  RadioGroup3->setItemIndex(0);
-  h->addWidget(RadioGroup4);
-  h->addWidget(RadioGroup3);
-  Label13 = label(Inv_Seek, "Label13", QStringLiteral("ค้นหาเลขใบสำคัญ"));
-  Edit15 = edit(Inv_Seek, "Edit15");
-  v->addWidget(Label13);
-  v->addWidget(Edit15);
-  DBGrid4 = widgets::makeGrid(Inv_Seek, "DBGrid4", Query_Search);
-  v->addWidget(DBGrid4, 1);
-  Button6 = button(Inv_Seek, "Button6", QStringLiteral("กลับ"));
-  v->addWidget(Button6);
-  connect(RadioGroup3, &RadioGroup::changed, this, [this](int) { RadioGroup3Click(); });
-  connect(RadioGroup4, &RadioGroup::changed, this, [this](int) { RadioGroup4Click(); });
-  connect(DBGrid4, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid4CellClick(); });
-  connect(Button6, &QPushButton::clicked, this, &Tfood_wide::Button6Click);
+  searchPage_ = new front::BillSearchPage(PageControl1, Query_Search);
+  PageControl1->addWidget(searchPage_);
+  connect(searchPage_, &front::BillSearchPage::columnClicked, this, &Tfood_wide::RadioGroup3Click);
+  connect(searchPage_, &front::BillSearchPage::stateClicked, this, &Tfood_wide::RadioGroup4Click);
+  connect(searchPage_, &front::BillSearchPage::searchEntered, this, &Tfood_wide::Edit15KeyPress);
+  connect(searchPage_, &front::BillSearchPage::rowClicked, this, &Tfood_wide::DBGrid4CellClick);
+  connect(searchPage_, &front::BillSearchPage::backClicked, this, &Tfood_wide::Button6Click);
 }
 
 void Tfood_wide::buildCustomerPage() {
@@ -495,82 +479,19 @@ void Tfood_wide::buildCustomerPage() {
 }
 
 void Tfood_wide::buildPaymentPage() {
-  close_bill = named(new QWidget(PageControl1), "close_bill");
-  PageControl1->addWidget(close_bill);
-  auto *outer = new QVBoxLayout(close_bill);
-  TabSheet2 = named(new QWidget(close_bill), "TabSheet2");
-  outer->addWidget(TabSheet2);
-  auto *g = new QGridLayout(TabSheet2);
-  g->addWidget(label(TabSheet2, "Label57", QStringLiteral("จำนวนเงิน")), 0, 0);
-  Edit22 = edit(TabSheet2, "Edit22");
-  Edit22->setReadOnly(true);
-  g->addWidget(Edit22, 0, 1);
-  Label59 = label(TabSheet2, "Label59", QStringLiteral("รับมา"));
-  g->addWidget(Label59, 1, 0);
-  Edit21 = edit(TabSheet2, "Edit21");
-  g->addWidget(Edit21, 1, 1);
-  Label60 = label(TabSheet2, "Label60", QStringLiteral("เงินทอน"));
-  g->addWidget(Label60, 2, 0);
-  Label61 = label(TabSheet2, "Label61", QString());
-  g->addWidget(Label61, 2, 1);
-  RadioButton1 = named(new QRadioButton(QStringLiteral("เงินสด"), TabSheet2), "RadioButton1");
-  RadioButton2 = named(new QRadioButton(QStringLiteral("บัตรเครดิต"), TabSheet2), "RadioButton2");
-  RadioButton3 = named(new QRadioButton(QStringLiteral("เช็ค"), TabSheet2), "RadioButton3");
-  g->addWidget(RadioButton1, 3, 0);
-  g->addWidget(RadioButton2, 3, 1);
-  g->addWidget(RadioButton3, 3, 2);
-  Label49 = label(TabSheet2, "Label49", QString());
-  g->addWidget(Label49, 4, 0, 1, 3);
-
-  auto *pad = new QGridLayout;
-  g->addLayout(pad, 5, 0, 1, 3);
-  for (int i = 0; i < 10; ++i) {
-    btn_num[i] = button(TabSheet2, QStringLiteral("btn_num%1").arg(i), QString::number(i));
-    const QString digit = QString::number(i);
-    connect(btn_num[i], &QPushButton::clicked, this, [this, digit] { btn_numClick(digit); });
-  }
-  for (int i = 1; i <= 9; ++i) pad->addWidget(btn_num[i], (9 - i) / 3, (i - 1) % 3);
-  pad->addWidget(btn_num[0], 3, 0);
-  btn_num_temp = button(TabSheet2, "btn_num_temp", QStringLiteral("."));
-  btn_num_clear = button(TabSheet2, "btn_num_clear", QStringLiteral("Clear"));
-  btn_num_enter = button(TabSheet2, "btn_num_enter", QStringLiteral("ENTER"));
-  btn_num_back = button(TabSheet2, "btn_num_back", QStringLiteral("( x )"));
-  pad->addWidget(btn_num_temp, 3, 1);
-  pad->addWidget(btn_num_clear, 3, 2);
-  pad->addWidget(btn_num_enter, 4, 0, 1, 2);
-  pad->addWidget(btn_num_back, 4, 2);
-  connect(btn_num_temp, &QPushButton::clicked, this, [this] { btn_numClick(QStringLiteral(".")); });
-  connect(btn_num_clear, &QPushButton::clicked, this, &Tfood_wide::btn_num_clearClick);
-  connect(btn_num_enter, &QPushButton::clicked, this, &Tfood_wide::btn_num_enterClick);
-
-  auto *notes = new QHBoxLayout;
-  g->addLayout(notes, 6, 0, 1, 3);
-  struct Note {
-    ClickLabel **p;
-    const char *name;
-    double value;
-  };
-  const Note list[] = {{&pct1000, "pct1000", 1000}, {&pct500, "pct500", 500}, {&pct100, "pct100", 100},
-                       {&pct50, "pct50", 50},       {&pct20, "pct20", 20},    {&pct10, "pct10", 10},
-                       {&pct5, "pct5", 5},          {&pct2, "pct2", 2},       {&pct1, "pct1", 1},
-                       {&pct05, "pct05", 0.5},      {&pct025, "pct025", 0.25}};
-  for (const Note &n : list) {
-    *n.p = new ClickLabel(TabSheet2, n.name);
-    (*n.p)->setText(fw::plain(n.value));
-    (*n.p)->setFrameShape(QFrame::Box);
-    notes->addWidget(*n.p);
-    const double value = n.value;
-    connect(*n.p, &ClickLabel::clicked, this, [this, value] { pctClick(value); });
-  }
-  Button42 = button(TabSheet2, "Button42", QStringLiteral("ชำระทันที"));
-  Button40 = button(TabSheet2, "Button40", QStringLiteral("กลับ"));
-  g->addWidget(Button42, 7, 0);
-  g->addWidget(Button40, 7, 1);
-  connect(RadioButton1, &QRadioButton::clicked, this, &Tfood_wide::RadioButton1Click);
-  connect(RadioButton2, &QRadioButton::clicked, this, &Tfood_wide::RadioButton2Click);
-  connect(RadioButton3, &QRadioButton::clicked, this, &Tfood_wide::RadioButton3Click);
-  connect(Button42, &QPushButton::clicked, this, &Tfood_wide::Button42Click);
-  connect(Button40, &QPushButton::clicked, this, &Tfood_wide::Button40Click);
+  paymentPage_ = new front::PaymentPage(PageControl1);
+  PageControl1->addWidget(paymentPage_);
+  using front::PaymentPage;
+  connect(paymentPage_, &PaymentPage::cashClicked, this, &Tfood_wide::RadioButton1Click);
+  connect(paymentPage_, &PaymentPage::cardClicked, this, &Tfood_wide::RadioButton2Click);
+  connect(paymentPage_, &PaymentPage::chequeClicked, this, &Tfood_wide::RadioButton3Click);
+  connect(paymentPage_, &PaymentPage::receivedEntered, this, &Tfood_wide::Edit21KeyPress);
+  connect(paymentPage_, &PaymentPage::digitClicked, this, &Tfood_wide::btn_numClick);
+  connect(paymentPage_, &PaymentPage::clearClicked, this, &Tfood_wide::btn_num_clearClick);
+  connect(paymentPage_, &PaymentPage::keypadEnterClicked, this, &Tfood_wide::btn_num_enterClick);
+  connect(paymentPage_, &PaymentPage::noteClicked, this, &Tfood_wide::pctClick);
+  connect(paymentPage_, &PaymentPage::payClicked, this, &Tfood_wide::Button42Click);
+  connect(paymentPage_, &PaymentPage::backClicked, this, &Tfood_wide::Button40Click);
 }
 
 void Tfood_wide::buildOtherPages() {

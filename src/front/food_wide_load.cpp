@@ -1,5 +1,6 @@
 // Loading the bill of the list's current row, showing the header and totals, and the bill search.
 #include "front/food_wide_impl.h"
+#include "front/bill_search_page.h"
 #include "front/customer_find_page.h"
 
 #include "core/orvyfunc.h"
@@ -177,50 +178,45 @@ void Tfood_wide::showTotals() {
 
 void Tfood_wide::SpeedButton5Click() {
   guardEvent([this] {
-    showPage(Inv_Seek);
-    RadioGroup4->setEnabled(true);
-    RadioGroup4->blockSignals(true);
-    RadioGroup4->setItemIndex(2);
-    RadioGroup4->blockSignals(false);
+    showPage(searchPage_);
+    searchPage_->chooseAllStates();
     searchDocuments();
   });
 }
 
 void Tfood_wide::searchDocuments() {
-  const int column = std::max(0, RadioGroup3->itemIndex());
-  const int state = RadioGroup4->itemIndex() < 0 ? 2 : RadioGroup4->itemIndex();
-  const front::ListSql l = front::searchSql(db::Dialect(globals().install_id), billHead(), column, state);
+  const int column = searchPage_->column();
+  const front::ListSql l =
+      front::searchSql(db::Dialect(globals().install_id), billHead(), column, searchPage_->stateChoice());
   Query_Search->open(conn_, l.sql, l.params);
-  Label13->setText(front::searchCaption(column));
-  Edit15->clear();
-  Edit15->setFocus();
+  searchPage_->restart(front::searchCaption(column));
 }
 
 void Tfood_wide::RadioGroup3Click() { guardEvent([this] { searchDocuments(); }); }
 void Tfood_wide::RadioGroup4Click() { guardEvent([this] { searchDocuments(); }); }
 
 void Tfood_wide::Edit15KeyPress() {
-  const QString field = front::searchField(std::max(0, RadioGroup3->itemIndex()));
-  const int row = Query_Search->findPrefix(field, Edit15->text());
+  const QString field = front::searchField(searchPage_->column());
+  const int row = Query_Search->findPrefix(field, searchPage_->searchText());
   if (row >= 0) {
     Query_Search->moveTo(row);
-    Edit15->setText(Query_Search->str(field));
+    searchPage_->setSearchText(Query_Search->str(field));
   }
-  DBGrid4->setFocus();
+  searchPage_->focusList();
 }
 
 void Tfood_wide::DBGrid4CellClick() {
-  const QString field = front::searchField(std::max(0, RadioGroup3->itemIndex()));
-  if (Query_Search->index() >= 0) Edit15->setText(Query_Search->str(field));
+  const QString field = front::searchField(searchPage_->column());
+  if (Query_Search->index() >= 0) searchPage_->setSearchText(Query_Search->str(field));
 }
 
 void Tfood_wide::Button6Click() {
   guardEvent([this] {
-    Edit15->setText(Query_Search->str("inv_no"));
+    searchPage_->setSearchText(Query_Search->str("inv_no"));
     ComboBox2->setEditText(Query_Search->str("accessory_no"));
     const QString table = ComboBox2->currentText();
     showPage(TabSheet1);
-    openDocument(Edit15->text());
+    openDocument(searchPage_->searchText());
     // The found bill's table stays in the box even when it is not in the list.
     if (d->billRow) ComboBox2->setEditText(table);
     Query_Search->close();

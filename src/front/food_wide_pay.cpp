@@ -3,6 +3,7 @@
 // reopening a closed bill.
 #include "shop/money.h"
 #include "front/food_wide_impl.h"
+#include "front/payment_page.h"
 
 #include "core/program_globals.h"
 #include "front/bill_lists.h"
@@ -102,79 +103,73 @@ void Tfood_wide::Button12Click() {
 }
 
 void Tfood_wide::startPaymentPage() {
-  showPage(close_bill);
-  RadioButton1->setChecked(true);
+  showPage(paymentPage_);
   payMethod_ = 0;
   payDetail_.clear();
-  for (QWidget *w : std::initializer_list<QWidget *>{Label59, Edit21, Label60, Label61}) w->show();
-  Label49->clear();
   notesTotal_ = 0;
   cashReceived_ = 0;
   payKeypad_.clear();
-  Edit22->setText(Panel3->text());
-  Edit21->setText(QStringLiteral("0"));
-  Label61->clear();
-  Edit21->setFocus();
+  paymentPage_->start(Panel3->text());
 }
 
 void Tfood_wide::RadioButton1Click() {
   payMethod_ = 0;
   payDetail_.clear();
-  Label49->clear();
-  for (QWidget *w : std::initializer_list<QWidget *>{Label59, Edit21, Label60, Label61}) w->show();
-  Edit21->setFocus();
+  paymentPage_->setDetail(QString());
+  paymentPage_->showCashBoxes(true);
+  paymentPage_->focusReceived();
 }
 
 void Tfood_wide::RadioButton2Click() {
-  for (QWidget *w : std::initializer_list<QWidget *>{Label59, Edit21, Label60, Label61}) w->hide();
+  paymentPage_->showCashBoxes(false);
   const QString answer =
       front::maskCardDetail(dlg::InputBox(QStringLiteral("ข้อมูล บัตรเครดิต..."), QStringLiteral("ใส่ข้อมูล บัตรเครดิต..."), QString()));
-  Label49->setText(QStringLiteral("รายละเอียด  ") + answer);
+  paymentPage_->setDetail(QStringLiteral("รายละเอียด  ") + answer);
   payMethod_ = 1;
   payDetail_ = answer;
-  Button42->setFocus();
+  paymentPage_->focusPay();
 }
 
 void Tfood_wide::RadioButton3Click() {
-  for (QWidget *w : std::initializer_list<QWidget *>{Label59, Edit21, Label60, Label61}) w->hide();
+  paymentPage_->showCashBoxes(false);
   const QString answer = dlg::InputBox(QStringLiteral("ข้อมูล เช็ค..."), QStringLiteral("ใส่ข้อมูล เช็ค..."), QString());
-  Label49->setText(QStringLiteral("รายละเอียด  ") + answer);
+  paymentPage_->setDetail(QStringLiteral("รายละเอียด  ") + answer);
   payMethod_ = 2;
   payDetail_ = answer;
-  Button42->setFocus();
+  paymentPage_->focusPay();
 }
 
 void Tfood_wide::btn_numClick(const QString &digit) {
   payKeypad_ += digit;
-  Edit21->setText(payKeypad_);
-  if (Edit21->isVisible()) Edit21->setFocus();
+  paymentPage_->setReceivedText(payKeypad_);
+  paymentPage_->focusReceivedIfShown();
 }
 
 void Tfood_wide::btn_num_clearClick() {
   notesTotal_ = 0;
   payKeypad_.clear();
-  Edit21->clear();
-  Label61->setText(QStringLiteral("0"));
+  paymentPage_->setReceivedText(QString());
+  paymentPage_->setChangeText(QStringLiteral("0"));
 }
 
 void Tfood_wide::pctClick(double value) {
   notesTotal_ += value;
-  Edit21->setText(fw::plain(notesTotal_));
+  paymentPage_->setReceivedText(fw::plain(notesTotal_));
 }
 
 // Confirms the received amount; false (after the message) when it is below the amount to pay.
 bool Tfood_wide::confirmReceived(bool fromKeypad) {
-  const double received = receivedNumber(Edit21->text());
+  const double received = receivedNumber(paymentPage_->receivedText());
   const double toPay = amountToPay();
   if (round2(received) < round2(toPay)) {
     dlg::ShowMessage(kBadReceived);
-    Edit21->setText(fromKeypad ? QStringLiteral("0.00") : QString());
-    if (Edit21->isVisible()) Edit21->setFocus();
+    paymentPage_->setReceivedText(fromKeypad ? QStringLiteral("0.00") : QString());
+    paymentPage_->focusReceivedIfShown();
     return false;
   }
   cashReceived_ = received;
   notesTotal_ = received;
-  Label61->setText(fw::plain(round2(round2(received) - round2(toPay))));
+  paymentPage_->setChangeText(fw::plain(round2(round2(received) - round2(toPay))));
   // The drawer opens for levels 1, 2, 3 and 5; Enter only with a drawer port set.
   const int level = globals().login_level;
   const bool mayOpen = level == 1 || level == 2 || level == 3 || level == 5;
@@ -182,12 +177,12 @@ bool Tfood_wide::confirmReceived(bool fromKeypad) {
     if (drawerHook()) drawerHook()(this, fromKeypad);
     else d->drawer.kick(cfg.comPort);
   }
-  Button42->setFocus();
+  paymentPage_->focusPay();
   return true;
 }
 
 void Tfood_wide::Edit21KeyPress() {
-  if (!RadioButton1->isChecked()) return;
+  if (!paymentPage_->cashChosen()) return;
   guardEvent([this] { confirmReceived(false); });
 }
 
@@ -197,13 +192,13 @@ void Tfood_wide::btn_num_enterClick() {
 
 void Tfood_wide::Button42Click() {
   guardEvent([this] {
-    const bool cash = RadioButton1->isChecked();
+    const bool cash = paymentPage_->cashChosen();
     if (cash) {
-      const double received = receivedNumber(Edit21->text());
+      const double received = receivedNumber(paymentPage_->receivedText());
       if (round2(received) < round2(amountToPay())) {
         dlg::ShowMessage(kNotEnough);
-        Edit21->setText(QStringLiteral("0"));
-        Edit21->setFocus();
+        paymentPage_->setReceivedText(QStringLiteral("0"));
+        paymentPage_->focusReceived();
         return;
       }
       // An amount typed but not confirmed is confirmed first, with its drawer rule.
@@ -215,7 +210,7 @@ void Tfood_wide::Button42Click() {
       dlg::ShowMessage(kAtKitchenPay);
       return;
     }
-    if (cash) Label61->setText(fw::plain(round2(round2(cashReceived_) - round2(amountToPay()))));
+    if (cash) paymentPage_->setChangeText(fw::plain(round2(round2(cashReceived_) - round2(amountToPay()))));
     if (!cash) cashReceived_ = 0;
     const QString before = header_mode;
     const bool saved = SaveHeader(0);

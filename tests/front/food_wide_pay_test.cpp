@@ -77,7 +77,7 @@ TEST(FoodWidePayPage, TheCloseIsRefusedWhileALineIsAtTheKitchen) {
   EXPECT_TRUE(w->Panel2->isVisible());   // the toolbar stays on the payment page
   EXPECT_EQ(text(w, "Edit22"), "210.25");
   EXPECT_EQ(text(w, "Edit21"), "0");
-  EXPECT_TRUE(w->RadioButton1->isChecked());
+  EXPECT_TRUE(child<QRadioButton>(w, "RadioButton1")->isChecked());
   EXPECT_EQ(focusName(), "Edit21");
   click(w, "Button40");
   EXPECT_EQ(page(w), "TabSheet1");
@@ -196,7 +196,7 @@ TEST(FoodWidePayPage, ACardDetailIsMaskedAndTheCashIsZero) {
   billWithLines(w, "3", {{"A01", 2}});
   click(w, "Button12");
   dlg::Script::queueInput("VISA 4111-1111 1111 1111 exp 12/29");
-  w->RadioButton2->click();
+  child<QRadioButton>(w, "RadioButton2")->click();
   settle();
   EXPECT_EQ(text(w, "Label49"), QStringLiteral("รายละเอียด  VISA xxxx-xxxx xxxx 1111 exp 12/29"));
   EXPECT_FALSE(shown(w, "Edit21"));
@@ -311,7 +311,7 @@ TEST_P(FoodWidePay, TheCloseWritesPaymentStateAndTableInOneGo) {
   billWithLines(w, "9", {{"A01", 0}, {"A02", 2}});
   click(w, "Button12");
   dlg::Script::queueInput(QStringLiteral("เช็คธนาคาร 0012345"));
-  w->RadioButton3->click();
+  child<QRadioButton>(w, "RadioButton3")->click();
   settle();
   payNow(w);
   EXPECT_EQ(shop->scalar("select fg_clear from invoice").toString(), "0");

@@ -769,9 +769,9 @@ TEST(FoodWideLoad, ClosedBillsAreBrowsedSearchedAndLoaded) {
   click(w, "SpeedButton5");
   EXPECT_EQ(page(w), "Inv_Seek");
   EXPECT_FALSE(w->Panel2->isVisible());
-  EXPECT_EQ(w->RadioGroup4->itemIndex(), 2);
+  EXPECT_EQ(radio(w, "RadioGroup4")->itemIndex(), 2);
   EXPECT_EQ(w->Query_Search->count(), 2);
-  w->RadioGroup3->setItemIndex(2);
+  radio(w, "RadioGroup3")->setItemIndex(2);
   EXPECT_EQ(text(w, "Label13"), QStringLiteral("ค้นหาชื่อลูกค้า"));
   typeEnter(w, "Edit15", QStringLiteral("คุณ"));
   EXPECT_EQ(text(w, "Edit15"), QStringLiteral("คุณสมศรี"));
@@ -786,11 +786,11 @@ TEST(FoodWideLoad, ClosedBillsAreBrowsedSearchedAndLoaded) {
   EXPECT_TRUE(shown(w, "SpeedButton10"));
   // Search by date with the start of a date.
   click(w, "SpeedButton5");
-  w->RadioGroup3->setItemIndex(1);
+  radio(w, "RadioGroup3")->setItemIndex(1);
   typeEnter(w, "Edit15", "01/02");
   EXPECT_EQ(text(w, "Edit15"), "01/02/2569");
   // Only the open bills; back with an empty result empties the screen.
-  w->RadioGroup4->setItemIndex(0);
+  radio(w, "RadioGroup4")->setItemIndex(0);
   EXPECT_EQ(w->Query_Search->count(), 0);
   click(w, "Button6");
   EXPECT_EQ(text(w, "DBEdit2"), "");
@@ -992,7 +992,7 @@ TEST_P(FoodWideSaves, ABillWithLinesIsSavedAndReloadedExactly) {
   // The search finds both by table number; back loads the chosen one.
   click(w, "SpeedButton5");
   EXPECT_EQ(w->Query_Search->count(), 2);
-  w->RadioGroup3->setItemIndex(3);
+  radio(w, "RadioGroup3")->setItemIndex(3);
   typeEnter(w, "Edit15", "6");
   click(w, "Button6");
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000002");

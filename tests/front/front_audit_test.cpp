@@ -192,7 +192,7 @@ TEST_P(FrontAudit, APaidBillEditedOnTheClosedBillsScreenKeepsItsPayment) {
     billOn(w, "3");
     click(w, "Button12");
     dlg::Script::queueInput(QStringLiteral("เช็คธนาคาร 0012345"));
-    w->RadioButton3->click();
+    child<QRadioButton>(w, "RadioButton3")->click();
     settle();
     payNow(w);
     ASSERT_EQ(one(*s, "select fg_clear from invoice"), "0");
@@ -248,7 +248,7 @@ TEST_P(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
     Tfood_wide *w = m.choose("N83");
     ASSERT_NE(w, nullptr);
     click(w, "SpeedButton5");
-    w->RadioGroup4->setItemIndex(0);   // closed bills
+    radio(w, "RadioGroup4")->setItemIndex(0);   // closed bills
     settle();
     ASSERT_EQ(w->Query_Search->count(), 1);
     click(w, "Button6");
