@@ -50,24 +50,25 @@ void billWithLines(Tfood_wide *w, const QString &table, const QList<std::pair<QS
 
 QString one(TestShop &s, const QString &sql) { return s.scalar(sql).toString(); }
 
-class FoodWidePay : public ShopTest {};
-
-TEST(FoodWidePayPage, TheCloseIsRefusedWhileALineIsAtTheKitchen) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
-  fixture(*s);
-  Dialogs d;
+// The screen with stand-ins for the drawer and the print.
+template <class Base>
+class PayFixture : public ScreenFixture<Base> {
+protected:
   Hooks h;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+};
+class FoodWidePayPage : public PayFixture<testing::Test> {};
+class FoodWidePay : public PayFixture<ShopTest> {};
+
+TEST_F(FoodWidePayPage, TheCloseIsRefusedWhileALineIsAtTheKitchen) {
+  fixture(*shop);
+  ASSERT_TRUE(open());
   billWithLines(w, "3", {{"A01", 1}, {"A02", 2}});
-  EXPECT_EQ(one(*s, "select fg_send from invoice1 where pro_no = 'A01'"), "1");
+  EXPECT_EQ(one(*shop, "select fg_send from invoice1 where pro_no = 'A01'"), "1");
   click(w, "Button12");
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่สามารถปิดบัญชีได้ มีอาหารที่ยังไม่ได้ส่ง ...")});
   EXPECT_EQ(page(w), "TabSheet1");
   // Served and ordered lines do not block.
-  s->exec("update invoice1 set fg_send = '0' where pro_no = 'A01'");
+  shop->exec("update invoice1 set fg_send = '0' where pro_no = 'A01'");
   w->ComboBox2->setEditText("3");
   enter(w, "ComboBox2");
   d.clear();
@@ -81,19 +82,13 @@ TEST(FoodWidePayPage, TheCloseIsRefusedWhileALineIsAtTheKitchen) {
   EXPECT_EQ(focusName(), "Edit21");
   click(w, "Button40");
   EXPECT_EQ(page(w), "TabSheet1");
-  EXPECT_EQ(one(*s, "select fg_clear from invoice"), "1");
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "1");
 }
 
-TEST(FoodWidePayPage, NotesKeypadAndChangeThenPayNowClosesTheBill) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
-  fixture(*s);
-  s->exec("update tavinsys set com_port = '1'");
-  Dialogs d;
-  Hooks h;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+TEST_F(FoodWidePayPage, NotesKeypadAndChangeThenPayNowClosesTheBill) {
+  fixture(*shop);
+  shop->exec("update tavinsys set com_port = '1'");
+  ASSERT_TRUE(open());
   billWithLines(w, "3", {{"A01", 0}});
   click(w, "Button12");
   ASSERT_EQ(page(w), "close_bill");
@@ -125,30 +120,24 @@ TEST(FoodWidePayPage, NotesKeypadAndChangeThenPayNowClosesTheBill) {
   payNow(w, dlg::No);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
   EXPECT_EQ(page(w), "close_bill");
-  EXPECT_EQ(one(*s, "select fg_clear from invoice"), "1");
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "1");
   EXPECT_EQ(w->header_mode, "normal");
   EXPECT_TRUE(h.prints.isEmpty());
   payNow(w);
   EXPECT_EQ(page(w), "TabSheet1");
-  EXPECT_EQ(one(*s, "select fg_clear from invoice"), "0");
-  EXPECT_EQ(one(*s, "select fg_time from invoice"), "0");
-  EXPECT_DOUBLE_EQ(s->scalar("select cash from invoice").toDouble(), 500);
-  EXPECT_EQ(s->scalar("select pay_method from invoice").toInt(), 0);
-  EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "0");
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "0");
+  EXPECT_EQ(one(*shop, "select fg_time from invoice"), "0");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 500);
+  EXPECT_EQ(shop->scalar("select pay_method from invoice").toInt(), 0);
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
   EXPECT_EQ(h.prints, QList<int>{0});   // printed by pos_print on the new-sales screen
   EXPECT_EQ(w->header_mode, "normal");
   EXPECT_TRUE(enabled(w, "SpeedButton1"));
 }
 
-TEST(FoodWidePayPage, TheShownAmountTypedAndPaidAtOnceIsStoredWithNoChange) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
-  fixture(*s);
-  Dialogs d;
-  Hooks h;
-  Main m(4);   // level 4 never opens the drawer
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+TEST_F(FoodWidePayPage, TheShownAmountTypedAndPaidAtOnceIsStoredWithNoChange) {
+  fixture(*shop);
+  ASSERT_TRUE(open("mmpos", 4));   // level 4 never opens the drawer
   billWithLines(w, "5", {{"A02", 0}});
   click(w, "Button12");
   // Too little at pay now.
@@ -160,39 +149,27 @@ TEST(FoodWidePayPage, TheShownAmountTypedAndPaidAtOnceIsStoredWithNoChange) {
   type(w, "Edit21", "150.25");
   payNow(w);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
-  EXPECT_DOUBLE_EQ(s->scalar("select cash from invoice").toDouble(), 150.25);
-  EXPECT_DOUBLE_EQ(s->scalar("select sum_total from invoice").toDouble(), 150.25);
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 150.25);
+  EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice").toDouble(), 150.25);
   EXPECT_EQ(text(w, "Label61"), "0");
   EXPECT_EQ(h.drawer, 0);
 }
 
-TEST(FoodWidePayPage, AHalfSatangTypedRoundsUpToTheAmountToPay) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
-  addCustomer(*s, "0000001", QStringLiteral("ลูกค้าทั่วไป"));
-  addStaff(*s, "S01", QStringLiteral("สมชาย"));
-  addProduct(*s, "B01", QStringLiteral("น้ำแข็ง"), "1", 1.01);
-  Dialogs d;
-  Hooks h;
-  Main m(4);
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+TEST_F(FoodWidePayPage, AHalfSatangTypedRoundsUpToTheAmountToPay) {
+  addCustomer(*shop, "0000001", QStringLiteral("ลูกค้าทั่วไป"));
+  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
+  addProduct(*shop, "B01", QStringLiteral("น้ำแข็ง"), "1", 1.01);
+  ASSERT_TRUE(open("mmpos", 4));
   billWithLines(w, "5", {{"B01", 0}});
   payCash(w, "1.005");
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});
-  EXPECT_EQ(s->scalar("select pay_method from invoice").isNull(), false);
+  EXPECT_EQ(shop->scalar("select pay_method from invoice").isNull(), false);
   EXPECT_EQ(text(w, "Label61"), "0");
 }
 
-TEST(FoodWidePayPage, ACardDetailIsMaskedAndTheCashIsZero) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
-  fixture(*s);
-  Dialogs d;
-  Hooks h;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+TEST_F(FoodWidePayPage, ACardDetailIsMaskedAndTheCashIsZero) {
+  fixture(*shop);
+  ASSERT_TRUE(open());
   billWithLines(w, "3", {{"A01", 2}});
   click(w, "Button12");
   dlg::Script::queueInput("VISA 4111-1111 1111 1111 exp 12/29");
@@ -206,39 +183,31 @@ TEST(FoodWidePayPage, ACardDetailIsMaskedAndTheCashIsZero) {
   EXPECT_EQ(d.texts().last(), QStringLiteral("จำนวนเงินที่ชำระไม่ถูกต้อง..."));
   EXPECT_EQ(text(w, "Edit21"), "0.00");
   payNow(w);
-  EXPECT_EQ(s->scalar("select pay_method from invoice").toInt(), 1);
-  EXPECT_EQ(one(*s, "select pay_detail from invoice"), "VISA xxxx-xxxx xxxx 1111 exp 12/29");
-  EXPECT_DOUBLE_EQ(s->scalar("select cash from invoice").toDouble(), 0);
-  EXPECT_EQ(one(*s, "select fg_clear from invoice"), "0");
+  EXPECT_EQ(shop->scalar("select pay_method from invoice").toInt(), 1);
+  EXPECT_EQ(one(*shop, "select pay_detail from invoice"), "VISA xxxx-xxxx xxxx 1111 exp 12/29");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 0);
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "0");
   // A cheque keeps its text as typed.
   EXPECT_EQ(front::maskCardDetail("1234567890123"), "xxxxxxxxx0123");
   EXPECT_EQ(front::maskCardDetail("cheque 123456789012"), "cheque 123456789012");
   EXPECT_EQ(front::maskCardDetail("12345678901234567890"), "12345678901234567890");
 }
 
-TEST(FoodWidePayPage, AClosedBillIsReopenedOnTheClosedBillsScreen) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
-  fixture(*s);
-  Dialogs d;
-  Hooks h;
+TEST_F(FoodWidePayPage, AClosedBillIsReopenedOnTheClosedBillsScreen) {
+  fixture(*shop);
   {
-    Main m;
-    Tfood_wide *w = m.choose("mmpos");
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(open());
     billWithLines(w, "8", {{"A01", 0}});
     payCash(w, "60");
-    ASSERT_EQ(one(*s, "select fg_clear from invoice"), "0");
+    ASSERT_EQ(one(*shop, "select fg_clear from invoice"), "0");
+    close();
   }
   {
-    Main m(4);
-    Tfood_wide *w = m.choose("N83");
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(open("N83", 4));
     EXPECT_FALSE(enabled(w, "Button13"));
+    close();
   }
-  Main m(2);
-  Tfood_wide *w = m.choose("N83");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open("N83", 2));
   EXPECT_TRUE(enabled(w, "Button13"));
   EXPECT_FALSE(shown(w, "Button12"));
   d.clear();
@@ -253,9 +222,9 @@ TEST(FoodWidePayPage, AClosedBillIsReopenedOnTheClosedBillsScreen) {
   EXPECT_EQ(page(w), "status");
   EXPECT_FALSE(w->Panel2->isVisible());
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่ .. ")});
-  EXPECT_EQ(one(*s, "select fg_clear from invoice"), "1");
-  EXPECT_EQ(one(*s, "select fg_time from invoice"), "1");
-  EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 8"), "1");
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "1");
+  EXPECT_EQ(one(*shop, "select fg_time from invoice"), "1");
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 8"), "1");
   click(w, "Button18");
   EXPECT_EQ(page(w), "TabSheet1");
   EXPECT_TRUE(w->Panel2->isVisible());
@@ -267,47 +236,36 @@ TEST(FoodWidePayPage, AClosedBillIsReopenedOnTheClosedBillsScreen) {
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("มีการใช้งานอยู่ ไม่สามารถทำรายการได้...")});
 }
 
-TEST(FoodWidePayPage, TheDiscountOnAllLinesAsksAndCancelOrTooMuchChangesNothing) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
-  fixture(*s);
-  Dialogs d;
-  Hooks h;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+TEST_F(FoodWidePayPage, TheDiscountOnAllLinesAsksAndCancelOrTooMuchChangesNothing) {
+  fixture(*shop);
+  ASSERT_TRUE(open());
   billWithLines(w, "3", {{"A01", 0}, {"A01", 0}});
-  const double before = s->scalar("select sum_total from invoice").toDouble();
+  const double before = shop->scalar("select sum_total from invoice").toDouble();
   ASSERT_DOUBLE_EQ(before, 120);
   dlg::Script::queueInputCancel();
   click(w, "BitBtn6");
   dlg::Script::queueInput("120");
   click(w, "BitBtn6");
-  EXPECT_DOUBLE_EQ(s->scalar("select sum_total from invoice").toDouble(), 120);
-  EXPECT_EQ(s->scalar("select count(*) from invoice1 where discount <> 0").toInt(), 0);
+  EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice").toDouble(), 120);
+  EXPECT_EQ(shop->scalar("select count(*) from invoice1 where discount <> 0").toInt(), 0);
   EXPECT_EQ(d.texts(), (QStringList{QStringLiteral("ส่วนลดเปอร์เซ็นต์|ระบุเฉพาะตัวเลขเปอร์เซ็นต์ที่ต้องการ"),
                                     QStringLiteral("ส่วนลดเปอร์เซ็นต์|ระบุเฉพาะตัวเลขเปอร์เซ็นต์ที่ต้องการ")}));
   // OK on the preset 10 % (no answer queued: the box is left with its preset).
   click(w, "BitBtn6");
-  EXPECT_DOUBLE_EQ(s->scalar("select sum_total from invoice").toDouble(), 108);
-  EXPECT_EQ(s->scalar("select count(*) from invoice1 where discount = 10").toInt(), 2);
+  EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice").toDouble(), 108);
+  EXPECT_EQ(shop->scalar("select count(*) from invoice1 where discount = 10").toInt(), 2);
   EXPECT_EQ(text(w, "Panel3"), "108.00");
   // Not a number: the number message, nothing changed.
   d.clear();
   dlg::Script::queueInput("ten");
   click(w, "BitBtn6");
   EXPECT_EQ(d.texts().last(), QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
-  EXPECT_DOUBLE_EQ(s->scalar("select sum_total from invoice").toDouble(), 108);
+  EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice").toDouble(), 108);
 }
 
 TEST_P(FoodWidePay, TheCloseWritesPaymentStateAndTableInOneGo) {
-  SHOP_OR_SKIP(shop);
   fixture(*shop);
-  Dialogs d;
-  Hooks h;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   billWithLines(w, "9", {{"A01", 0}, {"A02", 2}});
   click(w, "Button12");
   dlg::Script::queueInput(QStringLiteral("เช็คธนาคาร 0012345"));
@@ -327,21 +285,15 @@ TEST_P(FoodWidePay, TheCloseWritesPaymentStateAndTableInOneGo) {
 }
 
 TEST_P(FoodWidePay, AReopenedBillIsOpenAndTimedAndItsTableInUse) {
-  SHOP_OR_SKIP(shop);
   fixture(*shop);
-  Dialogs d;
-  Hooks h;
   {
-    Main m;
-    Tfood_wide *w = m.choose("mmpos");
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(open());
     billWithLines(w, "12", {{"A01", 0}});
     payCash(w, "60");
+    close();
   }
   ASSERT_EQ(shop->scalar("select fg_clear from invoice").toString(), "0");
-  Main m(1);
-  Tfood_wide *w = m.choose("N83");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open("N83"));
   w->ComboBox2->setEditText("12");
   enter(w, "ComboBox2");
   ASSERT_EQ(text(w, "DBEdit2"), "BILL1000001");

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <type_traits>
 
 namespace fwtest {
 
@@ -66,6 +67,45 @@ struct Main {
 
 using drive::child;
 
+// The arrange part that most screen tests share. SetUp makes the shop (on the suite's engine for
+// the suites on both engines, on SQLite for the others; without the engine the test is skipped),
+// and the boxes are scripted from the start. The test lays in its rows and settings and then
+// calls open(), which starts the main window with a user of that level and opens the screen from
+// the menu item; a second open() closes the first main window first. Members are freed in reverse
+// order: the main window with the screen first, the shop last.
+template <class Base>
+class ScreenFixture : public Base {
+protected:
+  void SetUp() override {
+    if constexpr (std::is_base_of_v<ShopTest, Base>) {
+      shop = this->makeShop();
+    } else {
+      shop = TestShop::make();
+      if (shop) shop->applyToGlobals();
+    }
+    if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
+  }
+  bool open(const QString &item = QStringLiteral("mmpos"), int level = 1) {
+    close();
+    m = std::make_unique<Main>(level);
+    w = m->choose(item);
+    EXPECT_NE(w, nullptr) << item.toStdString();
+    return w != nullptr;
+  }
+  // The main window closed, with the screen.
+  void close() {
+    w = nullptr;
+    m.reset();
+  }
+  std::unique_ptr<TestShop> shop;
+  Dialogs d;
+  std::unique_ptr<Main> m;
+  Tfood_wide *w = nullptr;
+};
+// SQLite only; on both engines (with VELMORA_BOTH_ENGINES).
+using ScreenTest = ScreenFixture<testing::Test>;
+using ScreenEngineTest = ScreenFixture<ShopTest>;
+
 // A choice group of the screen, by its name.
 inline widgets::RadioGroup *radio(QWidget *w, const QString &name) { return child<widgets::RadioGroup>(w, name); }
 
@@ -102,18 +142,8 @@ inline QString text(QWidget *w, const QString &name) {
 
 // Focuses the box and replaces its text by typing.
 inline void type(QWidget *w, const QString &name, const QString &s) {
-  QLineEdit *e = nullptr;
-  if (auto *c = w->findChild<QComboBox *>(name)) {
-    c->setFocus(Qt::MouseFocusReason);
-    e = c->lineEdit();
-  } else {
-    e = w->findChild<QLineEdit *>(name);
-    if (e) e->setFocus(Qt::MouseFocusReason);
-  }
-  if (!e) {
-    ADD_FAILURE() << "no box " << name.toStdString();
-    return;
-  }
+  QLineEdit *e = drive::focusEditLine(w, name);
+  if (!e) return;
   settle();
   if (e->isReadOnly()) return;
   e->selectAll();
@@ -122,13 +152,7 @@ inline void type(QWidget *w, const QString &name, const QString &s) {
 }
 
 inline void enter(QWidget *w, const QString &name) {
-  QWidget *t = w->findChild<QWidget *>(name);
-  if (!t) {
-    ADD_FAILURE() << "no box " << name.toStdString();
-    return;
-  }
-  if (auto *c = qobject_cast<QComboBox *>(t); c && c->lineEdit()) t = c->lineEdit();
-  QTest::keyClick(t, Qt::Key_Return);
+  drive::pressEnter(w, name);
   settle();
 }
 
@@ -146,14 +170,13 @@ inline void payCash(QWidget *w, const QString &cash) {
   payNow(w);
 }
 
-inline QString focusName() {
-  QWidget *f = QApplication::focusWidget();
-  if (!f) return {};
-  if (qobject_cast<QLineEdit *>(f) && qobject_cast<QComboBox *>(f->parentWidget())) return f->parentWidget()->objectName();
-  return f->objectName();
-}
+using drive::focusName;
 
-inline QString page(Tfood_wide *w) { return w->PageControl1->currentWidget()->objectName(); }
+// The page the screen shows.
+inline QString page(Tfood_wide *w) {
+  auto *pages = child<QStackedWidget>(w, "PageControl1");
+  return pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QString();
+}
 
 // Fixture rows.
 inline void addCustomer(TestShop &shop, const QString &no, const QString &name, double disc = 0, double com = 0,

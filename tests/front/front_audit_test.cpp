@@ -41,46 +41,39 @@ void pickTable(Tfood_wide *w, const QString &table) {
   settle();
 }
 
-class FrontAudit : public ShopTest {};
+class FrontAudit : public ScreenEngineTest {};
 
 } // namespace
 
 TEST_P(FrontAudit, AClosedBillFreesItsOwnTableWhateverTheTableBoxShows) {
-  SHOP_OR_SKIP(s);
-  fixture(*s);
-  Dialogs d;
+  fixture(*shop);
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
   {
-    Main m;
-    Tfood_wide *w = m.choose("mmpos");
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(open());
     billOn(w, "3");
     billOn(w, "5");
     const QString shown = w->DBEdit2->text();
-    ASSERT_EQ(ofBill(*s, "accessory_no", shown), "5");
+    ASSERT_EQ(ofBill(*shop, "accessory_no", shown), "5");
     pickTable(w, "3");
     ASSERT_EQ(w->DBEdit2->text(), shown);   // still the bill of table 5
     click(w, "Button12");
     ASSERT_EQ(page(w), "close_bill");
     type(w, "Edit21", "60");
     payNow(w);
-    EXPECT_EQ(ofBill(*s, "fg_clear", shown), "0");
-    EXPECT_EQ(ofBill(*s, "accessory_no", shown), "5");
-    EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 5"), "0");
+    EXPECT_EQ(ofBill(*shop, "fg_clear", shown), "0");
+    EXPECT_EQ(ofBill(*shop, "accessory_no", shown), "5");
+    EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 5"), "0");
     // Table 3 keeps its open bill and stays in use.
-    EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
-    EXPECT_EQ(one(*s, "select fg_clear from invoice where accessory_no = '3'"), "1");
+    EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "1");
+    EXPECT_EQ(one(*shop, "select fg_clear from invoice where accessory_no = '3'"), "1");
+    close();
   }
   Tfood_wide::printHook() = nullptr;
 }
 
 TEST_P(FrontAudit, AnEditedHeaderKeepsItsBillOnItsOwnTable) {
-  SHOP_OR_SKIP(s);
-  fixture(*s);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  fixture(*shop);
+  ASSERT_TRUE(open());
   billOn(w, "3");
   billOn(w, "5");
   const QString shown = w->DBEdit2->text();
@@ -90,20 +83,16 @@ TEST_P(FrontAudit, AnEditedHeaderKeepsItsBillOnItsOwnTable) {
   type(w, "DBEdit3", QStringLiteral("แก้แล้ว"));
   click(w, "Button88");
   EXPECT_EQ(w->header_mode, "normal");
-  EXPECT_EQ(ofBill(*s, "ref_order", shown), QStringLiteral("แก้แล้ว"));
-  EXPECT_EQ(ofBill(*s, "accessory_no", shown), "5");
+  EXPECT_EQ(ofBill(*shop, "ref_order", shown), QStringLiteral("แก้แล้ว"));
+  EXPECT_EQ(ofBill(*shop, "accessory_no", shown), "5");
   EXPECT_EQ(text(w, "ComboBox2"), "5");
-  EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 5"), "1");
-  EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 5"), "1");
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "1");
 }
 
 TEST_P(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) {
-  SHOP_OR_SKIP(s);
-  fixture(*s);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  fixture(*shop);
+  ASSERT_TRUE(open());
   billOn(w, "3");
   const QString no = w->DBEdit2->text();
   click(w, "BitBtn1");
@@ -112,7 +101,7 @@ TEST_P(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) 
   typeEnter(w, "Edit8", QStringLiteral("น้ำแข็ง"));
   type(w, "Edit10", "10");
   click(w, "Button2");
-  ASSERT_EQ(s->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 2);
+  ASSERT_EQ(shop->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 2);
   // Next line: a code that matches nothing leaves a blank panel; OK stores nothing.
   d.clear();
   typeEnter(w, "MaskEdit1", "ZZZ");
@@ -120,8 +109,8 @@ TEST_P(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) 
   d.clear();
   click(w, "Button2");
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("จำนวนไม่พอ...")});
-  EXPECT_EQ(s->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 2);
-  EXPECT_EQ(s->scalar("select count(*) from invoice1 where pro_name = ''").toInt(), 0);
+  EXPECT_EQ(shop->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 2);
+  EXPECT_EQ(shop->scalar("select count(*) from invoice1 where pro_name = ''").toInt(), 0);
   EXPECT_EQ(w->line_mode, "add");
   // A free-keyed line is still taken for any quantity.
   typeEnter(w, "MaskEdit1", "");
@@ -131,8 +120,8 @@ TEST_P(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) 
   d.clear();
   click(w, "Button2");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
-  EXPECT_EQ(s->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 3);
-  EXPECT_EQ(one(*s, "select cut_stock from invoice1 where pro_name = 'ค่าเปิดขวด'"), "");
+  EXPECT_EQ(shop->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", no}}).toInt(), 3);
+  EXPECT_EQ(one(*shop, "select cut_stock from invoice1 where pro_name = 'ค่าเปิดขวด'"), "");
   // An edited free-keyed line takes a larger quantity too.
   click(w, "Button1");
   w->q_detail->last();
@@ -145,64 +134,56 @@ TEST_P(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) 
   click(w, "Button2");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   EXPECT_EQ(w->line_mode, "normal");
-  EXPECT_EQ(s->scalar("select pro_qty from invoice1 where pro_name = 'ค่าเปิดขวด'").toDouble(), 80);
+  EXPECT_EQ(shop->scalar("select pro_qty from invoice1 where pro_name = 'ค่าเปิดขวด'").toDouble(), 80);
 }
 
 TEST_P(FrontAudit, FoodSentToTheKitchenFromAnotherWindowHoldsTheClose) {
-  SHOP_OR_SKIP(s);
-  fixture(*s);
-  Dialogs d;
+  fixture(*shop);
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
   {
-    Main m;
-    Tfood_wide *w = m.choose("mmpos");
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(open());
     billOn(w, "3");
     const QString no = w->DBEdit2->text();
     // The kitchen list marks the ordered line as sent while the bill is shown here.
-    s->exec("update invoice1 set fg_send = '1' where inv_no = :n", {{":n", no}});
+    shop->exec("update invoice1 set fg_send = '1' where inv_no = :n", {{":n", no}});
     d.clear();
     click(w, "Button12");
     EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่สามารถปิดบัญชีได้ มีอาหารที่ยังไม่ได้ส่ง ...")});
     EXPECT_EQ(page(w), "TabSheet1");
     // Served: the payment page opens; sent again meanwhile: pay now refuses.
-    s->exec("update invoice1 set fg_send = '2' where inv_no = :n", {{":n", no}});
+    shop->exec("update invoice1 set fg_send = '2' where inv_no = :n", {{":n", no}});
     click(w, "Button12");
     ASSERT_EQ(page(w), "close_bill");
-    s->exec("update invoice1 set fg_send = '1' where inv_no = :n", {{":n", no}});
+    shop->exec("update invoice1 set fg_send = '1' where inv_no = :n", {{":n", no}});
     type(w, "Edit21", "60");
     d.clear();
     click(w, "Button42");
     EXPECT_EQ(d.texts(), QStringList{QStringLiteral("มีรายการอาหารที่ยังไม่ได้ส่ง  ปิดบัญชีไม่ได้...")});
-    EXPECT_EQ(ofBill(*s, "fg_clear", no), "1");
-    EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
+    EXPECT_EQ(ofBill(*shop, "fg_clear", no), "1");
+    EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "1");
+    close();
   }
   Tfood_wide::printHook() = nullptr;
 }
 
 TEST_P(FrontAudit, APaidBillEditedOnTheClosedBillsScreenKeepsItsPayment) {
-  SHOP_OR_SKIP(s);
-  fixture(*s);
-  Dialogs d;
+  fixture(*shop);
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
   {
-    Main m;
-    Tfood_wide *w = m.choose("mmpos");
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(open());
     billOn(w, "3");
     click(w, "Button12");
     dlg::Script::queueInput(QStringLiteral("เช็คธนาคาร 0012345"));
     child<QRadioButton>(w, "RadioButton3")->click();
     settle();
     payNow(w);
-    ASSERT_EQ(one(*s, "select fg_clear from invoice"), "0");
+    ASSERT_EQ(one(*shop, "select fg_clear from invoice"), "0");
+    close();
   }
-  s->exec("update invoice set cash = 100");   // a cash amount recorded with the close
+  shop->exec("update invoice set cash = 100");   // a cash amount recorded with the close
   d.clear();
   {
-    Main m;
-    Tfood_wide *w = m.choose("N83");
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(open("N83"));
     click(w, "SpeedButton5");
     click(w, "Button6");
     ASSERT_FALSE(text(w, "DBEdit2").isEmpty());
@@ -211,42 +192,38 @@ TEST_P(FrontAudit, APaidBillEditedOnTheClosedBillsScreenKeepsItsPayment) {
     type(w, "DBEdit3", QStringLiteral("แก้หลังชำระ"));
     click(w, "Button88");
     EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+    close();
   }
-  EXPECT_EQ(one(*s, "select ref_order from invoice"), QStringLiteral("แก้หลังชำระ"));
-  EXPECT_EQ(one(*s, "select fg_clear from invoice"), "0");
-  EXPECT_DOUBLE_EQ(s->scalar("select cash from invoice").toDouble(), 100);
-  EXPECT_EQ(s->scalar("select pay_method from invoice").toInt(), 2);
-  EXPECT_EQ(one(*s, "select pay_detail from invoice"), QStringLiteral("เช็คธนาคาร 0012345"));
-  EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "0");
+  EXPECT_EQ(one(*shop, "select ref_order from invoice"), QStringLiteral("แก้หลังชำระ"));
+  EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "0");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice").toDouble(), 100);
+  EXPECT_EQ(shop->scalar("select pay_method from invoice").toInt(), 2);
+  EXPECT_EQ(one(*shop, "select pay_detail from invoice"), QStringLiteral("เช็คธนาคาร 0012345"));
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
   Tfood_wide::printHook() = nullptr;
 }
 
 TEST_P(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
-  SHOP_OR_SKIP(s);
-  fixture(*s);
-  Dialogs d;
+  fixture(*shop);
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
   QString first, second;
   {
-    Main m;
-    Tfood_wide *w = m.choose("mmpos");
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(open());
     billOn(w, "3");
     first = w->DBEdit2->text();
     payCash(w, "60");
-    ASSERT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "0");
+    ASSERT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
     // The table takes its next guests.
     billOn(w, "3");
     second = w->DBEdit2->text();
     ASSERT_NE(first, second);
-    ASSERT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
+    ASSERT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "1");
+    close();
   }
   d.clear();
   {
     // The first bill, closed, is corrected on the closed-bills screen.
-    Main m;
-    Tfood_wide *w = m.choose("N83");
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(open("N83"));
     click(w, "SpeedButton5");
     radio(w, "RadioGroup4")->setItemIndex(0);   // closed bills
     settle();
@@ -257,24 +234,21 @@ TEST_P(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
     type(w, "DBEdit3", QStringLiteral("แก้ภายหลัง"));
     click(w, "Button88");
     EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
+    close();
   }
-  EXPECT_EQ(ofBill(*s, "ref_order", first), QStringLiteral("แก้ภายหลัง"));
-  EXPECT_EQ(ofBill(*s, "fg_clear", first), "0");
+  EXPECT_EQ(ofBill(*shop, "ref_order", first), QStringLiteral("แก้ภายหลัง"));
+  EXPECT_EQ(ofBill(*shop, "fg_clear", first), "0");
   // The open bill of the table keeps it in use, so it is still listed on the new-sales screen.
-  EXPECT_EQ(ofBill(*s, "fg_clear", second), "1");
-  EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "1");
+  EXPECT_EQ(ofBill(*shop, "fg_clear", second), "1");
+  EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "1");
   Tfood_wide::printHook() = nullptr;
 }
 
 TEST_P(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
-  SHOP_OR_SKIP(s);
-  fixture(*s);
-  Dialogs d;
+  fixture(*shop);
   Tfood_wide::printHook() = [](Tfood_wide *, int) { throw AppError(QStringLiteral("เครื่องพิมพ์ไม่พร้อม")); };
   {
-    Main m;
-    Tfood_wide *w = m.choose("mmpos");
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(open());
     billOn(w, "3");
     const QString no = w->DBEdit2->text();
     click(w, "Button12");
@@ -283,7 +257,7 @@ TEST_P(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
     payNow(w);
     ASSERT_EQ(d.texts().size(), 2) << d.texts().join("|").toStdString();
     EXPECT_EQ(d.texts().back(), QStringLiteral("เครื่องพิมพ์ไม่พร้อม"));
-    EXPECT_EQ(ofBill(*s, "fg_clear", no), "0");
+    EXPECT_EQ(ofBill(*shop, "fg_clear", no), "0");
     // The rest of the after-save work is done: the freed table left the list of tables in use,
     // the closed bill is no longer shown for another close.
     EXPECT_EQ(w->header_mode, "normal");
@@ -291,38 +265,31 @@ TEST_P(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
     EXPECT_NE(text(w, "DBEdit2"), no);
     EXPECT_FALSE(enabled(w, "Button12"));
     EXPECT_TRUE(w->DBEdit3->isReadOnly());
+    close();
   }
   Tfood_wide::printHook() = nullptr;
 }
 
 TEST_P(FrontAudit, AnEditedLineKeepsTheKitchenStateMarkedMeanwhile) {
-  SHOP_OR_SKIP(s);
-  fixture(*s);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  fixture(*shop);
+  ASSERT_TRUE(open());
   billOn(w, "3");
-  ASSERT_EQ(one(*s, "select fg_send from invoice1"), "0");
+  ASSERT_EQ(one(*shop, "select fg_send from invoice1"), "0");
   // The kitchen list serves the dish while the bill is shown here.
-  s->exec("update invoice1 set fg_send = '2'");
+  shop->exec("update invoice1 set fg_send = '2'");
   click(w, "BitBtn3");
   ASSERT_EQ(w->line_mode, "edit");
   EXPECT_EQ(w->RadioGroup6->itemIndex(), 2);
   type(w, "Edit5", "2");
   click(w, "Button2");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
-  EXPECT_EQ(s->scalar("select pro_qty from invoice1").toDouble(), 2);
-  EXPECT_EQ(one(*s, "select fg_send from invoice1"), "2");   // not sent to the kitchen again
+  EXPECT_EQ(shop->scalar("select pro_qty from invoice1").toDouble(), 2);
+  EXPECT_EQ(one(*shop, "select fg_send from invoice1"), "2");   // not sent to the kitchen again
 }
 
 TEST_P(FrontAudit, ATableNumberTypedInAnotherFormIsNoTable) {
-  SHOP_OR_SKIP(s);
-  fixture(*s);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  fixture(*shop);
+  ASSERT_TRUE(open());
   for (const char *typed : {"03", "+3", "3.0"}) {
     SCOPED_TRACE(typed);
     click(w, "SpeedButton1");
@@ -332,8 +299,8 @@ TEST_P(FrontAudit, ATableNumberTypedInAnotherFormIsNoTable) {
     click(w, "Button88");
     EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...")});
     EXPECT_EQ(w->header_mode, "add");
-    EXPECT_EQ(s->scalar("select count(*) from invoice").toInt(), 0);
-    EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 3"), "0");
+    EXPECT_EQ(shop->scalar("select count(*) from invoice").toInt(), 0);
+    EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
     click(w, "SpeedButton6");
   }
 }

@@ -104,8 +104,9 @@ QString openBillWithLines(Tfood_wide *w, const QString &table, const QString &cu
 // "BILL1000001" prints as "BILL-1-000001".
 QString printedNo(const QString &no) { return no.left(4) + "-" + no.mid(4, 1) + "-" + no.mid(5); }
 
-class RoadOfSale : public ShopTest {
+class RoadOfSale : public ScreenEngineTest {
 protected:
+  Capture cap;
   void mapPort(int com, const QString &device) { install::setValue(QStringLiteral("serial/COM%1").arg(com), device); }
 };
 
@@ -113,18 +114,13 @@ protected:
 // Cash with change, the drawer, the close in one transaction, the receipt.
 
 TEST_P(RoadOfSale, ACashSaleFromAFreeTableToThePrintedTaxReceipt) {
-  SHOP_OR_SKIP(shop);
   fixture(*shop);
   setVat(*shop, "1", "0");
   Pty com2, com1;
   ASSERT_TRUE(com2.ok() && com1.ok());
   mapPort(2, com2.path);
   mapPort(1, com1.path);
-  Dialogs d;
-  Capture cap;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   EXPECT_EQ(w->bill_kind, 2);
 
   const QString no = openBillWithLines(w, "3", "0000001");
@@ -366,14 +362,9 @@ void removeTableFault(TestShop &s) {
 }
 
 TEST_P(RoadOfSale, AFailedCloseLeavesBillAndTableAsTheyWereAndCanBeRepeated) {
-  SHOP_OR_SKIP(shop);
   fixture(*shop);
   shop->exec("update tavinsys set com_port = '0'");
-  Dialogs d;
-  Capture cap;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "6", "0000001");
   injectTableFault(*shop);
   click(w, "Button12");
@@ -407,16 +398,11 @@ TEST_P(RoadOfSale, AFailedCloseLeavesBillAndTableAsTheyWereAndCanBeRepeated) {
 // Food at the kitchen: the close is refused until it is served, then the bill is paid.
 
 TEST_P(RoadOfSale, FoodAtTheKitchenHoldsTheCloseUntilItIsServed) {
-  SHOP_OR_SKIP(shop);
   fixture(*shop);
   Pty com2;
   ASSERT_TRUE(com2.ok());
   mapPort(2, com2.path);
-  Dialogs d;
-  Capture cap;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "7", "0000001", 1);
   EXPECT_EQ(shop->scalar("select count(*) from invoice1 where fg_send = '1'").toInt(), 2);
   click(w, "Button12");
@@ -447,16 +433,11 @@ TEST_P(RoadOfSale, FoodAtTheKitchenHoldsTheCloseUntilItIsServed) {
 // Bad input on the payment page.
 
 TEST_P(RoadOfSale, TooLittleOrNonNumericCashIsRefusedAndNothingMoves) {
-  SHOP_OR_SKIP(shop);
   fixture(*shop);
   Pty com2;
   ASSERT_TRUE(com2.ok());
   mapPort(2, com2.path);
-  Dialogs d;
-  Capture cap;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "3", "0000001");
   click(w, "Button12");
   ASSERT_EQ(text(w, "Edit22"), "250.00");
@@ -520,14 +501,9 @@ TEST_P(RoadOfSale, TooLittleOrNonNumericCashIsRefusedAndNothingMoves) {
 }
 
 TEST_P(RoadOfSale, AMissingDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
-  SHOP_OR_SKIP(shop);
   fixture(*shop);
   mapPort(2, shop->file("no-such-port"));
-  Dialogs d;
-  Capture cap;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "3", "0000001");
   click(w, "Button12");
   typeEnter(w, "Edit21", "300");
@@ -547,7 +523,6 @@ TEST_P(RoadOfSale, AMissingDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
 }
 
 TEST_P(RoadOfSale, ABusyDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
-  SHOP_OR_SKIP(shop);
   fixture(*shop);
   Pty com2;
   ASSERT_TRUE(com2.ok());
@@ -555,11 +530,7 @@ TEST_P(RoadOfSale, ABusyDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
   QSerialPort holder;   // another program holds the port
   holder.setPortName(com2.path);
   ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
-  Dialogs d;
-  Capture cap;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "3", "0000001");
   click(w, "Button12");
   click(w, "btn_num3");
@@ -579,15 +550,10 @@ TEST_P(RoadOfSale, ABusyDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
 // A print that fails after the close (the logo is switched on but its picture is missing) is
 // reported; the bill stays closed and paid, and the table free.
 TEST_P(RoadOfSale, AFailedPrintAfterTheCloseLeavesTheBillPaid) {
-  SHOP_OR_SKIP(shop);
   fixture(*shop);
   shop->exec("update tavinsys set line4 = '1', com_port = '0'");
   ASSERT_FALSE(QFile::exists(shop->file("logo.bmp")));
-  Dialogs d;
-  Capture cap;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "3", "0000001");
   payCash(w, "250");
   ASSERT_EQ(d.texts().size(), 2) << d.texts().join("|").toStdString();
@@ -602,14 +568,9 @@ TEST_P(RoadOfSale, AFailedPrintAfterTheCloseLeavesTheBillPaid) {
 // Another workstation adds a dish while the payment page is open: the close is refused with its
 // message, the bill is shown again as it stands and is paid for its new amount.
 TEST_P(RoadOfSale, ADishAddedMeanwhileElsewhereIsNotClosedUnpaid) {
-  SHOP_OR_SKIP(shop);
   fixture(*shop);
   shop->exec("update tavinsys set com_port = '0'");
-  Dialogs d;
-  Capture cap;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "3", "0000001");
   click(w, "Button12");
   ASSERT_EQ(text(w, "Edit22"), "250.00");
@@ -652,14 +613,9 @@ TEST_P(RoadOfSale, ADishAddedMeanwhileElsewhereIsNotClosedUnpaid) {
 // Changes made on this screen before paying (a line edited, a line deleted, the discount on all
 // lines) give the amount to pay, the stored totals and the printed ones alike.
 TEST_P(RoadOfSale, ABillChangedOnTheScreenIsPaidForItsNewAmount) {
-  SHOP_OR_SKIP(shop);
   fixture(*shop);
   shop->exec("update tavinsys set com_port = '0'");
-  Dialogs d;
-  Capture cap;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "3", "0000001");
   // The first line (A01 x 2) edited to 3, then the second (B01) deleted: 300.
   w->DBGrid2->setFocus();
