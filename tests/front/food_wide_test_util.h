@@ -109,21 +109,12 @@ using ScreenEngineTest = ScreenFixture<ShopTest>;
 // A choice group of the screen, by its name.
 inline widgets::RadioGroup *radio(QWidget *w, const QString &name) { return child<widgets::RadioGroup>(w, name); }
 
-inline bool enabled(QWidget *w, const QString &name) {
-  auto *c = child<QWidget>(w, name);
-  return c && c->isEnabled();
-}
-inline bool shown(QWidget *w, const QString &name) {
-  auto *c = child<QWidget>(w, name);
-  return c && c->isVisibleTo(w);
-}
-
-// Clicks a button as the user does: nothing happens when it is disabled or hidden.
-inline void click(QWidget *w, const QString &name) {
-  auto *b = child<QAbstractButton>(w, name);
-  if (b && b->isEnabled() && b->isVisibleTo(w)) b->click();
-  settle();
-}
+using drive::click;
+using drive::enabled;
+using drive::enter;
+using drive::focusName;
+using drive::shown;
+using drive::text;
 
 // Pay now on the payment page, the confirmation box answered with the given button.
 inline void payNow(QWidget *w, dlg::Button answer = dlg::Yes) {
@@ -131,29 +122,26 @@ inline void payNow(QWidget *w, dlg::Button answer = dlg::Yes) {
   click(w, "Button42");
 }
 
-inline QString text(QWidget *w, const QString &name) {
-  if (auto *e = w->findChild<QLineEdit *>(name)) return e->text();
-  if (auto *c = w->findChild<QComboBox *>(name)) return c->currentText();
-  if (auto *l = w->findChild<QLabel *>(name)) return l->text();
-  if (auto *b = w->findChild<QAbstractButton *>(name)) return b->text();
-  ADD_FAILURE() << "no box " << name.toStdString();
-  return {};
-}
-
-// Focuses the box and replaces its text by typing.
+// Focuses the box and replaces its text by typing. A combo box of the screen takes the text in its
+// edit line whatever its state.
 inline void type(QWidget *w, const QString &name, const QString &s) {
-  QLineEdit *e = drive::focusEditLine(w, name);
-  if (!e) return;
+  QLineEdit *e = nullptr;
+  if (auto *c = w->findChild<QComboBox *>(name)) {
+    c->setFocus(Qt::MouseFocusReason);
+    e = c->lineEdit();
+  } else {
+    e = w->findChild<QLineEdit *>(name);
+    if (e) e->setFocus(Qt::MouseFocusReason);
+  }
+  if (!e) {
+    ADD_FAILURE() << "no box " << name.toStdString();
+    return;
+  }
   settle();
   if (e->isReadOnly()) return;
   e->selectAll();
   e->del();
   drive::typeText(e, s);
-}
-
-inline void enter(QWidget *w, const QString &name) {
-  drive::pressEnter(w, name);
-  settle();
 }
 
 // Types into the box and presses Enter in it, as a code or an amount is keyed in.
@@ -169,8 +157,6 @@ inline void payCash(QWidget *w, const QString &cash) {
   type(w, "Edit21", cash);
   payNow(w);
 }
-
-using drive::focusName;
 
 // The page the screen shows.
 inline QString page(Tfood_wide *w) {

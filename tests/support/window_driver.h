@@ -66,31 +66,6 @@ inline void typeText(QWidget *target, const QString &s) {
   }
 }
 
-// The edit line of a box: the line edit of that name, or the edit line of an editable combo box
-// of that name; focused as a click focuses it. Null (a test failure) when there is neither.
-inline QLineEdit *focusEditLine(QWidget *w, const QString &name) {
-  if (auto *c = w ? w->findChild<QComboBox *>(name) : nullptr; c && c->lineEdit()) {
-    c->setFocus(Qt::MouseFocusReason);
-    return c->lineEdit();
-  }
-  auto *e = w ? w->findChild<QLineEdit *>(name) : nullptr;
-  if (e) e->setFocus(Qt::MouseFocusReason);
-  else ADD_FAILURE() << "no box " << name.toStdString();
-  return e;
-}
-
-// Enter pressed in the control of that name (in the edit line of a combo box), as the staff press
-// it in a box.
-inline void pressEnter(QWidget *w, const QString &name) {
-  QWidget *t = w ? w->findChild<QWidget *>(name) : nullptr;
-  if (!t) {
-    ADD_FAILURE() << "no box " << name.toStdString();
-    return;
-  }
-  if (auto *c = qobject_cast<QComboBox *>(t); c && c->lineEdit()) t = c->lineEdit();
-  QTest::keyClick(t, Qt::Key_Return);
-}
-
 // The object name of the focused control; the edit line of a combo box answers for its box.
 inline QString focusName() {
   QWidget *f = QApplication::focusWidget();
