@@ -266,6 +266,10 @@ void DocumentWindow::wireSharedKeys() {
     if (typing()) Button88->setFocus();
   });
   keys_->on(DBGrid2, [this] { stepColumn(DBGrid2, 6); });
+  // The boxes' Enter keys lead to the save: Enter there saves.
+  keys_->on(Button88, [this] {
+    if (Button88->isEnabled()) Button88->click();
+  });
 }
 
 void DocumentWindow::LockHeaderBoxes(bool locked) {

@@ -29,9 +29,11 @@ inline QLabel *label(QWidget *parent, const QString &name, const QString &text) 
   return l;
 }
 
+// Enter on a button that has the focus presses it: the Enter keys of the boxes end on buttons.
 inline QPushButton *button(QWidget *parent, const QString &name, const QString &text) {
   auto *b = new QPushButton(text, parent);
   b->setObjectName(name);
+  b->setAutoDefault(true);
   return b;
 }
 

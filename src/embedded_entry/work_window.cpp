@@ -275,7 +275,7 @@ void Twork::build() {
   }
   Button22 = button(Panel18, "Button22", QStringLiteral("กลับ"));
   p18->addWidget(Button22);
-  Panel18->setGeometry(300, 200, 660, 40);
+  Panel18->adjustSize();
   Panel19 = label(Panel8, "Panel19", {});
   Panel19->setStyleSheet(QStringLiteral("QLabel#Panel19 { background: #ffffc0; border: 1px solid #888; }"));
   Panel19->setGeometry(420, 250, 260, 28);
@@ -373,7 +373,7 @@ void Twork::build() {
   connect(Button1, &QPushButton::clicked, this, g(&Twork::Button1Click));
   connect(Button2, &QPushButton::clicked, this, g(&Twork::Button2Click));
   connect(Button21, &QPushButton::clicked, this, g(&Twork::Button21Click));
-  connect(Button14, &QPushButton::clicked, this, [this] { Panel18->show(); Panel18->raise(); });
+  connect(Button14, &QPushButton::clicked, this, [this] { showLevels(); });
   connect(Button22, &QPushButton::clicked, this, [this] { Panel18->hide(); });
   connect(Button11, &QPushButton::clicked, this, [this] { guardEvent([this] { list_part->reopen(Database1); }); });
   connect(Button7, &QPushButton::clicked, this, g(&Twork::Button7Click));
@@ -1324,6 +1324,14 @@ void Twork::Button21Click() {
   Edit10->setText(widgets::numberText(line.unit_price));
   Edit6->setText("0");
   Edit10->setFocus();
+  showLevels();
+}
+
+void Twork::showLevels() {
+  // Over the price box, kept inside the line panel so that its way back stays on the screen.
+  Panel18->adjustSize();
+  const QPoint price = Edit10->mapTo(Panel8, QPoint(0, Edit10->height()));
+  Panel18->move(qBound(0, price.x() - 80, qMax(0, Panel8->width() - Panel18->width() - 4)), price.y() + 2);
   Panel18->show();
   Panel18->raise();
 }

@@ -111,6 +111,7 @@ private:
   void showPicture(const QString &proNo);
   void reloadLines();
   void showSupervisor(int top, int left, QWidget *focus);
+  void showLevels();
   void RebuildSearchList();
   bool printByLayout(bool documentSet);
   bool runForm(const QString &className);

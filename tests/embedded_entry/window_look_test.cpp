@@ -58,7 +58,7 @@ TEST(EmbeddedLook, DISABLED_Pictures) {
   type(w, "Edit2", "");
   enter(w, "Edit2");
   snap("twork_party");
-  click(w, "Button3");
+  click(w, "Button7");
   click(w, "SpeedButton6");
   w->findChild<QWidget *>("Panel20")->show();
   snap("twork_supervisor");

@@ -4,6 +4,7 @@
 #include "front/pty_port.h"
 #include "settings/passwords.h"
 
+#include <QStackedWidget>
 #include <QTableView>
 
 namespace {
@@ -465,13 +466,16 @@ TEST(WorkKeys, ThePickersTheTermAndStaffBoxesAndTheLineGridFollowTheDocumentsMod
   EXPECT_EQ(entering(w->findChild<QWidget *>("DBEdit3")), "DBEdit3");
   EXPECT_EQ(editBase(staff), QColor(Qt::white));
 
-  // Saved with two lines: Enter in the line grid steps its column over the first six and back.
-  typeEnter(w, "Edit2", "C001");
+  // The party's code and Enter lead to the save, and Enter there saves.
   auto *box = w->findChild<QComboBox *>("ComboBox2");
   box->setCurrentIndex(box->findText("3"));
+  typeEnter(w, "Edit2", "C001");
+  EXPECT_EQ(fwtest::focusName(), "Button88");
   dlg::Script::queueInput("000001");
-  click(w, "Button88");
+  enterIn(QApplication::focusWidget());
   ASSERT_EQ(w->record.str("inv_no"), "SALE1000001");
+
+  // With a line: Enter in the line grid steps its column over the first six and back.
   addLine(w, "P002", "1");
   auto *grid = w->findChild<QTableView *>("DBGrid2");
   ASSERT_EQ(grid->model()->rowCount(), 1);
@@ -484,4 +488,13 @@ TEST(WorkKeys, ThePickersTheTermAndStaffBoxesAndTheLineGridFollowTheDocumentsMod
   }
   EXPECT_EQ(steps, (QList<int>{5, 0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(grid->currentIndex().row(), 0);
+
+  // The cash page from the keyboard: amount, received, and Enter on "จบการรับเงิน " goes back.
+  click(w, "Button20");
+  typeEnter(w, "Edit22", "300");
+  typeEnter(w, "Edit21", "500");
+  EXPECT_EQ(fwtest::focusName(), "Button19");
+  enterIn(QApplication::focusWidget());
+  EXPECT_EQ(w->findChild<QStackedWidget *>("PageControl1")->currentWidget()->objectName(), "TabSheet1");
+  EXPECT_EQ(w->cash_received, 500.0);
 }
