@@ -94,6 +94,8 @@ void Twork::build() {
   auto *head = new QHBoxLayout;
   Button10 = button(TabSheet1, "Button10", QStringLiteral("เพิ่ม"));
   head->addLayout(buildPartyBoxes(TabSheet1, Button10), 3);
+  setTabOrder(Edit2, Button10);
+  setTabOrder(Button10, Edit3);
   Edit2->setMaxLength(13);
 
   head->addLayout(buildDocumentBoxes(TabSheet1), 2);
