@@ -45,10 +45,10 @@ struct StickerLayout {
   double bottom, right;        // fixed bottom and right margins
   barcode::Symbology symbology;
   int rows;                    // 10 or 8
+  std::vector<double> rowTops;
   double barW, barH;
   double cols[2][3];           // column lefts: rows before splitRow, rows from splitRow
   int splitRow;                // the row (0-based) from which the second set of columns holds
-  std::vector<double> rowTops;
   double nameW;
   // The name box's top relative to its barcode's top: at the same top (5.1 mm above on the A10
   // EAN-13 sheet, 2.1 mm above on the A10 Code 128 sheet), lifted 0.2 mm so that no sliver of the
