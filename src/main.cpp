@@ -10,7 +10,7 @@ int main(int argc, char *argv[]) {
   fonts::installApplicationFont();
   TMAIN *main = new TMAIN;
   main->setAttribute(Qt::WA_DeleteOnClose, false);
-  main->showMaximized();
+  main->showMaximisedOnScreen();
   const int rc = app.exec();
   delete main;
   return rc;

@@ -18,7 +18,9 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <QGuiApplication>
 #include <QMdiArea>
+#include <QScreen>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -57,6 +59,15 @@ TMAIN::TMAIN(QWidget *parent) : QMainWindow(parent) {
 }
 
 TMAIN::~TMAIN() = default;
+
+void TMAIN::showMaximisedOnScreen() {
+  // A window manager acts on the maximised state; without one the state is only noted and the
+  // window keeps its default size (two thirds of the screen). It is therefore first given the
+  // screen's working area itself, which a window manager then maximises as usual.
+  QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (s) setGeometry(s->availableGeometry());
+  showMaximized();
+}
 
 void TMAIN::registerItem(QAction *a) { items_.insert(a->objectName(), a); }
 void TMAIN::registerMenu(QMenu *m) {

@@ -30,6 +30,10 @@ public:
   QMenu *menu(const QString &name) const;
   QList<QAction *> allItems() const;
 
+  // Shows the main window maximised on its screen, also where no window manager maximises it (a
+  // bare X server), so that the windows inside have the whole screen.
+  void showMaximisedOnScreen();
+
   QMdiArea *mdiArea() const { return mdi_; }
   // Shows a window inside the MDI area.
   void showChild(QWidget *w);

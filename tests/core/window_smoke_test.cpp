@@ -169,7 +169,8 @@ protected:
     shop->applyToGlobals();
     TMAIN::terminateHook() = [] {};
     main = std::make_unique<TMAIN>();
-    maximise(main.get());
+    main->showMaximisedOnScreen();
+    settle();
     QTest::qWaitForWindowExposed(main.get());
     auto &g = globals();
     g.login_level = 1;
@@ -192,8 +193,8 @@ protected:
     TMAIN::terminateHook() = [] {};
   }
 
-  // The main window maximised on the screen (set directly: a bare X server has no window manager
-  // to maximise it).
+  // A top-level window maximised on the screen (set directly: a bare X server has no window
+  // manager to maximise it).
   static void maximise(QWidget *w) {
     w->showMaximized();
     settle();
