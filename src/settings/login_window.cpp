@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -47,18 +49,29 @@ QTableWidget *grid(QWidget *parent, const char *name, const QStringList &titles)
   t->verticalHeader()->hide();
   return t;
 }
+// A list at least high enough for its header and a few rows, however little room the window has.
+void showsRows(QTableWidget *t, int rows) {
+  const int row = t->verticalHeader()->defaultSectionSize();
+  t->setMinimumHeight(t->horizontalHeader()->sizeHint().height() + rows * row + 2 * t->frameWidth() + 2);
+  t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  t->horizontalHeader()->setStretchLastSection(true);
+}
 } // namespace
 
 Tpasswd_full::Tpasswd_full() {
   setObjectName("passwd_full");
   setPlacement(Placement::TopLeft, QPoint(100, 10));
   setWindowTitle(QStringLiteral(" รหัสผ่าน"));
+  // The login boxes across the top; below them, once a level-1 user is in, the register list
+  // (with the staff search under it while that is open) beside the register's boxes, so that the
+  // whole window fits the main window's client area even when that has only 682 x 512 pixels.
   auto *root = new QVBoxLayout(this);
 
   // Login part.
   auto *login = new QWidget(this);
   login->setObjectName("Panel1");
   auto *lg = new QGridLayout(login);
+  lg->setContentsMargins(0, 0, 0, 0);
   lg->addWidget(new QLabel(QStringLiteral("ชื่อผู้ใช้งาน"), login), 0, 0);
   Edit1 = lineEdit(login, "Edit1");
   lg->addWidget(Edit1, 0, 1);
@@ -71,86 +84,104 @@ Tpasswd_full::Tpasswd_full() {
   Button3 = button(login, "Button3", QStringLiteral("Logout"));
   lg->addWidget(Button1, 0, 2);
   lg->addWidget(Button3, 1, 2);
-  lg->addWidget(Button2, 2, 2);
   Label9 = new QLabel(login);
   Label9->setObjectName("Label9");
   Label14 = new QLabel(login);
   Label14->setObjectName("Label14");
-  lg->addWidget(Label9, 2, 0, 1, 2);
-  lg->addWidget(Label14, 3, 0, 1, 2);
+  lg->addWidget(Label9, 0, 3);
+  lg->addWidget(Label14, 1, 3);
+  lg->addWidget(Button2, 0, 4);
   Image2 = new QToolButton(login);
   Image2->setObjectName("Image2");
   Image2->setText(QStringLiteral("?"));
   Image2->setAutoRaise(true);
-  lg->addWidget(Image2, 3, 2);
+  lg->addWidget(Image2, 1, 4, Qt::AlignRight);
+  lg->setColumnStretch(1, 2);
+  lg->setColumnStretch(3, 3);
+  lg->setColumnMinimumWidth(3, 160);
   root->addWidget(login);
 
-  // User register (level 1).
+  // User register (level 1): the list and its navigator on the left, the boxes on the right.
   Panel2 = new QWidget(this);
   Panel2->setObjectName("Panel2");
-  auto *rg = new QGridLayout(Panel2);
+  auto *rl = new QHBoxLayout(Panel2);
+  rl->setContentsMargins(0, 0, 0, 0);
+  auto *listSide = new QVBoxLayout;
   DBGrid1 = grid(Panel2, "DBGrid1", {QStringLiteral("Username"), QStringLiteral("ชื่อ"), QStringLiteral("ระดับ"),
                                      QStringLiteral("รหัสพนักงาน")});
-  rg->addWidget(DBGrid1, 0, 0, 1, 4);
+  showsRows(DBGrid1, 2);
+  listSide->addWidget(DBGrid1, 1);
   DBNavigator1 = new QWidget(Panel2);
   DBNavigator1->setObjectName("DBNavigator1");
   auto *nav = new QHBoxLayout(DBNavigator1);
+  nav->setContentsMargins(0, 0, 0, 0);
   NavPrior = button(DBNavigator1, "DBNavigator1_prior", QStringLiteral("<"));
   NavNext = button(DBNavigator1, "DBNavigator1_next", QStringLiteral(">"));
   nav->addWidget(NavPrior);
   nav->addWidget(NavNext);
-  rg->addWidget(DBNavigator1, 1, 0, 1, 4);
-  rg->addWidget(new QLabel(QStringLiteral("พนักงาน"), Panel2), 2, 0);
+  listSide->addWidget(DBNavigator1);
+  rl->addLayout(listSide, 1);
+
+  auto *rg = new QGridLayout;
+  rg->addWidget(new QLabel(QStringLiteral("พนักงาน"), Panel2), 0, 0);
   Edit7 = lineEdit(Panel2, "Edit7");
   Edit7->setReadOnly(true);
+  Edit7->setMaximumWidth(80);
   Edit9 = lineEdit(Panel2, "Edit9");
   Edit9->setReadOnly(true);
-  rg->addWidget(Edit7, 2, 1);
-  rg->addWidget(Edit9, 2, 2);
+  rg->addWidget(Edit7, 0, 1);
+  rg->addWidget(Edit9, 0, 2);
   Button8 = button(Panel2, "Button8", QStringLiteral("ค้น"));
-  rg->addWidget(Button8, 2, 3);
+  rg->addWidget(Button8, 0, 3);
   Edit3 = lineEdit(Panel2, "Edit3");
   Edit3->hide();
-  rg->addWidget(new QLabel(QStringLiteral("Username"), Panel2), 3, 0);
+  rg->addWidget(new QLabel(QStringLiteral("Username"), Panel2), 1, 0);
   Edit4 = lineEdit(Panel2, "Edit4");
-  rg->addWidget(Edit4, 3, 1, 1, 2);
-  rg->addWidget(new QLabel(QStringLiteral("Password"), Panel2), 4, 0);
+  rg->addWidget(Edit4, 1, 1, 1, 3);
+  rg->addWidget(new QLabel(QStringLiteral("Password"), Panel2), 2, 0);
   Edit5 = lineEdit(Panel2, "Edit5");
   Edit5->setEchoMode(QLineEdit::Password);
-  rg->addWidget(Edit5, 4, 1, 1, 2);
-  rg->addWidget(new QLabel(QStringLiteral("ยืนยัน Password"), Panel2), 5, 0);
+  rg->addWidget(Edit5, 2, 1, 1, 3);
+  rg->addWidget(new QLabel(QStringLiteral("ยืนยัน Password"), Panel2), 3, 0);
   Edit6 = lineEdit(Panel2, "Edit6");
   Edit6->setEchoMode(QLineEdit::Password);
-  rg->addWidget(Edit6, 5, 1, 1, 2);
+  rg->addWidget(Edit6, 3, 1, 1, 3);
   DBRadioGroup1 = new widgets::RadioGroup(
       Panel2, "DBRadioGroup1", QStringLiteral("ระดับผู้ใช้งาน"),
       {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, 5);
-  rg->addWidget(DBRadioGroup1, 6, 0, 1, 4);
-  auto *levelsText = new QLabel(QStringLiteral("1 Admin   2 ผู้จัดการ   3 หัวหน้างาน   4 พนักงาน   5 พนักงานหน้า Counter"), Panel2);
-  rg->addWidget(levelsText, 7, 0, 1, 4);
+  rg->addWidget(DBRadioGroup1, 4, 0, 1, 4);
+  auto *levelsText =
+      new QLabel(QStringLiteral("1 Admin   2 ผู้จัดการ   3 หัวหน้างาน\n4 พนักงาน   5 พนักงานหน้า Counter"), Panel2);
+  rg->addWidget(levelsText, 5, 0, 1, 4);
   Button4 = button(Panel2, "Button4", QStringLiteral("เพิ่ม"));
   Button5 = button(Panel2, "Button5", QStringLiteral("แก้ไข"));
   Button6 = button(Panel2, "Button6", QStringLiteral("บันทึก"));
   Button7 = button(Panel2, "Button7", QStringLiteral("ยกเลิก"));
   auto *bl = new QHBoxLayout;
   for (auto *b : {Button4, Button5, Button6, Button7}) bl->addWidget(b);
-  rg->addLayout(bl, 8, 0, 1, 4);
-  root->addWidget(Panel2);
+  rg->addLayout(bl, 6, 0, 1, 4);
+  rg->setRowStretch(7, 1);
+  rl->addLayout(rg);
+  root->addWidget(Panel2, 1);
+  root->addStretch(0);
 
-  // Staff search, shown when the window is tall.
-  Panel3 = new QWidget(this);
+  // Staff search, shown when the window is tall: under the register list.
+  Panel3 = new QWidget(Panel2);
   Panel3->setObjectName("Panel3");
   auto *sg = new QGridLayout(Panel3);
+  sg->setContentsMargins(0, 0, 0, 0);
   RadioGroup1 = new widgets::RadioGroup(Panel3, "RadioGroup1", QStringLiteral(" ค้นหาโดย "),
                                         {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}, 2);
-  sg->addWidget(RadioGroup1, 0, 0);
+  sg->addWidget(RadioGroup1, 0, 0, 1, 2);
   Edit8 = lineEdit(Panel3, "Edit8");
-  sg->addWidget(Edit8, 0, 1);
+  sg->addWidget(Edit8, 1, 0);
   Button9 = button(Panel3, "Button9", QStringLiteral("ปิด"));
-  sg->addWidget(Button9, 0, 2);
+  sg->addWidget(Button9, 1, 1);
   DBGrid2 = grid(Panel3, "DBGrid2", {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
-  sg->addWidget(DBGrid2, 1, 0, 1, 3);
-  root->addWidget(Panel3);
+  showsRows(DBGrid2, 2);
+  sg->addWidget(DBGrid2, 2, 0, 1, 2);
+  sg->setRowStretch(2, 1);
+  listSide->addWidget(Panel3, 1);
   Panel3->hide();
 
   auto *keys = new widgets::EnterKeys(this);
@@ -206,7 +237,16 @@ void Tpasswd_full::FormActivate() {
 void Tpasswd_full::setFormHeight(int h) {
   formHeight_ = h;
   Panel3->setVisible(h >= 513);
-  resize(width(), h);
+  // The height is the frame's (inside the main window: the MDI child window's); the frame then
+  // grows to what the controls need and stays inside the main window's client area.
+  auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+  if (sub) {
+    int room = h;
+    if (sub->mdiArea()) room = std::min(h, sub->mdiArea()->viewport()->height());
+    sub->resize(sub->width(), std::max(room, sub->minimumSizeHint().height()));
+  } else {
+    resize(width(), h);
+  }
 }
 
 // The register list; the stored passwords are never read into it.

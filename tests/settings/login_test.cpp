@@ -5,8 +5,11 @@
 #include "widgets/radio_group.h"
 #include "settings/login_window.h"
 #include "settings/passwords.h"
+#include "support/window_check.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -238,6 +241,54 @@ protected:
       if (grid->item(r, 0)->text() == usrname) grid->setCurrentCell(r, 0);
   }
 };
+
+// The register as an administrator sees it, in a main window of 1024 x 768 and in one of 682 x 512
+// (what the main window gets where nothing maximises it), with and without the staff search: the
+// window lies inside the main window's client area, the list shows rows and every control has its
+// full height inside its frame.
+TEST(UserRegisterLayout, TheRegisterFitsTheMainWindowWithRowsAndAWholeLevelChoice) {
+  struct Case {
+    QSize main;
+    bool search;
+  };
+  const Case cases[] = {{{1024, 768}, false}, {{1024, 768}, true}, {{682, 512}, false}, {{682, 512}, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.main.width() << "x" << c.main.height() << (c.search ? " with the search" : ""));
+    auto shop = TestShop::make();
+    ASSERT_TRUE(shop);
+    shop->applyToGlobals();
+    addStaff(*shop, "S01", QStringLiteral("สมชาย"));
+    addStaff(*shop, "S02", QStringLiteral("สมศรี"));
+    addUser(*shop, "root", "root-pw", 1, "S01", QStringLiteral("ผู้ดูแล"));
+    addUser(*shop, "manager", "m-pw", 2, "S02");
+    Dialogs d;
+    Main m;
+    m->resize(c.main);
+    wincheck::settle();
+    Tpasswd_full *w = openLogin(m);
+    ASSERT_NE(w, nullptr);
+    loginWith(w, "root", "root-pw");
+    if (c.search) {
+      click(w, "Button5");
+      click(w, "Button8");
+      EXPECT_TRUE(child<QWidget>(w, "Panel3")->isVisible());
+    }
+    wincheck::settle();
+    QWidget *vp = m->mdiArea()->viewport();
+    const QStringList problems = wincheck::layoutProblems(w, QRect(vp->mapToGlobal(QPoint(0, 0)), vp->size()));
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+    for (const char *name : {"DBGrid1", "DBGrid2"}) {
+      auto *grid = child<QTableWidget>(w, name);
+      if (!grid->isVisible()) continue;
+      EXPECT_GE(grid->viewport()->height(), 2 * grid->verticalHeader()->defaultSectionSize()) << name;
+    }
+    auto *levels = child<QWidget>(w, "DBRadioGroup1");
+    for (int i = 0; i < 5; ++i) {
+      auto *b = child<QRadioButton>(w, QStringLiteral("DBRadioGroup1_%1").arg(i));
+      EXPECT_TRUE(levels->contentsRect().contains(b->geometry())) << i;
+    }
+  }
+}
 
 TEST_P(UserRegisterTest, TheRegisterRefusesPrefixNamesMismatchedPasswordsAndIgnoresAnEmptyName) {
   SHOP_OR_SKIP(shop);
