@@ -33,6 +33,17 @@ QLineEdit *box(QWidget *parent, const char *name, int maxLength = 0) {
   return e;
 }
 const QString kCashFile = QStringLiteral("App_Cash.txt");
+
+// A scroll area that asks for the whole of its contents, so that the window opens showing all of
+// them where the main window has the room, and scrolls only where it has not.
+class FitScroll : public QScrollArea {
+public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override {
+    const int f = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
+  }
+};
 } // namespace
 
 TRef_Sys_Sql::TRef_Sys_Sql() {
@@ -53,9 +64,17 @@ TRef_Sys_Sql::TRef_Sys_Sql() {
   bar->addWidget(Image2);
   root->addLayout(bar);
 
+  // Three columns: the document prefixes, the boxes and the tax system; the document and coupon
+  // layouts; the short print, sale and tax choices. At 1024 x 768 the whole window shows without
+  // a scroll; on a smaller main window the columns scroll. The controls are made column by
+  // column, so that Tab goes down one column and on to the next.
   auto *body = new QWidget(this);
-  auto *grid = new QGridLayout(body);
-  int r = 0;
+  auto *columns = new QHBoxLayout(body);
+  QVBoxLayout *col[3];
+  for (auto *&c : col) {
+    c = new QVBoxLayout;
+    columns->addLayout(c, 1);
+  }
 
   // Document prefixes, each with the rest of a number of its kind beside it.
   auto *prefixes = new QGroupBox(QStringLiteral("หมวดนำหน้าเลขที่ใบสำคัญ"), body);
@@ -76,30 +95,37 @@ TRef_Sys_Sql::TRef_Sys_Sql() {
       {&Edit20, "Edit20", "หัองอาหารโดยใบส่งของ", "-1-000001"},
       {&Edit22, "Edit22", "ห้องอาหารโดยใบกำกับภาษี", "-2-000001"},
   };
+  const int shortBox = fontMetrics().horizontalAdvance(QStringLiteral("-0-000000")) + 28;
   int pr = 0;
   for (const P &p : ps) {
     pg->addWidget(new QLabel(QString::fromUtf8(p.label), prefixes), pr, 0);
     *p.edit = box(prefixes, p.name);
+    (*p.edit)->setMaximumWidth(shortBox);
     pg->addWidget(*p.edit, pr, 1);
     auto *rest = new QLineEdit(QString::fromLatin1(p.rest), prefixes);
     rest->setObjectName(QString::fromLatin1(p.name) + QStringLiteral("_rest"));
     rest->setReadOnly(true);
+    rest->setFocusPolicy(Qt::NoFocus);
+    rest->setMaximumWidth(shortBox);
     pg->addWidget(rest, pr, 2);
     ++pr;
   }
-  grid->addWidget(prefixes, r, 0, 2, 1);
+  col[0]->addWidget(prefixes);
 
   auto *misc = new QGroupBox(body);
   auto *mg = new QGridLayout(misc);
   mg->addWidget(new QLabel(QStringLiteral("ระยะขอบบน (มม.) 0.00 - 50.00"), misc), 0, 0);
   Edit12 = box(misc, "Edit12");
+  Edit12->setMaximumWidth(shortBox);
   mg->addWidget(Edit12, 0, 1);
   mg->addWidget(new QLabel(QStringLiteral("ระยะขอบซ้าย (มม.) 0.00 - 30.00"), misc), 1, 0);
   Edit13 = box(misc, "Edit13");
+  Edit13->setMaximumWidth(shortBox);
   mg->addWidget(Edit13, 1, 1);
   mg->addWidget(new QLabel(QStringLiteral("ลิ้นชักเก็บเงินต่อที่ PORT"), misc), 2, 0);
   Edit1 = box(misc, "Edit1", 1);
   Edit1->setToolTip(QStringLiteral("0-8    0=ไม่ใช้"));
+  Edit1->setMaximumWidth(shortBox);
   mg->addWidget(Edit1, 2, 1);
   Edit15 = box(misc, "Edit15", 1);
   Edit15->hide();
@@ -108,15 +134,16 @@ TRef_Sys_Sql::TRef_Sys_Sql() {
   mg->addWidget(new QLabel(QStringLiteral("ชื่ออุปกรณ์ที่ใช้งาน"), misc), 4, 0);
   Edit25 = box(misc, "Edit25", 25);
   mg->addWidget(Edit25, 4, 1);
-  grid->addWidget(misc, r, 1);
+  col[0]->addWidget(misc);
 
-  // The short choices lie side by side, so that the whole window fits a 1024 x 768 screen.
   auto group = [&](widgets::RadioGroup *&g, const char *name, const char *title, const QStringList &items,
                    int columns = 1) {
     g = new widgets::RadioGroup(body, QString::fromLatin1(name), QString::fromUtf8(title), items, columns);
     return g;
   };
-  group(RadioGroup2, "RadioGroup2", "การพิมพ์ใบสำคัญ", {QStringLiteral("ฟอร์ม"), QStringLiteral("กระดาษเปล่า")}, 2);
+  group(RadioGroup10, "RadioGroup10", "ระบบภาษี", {QStringLiteral("เหมาจ่าย"), QStringLiteral("มูลค่าเพิ่ม")}, 2);
+  col[0]->addWidget(RadioGroup10);
+
   group(RadioGroup14, "RadioGroup14", "รูปแบบใบสำคัญ (ห้องอาหาร)",
         {QStringLiteral("1  กระดาษสั้น (รหัส) 8.5 * 5.5 นิ้ว"), QStringLiteral("2  กระดาษยาว (รหัส) 8.5 * 11 นิ้ว"),
          QStringLiteral("3  กระดาษสั้น (ลำดับ) 8.5 * 5.5 นิ้ว"), QStringLiteral("4  กระดาษยาว (ลำดับ) 8.5 * 11 นิ้ว"),
@@ -125,51 +152,44 @@ TRef_Sys_Sql::TRef_Sys_Sql() {
          QStringLiteral("9  ลูกค้าสั่งทำพิเศษ")});
   group(RadioGroup3, "RadioGroup3", "รูปแบบคูปอง",
         {QStringLiteral("1  กระดาษสั้น 8.5 * 5.5 นิ้ว"), QStringLiteral("2  กระดาษม้วน 3 นิ้ว ")});
+  group(RadioGroup2, "RadioGroup2", "การพิมพ์ใบสำคัญ", {QStringLiteral("ฟอร์ม"), QStringLiteral("กระดาษเปล่า")}, 2);
+  for (QWidget *g : {static_cast<QWidget *>(RadioGroup14), static_cast<QWidget *>(RadioGroup3),
+                     static_cast<QWidget *>(RadioGroup2)})
+    col[1]->addWidget(g);
+
   group(RadioGroup5, "RadioGroup5", "โลโก้", {QStringLiteral("ไม่มีโลโก้"), QStringLiteral("มีโลโก้")}, 2);
   group(RadioGroup4, "RadioGroup4", "ใบสำคัญ",
         {QStringLiteral("ดูก่อนพิมพ์"), QStringLiteral("พิมพ์เลย"), QStringLiteral("ไม่ใช้")}, 3);
   group(RadioGroup9, "RadioGroup9", "รูปแบบค่าปริยายการพิมพ์",
         {QStringLiteral("ใบส่งของ"), QStringLiteral("ใบเสร็จ"), QStringLiteral("เอกสารชุด")}, 3);
-  group(RadioGroup11, "RadioGroup11", "แสดงวันที่ในใบสำคัญ", {QStringLiteral("ไม่แสดง"), QStringLiteral("แสดง")}, 2);
   group(RadioGroup15, "RadioGroup15", "รูปแบบ คูปอง",
         {QStringLiteral("แบบที่ 1"), QStringLiteral("แบบที่ 2"), QStringLiteral("แบบที่ 3")}, 3);
-  group(RadioGroup10, "RadioGroup10", "ระบบภาษี", {QStringLiteral("เหมาจ่าย"), QStringLiteral("มูลค่าเพิ่ม")}, 2);
-  group(RadioGroup6, "RadioGroup6", "รูปแบบภาษี", {QStringLiteral("Exclude Vat"), QStringLiteral("Include Vat")}, 2);
-  group(RadioGroup7, "RadioGroup7", "ระบบ POS ตรวจนับจำนวนสินค้าก่อน หรือ ไม่",
-        {QStringLiteral("ไม่นับ"), QStringLiteral("ตรวจนับ")}, 2);
   group(RadioGroup16, "RadioGroup16", "การส่งอาหาร", {QStringLiteral("ส่งทันที"), QStringLiteral("ยังไม่ส่ง")}, 2);
   group(RadioGroup13, "RadioGroup13", "ใช้ระบบจับเวลา", {QStringLiteral("ไม่ใช้"), QStringLiteral("ใช้")}, 2);
   group(RadioGroup12, "RadioGroup12", "เปิด - ปิด ระบบไฟฟ้า", {QStringLiteral("ไม่ใช้"), QStringLiteral("ใช้")}, 2);
+  group(RadioGroup6, "RadioGroup6", "รูปแบบภาษี", {QStringLiteral("Exclude Vat"), QStringLiteral("Include Vat")}, 2);
+  for (QWidget *g : {static_cast<QWidget *>(RadioGroup5), static_cast<QWidget *>(RadioGroup4), static_cast<QWidget *>(RadioGroup9),
+                     static_cast<QWidget *>(RadioGroup15), static_cast<QWidget *>(RadioGroup16),
+                     static_cast<QWidget *>(RadioGroup13), static_cast<QWidget *>(RadioGroup12),
+                     static_cast<QWidget *>(RadioGroup6)})
+    col[2]->addWidget(g);
+
+  // Hidden groups: shown and kept, never chosen on screen.
+  group(RadioGroup11, "RadioGroup11", "แสดงวันที่ในใบสำคัญ", {QStringLiteral("ไม่แสดง"), QStringLiteral("แสดง")}, 2);
+  group(RadioGroup7, "RadioGroup7", "ระบบ POS ตรวจนับจำนวนสินค้าก่อน หรือ ไม่",
+        {QStringLiteral("ไม่นับ"), QStringLiteral("ตรวจนับ")}, 2);
   group(RadioGroup1, "RadioGroup1", "",
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, 5);
   RadioGroup11->hide();
   RadioGroup7->hide();
   RadioGroup7->setEnabled(false);
   RadioGroup1->hide();
+  col[2]->addWidget(RadioGroup11);
+  col[2]->addWidget(RadioGroup7);
+  col[2]->addWidget(RadioGroup1);
+  for (auto *c : col) c->addStretch(1);
 
-  grid->addWidget(RadioGroup2, r + 1, 1);
-  r += 2;
-  grid->addWidget(RadioGroup14, r, 0, 3, 1);
-  grid->addWidget(RadioGroup3, r, 1);
-  grid->addWidget(RadioGroup5, r + 1, 1);
-  grid->addWidget(RadioGroup4, r + 2, 1);
-  r += 3;
-  grid->addWidget(RadioGroup9, r, 0);
-  grid->addWidget(RadioGroup15, r, 1);
-  ++r;
-  grid->addWidget(RadioGroup10, r, 0);
-  grid->addWidget(RadioGroup6, r, 1);
-  ++r;
-  grid->addWidget(RadioGroup16, r, 0);
-  grid->addWidget(RadioGroup13, r, 1);
-  ++r;
-  grid->addWidget(RadioGroup12, r, 0);
-  grid->addWidget(RadioGroup11, r, 1);
-  ++r;
-  grid->addWidget(RadioGroup7, r, 0);
-  grid->addWidget(RadioGroup1, r, 1);
-
-  auto *scroll = new QScrollArea(this);
+  auto *scroll = new FitScroll(this);
   scroll->setWidgetResizable(true);
   scroll->setWidget(body);
   root->addWidget(scroll);

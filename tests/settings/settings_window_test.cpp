@@ -6,10 +6,15 @@
 #include "platform/textfile.h"
 #include "widgets/radio_group.h"
 #include "settings/settings_window.h"
+#include "support/window_check.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace settest;
 
@@ -306,5 +311,37 @@ TEST_P(SettingsWindowTest, TheHelpPictureOpensItsVideoOnlyWhenThereAndCloseClose
 }
 
 VELMORA_BOTH_ENGINES(SettingsWindowTest);
+
+// In a main window of 1024 x 768 the whole settings window shows, as it opens and maximised, with
+// no scroll; Tab goes down the first column before it reaches the second.
+TEST(SettingsWindowLayout, AllOfItShowsWithoutAScrollAt1024x768) {
+  auto shop = TestShop::make();
+  ASSERT_TRUE(shop);
+  shop->applyToGlobals();
+  Dialogs d;
+  Main m;
+  m->resize(1024, 768);
+  settle();
+  m.choose("N46");
+  auto *w = qobject_cast<TRef_Sys_Sql *>(windows::instance("TRef_Sys_Sql"));
+  ASSERT_NE(w, nullptr);
+  auto *scroll = w->findChild<QScrollArea *>();
+  ASSERT_NE(scroll, nullptr);
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "as it opens");
+    if (maximised) qobject_cast<QMdiSubWindow *>(w->parentWidget())->showMaximized();
+    settle();
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_LE(scroll->widget()->height(), scroll->viewport()->height());
+    QWidget *vp = m->mdiArea()->viewport();
+    const QStringList problems = wincheck::layoutProblems(w, QRect(vp->mapToGlobal(QPoint(0, 0)), vp->size()));
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+  }
+  // Tab order: the prefixes, then the boxes under them, then the first group of the next column.
+  QWidget *next = child<QWidget>(w, "Edit22")->nextInFocusChain();
+  while (next && next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+  EXPECT_EQ(next, child<QWidget>(w, "Edit12"));
+}
 
 } // namespace
