@@ -1,5 +1,6 @@
 #include "embedded_entry/document_window.h"
 #include "embedded_entry/form_parts.h"
+#include "platform/dialogs.h"
 #include "shop/money.h"
 
 #include <QCloseEvent>
@@ -293,6 +294,30 @@ void DocumentWindow::takeParty(const RowList &p, int row, bool zeroDiscount) {
   party.zip = p.valueAt(row, "cust_zip").toString();
   party.tel = p.valueAt(row, "cust_tel").toString();
   party.fax = p.valueAt(row, "cust_fax").toString();
+}
+
+bool DocumentWindow::findParty(const QString &table, const QString &text, bool byName, bool zeroDiscount) {
+  RowList p;
+  p.open(Database1,
+         (byName ? QStringLiteral(" select * from %1 where cust_name like :m_Cust_No ")
+                 : QStringLiteral(" select * from %1 where cust_no = :m_Cust_No "))
+             .arg(table),
+         {{":m_Cust_No", text}});
+  if (p.isEmpty()) {
+    clearParty();
+    dlg::ShowMessage(msgs::partyNotFound);
+    Edit2->clear();
+    Edit2->setFocus();
+    return false;
+  }
+  takeParty(p, 0, zeroDiscount);
+  return true;
+}
+
+void DocumentWindow::showPartySearch() {
+  Panel2->hide();
+  PageControl1->setCurrentWidget(fine_cust_mobile);
+  Edit26->setFocus();
 }
 
 void DocumentWindow::ShowPartyBoxes() {

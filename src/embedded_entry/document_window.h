@@ -79,6 +79,12 @@ protected:
   void LockHeaderBoxes(bool locked);
   // The party's row of a register query; zeroDiscount for the kinds whose party discount is 0.
   void takeParty(const widgets::RowList &rows, int row, bool zeroDiscount);
+  // The party of the code typed (byName: of the name matched as a LIKE pattern, as typed) in the
+  // party table. Not found: "ไม่พบ รหัสลูกค้านี้..", the party emptied and the code box emptied and
+  // focused, and false.
+  bool findParty(const QString &table, const QString &text, bool byName, bool zeroDiscount);
+  // The party search page in place of the document, the tool bar hidden, the search box focused.
+  void showPartySearch();
   void clearParty() { party = Party{}; }
   void ShowPartyBoxes();
   // The totals shown, the tax labels with the VAT kinds only.

@@ -452,24 +452,12 @@ void Tmove_order::Edit2KeyPress() {
   if (mode == QLatin1String("normal")) return;
   const QString t = Edit2->text();
   if (t.isEmpty()) {
-    Panel2->hide();
-    PageControl1->setCurrentWidget(fine_cust_mobile);
     RadioGroup2->setItemIndex(1);
-    Edit26->setFocus();
+    showPartySearch();
     return;
   }
   if (t == QLatin1String("+")) return;
-  RowList p;
-  p.open(Database1, " select * from supply where cust_no = :m_Cust_No ", {{":m_Cust_No", t}});
-  ComboBox3->setFocus();
-  if (p.isEmpty()) {
-    party = Party{};
-    dlg::ShowMessage(work::msgs::partyNotFound);
-    Edit2->clear();
-    Edit2->setFocus();
-    return;
-  }
-  takeParty(p, 0, kind != 3);
+  if (!findParty(QStringLiteral("supply"), t, false, kind != 3)) return;
   ComboBox1->setEditText(party.cre);
   record.set("cust_cre", party.cre);
   record.set("discount", party.disc);
@@ -483,21 +471,9 @@ void Tmove_order::Edit2KeyPress() {
 }
 
 void Tmove_order::Button7Click() {
-  PageControl1->setCurrentWidget(TabSheet1);
-  Panel2->show();
-  RowList p;
-  if (RadioGroup2->itemIndex() == 0)
-    p.open(Database1, " select * from supply where cust_no = :m_Cust_No ", {{":m_Cust_No", Edit26->text()}});
-  else
-    p.open(Database1, " select * from supply where cust_name like :m_Cust_No ", {{":m_Cust_No", Edit26->text()}});
-  if (p.isEmpty()) {
-    party = Party{};
-    dlg::ShowMessage(work::msgs::partyNotFound);
-    Edit2->clear();
-    Edit2->setFocus();
-    return;
-  }
-  Edit2->setText(p.str("cust_no"));
+  backToDocument();
+  if (!findParty(QStringLiteral("supply"), Edit26->text(), RadioGroup2->itemIndex() != 0, kind != 3)) return;
+  Edit2->setText(party.no);
   Edit2KeyPress();
 }
 

@@ -1571,24 +1571,13 @@ void Twork::Edit2KeyPress() {
   const QString t = Edit2->text();
   const work::KindInfo &k = work::kindInfo(kind);
   if (t.isEmpty()) {
-    Panel2->hide();
-    PageControl1->setCurrentWidget(fine_cust_mobile);
     list_cust->open(Database1, QStringLiteral(" select cust_no, cust_name from %1 order by %2 ")
                                    .arg(k.partyTable, RadioGroup2->itemIndex() == 1 ? "cust_name" : "cust_no"));
-    Edit26->setFocus();
+    showPartySearch();
     return;
   }
   if (t == QLatin1String("+")) return;
-  RowList p;
-  p.open(Database1, QStringLiteral(" select * from %1 where cust_no = :m_Cust_No ").arg(k.partyTable), {{":m_Cust_No", t}});
-  if (p.isEmpty()) {
-    clearParty();
-    dlg::ShowMessage(work::msgs::partyNotFound);
-    Edit2->clear();
-    Edit2->setFocus();
-    return;
-  }
-  takeParty(p, 0, work::isVatKind(kind));
+  if (!findParty(k.partyTable, t, false, work::isVatKind(kind))) return;
   ComboBox1->setEditText(party.cre);
   record.set("cust_cre", party.cre);
   record.set("cust_disc", party.disc);
@@ -1599,20 +1588,8 @@ void Twork::Edit2KeyPress() {
 
 void Twork::Button7Click() {
   backToDocument();
-  const work::KindInfo &k = work::kindInfo(kind);
-  RowList p;
-  if (RadioGroup2->itemIndex() == 0)
-    p.open(Database1, QStringLiteral(" select * from %1 where cust_no = :m_Cust_No ").arg(k.partyTable), {{":m_Cust_No", Edit26->text()}});
-  else
-    p.open(Database1, QStringLiteral(" select * from %1 where cust_name like :m_Cust_No ").arg(k.partyTable), {{":m_Cust_No", Edit26->text()}});
-  if (p.isEmpty()) {
-    clearParty();
-    dlg::ShowMessage(work::msgs::partyNotFound);
-    Edit2->clear();
-    Edit2->setFocus();
+  if (!findParty(work::kindInfo(kind).partyTable, Edit26->text(), RadioGroup2->itemIndex() != 0, kind == 2 || kind == 4))
     return;
-  }
-  takeParty(p, 0, kind == 2 || kind == 4);
   ComboBox1->setEditText(party.cre);
   record.set("cust_cre", party.cre);
   record.set("cust_disc", party.disc);

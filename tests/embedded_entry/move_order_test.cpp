@@ -3,6 +3,7 @@
 #include "embedded_entry/move_order.h"
 #include "embedded_entry/work_test_util.h"
 
+#include <QStackedWidget>
 #include <QTableView>
 
 namespace {
@@ -158,6 +159,38 @@ TEST(GoodsReceiptKeys, EnterInTheLineGridStepsItsColumnOverTheFirstSixAndBack) {
   }
   EXPECT_EQ(steps, (QList<int>{5, 0, 1}));
   EXPECT_EQ(grid->currentIndex().row(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The supplier search of an import: a whole name found from the list and taken, the due date
+// worked out from the supplier's term.
+TEST(GoodsReceiptParty, TheSupplierSearchTakesTheSupplierFoundIntoTheImport) {
+  ReceiptFixture f;
+  f.s.addCustomer("supply", "S002", "ร้านวัสดุ ทดลอง", QStringLiteral("สด"));
+  fwtest::Main m(1);
+  Tmove_order *w = openReceipts(m);
+  click(w, "Button11");
+  typeEnter(w, "Edit2", "");
+  EXPECT_EQ(w->findChild<QStackedWidget *>("PageControl1")->currentWidget()->objectName(), "fine_cust_mobile");
+  typeEnter(w, "Edit26", QStringLiteral("ร้าน"));
+  EXPECT_EQ(text(w, "Edit26"), QStringLiteral("ร้านวัสดุ ทดลอง"));
+  click(w, "Button7");
+  EXPECT_EQ(w->findChild<QStackedWidget *>("PageControl1")->currentWidget()->objectName(), "TabSheet1");
+  EXPECT_EQ(w->party.no, "S002");
+  EXPECT_EQ(text(w, "Edit3"), QStringLiteral("ร้านวัสดุ ทดลอง"));
+  EXPECT_EQ(text(w, "ComboBox1"), QStringLiteral("สด"));
+  EXPECT_EQ(text(w, "DBEdit3"), "");   // the order's reference does not follow another supplier
+  EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+  // A name that is only the beginning of one is not taken.
+  typeEnter(w, "Edit2", "");
+  type(w, "Edit26", QStringLiteral("ร้าน"));
+  click(w, "Button7");
+  EXPECT_EQ(messages(), QStringList{work::msgs::partyNotFound});
+  EXPECT_EQ(w->party.no, "");
+  EXPECT_EQ(text(w, "Edit2"), "");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "embedded_entry/work_test_util.h"
 #include "front/pty_port.h"
 #include "settings/passwords.h"
+#include "widgets/radio_group.h"
 
 #include <QStackedWidget>
 #include <QTableView>
@@ -497,4 +498,54 @@ TEST(WorkKeys, ThePickersTheTermAndStaffBoxesAndTheLineGridFollowTheDocumentsMod
   enterIn(QApplication::focusWidget());
   EXPECT_EQ(w->findChild<QStackedWidget *>("PageControl1")->currentWidget()->objectName(), "TabSheet1");
   EXPECT_EQ(w->cash_received, 500.0);
+}
+
+// The party search page of a new document: a name is found by its beginning in the list, but "ใช้
+// ข้อมูลนี้" takes a name typed as a pattern, whole or with the user's own wildcard.
+TEST(WorkParty, TheSearchPageFindsByCodeOrNameAndTakesThePartyBackToTheDocument) {
+  WorkFixture f;
+  fwtest::Main m(1);
+  Twork *w = openWork(m);
+  auto *pages = w->findChild<QStackedWidget *>("PageControl1");
+  auto page = [&] { return pages->currentWidget()->objectName().toStdString(); };
+  click(w, "SpeedButton1");
+  struct Case {
+    const char *by;      // "รหัส" or "ชื่อ"
+    const char *typed;
+    bool locate;         // Enter in the search box before "ใช้ข้อมูลนี้"
+    const char *found;   // the party taken, or "" for the not-found message
+  };
+  const Case cases[] = {
+      {"ชื่อ", "บริษัท", true, "C002"},     // the list's first name starting so
+      {"ชื่อ", "บริษัท", false, ""},        // no wildcard: no whole name
+      {"ชื่อ", "บริษัท%", false, "C002"},   // the user's own wildcard
+      {"รหัส", "c001", true, "C001"},       // a code found ignoring case
+      {"รหัส", "C009", false, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.by) + " " + c.typed);
+    f.d.clear();
+    typeEnter(w, "Edit2", "");
+    ASSERT_EQ(page(), "fine_cust_mobile");
+    auto *by = w->findChild<widgets::RadioGroup *>("RadioGroup2");
+    by->setItemIndex(QString::fromUtf8(c.by) == QStringLiteral("รหัส") ? 0 : 1);
+    settle();
+    if (c.locate) {
+      typeEnter(w, "Edit26", QString::fromUtf8(c.typed));
+      EXPECT_EQ(fwtest::focusName(), "Button7");
+      enterIn(QApplication::focusWidget());
+    } else {
+      type(w, "Edit26", QString::fromUtf8(c.typed));
+      click(w, "Button7");
+    }
+    EXPECT_EQ(page(), "TabSheet1");
+    EXPECT_EQ(w->party.no.toStdString(), c.found);
+    EXPECT_EQ(text(w, "Edit2").toStdString(), c.found);
+    if (*c.found) {
+      EXPECT_TRUE(f.d.texts().isEmpty());
+      EXPECT_EQ(fwtest::focusName(), "Button88");
+    } else {
+      EXPECT_EQ(f.d.texts(), QStringList{work::msgs::partyNotFound});
+    }
+  }
 }
