@@ -143,6 +143,8 @@ QGridLayout *DocumentWindow::buildDocumentBoxes(QWidget *page) {
 QTableView *DocumentWindow::buildLineGrid(QWidget *page, const QList<widgets::RowList::Column> &columns) {
   Table4->setColumns(columns);
   DBGrid2 = widgets::makeGrid(page, "DBGrid2", Table4);
+  // The chosen cell shows, so that the column Enter steps to can be seen.
+  DBGrid2->setSelectionBehavior(QAbstractItemView::SelectItems);
   DBGrid2->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   return DBGrid2;
 }
