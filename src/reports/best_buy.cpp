@@ -8,16 +8,13 @@
 
 using namespace reports;
 
-namespace {
-const QString kGrid = QStringLiteral("###,###,##0.00");
-} // namespace
 
 TBest_Buy::TBest_Buy(QWidget *parent) : ReportWindow(QStringLiteral("TBest_Buy"), parent) {
   setPlacement(Placement::TopLeft, {4, 4});
   setProperty("Tag", globals().best_buy_mode);
   const bool sales = globals().best_buy_mode == 1;
   setWindowTitle(sales ? QStringLiteral(" สินค้าที่ขายดี") : QStringLiteral(" สินค้าที่ซื้อมาก"));
-  addPeriod(Preset::Today, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  addPeriod(Preset::Today);
   RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  จัดเรียงลำดับโดย  "), {QStringLiteral("จำนวน"), QStringLiteral("ราคา")});
   topRow()->addStretch(1);
   addButton("SpeedButton3", QStringLiteral("ประมวลผล"), [this] { SpeedButton3Click(); });

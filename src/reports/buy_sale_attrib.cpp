@@ -12,14 +12,10 @@
 
 using namespace reports;
 
-namespace {
-const QString kMask = QStringLiteral("##,###,##0.00");
-const QString kGrid = QStringLiteral("###,###,##0.00");
-} // namespace
 
 Trbuy_sale_attrib::Trbuy_sale_attrib(QWidget *parent) : ReportWindow(QStringLiteral("Trbuy_sale_attrib"), parent) {
   setPlacement(Placement::TopLeft, {10, 5});
-  addPeriod(Preset::Today, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  addPeriod(Preset::Today);
   RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  โดย  "),
                           {QStringLiteral("เฉพาะรายละเอียด"), QStringLiteral("ทั้งหมด")}, 1);
   Edit1 = addEdit("Edit1", "Label13", QStringLiteral("ข้อมูลที่ต้องการค้นหา"));
@@ -32,44 +28,31 @@ Trbuy_sale_attrib::Trbuy_sale_attrib(QWidget *parent) : ReportWindow(QStringLite
     }
   });
   connect(Edit1, &QLineEdit::returnPressed, this, [this] { guardEvent([this] { RunQuery(); }); });
-  // Picking a date in either calendar processes at once.
-  for (QDateEdit *p : {Picker1, Picker2})
-    connect(p->calendarWidget(), &QCalendarWidget::clicked, this, [this] { guardEvent([this] { RunQuery(); }); });
+  processOnPick([this] { RunQuery(); });
 
-  addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { RunQuery(); });
+  addProcessButton([this] { RunQuery(); });
   auto *b4 = addButton("SpeedButton4", QStringLiteral("รายงาน"), [this] { previewReport(QuickRep1); });
   auto *b8 = addButton("SpeedButton8", QStringLiteral("Export CSV"), [this] { SpeedButton8Click(); });
-  addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
-  addGrid("DBGrid1", {{"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
-                      {"inv_date", QStringLiteral("วันที่"), {}, false, 80},
-                      {"inv_time", QStringLiteral("เวลา"), {}, true},
-                      {"cust_no", QStringLiteral("ลูกค้า"), {}, true},
-                      {"sale_no", QStringLiteral("พนักงาน"), {}, true},
-                      {"pro_name", QStringLiteral("รายการสินค้า"), {}, false, 170},
-                      {"attrib", QStringLiteral("รายละเอียด"), {}, false, 140},
-                      {"pro_qty", QStringLiteral("จำนวน"), kGrid},
-                      {"pro_unit", QStringLiteral("หน่วยนับ"), {}, true},
-                      {"Tt_price", QStringLiteral("เป็นเงิน"), kGrid},
-                      {"discount", QStringLiteral("ลด%"), kGrid},
-                      {"Total_price", QStringLiteral("รวม"), kGrid},
-                      {"Total_rate_vat", QStringLiteral("ภาษี"), kGrid},
-                      {"Total_vat", QStringLiteral("รวมสุทธิ"), kGrid}});
+  addCloseButton();
+  addGrid("DBGrid1", QList<Column>{{"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
+                                 {"inv_date", QStringLiteral("วันที่"), {}, false, 80},
+                                 {"inv_time", QStringLiteral("เวลา"), {}, true},
+                                 {"cust_no", QStringLiteral("ลูกค้า"), {}, true},
+                                 {"sale_no", QStringLiteral("พนักงาน"), {}, true},
+                                 {"pro_name", QStringLiteral("รายการสินค้า"), {}, false, 170},
+                                 {"attrib", QStringLiteral("รายละเอียด"), {}, false, 140}} +
+                          lineAmountGridColumns("Total_vat"));
   connect(grid_, &QTableView::clicked, this, [this] { Edit1->setText(gridValue("attrib")); });
   l12_ = addTotal("Label11", QStringLiteral("รวม"), "Label12");
   l6_ = addTotal("Label3", QStringLiteral("ภาษี"), "Label6");
   l8_ = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
   enableWithRows({b4, b8});
 
-  const QList<ReportColumn> cols = {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 21},
-                                    {QStringLiteral("วันที่"), "inv_date", 17},
-                                    {QStringLiteral("รายการ"), "pro_name", 32},
-                                    {QStringLiteral("รายละเอียด"), "attrib", 26},
-                                    {QStringLiteral("จำนวน"), "pro_qty", 12, kMask},
-                                    {QStringLiteral("เป็นเงิน"), "tt_price", 18, kMask},
-                                    {QStringLiteral("ลด %"), "discount", 10, kMask},
-                                    {QStringLiteral("รวม"), "Total_price", 19, kMask},
-                                    {QStringLiteral("ภาษี"), "total_rate_vat", 15, kMask},
-                                    {QStringLiteral("รวมสุทธิ"), "total_vat", 19, kMask}};
+  const QList<ReportColumn> cols = QList<ReportColumn>{{QStringLiteral("เลขใบสำคัญ"), "inv_no", 21},
+                                                       {QStringLiteral("วันที่"), "inv_date", 17},
+                                                       {QStringLiteral("รายการ"), "pro_name", 32},
+                                                       {QStringLiteral("รายละเอียด"), "attrib", 26}} +
+                                   lineAmountColumns("total_vat");
   const QString title = QStringLiteral("รายการขาย-จำหน่าย ตามรายละเอียด");
   buildListReport(QuickRep1, title, cols);
   auto *s = QuickRep1.summary(8);
@@ -79,8 +62,7 @@ Trbuy_sale_attrib::Trbuy_sale_attrib(QWidget *parent) : ReportWindow(QStringLite
 }
 
 void Trbuy_sale_attrib::FormActivate() {
-  if (!firstActivation) return;
-  firstActivation = false;
+  if (!firstActivationNow()) return;
   setProperty("Tag", 1);
   setWindowTitle(QStringLiteral("รายการขาย-จำหน่าย ตามรายละเอียด"));
   updateRowButtons();

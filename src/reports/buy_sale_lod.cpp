@@ -9,25 +9,21 @@
 
 using namespace reports;
 
-namespace {
-const QString kMask = QStringLiteral("##,###,##0.00");
-}
-
 Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(QStringLiteral("Trbuy_sale_lod"), parent) {
   setPlacement(Placement::TopLeft, {4, 4});
-  addPeriod(Preset::Today, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  addPeriod(Preset::Today);
   RadioGroup2 = addChoice("RadioGroup2", QStringLiteral("  จาก     "),
                           {QStringLiteral("อุปกรณ์"), QStringLiteral("หมอนวด"), QStringLiteral("อื่น ๆ"),
                            QStringLiteral("ทั้งหมด")},
                           3);
   topRow()->addStretch(1);
-  addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { SpeedButton3Click(); });
+  addProcessButton([this] { SpeedButton3Click(); });
   auto *b4 = addButton("SpeedButton4", QStringLiteral("รายงาน 1"), [this] { preview(QuickRep1, 1); });
   auto *b5 = addButton("SpeedButton5", QStringLiteral("รายงานสรุป 1"), [this] { preview(QuickRep1, 2); });
   auto *b6 = addButton("SpeedButton6", QStringLiteral("รายงาน 2"), [this] { preview(QuickRep2, 1); });
   auto *b7 = addButton("SpeedButton7", QStringLiteral("รายงานสรุป 2"), [this] { preview(QuickRep2, 2); });
   auto *b8 = addButton("SpeedButton8", QStringLiteral("Export"), [this] { SpeedButton8Click(); });
-  addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
+  addCloseButton();
   addGrid("DBGrid1", {{"of_no", QStringLiteral("สนง"), {}, true},
                       {"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
                       {"inv_date", QStringLiteral("วันที่"), {}, false, 80},
@@ -47,34 +43,11 @@ Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(QStringLiteral("T
   lNet_ = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
   enableWithRows({b4, b5, b6, b7, b8});
 
-  const QList<QPair<QString, QString>> summary = {{"total", QStringLiteral("รวม")},
-                                                  {"discount", QStringLiteral("ส่วนลดรวม")},
-                                                  {"after", QStringLiteral("หลังส่วนลดรวม")},
-                                                  {"tax", QStringLiteral("ภาษี")},
-                                                  {"net", QStringLiteral("รวมสุทธิ")}};
-  spec1_.cols = {{QStringLiteral("ใบสำคัญ"), "inv_no", 22},
-                 {QStringLiteral("วันที่"), "inv_date", 18},
-                 {QStringLiteral("รายการ"), "PRO_NAME", 44},
-                 {QStringLiteral("จำนวน"), "PRO_QTY", 14, kMask},
-                 {QStringLiteral("เป็นเงิน"), "tt_price", 20, kMask},
-                 {QStringLiteral("ลด %"), "DISCOUNT", 12, kMask},
-                 {QStringLiteral("รวม"), "Total_price", 20, kMask},
-                 {QStringLiteral("ภาษี"), "total_rate_vat", 16, kMask},
-                 {QStringLiteral("รวมสุทธิ"), "total", 20, kMask}};
-  spec1_.sumFields = {"PRO_QTY", "tt_price", "Total_price", "total_rate_vat", "total"};
-  spec1_.footerKeys = {"inv_no", "inv_date"};
-  spec1_.summary = summary;
-  buildLineReport(QuickRep1, spec1_);
-
-  spec2_ = spec1_;
-  spec2_.orientation = report::Orientation::Landscape;
-  spec2_.cols = salesLineColumns(QStringLiteral("total"));
-  buildLineReport(QuickRep2, spec2_);
+  buildDocumentLineReports(QuickRep1, spec1_, QuickRep2, spec2_, {}, QStringLiteral("ใบสำคัญ"), QStringLiteral("total"));
 }
 
 void Trbuy_sale_lod::FormActivate() {
-  if (!firstActivation) return;
-  firstActivation = false;
+  if (!firstActivationNow()) return;
   setProperty("Tag", globals().buy_sale_lod_mode.toInt());
   const bool sales = property("Tag").toInt() == 1;
   const QString title = sales ? QStringLiteral("รายการขาย-จำหน่าย") : QStringLiteral("รายการซื้อ-นำเข้า");
@@ -94,19 +67,7 @@ void Trbuy_sale_lod::FormActivate() {
 }
 
 void Trbuy_sale_lod::showTotalsByVat() {
-  if (haveVat_ != "0" && haveVat_ != "1") return;
-  const bool noVat = haveVat_ == "0";
-  showTotal(lDiscount_, noVat);
-  showTotal(lAfter_, noVat);
-  showTotal(lTax_, !noVat);
-  for (report::Report *r : {&QuickRep1, &QuickRep2}) {
-    for (const QString &n : {QStringLiteral("discount"), QStringLiteral("after")}) {
-      showElement(*r, "sc_" + n, noVat);
-      showElement(*r, "sv_" + n, noVat);
-    }
-    showElement(*r, "sc_tax", !noVat);
-    showElement(*r, "sv_tax", !noVat);
-  }
+  ReportWindow::showTotalsByVat(haveVat_, lDiscount_, lAfter_, lTax_, {&QuickRep1, &QuickRep2});
 }
 
 void Trbuy_sale_lod::SpeedButton3Click() {

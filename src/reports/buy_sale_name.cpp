@@ -11,14 +11,10 @@
 
 using namespace reports;
 
-namespace {
-const QString kMask = QStringLiteral("##,###,##0.00");
-const QString kGrid = QStringLiteral("###,###,##0.00");
-} // namespace
 
 Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(QStringLiteral("Trbuy_sale_name"), parent) {
   setPlacement(Placement::TopLeft, {2, 5});
-  addPeriod(Preset::Today, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  addPeriod(Preset::Today);
   auto *timeLabel = new QLabel(QStringLiteral("เวลา"), this);
   Edit2 = new QLineEdit(QStringLiteral("00:00:00"), this);
   Edit2->setObjectName("Edit2");
@@ -36,27 +32,21 @@ Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(QStringLiteral(
   for (QLineEdit *e : {Edit1, Edit2, Edit3})
     connect(e, &QLineEdit::returnPressed, this, [this] { guardEvent([this] { SpeedButton3Click(); }); });
 
-  addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { SpeedButton3Click(); });
+  addProcessButton([this] { SpeedButton3Click(); });
   auto *b4 = addButton("SpeedButton4", QStringLiteral("รายงาน 1"), [this] { preview(QuickRep1, 1); });
   auto *b5 = addButton("SpeedButton5", QStringLiteral("รายงานสรุป 1"), [this] { preview(QuickRep1, 2); });
   auto *b6 = addButton("SpeedButton6", QStringLiteral("รายงาน 2"), [this] { preview(QuickRep2, 1); });
   auto *b7 = addButton("SpeedButton7", QStringLiteral("รายงานสรุป 2"), [this] { preview(QuickRep2, 2); });
   auto *csv = addButton("Button_CSV", QStringLiteral("Export  CSV"), [this] { Button_CSVClick(); });
-  addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
-  addGrid("DBGrid1", {{"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
-                      {"inv_date", QStringLiteral("วันที่"), {}, false, 80},
-                      {"inv_time", QStringLiteral("เวลา"), {}, false, 65},
-                      {"accessory_no", QStringLiteral("โต๊ะ"), {}, false, 50},
-                      {"cust_name", QStringLiteral("ชื่อลูกค้า"), {}, false, 110},
-                      {"pro_name", QStringLiteral("รายการ"), {}, false, 160},
-                      {"pro_qty", QStringLiteral("จำนวน"), kGrid},
-                      {"pro_unit", QStringLiteral("หน่วยนับ"), {}, true},
-                      {"Tt_price", QStringLiteral("เป็นเงิน"), kGrid},
-                      {"discount", QStringLiteral("ลด%"), kGrid},
-                      {"Total_price", QStringLiteral("รวม"), kGrid},
-                      {"Total_rate_vat", QStringLiteral("ภาษี"), kGrid},
-                      {"total", QStringLiteral("รวมสุทธิ"), kGrid},
-                      {"sale_no", QStringLiteral("รหัสพนักงาน"), {}, true}});
+  addCloseButton();
+  addGrid("DBGrid1", QList<Column>{{"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
+                                 {"inv_date", QStringLiteral("วันที่"), {}, false, 80},
+                                 {"inv_time", QStringLiteral("เวลา"), {}, false, 65},
+                                 {"accessory_no", QStringLiteral("โต๊ะ"), {}, false, 50},
+                                 {"cust_name", QStringLiteral("ชื่อลูกค้า"), {}, false, 110},
+                                 {"pro_name", QStringLiteral("รายการ"), {}, false, 160}} +
+                          lineAmountGridColumns("total") +
+                          QList<Column>{{"sale_no", QStringLiteral("รหัสพนักงาน"), {}, true}});
   l12_ = addTotal("Label11", QStringLiteral("รวม"), "Label12");
   l10_ = addTotal("Label9", QStringLiteral("ส่วนลดรวม/บาท"), "Label10");
   l7_ = addTotal("Label4", QStringLiteral("หลังหักส่วนลด"), "Label7");
@@ -70,16 +60,11 @@ Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(QStringLiteral(
 
   const QString title = QStringLiteral("รายงานการขายตามวันที่ - เวลา และพนักงาน");
   spec1_.title = title;
-  spec1_.cols = {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 21},
-                 {QStringLiteral("วันที่"), "inv_date", 17},
-                 {QStringLiteral("พนักงาน"), "sale_no", 14},
-                 {QStringLiteral("รายการ"), "pro_name", 38},
-                 {QStringLiteral("จำนวน"), "pro_qty", 12, kMask},
-                 {QStringLiteral("เป็นเงิน"), "tt_price", 18, kMask},
-                 {QStringLiteral("ลด %"), "discount", 10, kMask},
-                 {QStringLiteral("รวม"), "Total_price", 19, kMask},
-                 {QStringLiteral("ภาษี"), "total_rate_vat", 15, kMask},
-                 {QStringLiteral("รวมสุทธิ"), "total", 19, kMask}};
+  spec1_.cols = QList<ReportColumn>{{QStringLiteral("เลขใบสำคัญ"), "inv_no", 21},
+                                    {QStringLiteral("วันที่"), "inv_date", 17},
+                                    {QStringLiteral("พนักงาน"), "sale_no", 14},
+                                    {QStringLiteral("รายการ"), "pro_name", 38}} +
+                 lineAmountColumns("total");
   spec1_.sumFields = {"tt_price", "Total_price", "total_rate_vat", "total"};
   spec1_.footerKeys = {"inv_date", "sale_no"};
   spec1_.summary = {{"0", QStringLiteral("รวม")},
@@ -116,8 +101,7 @@ Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(QStringLiteral(
 }
 
 void Trbuy_sale_name::FormActivate() {
-  if (!firstActivation) return;
-  firstActivation = false;
+  if (!firstActivationNow()) return;
   setProperty("Tag", globals().buy_sale_name_mode.toInt());
   if (property("Tag").toInt() == 1) setWindowTitle(QStringLiteral("รายงานการขายตามวันที่ - เวลา และพนักงาน"));
   updateRowButtons();

@@ -18,9 +18,6 @@
 
 using namespace reports;
 
-namespace {
-const QString kGrid = QStringLiteral("###,###,##0.00");
-} // namespace
 
 Trep_com_cust::Trep_com_cust(QWidget *parent) : ReportWindow(QStringLiteral("Trep_com_cust"), parent) {
   setPlacement(Placement::TopLeft, {1, 1});
@@ -126,8 +123,7 @@ Trep_com_cust::Trep_com_cust(QWidget *parent) : ReportWindow(QStringLiteral("Tre
 }
 
 void Trep_com_cust::FormActivate() {
-  if (!firstActivation) return;
-  firstActivation = false;
+  if (!firstActivationNow()) return;
   RadioGroup3->setItemIndex(0);
   Panel1->hide();
   findChild<QToolButton *>("SpeedButton4")->setEnabled(false);

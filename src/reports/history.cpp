@@ -12,13 +12,10 @@
 
 using namespace reports;
 
-namespace {
-const QString kGrid = QStringLiteral("###,###,##0.00");
-} // namespace
 
 Trep_history_pro::Trep_history_pro(const QString &className, QWidget *parent) : ReportWindow(className, parent) {
   setPlacement(Placement::TopLeft, {4, 4});
-  addPeriod(Preset::Month, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  addPeriod(Preset::Month);
   monthEndOnPick();
   group1 = addChoice("group1", QStringLiteral("  สินค้าที่..... "), {QStringLiteral("ซื้อ"), QStringLiteral("ขาย")});
   RadioGroup2 = addChoice("RadioGroup2", byName() ? QStringLiteral("  ผู้ขาย  ") : QStringLiteral("  สินค้า  "),
@@ -96,8 +93,7 @@ QString Trep_history_pro::title() const {
 }
 
 void Trep_history_pro::FormActivate() {
-  if (!firstActivation) return;
-  firstActivation = false;
+  if (!firstActivationNow()) return;
   RadioGroup3->setItemIndex(0);
   RadioGroup2->setItemIndex(0);
   updateRowButtons();

@@ -17,8 +17,6 @@
 using namespace reports;
 
 namespace {
-const QString kMask = QStringLiteral("##,###,##0.00");
-const QString kGrid = QStringLiteral("###,###,##0.00");
 
 const QList<ReportColumn> kCols = {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 21},
                                    {QStringLiteral("วันที่"), "inv_date", 17},
@@ -34,9 +32,8 @@ const QList<ReportColumn> kCols = {{QStringLiteral("เลขใบสำคั�
 Trpay_com::Trpay_com(QWidget *parent) : ReportWindow(QStringLiteral("Trpay_com"), parent) {
   setPlacement(Placement::TopLeft, {10, 5});
   setWindowTitle(QStringLiteral("  รายงานการจ่ายค่าตอบแทน"));
-  addPeriod(Preset::Today, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
-  for (QDateEdit *p : {Picker1, Picker2})
-    connect(p->calendarWidget(), &QCalendarWidget::clicked, this, [this] { guardEvent([this] { SpeedButton3Click(); }); });
+  addPeriod(Preset::Today);
+  processOnPick([this] { SpeedButton3Click(); });
   RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  โดย  "), {QStringLiteral("เฉพาะรายชื่อ"), QStringLiteral("ทั้งหมด")}, 1);
   Edit1 = addEdit("Edit1", "Label13", QStringLiteral("ข้อมูลที่ต้องการค้นหา"));
   RadioGroup2 = addChoice("RadioGroup2", QStringLiteral("  จัดเรียงโดย  "),
@@ -44,11 +41,11 @@ Trpay_com::Trpay_com(QWidget *parent) : ReportWindow(QStringLiteral("Trpay_com")
   topRow()->addStretch(1);
   connect(Edit1, &QLineEdit::returnPressed, this, [this] { guardEvent([this] { SpeedButton3Click(); }); });
 
-  addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { SpeedButton3Click(); });
+  addProcessButton([this] { SpeedButton3Click(); });
   auto *b4 = addButton("SpeedButton4", QStringLiteral("รายงาน"), [this] { preview(1); });
   auto *b5 = addButton("SpeedButton5", QStringLiteral("ใบรับเงิน"), [this] { preview(2); });
   auto *b8 = addButton("SpeedButton8", QStringLiteral("Export CSV"), [this] { SpeedButton8Click(); });
-  addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
+  addCloseButton();
   addGrid("DBGrid1", {{"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
                       {"inv_date", QStringLiteral("วันที่"), {}, false, 80},
                       {"inv_time", QStringLiteral("เวลา"), {}, true},
@@ -102,8 +99,7 @@ QString Trpay_com::groupName() const {
 }
 
 void Trpay_com::FormActivate() {
-  if (!firstActivation) return;
-  firstActivation = false;
+  if (!firstActivationNow()) return;
   setProperty("Tag", 1);
   updateRowButtons();
   RadioGroup1->setItemIndex(1);

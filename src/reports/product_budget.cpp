@@ -8,10 +8,6 @@
 
 using namespace reports;
 
-namespace {
-const QString kGrid = QStringLiteral("###,###,##0.00");
-const QString kMask = QStringLiteral("##,###,##0.00");
-} // namespace
 
 TRproduct_Budget::TRproduct_Budget(QWidget *parent) : ReportWindow(QStringLiteral("TRproduct_Budget"), parent) {
   setPlacement(Placement::TopLeft, {4, 4});
@@ -20,9 +16,9 @@ TRproduct_Budget::TRproduct_Budget(QWidget *parent) : ReportWindow(QStringLitera
   guardEvent([this] { embedded::open(Database1, QStringLiteral("TRproduct_Budget")); });
   RadioGroup2 = addChoice("RadioGroup2", QStringLiteral("  เรียงลำดับโดย  "), {QStringLiteral("ชื่อ"), QStringLiteral("รหัส")});
   topRow()->addStretch(1);
-  addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { SpeedButton3Click(); });
+  addProcessButton([this] { SpeedButton3Click(); });
   auto *b2 = addButton("SpeedButton2", QStringLiteral("&รายงาน"), [this] { previewReport(qProc); });
-  addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
+  addCloseButton();
   addGrid("DBGrid1", {{"pro_no", QStringLiteral("รหัส"), {}, false, 100},
                       {"pro_name", QStringLiteral("ชื่อสินค้า"), {}, false, 220},
                       {"in", QStringLiteral("นำเข้า"), kGrid},

@@ -18,13 +18,13 @@ using namespace reports;
 
 TRep_profit_Graph::TRep_profit_Graph(QWidget *parent) : ReportWindow(QStringLiteral("TRep_profit_Graph"), parent) {
   setWindowTitle(QStringLiteral(" รายรับ - รายจ่าย"));
-  addPeriod(Preset::Today, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  addPeriod(Preset::Today);
   monthEndOnPick();
   // Closing the drop-down calendar of the from date sets the to date to the same day.
   connect(Picker1->calendarWidget(), &QCalendarWidget::activated, this, [this](const QDate &d) { Picker2->setDate(d); });
   topRow()->addStretch(1);
-  addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { SpeedButton3Click(); });
-  addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
+  addProcessButton([this] { SpeedButton3Click(); });
+  addCloseButton();
 
   auto *body = new QHBoxLayout;
   auto *panel = new QWidget(this);

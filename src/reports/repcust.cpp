@@ -95,8 +95,7 @@ Trepcust::Trepcust(QWidget *parent) : ReportWindow(QStringLiteral("Trepcust"), p
 
 void Trepcust::FormActivate() {
   if (auto *sub = parentWidget(); sub && sub->inherits("QMdiSubWindow")) sub->move(15, 5);
-  if (!firstActivation) return;
-  firstActivation = false;
+  if (!firstActivationNow()) return;
   Edit1->setFocus(Qt::OtherFocusReason);
   RadioGroup1->setItemIndex(0);
   guardEvent([this] { Button1Click(); });

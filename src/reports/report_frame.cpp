@@ -416,6 +416,42 @@ void ReportWindow::setGridTitle(const QString &field, const QString &title) {
 
 void ReportWindow::closeWindow() { settings::closeForm(this); }
 
+bool ReportWindow::firstActivationNow() {
+  if (!firstActivation) return false;
+  firstActivation = false;
+  return true;
+}
+
+QToolButton *ReportWindow::addProcessButton(std::function<void()> process) {
+  return addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), std::move(process));
+}
+
+QToolButton *ReportWindow::addCloseButton() {
+  return addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
+}
+
+void ReportWindow::processOnPick(std::function<void()> process) {
+  for (QDateEdit *p : {Picker1, Picker2})
+    connect(p->calendarWidget(), &QCalendarWidget::clicked, this, [process] { guardEvent(process); });
+}
+
+void ReportWindow::showTotalsByVat(const QString &haveVat, QLabel *discount, QLabel *after, QLabel *tax,
+                                   const QList<report::Report *> &lineReports) {
+  if (haveVat != "0" && haveVat != "1") return;
+  const bool noVat = haveVat == "0";
+  showTotal(discount, noVat);
+  showTotal(after, noVat);
+  showTotal(tax, !noVat);
+  for (report::Report *r : lineReports) {
+    for (const QString &n : {QStringLiteral("discount"), QStringLiteral("after")}) {
+      showElement(*r, "sc_" + n, noVat);
+      showElement(*r, "sv_" + n, noVat);
+    }
+    showElement(*r, "sc_tax", !noVat);
+    showElement(*r, "sv_tax", !noVat);
+  }
+}
+
 // ------------------------------------------------------------------ list reports
 
 namespace {
@@ -486,6 +522,46 @@ QList<ReportColumn> salesLineColumns(const QString &netField) {
           {QStringLiteral("รวม"), "Total_price", 24, mask},
           {QStringLiteral("ภาษี"), "total_rate_vat", 20, mask},
           {QStringLiteral("รวมสุทธิ"), netField, 24, mask}};
+}
+
+QList<ReportColumn> lineAmountColumns(const QString &netField) {
+  return {{QStringLiteral("จำนวน"), "pro_qty", 12, kMask},       {QStringLiteral("เป็นเงิน"), "tt_price", 18, kMask},
+          {QStringLiteral("ลด %"), "discount", 10, kMask},        {QStringLiteral("รวม"), "Total_price", 19, kMask},
+          {QStringLiteral("ภาษี"), "total_rate_vat", 15, kMask}, {QStringLiteral("รวมสุทธิ"), netField, 19, kMask}};
+}
+
+QList<Column> lineAmountGridColumns(const QString &netField) {
+  return {{"pro_qty", QStringLiteral("จำนวน"), kGrid},        {"pro_unit", QStringLiteral("หน่วยนับ"), {}, true},
+          {"Tt_price", QStringLiteral("เป็นเงิน"), kGrid},     {"discount", QStringLiteral("ลด%"), kGrid},
+          {"Total_price", QStringLiteral("รวม"), kGrid},       {"Total_rate_vat", QStringLiteral("ภาษี"), kGrid},
+          {netField, QStringLiteral("รวมสุทธิ"), kGrid}};
+}
+
+void buildDocumentLineReports(report::Report &portrait, LineReportSpec &portraitLayout, report::Report &landscape,
+                              LineReportSpec &landscapeLayout, const QString &title, const QString &docTitle,
+                              const QString &netField) {
+  portraitLayout.title = title;
+  portraitLayout.cols = {{docTitle, "inv_no", 22},
+                         {QStringLiteral("วันที่"), "inv_date", 18},
+                         {QStringLiteral("รายการ"), "PRO_NAME", 44},
+                         {QStringLiteral("จำนวน"), "PRO_QTY", 14, kMask},
+                         {QStringLiteral("เป็นเงิน"), "tt_price", 20, kMask},
+                         {QStringLiteral("ลด %"), "DISCOUNT", 12, kMask},
+                         {QStringLiteral("รวม"), "Total_price", 20, kMask},
+                         {QStringLiteral("ภาษี"), "total_rate_vat", 16, kMask},
+                         {QStringLiteral("รวมสุทธิ"), netField, 20, kMask}};
+  portraitLayout.sumFields = {"PRO_QTY", "tt_price", "Total_price", "total_rate_vat", netField};
+  portraitLayout.footerKeys = {"inv_no", "inv_date"};
+  portraitLayout.summary = {{"total", QStringLiteral("รวม")},
+                            {"discount", QStringLiteral("ส่วนลดรวม")},
+                            {"after", QStringLiteral("หลังส่วนลดรวม")},
+                            {"tax", QStringLiteral("ภาษี")},
+                            {"net", QStringLiteral("รวมสุทธิ")}};
+  buildLineReport(portrait, portraitLayout);
+  landscapeLayout = portraitLayout;
+  landscapeLayout.orientation = report::Orientation::Landscape;
+  landscapeLayout.cols = salesLineColumns(netField);
+  buildLineReport(landscape, landscapeLayout);
 }
 
 void buildLineReport(report::Report &r, const LineReportSpec &layout) {

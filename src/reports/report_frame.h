@@ -78,6 +78,9 @@ private:
 // An amount as the totals show it: the shop's money text ("##,###,##0.00") unless another mask
 // is given.
 QString money(shop::Money v, const QString &mask = QStringLiteral("##,###,##0.00"));
+// The masks of amounts in the report forms and totals, and in the grid.
+inline const QString kMask = QStringLiteral("##,###,##0.00");
+inline const QString kGrid = QStringLiteral("###,###,##0.00");
 
 // ------------------------------------------------------------------ the grid
 
@@ -148,7 +151,8 @@ protected:
   // Layout pieces, in the order they stand in the window.
   QHBoxLayout *topRow() const { return top_; }
   QHBoxLayout *buttonRow() const { return bar_; }
-  void addPeriod(Preset preset, const QString &fromCaption, const QString &toCaption);
+  void addPeriod(Preset preset, const QString &fromCaption = QStringLiteral("ตั้งแต่วันที่"),
+                 const QString &toCaption = QStringLiteral("ถึงวันที่"));
   widgets::RadioGroup *addChoice(const QString &name, const QString &title, const QStringList &items,
                                    int index = 0, QHBoxLayout *into = nullptr);
   QLineEdit *addEdit(const QString &name, const QString &labelName, const QString &caption,
@@ -197,6 +201,19 @@ protected:
 
   void closeWindow();
   bool firstActivation = true;
+  // True at the first activation only (and not once a processing has run): the place of what a
+  // window sets up when it first shows.
+  bool firstActivationNow();
+  // The processing button and the closing button as most report windows have them ("SpeedButton3"
+  // "&ประมวลผล", "SpeedButton1" "เ&ลิก"); a day picked in either calendar processes at once.
+  QToolButton *addProcessButton(std::function<void()> process);
+  QToolButton *addCloseButton();
+  void processOnPick(std::function<void()> process);
+  // The totals that the shop's VAT style shows (have_vat "0": the discount and the amount after it;
+  // "1": the tax), in the window and in the summaries of the line reports ("sc_" and "sv_"
+  // discount, after, tax); nothing changes for any other value.
+  void showTotalsByVat(const QString &haveVat, QLabel *discount, QLabel *after, QLabel *tax,
+                       const QList<report::Report *> &lineReports);
   QTableView *grid_ = nullptr;
   RowsModel *model_ = nullptr;
 
@@ -253,6 +270,18 @@ void buildLineReport(report::Report &r, const LineReportSpec &layout);
 // The columns of the landscape line report of sales lines: document, date, customer, item,
 // quantity, amount, discount, total, tax and the net amount read from netField.
 QList<ReportColumn> salesLineColumns(const QString &netField);
+// The amount columns of a sales line, the net amount read from netField: in a portrait report
+// form (quantity, amount, discount, total, tax, net) and in the grid (the unit hidden after the
+// quantity).
+QList<ReportColumn> lineAmountColumns(const QString &netField);
+QList<Column> lineAmountGridColumns(const QString &netField);
+// The two line reports of documents, each with a footer per document and the summary (total,
+// discount, after, tax, net): the portrait one (the document's column under docTitle, date, item
+// and the amounts, the net read from netField) and the landscape one (salesLineColumns); the
+// layouts are kept for the report variants.
+void buildDocumentLineReports(report::Report &portrait, LineReportSpec &portraitLayout, report::Report &landscape,
+                              LineReportSpec &landscapeLayout, const QString &title, const QString &docTitle,
+                              const QString &netField);
 // One variant of a line report: the detail band, the group footer and its key fields on or off,
 // and the column titles and footer sums that the variant leaves out.
 void setLineReportKind(report::Report &r, const LineReportSpec &layout, bool detailOn, bool footerOn,

@@ -94,8 +94,7 @@ Trepbooking_lock::Trepbooking_lock(QWidget *parent) : ReportWindow(QStringLitera
 }
 
 void Trepbooking_lock::FormActivate() {
-  if (!firstActivation) return;
-  firstActivation = false;
+  if (!firstActivationNow()) return;
   RadioGroup2->setItemIndex(2);
   RadioGroup3->setItemIndex(0);
   showDates();
@@ -151,7 +150,7 @@ void Trepbooking_lock::SpeedButton7Click() {
 Trep_room_status::Trep_room_status(QWidget *parent) : ReportWindow(QStringLiteral("Trep_room_status"), parent) {
   setPlacement(Placement::TopLeft, {0, 0});
   setWindowTitle(QStringLiteral(" ประวัติการใช้งานห้องพัก"));
-  addPeriod(Preset::Today, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  addPeriod(Preset::Today);
   renamePickers(this, Picker1, Picker2, "Label2", "Label3");
   RadioGroup3 = addChoice("RadioGroup3", QStringLiteral("  สถานะวันที่ใช้งาน  "),
                           {QStringLiteral("ระหว่างวันที่"), QStringLiteral("วันที่ถึงวันที่"), QStringLiteral("เริ่มใช้งานวันที่")});
@@ -214,8 +213,7 @@ Trep_room_status::Trep_room_status(QWidget *parent) : ReportWindow(QStringLitera
 }
 
 void Trep_room_status::FormActivate() {
-  if (!firstActivation) return;
-  firstActivation = false;
+  if (!firstActivationNow()) return;
   RadioGroup2->setItemIndex(2);
   RadioGroup3->setItemIndex(0);
   findChild<QLabel *>("Label2")->setText(QStringLiteral("ระหว่างวันที่"));

@@ -17,8 +17,6 @@
 using namespace reports;
 
 namespace {
-const QString kMask = QStringLiteral("##,###,##0.00");
-const QString kGrid = QStringLiteral("###,###,##0.00");
 
 // The commission of a document: its total as a four-decimal amount times the rate, divided by
 // 100 and rounded to 1/10000 (halves to even).
@@ -48,10 +46,10 @@ Trep_sale_com::Trep_sale_com(QWidget *parent) : ReportWindow(QStringLiteral("Tre
   connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this] { guardEvent([this] { RadioGroup1Click(); }); });
   connect(RadioGroup2, &widgets::RadioGroup::changed, this, [this] { RadioGroup2Click(); });
 
-  addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { SpeedButton3Click(); });
+  addProcessButton([this] { SpeedButton3Click(); });
   auto *b2 = addButton("SpeedButton2", QStringLiteral("&รายงาน"), [this] { previewReport(qMak); });
   auto *csv = addButton("Button2", QStringLiteral("Export CSV"), [this] { Button2Click(); });
-  addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
+  addCloseButton();
   addGrid("DBGrid1", {{"INV_NO", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
                       {"INV_DATE", QStringLiteral("วันที่ส่งของ"), {}, false, 85},
                       {"DUE_DATE", QStringLiteral("วันครบชำระ"), {}, false, 85},

@@ -11,10 +11,6 @@
 
 using namespace reports;
 
-namespace {
-const QString kMask = QStringLiteral("##,###,##0.00");
-const QString kGrid = QStringLiteral("###,###,##0.00");
-} // namespace
 
 Trep_sale_restaurant::Trep_sale_restaurant(const QString &className, QWidget *parent) : ReportWindow(className, parent) {
   if (className == QLatin1String("Trep_sale_restaurant")) build();
@@ -76,16 +72,16 @@ void Trep_restaurant_only::addConditions(db::Query &q) {
 void Trep_sale_restaurant::build() {
   setPlacement(Placement::TopLeft, {1, 1});
   setWindowTitle(title());
-  addPeriod(Preset::Today, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  addPeriod(Preset::Today);
   buildChoices();
   topRow()->addStretch(1);
-  addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), [this] { SpeedButton3Click(); });
+  addProcessButton([this] { SpeedButton3Click(); });
   reportButtons_ = {addButton("SpeedButton4", QStringLiteral("รายงาน 1"), [this] { preview(QuickRep1, 1); }),
                     addButton("SpeedButton5", QStringLiteral("รายงานสรุป 1"), [this] { preview(QuickRep1, 2); }),
                     addButton("SpeedButton6", QStringLiteral("รายงาน 2"), [this] { preview(QuickRep2, 1); }),
                     addButton("SpeedButton7", QStringLiteral("รายงานสรุป 2"), [this] { preview(QuickRep2, 2); })};
   auto *b8 = addButton("SpeedButton8", QStringLiteral("Export"), [this] { SpeedButton8Click(); });
-  addButton("SpeedButton1", QStringLiteral("เ&ลิก"), [this] { closeWindow(); });
+  addCloseButton();
   addGrid("DBGrid1", {{"ACCESSORY_NO", placeTitle(), {}, false, 60},
                       {"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
                       {"inv_date", QStringLiteral("วันที่"), {}, false, 80},
@@ -110,34 +106,12 @@ void Trep_sale_restaurant::build() {
   l8_ = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
   enableWithRows({b8});
 
-  const QString head = title().trimmed();
-  spec1_.title = head;
-  spec1_.cols = {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 22},
-                 {QStringLiteral("วันที่"), "inv_date", 18},
-                 {QStringLiteral("รายการ"), "PRO_NAME", 44},
-                 {QStringLiteral("จำนวน"), "PRO_QTY", 14, kMask},
-                 {QStringLiteral("เป็นเงิน"), "tt_price", 20, kMask},
-                 {QStringLiteral("ลด %"), "DISCOUNT", 12, kMask},
-                 {QStringLiteral("รวม"), "Total_price", 20, kMask},
-                 {QStringLiteral("ภาษี"), "total_rate_vat", 16, kMask},
-                 {QStringLiteral("รวมสุทธิ"), "total_vat", 20, kMask}};
-  spec1_.sumFields = {"PRO_QTY", "tt_price", "Total_price", "total_rate_vat", "total_vat"};
-  spec1_.footerKeys = {"inv_no", "inv_date"};
-  spec1_.summary = {{"total", QStringLiteral("รวม")},
-                    {"discount", QStringLiteral("ส่วนลดรวม")},
-                    {"after", QStringLiteral("หลังส่วนลดรวม")},
-                    {"tax", QStringLiteral("ภาษี")},
-                    {"net", QStringLiteral("รวมสุทธิ")}};
-  buildLineReport(QuickRep1, spec1_);
-  spec2_ = spec1_;
-  spec2_.orientation = report::Orientation::Landscape;
-  spec2_.cols = salesLineColumns(QStringLiteral("total_vat"));
-  buildLineReport(QuickRep2, spec2_);
+  buildDocumentLineReports(QuickRep1, spec1_, QuickRep2, spec2_, title().trimmed(), QStringLiteral("เลขใบสำคัญ"),
+                           QStringLiteral("total_vat"));
 }
 
 void Trep_sale_restaurant::FormActivate() {
-  if (!firstActivation) return;
-  firstActivation = false;
+  if (!firstActivationNow()) return;
   setProperty("Tag", 1);
   for (QWidget *b : reportButtons_) b->hide();
   updateRowButtons();
@@ -233,21 +207,7 @@ void Trep_sale_restaurant::RunQuery() {
   ShowTotalsByVat();
 }
 
-void Trep_sale_restaurant::ShowTotalsByVat() {
-  if (haveVat != "0" && haveVat != "1") return;
-  const bool noVat = haveVat == "0";
-  showTotal(l10_, noVat);
-  showTotal(l7_, noVat);
-  showTotal(l6_, !noVat);
-  for (report::Report *r : {&QuickRep1, &QuickRep2}) {
-    for (const QString &n : {QStringLiteral("discount"), QStringLiteral("after")}) {
-      showElement(*r, "sc_" + n, noVat);
-      showElement(*r, "sv_" + n, noVat);
-    }
-    showElement(*r, "sc_tax", !noVat);
-    showElement(*r, "sv_tax", !noVat);
-  }
-}
+void Trep_sale_restaurant::ShowTotalsByVat() { showTotalsByVat(haveVat, l10_, l7_, l6_, {&QuickRep1, &QuickRep2}); }
 
 void Trep_sale_restaurant::preview(report::Report &r, int kind) {
   // The column titles "เป็นเงิน" and "ลด %" and the footer's sum of the gross amount belong to the

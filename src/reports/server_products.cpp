@@ -18,8 +18,6 @@
 using namespace reports;
 
 namespace {
-const QString kMask = QStringLiteral("##,###,##0.00");
-const QString kGrid = QStringLiteral("###,###,##0.00");
 
 struct CellWord {
   QString field, word;
@@ -41,7 +39,7 @@ QString serverDateKey(const QString &col) {
 TrPro::TrPro(QWidget *parent) : ReportWindow(QStringLiteral("TrPro"), parent) {
   setPlacement(Placement::TopLeft, {4, 4});
   setWindowTitle(QStringLiteral("รายงานขาย ") + QStringLiteral("สินค้าที่ขายได้"));
-  addPeriod(Preset::Month, QStringLiteral("ตั้งแต่วันที่"), QStringLiteral("ถึงวันที่"));
+  addPeriod(Preset::Month);
   monthEndOnPick();
   group1 = addChoice("group1", QStringLiteral(" สินค้าที่.....ในช่วงเวลาที่กำหนด "), {QStringLiteral("ซื้อ"), QStringLiteral("ขาย")});
   RadioGroup2 = addChoice("RadioGroup2", QStringLiteral(" กรองข้อมูล "), {QStringLiteral("กรอง"), QStringLiteral("ไม่กรอง")}, 1);

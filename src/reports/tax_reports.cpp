@@ -10,11 +10,6 @@
 
 using namespace reports;
 
-namespace {
-const QString kMask = QStringLiteral("##,###,##0.00");
-const QString kGrid = QStringLiteral("###,###,##0.00");
-} // namespace
-
 TsTax::TsTax(const QString &className, QWidget *parent) : ReportWindow(className, parent) {
   setWindowTitle(sales() ? QStringLiteral(" รายงานภาษีขาย") : QStringLiteral(" รายงานภาษีซื้อ"));
   auto *l2 = new QLabel(sales() ? QStringLiteral("ภาษีขายเดือน") : QStringLiteral("ภาษีซื้อเดือน"), this);
