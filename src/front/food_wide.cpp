@@ -2,6 +2,7 @@
 // states, new bill, cancel, exit, the print buttons and the clock.
 #include "front/food_wide_impl.h"
 #include "front/payment_page.h"
+#include "front/screen_toolbar.h"
 #include "shop/group_names.h"
 
 #include "core/orvyfunc.h"
@@ -106,7 +107,7 @@ void Tfood_wide::FormCreate() {
   buildCustomerPage();
   buildPaymentPage();
   buildOtherPages();
-  DBNavigator1->setList(q_master);
+  Panel2->setList(q_master);
 
   // Keys of the boxes.
   auto *keys = new widgets::EnterKeys(this);
@@ -254,14 +255,12 @@ void Tfood_wide::FormActivate() {
 
     Label17->setText(QStringLiteral("รหัสลูกค้า"));
     Label2->setText(QStringLiteral("ชื่อลูกค้า"));
-    SpeedButton9->setText(QStringLiteral("ใบแจ้งหนี้"));
+    Panel2->setPrintCaptions(bill_kind);
     Label8->setText(QStringLiteral("อ้างถึง"));
     if (bill_kind == 1) {
-      SpeedButton10->setText(QStringLiteral("ใบเสร็จ"));
       Label24->show();
       DBEdit6->show();
     } else {
-      SpeedButton10->setText(QStringLiteral("ใบเสร็จ/กำกับ"));
       for (QWidget *x : std::initializer_list<QWidget *>{Label24, DBEdit6, Label50, Label19, Label44})
         x->hide();
     }

@@ -34,6 +34,7 @@ namespace front {
 class BillSearchPage;
 class CustomerFindPage;
 class PaymentPage;
+class ScreenToolbar;
 struct ScreenSettings;
 struct CustomerInfo;
 struct LineBill;
@@ -96,12 +97,7 @@ public:
   bool acceptsCustomerPick() const override;
 
   // ---- controls, by their names
-  QWidget *Panel2 = nullptr;
-  QToolButton *SpeedButton1 = nullptr, *SpeedButton4 = nullptr, *SpeedButton3 = nullptr,
-              *SpeedButton5 = nullptr, *SpeedButton2 = nullptr, *SpeedButton9 = nullptr,
-              *SpeedButton10 = nullptr, *SpeedButton8 = nullptr, *SpeedButton11 = nullptr,
-              *SpeedButton6 = nullptr;
-  widgets::DbNavigator *DBNavigator1 = nullptr;
+  QToolButton *SpeedButton6 = nullptr;
   QStackedWidget *PageControl1 = nullptr;
   QWidget *TabSheet1 = nullptr,
           *status = nullptr, *product_seek = nullptr;
@@ -337,7 +333,8 @@ private:
   bool anyLineAtKitchen();
   double amountToPay() const;
 
-  // The pages, each owning its controls.
+  // The toolbar and the pages, each owning its controls.
+  front::ScreenToolbar *Panel2 = nullptr;
   front::CustomerFindPage *customerPage_ = nullptr;
   front::BillSearchPage *searchPage_ = nullptr;
   front::PaymentPage *paymentPage_ = nullptr;

@@ -4,6 +4,7 @@
 #include "front/bill_search_page.h"
 #include "front/customer_find_page.h"
 #include "front/payment_page.h"
+#include "front/screen_toolbar.h"
 #include "front/screen_controls.h"
 
 #include "core/orvyfunc.h"
@@ -90,33 +91,17 @@ void fw::setEntryHighlight(QWidget *box, bool on) {
 }
 
 void Tfood_wide::buildToolbar() {
-  Panel2 = named(new QFrame(this), "Panel2");
-  auto *h = new QHBoxLayout(Panel2);
-  h->setContentsMargins(2, 2, 2, 2);
-  SpeedButton1 = tool(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"));
-  SpeedButton4 = tool(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"));
-  SpeedButton3 = tool(Panel2, "SpeedButton3", QStringLiteral("&ลบ"));
-  DBNavigator1 = new widgets::DbNavigator(Panel2, "DBNavigator1");
-  SpeedButton5 = tool(Panel2, "SpeedButton5", QStringLiteral("?"));
-  SpeedButton5->setToolTip(QStringLiteral("ค้นหา"));
-  SpeedButton9 = tool(Panel2, "SpeedButton9", QStringLiteral("ใบแจ้งหนี้"));
-  SpeedButton10 = tool(Panel2, "SpeedButton10", QStringLiteral("ใบเสร็จ"));
-  SpeedButton8 = tool(Panel2, "SpeedButton8", QStringLiteral("เลือกรายการอาหารที่สั่ง"));
-  SpeedButton11 = tool(Panel2, "SpeedButton11", QStringLiteral("รายการอาหารที่สั่งทั้งหมด"));
-  SpeedButton2 = tool(Panel2, "SpeedButton2", QStringLiteral("เ&ลิก"));
-  for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton1, SpeedButton4, SpeedButton3, DBNavigator1,
-                                                     SpeedButton5, SpeedButton9, SpeedButton10, SpeedButton8,
-                                                     SpeedButton11})
-    h->addWidget(w);
-  h->addStretch(1);
-  h->addWidget(SpeedButton2);
-
-  connect(SpeedButton1, &QToolButton::clicked, this, &Tfood_wide::SpeedButton1Click);
-  connect(SpeedButton4, &QToolButton::clicked, this, &Tfood_wide::SpeedButton4Click);
-  connect(SpeedButton5, &QToolButton::clicked, this, &Tfood_wide::SpeedButton5Click);
-  connect(SpeedButton2, &QToolButton::clicked, this, &Tfood_wide::SpeedButton2Click);
-  connect(SpeedButton9, &QToolButton::clicked, this, &Tfood_wide::SpeedButton9Click);
-  connect(SpeedButton10, &QToolButton::clicked, this, &Tfood_wide::SpeedButton10Click);
+  Panel2 = new front::ScreenToolbar(this);
+  using front::ScreenToolbar;
+  connect(Panel2, &ScreenToolbar::newBillClicked, this, &Tfood_wide::SpeedButton1Click);
+  connect(Panel2, &ScreenToolbar::editClicked, this, &Tfood_wide::SpeedButton4Click);
+  connect(Panel2, &ScreenToolbar::deleteClicked, this, &Tfood_wide::SpeedButton3Click);
+  connect(Panel2, &ScreenToolbar::searchClicked, this, &Tfood_wide::SpeedButton5Click);
+  connect(Panel2, &ScreenToolbar::invoiceClicked, this, &Tfood_wide::SpeedButton9Click);
+  connect(Panel2, &ScreenToolbar::receiptClicked, this, &Tfood_wide::SpeedButton10Click);
+  connect(Panel2, &ScreenToolbar::slipRangeClicked, this, &Tfood_wide::SpeedButton8Click);
+  connect(Panel2, &ScreenToolbar::slipAllClicked, this, &Tfood_wide::SpeedButton11Click);
+  connect(Panel2, &ScreenToolbar::exitClicked, this, &Tfood_wide::SpeedButton2Click);
 }
 
 void Tfood_wide::buildMainPage() {

@@ -6,6 +6,7 @@
 #include "front/food_wide_impl.h"
 #include "front/input_time.h"
 #include "front/order_slips.h"
+#include "front/screen_toolbar.h"
 #include "front/timed_use.h"
 
 #include "core/program_globals.h"
@@ -84,11 +85,10 @@ void Tfood_wide::hookFrontTools() {
   int at = -1;
   if (QBoxLayout *box = layoutHolding(TabSheet1->layout(), ComboBox2, &at)) {
     box->insertWidget(at + 1, Label31);
-  } else if (auto *bar = qobject_cast<QBoxLayout *>(Panel2->layout())) {
+  } else {
     // The table box shares a grid with the header boxes: the clock goes to the toolbar, before
-    // its last button.
-    Label31->setParent(Panel2);
-    bar->insertWidget(std::max(0, bar->count() - 1), Label31);
+    // its exit button.
+    Panel2->addBeforeExit(Label31);
   }
   Button43 = new QPushButton(QStringLiteral("ตั้งเวลา"), time);
   Button43->setObjectName(QStringLiteral("Button43"));
@@ -133,8 +133,6 @@ void Tfood_wide::hookFrontTools() {
     connect(Button51, &QPushButton::clicked, this, &Tfood_wide::Button51Click);
     connect(Button52, &QPushButton::clicked, this, &Tfood_wide::Button52Click);
     connect(Button53, &QPushButton::clicked, this, &Tfood_wide::Button53Click);
-    connect(SpeedButton8, &QToolButton::clicked, this, &Tfood_wide::SpeedButton8Click);
-    connect(SpeedButton11, &QToolButton::clicked, this, &Tfood_wide::SpeedButton11Click);
     connect(DBGrid2, &QTableView::clicked, this, [this] { DBGrid2CellClick(); });
   }
 
@@ -143,7 +141,6 @@ void Tfood_wide::hookFrontTools() {
   Timer2->setInterval(10000);
   Timer2->start();
 
-  connect(SpeedButton3, &QToolButton::clicked, this, &Tfood_wide::SpeedButton3Click);
   connect(BitBtn4, &QPushButton::clicked, this, &Tfood_wide::BitBtn4Click);
   connect(BitBtn5, &QPushButton::clicked, this, &Tfood_wide::BitBtn5Click);
   connect(Button16, &QPushButton::clicked, this, &Tfood_wide::Button16Click);

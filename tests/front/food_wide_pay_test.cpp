@@ -75,7 +75,7 @@ TEST_F(FoodWidePayPage, TheCloseIsRefusedWhileALineIsAtTheKitchen) {
   click(w, "Button12");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   EXPECT_EQ(page(w), "close_bill");
-  EXPECT_TRUE(w->Panel2->isVisible());   // the toolbar stays on the payment page
+  EXPECT_TRUE(child<QWidget>(w, "Panel2")->isVisible());   // the toolbar stays on the payment page
   EXPECT_EQ(text(w, "Edit22"), "210.25");
   EXPECT_EQ(text(w, "Edit21"), "0");
   EXPECT_TRUE(child<QRadioButton>(w, "RadioButton1")->isChecked());
@@ -220,14 +220,14 @@ TEST_F(FoodWidePayPage, AClosedBillIsReopenedOnTheClosedBillsScreen) {
   dlg::Script::queueButton(dlg::Yes);
   click(w, "Button13");
   EXPECT_EQ(page(w), "status");
-  EXPECT_FALSE(w->Panel2->isVisible());
+  EXPECT_FALSE(child<QWidget>(w, "Panel2")->isVisible());
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่ .. ")});
   EXPECT_EQ(one(*shop, "select fg_clear from invoice"), "1");
   EXPECT_EQ(one(*shop, "select fg_time from invoice"), "1");
   EXPECT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 8"), "1");
   click(w, "Button18");
   EXPECT_EQ(page(w), "TabSheet1");
-  EXPECT_TRUE(w->Panel2->isVisible());
+  EXPECT_TRUE(child<QWidget>(w, "Panel2")->isVisible());
   // An open bill is not reopened.
   click(w, "SpeedButton5");
   click(w, "Button6");

@@ -233,7 +233,7 @@ TEST(FoodWideStates, TheWindowFollowsTheModelThroughNewCancelAndSave) {
     SCOPED_TRACE(when);
     const auto states = front::buttonStates(w->model());
     for (auto it = states.begin(); it != states.end(); ++it) {
-      QWidget *c = it.key() == "Panel2" ? w->Panel2 : w->findChild<QWidget *>(it.key());
+      QWidget *c = w->findChild<QWidget *>(it.key());
       ASSERT_NE(c, nullptr) << it.key().toStdString();
       EXPECT_EQ(c->isEnabled(), it.value().enabled) << it.key().toStdString();
       if (it.key() != "Panel2") EXPECT_EQ(!c->isHidden(), it.value().visible) << it.key().toStdString();
@@ -256,10 +256,10 @@ TEST(FoodWideStates, TheWindowFollowsTheModelThroughNewCancelAndSave) {
   EXPECT_TRUE(shown(w, "BitBtn1"));
   matches("saved");
   click(w, "BitBtn1");
-  EXPECT_FALSE(w->Panel2->isEnabled());
+  EXPECT_FALSE(child<QWidget>(w, "Panel2")->isEnabled());
   matches("line panel");
   click(w, "Button1");
-  EXPECT_TRUE(w->Panel2->isEnabled());
+  EXPECT_TRUE(child<QWidget>(w, "Panel2")->isEnabled());
   matches("line panel finished");
 }
 
@@ -438,7 +438,7 @@ TEST(FoodWideCustomer, TheFindPageTakesACustomerByNameOrCode) {
   click(w, "SpeedButton1");
   typeEnter(w, "Edit2", "");
   EXPECT_EQ(page(w), "fine_cust_mobile");
-  EXPECT_FALSE(w->Panel2->isVisible());
+  EXPECT_FALSE(child<QWidget>(w, "Panel2")->isVisible());
   EXPECT_EQ(focusName(), "Edit26");
   radio(w, "RadioGroup2")->setItemIndex(1);
   typeEnter(w, "Edit26", QStringLiteral("บริษัท"));
@@ -446,7 +446,7 @@ TEST(FoodWideCustomer, TheFindPageTakesACustomerByNameOrCode) {
   EXPECT_EQ(focusName(), "Button7");
   click(w, "Button7");
   EXPECT_EQ(page(w), "TabSheet1");
-  EXPECT_TRUE(w->Panel2->isVisible());
+  EXPECT_TRUE(child<QWidget>(w, "Panel2")->isVisible());
   EXPECT_EQ(w->front_cust_no, "0000002");
   EXPECT_EQ(text(w, "Edit3"), QStringLiteral("บริษัท ทัวร์ดี"));
   EXPECT_EQ(text(w, "ComboBox1"), QStringLiteral("30 ว."));
@@ -490,7 +490,7 @@ TEST(FoodWideCustomer, TheFindPagesCancelGoesBackToTheCodeBox) {
   EXPECT_EQ(page(w), "fine_cust_mobile");
   click(w, "Button3");
   EXPECT_EQ(page(w), "TabSheet1");
-  EXPECT_TRUE(w->Panel2->isVisible());
+  EXPECT_TRUE(child<QWidget>(w, "Panel2")->isVisible());
   EXPECT_EQ(focusName(), "Edit2");
 }
 
@@ -768,7 +768,7 @@ TEST(FoodWideLoad, ClosedBillsAreBrowsedSearchedAndLoaded) {
   // Search by name.
   click(w, "SpeedButton5");
   EXPECT_EQ(page(w), "Inv_Seek");
-  EXPECT_FALSE(w->Panel2->isVisible());
+  EXPECT_FALSE(child<QWidget>(w, "Panel2")->isVisible());
   EXPECT_EQ(radio(w, "RadioGroup4")->itemIndex(), 2);
   EXPECT_EQ(w->Query_Search->count(), 2);
   radio(w, "RadioGroup3")->setItemIndex(2);
@@ -821,7 +821,7 @@ TEST(FoodWideLoad, TheNavigatorLoadsEachClosedBillButNotOverAHeaderBeingEntered)
   enter(w, "ComboBox2");
   EXPECT_EQ(w->q_master->count(), 2);
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000001");
-  click(w->DBNavigator1, "nbNext");
+  click(child<QWidget>(w, "DBNavigator1"), "nbNext");
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000002");
   EXPECT_EQ(text(w, "Edit3"), "second");
   EXPECT_TRUE(shown(w, "SpeedButton9"));
@@ -830,7 +830,7 @@ TEST(FoodWideLoad, TheNavigatorLoadsEachClosedBillButNotOverAHeaderBeingEntered)
   click(w, "SpeedButton4");
   ASSERT_EQ(w->header_mode, "edit");
   type(w, "DBEdit3", QStringLiteral("กำลังแก้"));
-  click(w->DBNavigator1, "nbPrior");
+  click(child<QWidget>(w, "DBNavigator1"), "nbPrior");
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000002");
   EXPECT_EQ(text(w, "DBEdit3"), QStringLiteral("กำลังแก้"));
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
