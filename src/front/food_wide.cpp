@@ -2,6 +2,7 @@
 // states, new bill, cancel, exit, the print buttons and the clock.
 #include "front/food_wide_impl.h"
 #include "front/payment_page.h"
+#include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
 #include "shop/group_names.h"
 
@@ -113,7 +114,6 @@ void Tfood_wide::FormCreate() {
   auto *keys = new widgets::EnterKeys(this);
   keys->on(Edit2, [this] { Edit2KeyPress(); });
   keys->on(Edit3, [this] { Edit4->setFocus(); });
-  keys->on(Edit16, [this] { Edit20->setFocus(); });
   keys->on(DBEdit2, [this] { DBEdit1->setFocus(); });
   keys->on(DBEdit1, [this] { ComboBox1->setFocus(); });
   keys->on(ComboBox1, [this] { ComboBox1KeyPress(); });

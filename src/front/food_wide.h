@@ -34,7 +34,10 @@ namespace front {
 class BillSearchPage;
 class CustomerFindPage;
 class PaymentPage;
+class ReopenPage;
 class ScreenToolbar;
+class SlipRangePanel;
+class SupervisorPanel;
 struct ScreenSettings;
 struct CustomerInfo;
 struct LineBill;
@@ -99,8 +102,7 @@ public:
   // ---- controls, by their names
   QToolButton *SpeedButton6 = nullptr;
   QStackedWidget *PageControl1 = nullptr;
-  QWidget *TabSheet1 = nullptr,
-          *status = nullptr, *product_seek = nullptr;
+  QWidget *TabSheet1 = nullptr, *product_seek = nullptr;
   // header
   QLabel *Label17 = nullptr, *Label2 = nullptr, *Label8 = nullptr, *Label24 = nullptr, *Label6 = nullptr,
          *Label63 = nullptr, *Label29 = nullptr, *Label67 = nullptr, *Label68 = nullptr;
@@ -123,8 +125,6 @@ public:
   QDateEdit *DateTimePicker1 = nullptr, *DateTimePicker2 = nullptr;
   QTimeEdit *DateTimePicker3 = nullptr, *DateTimePicker4 = nullptr;
   QProgressBar *Gauge1 = nullptr;
-  QWidget *Panel18 = nullptr, *Panel20 = nullptr, *Panel21 = nullptr;
-  QLineEdit *Edit16 = nullptr, *Edit20 = nullptr;   // supervisor name and password
   // item panel
   QWidget *Panel8 = nullptr;
   QLineEdit *MaskEdit1 = nullptr, *DBEdit19 = nullptr, *Edit1 = nullptr, *Edit5 = nullptr, *Edit7 = nullptr,
@@ -135,9 +135,6 @@ public:
   QTableView *DBGrid3 = nullptr;
   ShapeMark *Shape4 = nullptr, *Shape5 = nullptr;
   QPushButton *Button2 = nullptr, *Button1 = nullptr, *Button11 = nullptr;
-  // reopen page
-  QPushButton *Button18 = nullptr;
-  QLabel *Label70 = nullptr;
   // lines page
   QTableView *DBGrid5 = nullptr;
   QPushButton *Button19 = nullptr;
@@ -147,11 +144,6 @@ public:
   QTimer *Timer2 = nullptr;
   QLabel *Label31 = nullptr;                                  // the clock
   QPushButton *Button43 = nullptr, *Button14 = nullptr;       // ตั้งเวลา, START (hidden)
-  QPushButton *Button16 = nullptr, *Button15 = nullptr;       // เข้าใช้งาน, end of the unlock
-  // order-slip panel Panel18
-  QLineEdit *Edit9 = nullptr, *Edit11 = nullptr;              // from and to times
-  QRadioButton *RadioButton4 = nullptr, *RadioButton5 = nullptr;
-  QPushButton *Button51 = nullptr, *Button52 = nullptr, *Button53 = nullptr;   // พิมพ์, close, Clear
 
   // TimingTarget (the timing dialog)
   QDateTime timingStart() const override;
@@ -338,6 +330,10 @@ private:
   front::CustomerFindPage *customerPage_ = nullptr;
   front::BillSearchPage *searchPage_ = nullptr;
   front::PaymentPage *paymentPage_ = nullptr;
+  front::ReopenPage *reopenPage_ = nullptr;
+  front::SupervisorPanel *Panel20 = nullptr;   // supervisor login
+  front::SlipRangePanel *Panel18 = nullptr;    // order-slip time range
+  QWidget *Panel21 = nullptr;                  // spare, hidden
 
   db::Connection conn_;
   front::ScreenModel model_;

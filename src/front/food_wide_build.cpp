@@ -4,6 +4,7 @@
 #include "front/bill_search_page.h"
 #include "front/customer_find_page.h"
 #include "front/payment_page.h"
+#include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
 #include "front/screen_controls.h"
 
@@ -304,18 +305,8 @@ void Tfood_wide::buildMainPage() {
   v->addWidget(Panel8);
 
   // Order-slip time range, supervisor login and the spare panel.
-  Panel18 = named(new QFrame(TabSheet1), "Panel18");
-  Panel20 = named(new QFrame(TabSheet1), "Panel20");
-  {
-    auto *g = new QGridLayout(Panel20);
-    g->addWidget(label(Panel20, "Label71", QStringLiteral("ชื่อผู้ใช้")), 0, 0);
-    Edit16 = edit(Panel20, "Edit16");
-    g->addWidget(Edit16, 0, 1);
-    g->addWidget(label(Panel20, "Label72", QStringLiteral("รหัสผ่าน")), 1, 0);
-    Edit20 = edit(Panel20, "Edit20");
-    Edit20->setEchoMode(QLineEdit::Password);
-    g->addWidget(Edit20, 1, 1);
-  }
+  Panel18 = new front::SlipRangePanel(TabSheet1);
+  Panel20 = new front::SupervisorPanel(TabSheet1);
   Panel21 = named(new QFrame(TabSheet1), "Panel21");
   v->addWidget(Panel18);
   v->addWidget(Panel20);
@@ -480,17 +471,9 @@ void Tfood_wide::buildPaymentPage() {
 }
 
 void Tfood_wide::buildOtherPages() {
-  status = named(new QWidget(PageControl1), "status");
-  PageControl1->addWidget(status);
-  {
-    auto *v = new QVBoxLayout(status);
-    Label70 = label(status, "Label70", QStringLiteral("ปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่"));
-    v->addWidget(Label70);
-    Button18 = button(status, "Button18", QStringLiteral("กลับหน้าหลัก"));
-    v->addWidget(Button18);
-    v->addStretch(1);
-    connect(Button18, &QPushButton::clicked, this, &Tfood_wide::Button18Click);
-  }
+  reopenPage_ = new front::ReopenPage(PageControl1);
+  PageControl1->addWidget(reopenPage_);
+  connect(reopenPage_, &front::ReopenPage::backClicked, this, &Tfood_wide::Button18Click);
   product_seek = named(new QWidget(PageControl1), "product_seek");
   PageControl1->addWidget(product_seek);
   {

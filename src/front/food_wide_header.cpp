@@ -2,6 +2,7 @@
 // box and find page, the customer picker, the header boxes' keys and the due date.
 #include "front/food_wide_impl.h"
 #include "front/customer_find_page.h"
+#include "front/screen_panels.h"
 
 #include "core/orvyfunc.h"
 #include "core/program_globals.h"
@@ -41,14 +42,7 @@ bool Tfood_wide::eventFilter(QObject *obj, QEvent *ev) {
 }
 
 void Tfood_wide::showSupervisorPanel(bool focusName) {
-  Edit16->clear();
-  Edit20->clear();
-  for (QWidget *w : {static_cast<QWidget *>(Edit16), static_cast<QWidget *>(Edit20), static_cast<QWidget *>(Button16)})
-    w->show();
-  Button15->hide();
-  Panel20->show();
-  Panel20->raise();
-  if (focusName) Edit16->setFocus();
+  Panel20->showLogin(focusName);
 }
 
 // ---------------------------------------------------------------- edit and save

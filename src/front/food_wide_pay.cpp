@@ -4,6 +4,7 @@
 #include "shop/money.h"
 #include "front/food_wide_impl.h"
 #include "front/payment_page.h"
+#include "front/screen_panels.h"
 
 #include "core/program_globals.h"
 #include "front/bill_lists.h"
@@ -233,7 +234,7 @@ void Tfood_wide::Button13Click() {
       dlg::ShowMessage(kNothingToReopen);
       return;
     }
-    showPage(status);
+    showPage(reopenPage_);
     if (d->bill.fg_clear != "0") {
       dlg::ShowMessage(kInUse);
       return;

@@ -6,6 +6,7 @@
 #include "front/food_wide_impl.h"
 #include "front/input_time.h"
 #include "front/order_slips.h"
+#include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
 #include "front/timed_use.h"
 
@@ -62,22 +63,8 @@ struct Flag {
 
 void Tfood_wide::hookFrontTools() {
   // Supervisor panel: its two buttons.
-  Button16 = new QPushButton(QStringLiteral("เข้าใช้งาน"), Panel20);
-  Button16->setObjectName(QStringLiteral("Button16"));
-  Button15 = new QPushButton(QStringLiteral("อนุญาติให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."), Panel20);
-  Button15->setObjectName(QStringLiteral("Button15"));
-  Button15->hide();
-  if (auto *g = qobject_cast<QGridLayout *>(Panel20->layout())) {
-    const int row = g->rowCount();
-    g->addWidget(Button16, row, 1);
-    g->addWidget(Button15, row + 1, 0, 1, 2);
-  } else if (Panel20->layout()) {
-    Panel20->layout()->addWidget(Button16);
-    Panel20->layout()->addWidget(Button15);
-  }
-  auto *keys = new widgets::EnterKeys(this);
-  keys->on(Edit20, [this] { Button16->setFocus(); });
-  keys->on(Edit16, [this] { Edit20->setFocus(); });
+  connect(Panel20, &front::SupervisorPanel::loginClicked, this, &Tfood_wide::Button16Click);
+  connect(Panel20, &front::SupervisorPanel::endClicked, this, &Tfood_wide::Button15Click);
 
   // The clock under the table box, and the timing page's buttons.
   Label31 = new QLabel(fw::timeText(QTime::currentTime()), TabSheet1);
@@ -98,43 +85,11 @@ void Tfood_wide::hookFrontTools() {
   if (auto *box = qobject_cast<QBoxLayout *>(time->layout())) box->addWidget(Button43);
   else if (auto *g = qobject_cast<QGridLayout *>(time->layout())) g->addWidget(Button43, g->rowCount(), 0, 1, 2);
 
-  // The order-slip panel: the time range and its buttons.
-  {
-    auto *g = new QGridLayout(Panel18);
-    g->setContentsMargins(4, 2, 4, 2);
-    RadioButton4 = new QRadioButton(QStringLiteral("ตั้งแต่เวลา"), Panel18);
-    RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
-    RadioButton4->setChecked(true);
-    RadioButton5 = new QRadioButton(QStringLiteral("ถึงแต่เวลา"), Panel18);
-    RadioButton5->setObjectName(QStringLiteral("RadioButton5"));
-    Edit9 = new QLineEdit(Panel18);
-    Edit9->setObjectName(QStringLiteral("Edit9"));
-    Edit11 = new QLineEdit(Panel18);
-    Edit11->setObjectName(QStringLiteral("Edit11"));
-    for (QLineEdit *e : {Edit9, Edit11}) {
-      e->setMaxLength(8);
-      e->setMaximumWidth(90);
-      e->setPlaceholderText(QStringLiteral("hh:mm:ss"));
-    }
-    Button51 = new QPushButton(QStringLiteral("พิมพ์"), Panel18);
-    Button51->setObjectName(QStringLiteral("Button51"));
-    Button52 = new QPushButton(QStringLiteral("close"), Panel18);
-    Button52->setObjectName(QStringLiteral("Button52"));
-    Button53 = new QPushButton(QStringLiteral("Clear"), Panel18);
-    Button53->setObjectName(QStringLiteral("Button53"));
-    g->addWidget(RadioButton4, 0, 0);
-    g->addWidget(Edit9, 0, 1);
-    g->addWidget(RadioButton5, 0, 2);
-    g->addWidget(Edit11, 0, 3);
-    g->addWidget(Button51, 0, 4);
-    g->addWidget(Button53, 0, 5);
-    g->addWidget(Button52, 0, 6);
-    g->setColumnStretch(7, 1);
-    connect(Button51, &QPushButton::clicked, this, &Tfood_wide::Button51Click);
-    connect(Button52, &QPushButton::clicked, this, &Tfood_wide::Button52Click);
-    connect(Button53, &QPushButton::clicked, this, &Tfood_wide::Button53Click);
-    connect(DBGrid2, &QTableView::clicked, this, [this] { DBGrid2CellClick(); });
-  }
+  // The order-slip panel's buttons; a click on a line takes its order time into the panel.
+  connect(Panel18, &front::SlipRangePanel::printClicked, this, &Tfood_wide::Button51Click);
+  connect(Panel18, &front::SlipRangePanel::closeClicked, this, &Tfood_wide::Button52Click);
+  connect(Panel18, &front::SlipRangePanel::clearClicked, this, &Tfood_wide::Button53Click);
+  connect(DBGrid2, &QTableView::clicked, this, [this] { DBGrid2CellClick(); });
 
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -143,8 +98,6 @@ void Tfood_wide::hookFrontTools() {
 
   connect(BitBtn4, &QPushButton::clicked, this, &Tfood_wide::BitBtn4Click);
   connect(BitBtn5, &QPushButton::clicked, this, &Tfood_wide::BitBtn5Click);
-  connect(Button16, &QPushButton::clicked, this, &Tfood_wide::Button16Click);
-  connect(Button15, &QPushButton::clicked, this, &Tfood_wide::Button15Click);
   connect(Button43, &QPushButton::clicked, this, &Tfood_wide::Button43Click);
   connect(Button14, &QPushButton::clicked, this, &Tfood_wide::Button14Click);
   connect(Timer2, &QTimer::timeout, this, &Tfood_wide::Timer2Timer);
@@ -241,18 +194,14 @@ void Tfood_wide::BitBtn5Click() {
 void Tfood_wide::Button16Click() {
   guardEvent([this] {
     // The one check of a user name and password; the boxes are taken as typed.
-    const auto user = passwords::checkUser(conn_, Edit16->text(), Edit20->text());
-    Edit20->clear();
+    const auto user = passwords::checkUser(conn_, Panel20->userName(), Panel20->password());
+    Panel20->clearPassword();
     if (user && user->ac1 >= 1 && user->ac1 <= 3) {
       edit_allowed = true;
-      Edit16->hide();
-      Edit20->hide();
-      Button16->hide();
-      Button15->show();
-      Button15->setFocus();
+      Panel20->showGranted();
     } else {
       dlg::ShowMessage(timed::kNoSupervisor);
-      Edit16->setFocus();
+      Panel20->focusName();
     }
   });
   applyStates();
@@ -260,9 +209,7 @@ void Tfood_wide::Button16Click() {
 
 void Tfood_wide::Button15Click() {
   edit_allowed = false;
-  Edit16->clear();
-  Edit20->clear();
-  Panel20->hide();
+  Panel20->closeLogin();
   applyStates();
 }
 
@@ -339,19 +286,11 @@ void Tfood_wide::Timer2Timer() {
 
 // ---------------------------------------------------------------- order slips
 
-void Tfood_wide::SpeedButton8Click() {
-  Edit9->clear();
-  Edit11->clear();
-  Panel18->show();
-  Edit9->setFocus();
-}
+void Tfood_wide::SpeedButton8Click() { Panel18->start(); }
 
 void Tfood_wide::Button52Click() { Panel18->hide(); }
 
-void Tfood_wide::Button53Click() {
-  Edit9->clear();
-  Edit11->clear();
-}
+void Tfood_wide::Button53Click() { Panel18->clearTimes(); }
 
 void Tfood_wide::DBGrid2CellClick() {
   if (q_detail->isEmpty()) return;
@@ -361,8 +300,7 @@ void Tfood_wide::DBGrid2CellClick() {
                           .scalar(QStringLiteral("select inv_time from invoice1 where auto = :pauto"),
                                   {{":pauto", q_detail->value(QStringLiteral("auto")).toLongLong()}})
                           .toString();
-    if (RadioButton4->isChecked()) Edit9->setText(t);
-    else if (RadioButton5->isChecked()) Edit11->setText(t);
+    Panel18->takeTime(t);
   });
 }
 
@@ -379,7 +317,7 @@ void Tfood_wide::printOrderSlip(bool allLines) {
     if (!slip) return;
     slip->setRequest({d->lastLoadedNo, bill_kind, 1, g.print_place_no});
     // The times as the panel shows them now.
-    slip->setTimes(Edit9->text(), Edit11->text());
+    slip->setTimes(Panel18->fromTime(), Panel18->toTime());
     if (cfg.printView == shop::PrintView::Preview) slip->mainReport().preview();
     else slip->mainReport().print();
   });

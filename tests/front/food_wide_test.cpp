@@ -414,7 +414,7 @@ TEST(FoodWideHeader, EditTheHeaderNeedsThePermissionAndKeepsTheTable) {
   EXPECT_EQ(w->header_mode, "normal");
   EXPECT_TRUE(shown(w, "Panel20"));
   // Line delete and edit ask for the supervisor too; adding a line does not.
-  w->Panel20->hide();
+  child<QWidget>(w, "Panel20")->hide();
   click(w, "BitBtn2");
   EXPECT_TRUE(shown(w, "Panel20"));
   EXPECT_EQ(focusName(), "Edit16");

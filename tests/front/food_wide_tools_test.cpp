@@ -77,7 +77,7 @@ TEST(FoodWideUnlock, ASupervisorsNameAndPasswordUnlockUntilButton15) {
   ASSERT_TRUE(shown(w, "Panel20"));
   EXPECT_TRUE(shown(w, "Button16"));
   EXPECT_FALSE(shown(w, "Button15"));
-  EXPECT_EQ(w->Edit20->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(child<QLineEdit>(w, "Edit20")->echoMode(), QLineEdit::Password);
 
   struct Try {
     const char *user, *password;
@@ -338,7 +338,7 @@ TEST(FoodWideOrderSlips, ThePanelsTimesChooseTheLinesOfTheSlip) {
   w->q_detail->moveTo(0);
   w->DBGrid2CellClick();
   EXPECT_EQ(text(w, "Edit9"), "18:00:00");
-  w->RadioButton5->setChecked(true);
+  child<QRadioButton>(w, "RadioButton5")->setChecked(true);
   w->q_detail->moveTo(1);
   w->DBGrid2CellClick();
   EXPECT_EQ(text(w, "Edit11"), "19:00:00");

@@ -1,0 +1,130 @@
+#include "front/screen_panels.h"
+
+#include "front/screen_controls.h"
+#include "widgets/enter_keys.h"
+
+#include <QGridLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace front {
+
+SupervisorPanel::SupervisorPanel(QWidget *parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("Panel20"));
+  auto *g = new QGridLayout(this);
+  g->addWidget(fw::label(this, "Label71", QStringLiteral("ชื่อผู้ใช้")), 0, 0);
+  Edit16 = fw::edit(this, "Edit16");
+  g->addWidget(Edit16, 0, 1);
+  g->addWidget(fw::label(this, "Label72", QStringLiteral("รหัสผ่าน")), 1, 0);
+  Edit20 = fw::edit(this, "Edit20");
+  Edit20->setEchoMode(QLineEdit::Password);
+  g->addWidget(Edit20, 1, 1);
+  Button16 = fw::named(new QPushButton(QStringLiteral("เข้าใช้งาน"), this), "Button16");
+  Button15 = fw::named(
+      new QPushButton(QStringLiteral("อนุญาติให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."), this),
+      "Button15");
+  Button15->hide();
+  g->addWidget(Button16, 2, 1);
+  g->addWidget(Button15, 3, 0, 1, 2);
+
+  auto *keys = new widgets::EnterKeys(this);
+  keys->on(Edit16, [this] { Edit20->setFocus(); });
+  keys->on(Edit20, [this] { Button16->setFocus(); });
+  connect(Button16, &QPushButton::clicked, this, &SupervisorPanel::loginClicked);
+  connect(Button15, &QPushButton::clicked, this, &SupervisorPanel::endClicked);
+}
+
+void SupervisorPanel::showLogin(bool focusName) {
+  Edit16->clear();
+  Edit20->clear();
+  for (QWidget *w : std::initializer_list<QWidget *>{Edit16, Edit20, Button16}) w->show();
+  Button15->hide();
+  show();
+  raise();
+  if (focusName) Edit16->setFocus();
+}
+
+QString SupervisorPanel::userName() const { return Edit16->text(); }
+
+QString SupervisorPanel::password() const { return Edit20->text(); }
+
+void SupervisorPanel::clearPassword() { Edit20->clear(); }
+
+void SupervisorPanel::focusName() { Edit16->setFocus(); }
+
+void SupervisorPanel::showGranted() {
+  Edit16->hide();
+  Edit20->hide();
+  Button16->hide();
+  Button15->show();
+  Button15->setFocus();
+}
+
+void SupervisorPanel::closeLogin() {
+  Edit16->clear();
+  Edit20->clear();
+  hide();
+}
+
+SlipRangePanel::SlipRangePanel(QWidget *parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("Panel18"));
+  auto *g = new QGridLayout(this);
+  g->setContentsMargins(4, 2, 4, 2);
+  RadioButton4 = fw::named(new QRadioButton(QStringLiteral("ตั้งแต่เวลา"), this), "RadioButton4");
+  RadioButton4->setChecked(true);
+  RadioButton5 = fw::named(new QRadioButton(QStringLiteral("ถึงแต่เวลา"), this), "RadioButton5");
+  Edit9 = fw::edit(this, "Edit9");
+  Edit11 = fw::edit(this, "Edit11");
+  for (QLineEdit *e : {Edit9, Edit11}) {
+    e->setMaxLength(8);
+    e->setMaximumWidth(90);
+    e->setPlaceholderText(QStringLiteral("hh:mm:ss"));
+  }
+  Button51 = fw::named(new QPushButton(QStringLiteral("พิมพ์"), this), "Button51");
+  Button52 = fw::named(new QPushButton(QStringLiteral("close"), this), "Button52");
+  Button53 = fw::named(new QPushButton(QStringLiteral("Clear"), this), "Button53");
+  g->addWidget(RadioButton4, 0, 0);
+  g->addWidget(Edit9, 0, 1);
+  g->addWidget(RadioButton5, 0, 2);
+  g->addWidget(Edit11, 0, 3);
+  g->addWidget(Button51, 0, 4);
+  g->addWidget(Button53, 0, 5);
+  g->addWidget(Button52, 0, 6);
+  g->setColumnStretch(7, 1);
+  connect(Button51, &QPushButton::clicked, this, &SlipRangePanel::printClicked);
+  connect(Button52, &QPushButton::clicked, this, &SlipRangePanel::closeClicked);
+  connect(Button53, &QPushButton::clicked, this, &SlipRangePanel::clearClicked);
+}
+
+void SlipRangePanel::start() {
+  clearTimes();
+  show();
+  Edit9->setFocus();
+}
+
+void SlipRangePanel::clearTimes() {
+  Edit9->clear();
+  Edit11->clear();
+}
+
+void SlipRangePanel::takeTime(const QString &time) {
+  if (RadioButton4->isChecked()) Edit9->setText(time);
+  else if (RadioButton5->isChecked()) Edit11->setText(time);
+}
+
+QString SlipRangePanel::fromTime() const { return Edit9->text(); }
+
+QString SlipRangePanel::toTime() const { return Edit11->text(); }
+
+ReopenPage::ReopenPage(QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("status"));
+  auto *v = new QVBoxLayout(this);
+  Label70 = fw::label(this, "Label70", QStringLiteral("ปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่"));
+  v->addWidget(Label70);
+  Button18 = fw::button(this, "Button18", QStringLiteral("กลับหน้าหลัก"));
+  v->addWidget(Button18);
+  v->addStretch(1);
+  connect(Button18, &QPushButton::clicked, this, &ReopenPage::backClicked);
+}
+
+} // namespace front
