@@ -4,6 +4,7 @@
 #include "front/payment_page.h"
 #include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
+#include "front/totals_panel.h"
 #include "shop/group_names.h"
 
 #include "core/orvyfunc.h"
@@ -261,12 +262,10 @@ void Tfood_wide::FormActivate() {
       Label24->show();
       DBEdit6->show();
     } else {
-      for (QWidget *x : std::initializer_list<QWidget *>{Label24, DBEdit6, Label50, Label19, Label44})
-        x->hide();
+      for (QWidget *x : std::initializer_list<QWidget *>{Label24, DBEdit6}) x->hide();
     }
-    Panel3->clear();
+    totalsPanel_->startScreen(bill_kind);
     Panel8->hide();
-    Panel3->show();
     ComboBox1->setEditText(QStringLiteral("    "));
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -376,13 +375,12 @@ void Tfood_wide::SpeedButton1Click() {
     SetScreenState(1);
     for (QLineEdit *e : {DBEdit2, DBEdit1, DBEdit3, DBEdit4, Edit2, Edit3, Edit4}) e->clear();
     DBEdit6->setText(QStringLiteral("0"));
-    Label19->setText(QStringLiteral("0"));
+    totalsPanel_->startNewBill();
     ComboBox1->setEditText(QString());
     d->bill.fg_time = QStringLiteral("1");
     Edit17->clear();
     Edit18->clear();
     Gauge1->setValue(0);
-    Panel1->setText(QStringLiteral("0.00"));
     temp_bill_no = front::newTempBillNo();
     loadDeviceList(QStringLiteral("0"));
     d->totals = {};
@@ -403,7 +401,7 @@ void Tfood_wide::SpeedButton1Click() {
     d->customer = {};
     d->customerDiscount = 0;
     d->bill.tax_rate = bill_kind % 2 == 0 ? 7 : 0;
-    for (QLabel *l : {Label19, Label55, Label16, Panel3}) l->clear();
+    totalsPanel_->clearAmounts();
     d->bill.inv_no = temp_bill_no;
     d->bill.inv_type = QStringLiteral("2");
     d->bill.fg_ok = 0;

@@ -38,6 +38,7 @@ class ReopenPage;
 class ScreenToolbar;
 class SlipRangePanel;
 class SupervisorPanel;
+class TotalsPanel;
 struct ScreenSettings;
 struct CustomerInfo;
 struct LineBill;
@@ -116,8 +117,6 @@ public:
               *BitBtn5 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn9 = nullptr;
   widgets::ClickLabel *Image104 = nullptr;
   QTableView *DBGrid2 = nullptr, *DBGrid8 = nullptr;
-  QLabel *Label55 = nullptr, *Label19 = nullptr, *Label16 = nullptr, *Label50 = nullptr, *Label44 = nullptr,
-         *Panel3 = nullptr, *Panel1 = nullptr;
   ShapeMark *Shape6 = nullptr;
   QStackedWidget *PageControl2 = nullptr;
   QWidget *time = nullptr, *notime = nullptr;
@@ -331,6 +330,7 @@ private:
   front::BillSearchPage *searchPage_ = nullptr;
   front::PaymentPage *paymentPage_ = nullptr;
   front::ReopenPage *reopenPage_ = nullptr;
+  front::TotalsPanel *totalsPanel_ = nullptr;
   front::SupervisorPanel *Panel20 = nullptr;   // supervisor login
   front::SlipRangePanel *Panel18 = nullptr;    // order-slip time range
   QWidget *Panel21 = nullptr;                  // spare, hidden

@@ -6,6 +6,7 @@
 #include "front/payment_page.h"
 #include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
+#include "front/totals_panel.h"
 #include "front/screen_controls.h"
 
 #include "core/orvyfunc.h"
@@ -260,33 +261,8 @@ void Tfood_wide::buildMainPage() {
   DBGrid2 = widgets::makeGrid(TabSheet1, "DBGrid2", q_detail);
   linesRow->addWidget(DBGrid2, 1);
   DBGrid2->setMinimumHeight(90);
-  auto *right = new QGridLayout;
-  right->setVerticalSpacing(0);
-  linesRow->addLayout(right);
-  Panel1 = label(TabSheet1, "Panel1", QStringLiteral("0.00"));
-  auto *lTotal = label(TabSheet1, "Label54", QStringLiteral("รวม"));
-  Label55 = label(TabSheet1, "Label55", QString());
-  Label50 = label(TabSheet1, "Label50", QStringLiteral("ส่วนลดรวม"));
-  Label19 = label(TabSheet1, "Label19", QString());
-  Label44 = label(TabSheet1, "Label44", QStringLiteral("ภาษี"));
-  Label16 = label(TabSheet1, "Label16", QString());
-  auto *lNet = label(TabSheet1, "Label56", QStringLiteral("รวมสุทธิ"));
-  Panel3 = label(TabSheet1, "Panel3", QString());
-  QFont big = Panel3->font();
-  big.setPointSize(big.pointSize() * 2);
-  Panel3->setFont(big);
-  for (QLabel *l : {Panel1, Label55, Label19, Label16, Panel3}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  right->addWidget(Panel1, 0, 0, 1, 2);
-  right->addWidget(lTotal, 1, 0);
-  right->addWidget(Label55, 1, 1);
-  right->addWidget(Label50, 2, 0);
-  right->addWidget(Label19, 2, 1);
-  right->addWidget(Label44, 3, 0);
-  right->addWidget(Label16, 3, 1);
-  right->addWidget(lNet, 4, 0, 1, 2);
-  right->addWidget(Panel3, 5, 0, 1, 2);
-  right->setRowStretch(6, 1);
-  right->setColumnMinimumWidth(1, 80);
+  totalsPanel_ = new front::TotalsPanel(TabSheet1);
+  linesRow->addWidget(totalsPanel_);
 
   auto *lineButtons = new QHBoxLayout;
   v->addLayout(lineButtons);

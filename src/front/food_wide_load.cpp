@@ -2,6 +2,7 @@
 #include "front/food_wide_impl.h"
 #include "front/bill_search_page.h"
 #include "front/customer_find_page.h"
+#include "front/totals_panel.h"
 
 #include "core/orvyfunc.h"
 #include "core/program_globals.h"
@@ -165,13 +166,9 @@ void Tfood_wide::showHeader() {
 void Tfood_wide::showTotals() {
   const front::BillTotals &t = d->totals;
   if (header_mode == "normal") {
-    Label55->setText(fw::money(t.total));
-    Label19->setText(fw::money(t.discount));
-    Label16->setText(fw::money(t.tax));
-    Panel3->setText(fw::money(t.sum_total));
+    totalsPanel_->showAmounts(t);
   }
-  Label44->setVisible(bill_kind == 2);
-  Label16->setVisible(bill_kind == 2);
+  totalsPanel_->showVatLine(bill_kind == 2);
 }
 
 // ---------------------------------------------------------------- bill search

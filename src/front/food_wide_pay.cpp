@@ -5,6 +5,7 @@
 #include "front/food_wide_impl.h"
 #include "front/payment_page.h"
 #include "front/screen_panels.h"
+#include "front/totals_panel.h"
 
 #include "core/program_globals.h"
 #include "front/bill_lists.h"
@@ -110,7 +111,7 @@ void Tfood_wide::startPaymentPage() {
   notesTotal_ = 0;
   cashReceived_ = 0;
   payKeypad_.clear();
-  paymentPage_->start(Panel3->text());
+  paymentPage_->start(totalsPanel_->netText());
 }
 
 void Tfood_wide::RadioButton1Click() {
