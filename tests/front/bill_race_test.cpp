@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
+#include <optional>
 
 using namespace front;
 using namespace fronttest;
@@ -53,17 +54,38 @@ std::unique_ptr<QProcess> startOther(const RaceJob &job) {
                              {"VELMORA_RACE_READY", job.ready}});
 }
 
+// The seeded shop on each engine, every box scripted, the settings of a restaurant bill.
 class BillRace : public ShopTest {
 protected:
+  void SetUp() override {
+    shop = makeShop();
+    if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
+    seedShop(*shop);
+    script.emplace();
+    s = settingsFor(*shop, 1);
+  }
   void TearDown() override { saveHooks() = {}; }
-};
 
-// A bill on table 5 with one line of 50, as this workstation loaded it.
-BillHeader billWithOneLine(TestShop &shop, const ScreenSettings &s) {
-  const BillHeader opened = openBillOn(shop.conn(), s, "5");
-  EXPECT_EQ(acceptItem(shop.conn(), freeLine("ข้าวผัด", "1", "50"), lineBillOf(opened), s).outcome, SaveResult::Saved);
-  return *loadHeader(shop.conn(), opened.inv_no);
-}
+  // A bill on table 5 with one line of 50, as this workstation loaded it.
+  BillHeader billWithOneLine() {
+    const BillHeader opened = openBillOn(shop->conn(), s, "5");
+    EXPECT_EQ(acceptItem(shop->conn(), freeLine("ข้าวผัด", "1", "50"), lineBillOf(opened), s).outcome, SaveResult::Saved);
+    return *loadHeader(shop->conn(), opened.inv_no);
+  }
+  // The other workstation in the middle of saving a line of 70 on the bill: the line written, its
+  // transaction still open.
+  void startOtherSavingALine(const BillHeader &bill) {
+    const QString ready = dir.filePath("ready");
+    other = startOther({shop->connString(), "line", bill.inv_no, "5", "70", ready});
+    ASSERT_TRUE(waitForFile(ready, 30000)) << other->readAll().toStdString();
+  }
+
+  std::unique_ptr<TestShop> shop;
+  std::optional<Scripted> script;
+  ScreenSettings s;
+  QTemporaryDir dir;
+  std::unique_ptr<QProcess> other;
+};
 
 } // namespace
 
@@ -98,15 +120,8 @@ TEST(BillRaceWorker, DISABLED_OtherWorkstation) {
 }
 
 TEST_P(BillRace, PayNowWhileAnotherWorkstationSavesALineClosesForEveryLineOrIsRefused) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
-  Scripted script;
-  const ScreenSettings s = settingsFor(*shop, 1);
-  const BillHeader bill = billWithOneLine(*shop, s);
-  QTemporaryDir dir;
-  const QString ready = dir.filePath("ready");
-  auto other = startOther({shop->connString(), "line", bill.inv_no, "5", "70", ready});
-  ASSERT_TRUE(waitForFile(ready, 30000)) << other->readAll().toStdString();
+  const BillHeader bill = billWithOneLine();
+  ASSERT_NO_FATAL_FAILURE(startOtherSavingALine(bill));
 
   // "ชำระทันที" for the 50.00 the payment page shows.
   db::Connection ws(shop->connString(), "race-this");
@@ -138,15 +153,8 @@ TEST_P(BillRace, PayNowWhileAnotherWorkstationSavesALineClosesForEveryLineOrIsRe
 }
 
 TEST_P(BillRace, AHeaderSaveWhileAnotherWorkstationSavesALineCountsThatLine) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
-  Scripted script;
-  const ScreenSettings s = settingsFor(*shop, 1);
-  const BillHeader bill = billWithOneLine(*shop, s);
-  QTemporaryDir dir;
-  const QString ready = dir.filePath("ready");
-  auto other = startOther({shop->connString(), "line", bill.inv_no, "5", "70", ready});
-  ASSERT_TRUE(waitForFile(ready, 30000)) << other->readAll().toStdString();
+  const BillHeader bill = billWithOneLine();
+  ASSERT_NO_FATAL_FAILURE(startOtherSavingALine(bill));
 
   db::Connection ws(shop->connString(), "race-this");
   HeaderInput edit = newBillInput("5");
@@ -164,17 +172,13 @@ TEST_P(BillRace, AHeaderSaveWhileAnotherWorkstationSavesALineCountsThatLine) {
 }
 
 TEST_P(BillRace, ANewBillWhoseNumberAnotherWorkstationTookKeepsItsOwnTotals) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
-  Scripted script;
-  const ScreenSettings s = settingsFor(*shop, 1);
   db::Connection ws(shop->connString(), "race-this");
   // Between this save's number plan (BILL1000001) and its transaction, the other workstation
   // opens a bill under that number on table 8 and saves a line of 333 on it.
   saveHooks().beforeHeaderTransaction = [&] {
     saveHooks().beforeHeaderTransaction = nullptr;
-    auto other = startOther({shop->connString(), "bill", "", "8", "333", ""});
-    expectFinished(*other);
+    auto taker = startOther({shop->connString(), "bill", "", "8", "333", ""});
+    expectFinished(*taker);
   };
   const HeaderSaveResult r = saveHeader(ws, newBillRecord(1), newBillInput("7"), s);
   ASSERT_EQ(r.outcome, SaveResult::Saved) << r.messages.join("|").toStdString();
