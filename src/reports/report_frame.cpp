@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include "widgets/buddhist_date_edit.h"
+
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -171,11 +173,11 @@ double ReportWindow::num(int r, const QString &field) const { return widgets::va
 void ReportWindow::addPeriod(Preset preset, const QString &fromCaption, const QString &toCaption) {
   auto *l1 = new QLabel(fromCaption, this);
   l1->setObjectName("Label1");
-  Picker1 = new QDateEdit(this);
+  Picker1 = new widgets::BuddhistDateEdit(this);
   Picker1->setObjectName("Picker1");
   auto *l2 = new QLabel(toCaption, this);
   l2->setObjectName("Label2");
-  Picker2 = new QDateEdit(this);
+  Picker2 = new widgets::BuddhistDateEdit(this);
   Picker2->setObjectName("Picker2");
   for (QDateEdit *d : {Picker1, Picker2}) {
     d->setDisplayFormat("dd/MM/yyyy");

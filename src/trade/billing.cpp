@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include "widgets/buddhist_date_edit.h"
+
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -258,9 +260,9 @@ TP_Bill2::TP_Bill2(QWidget *parent) : BillingWindow(QStringLiteral("TP_Bill2"), 
   setWindowTitle(QStringLiteral("การวางบิล / เก็บเงิน  "));
   auto *root = new QVBoxLayout(this);
   auto *top = new QHBoxLayout;
-  Picker1 = new QDateEdit(this);
+  Picker1 = new widgets::BuddhistDateEdit(this);
   Picker1->setObjectName("Picker1");
-  Picker2 = new QDateEdit(this);
+  Picker2 = new widgets::BuddhistDateEdit(this);
   Picker2->setObjectName("Picker2");
   for (QDateEdit *p : {Picker1, Picker2}) {
     p->setCalendarPopup(true);

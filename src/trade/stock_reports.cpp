@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include "widgets/buddhist_date_edit.h"
+
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,7 +60,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption) {
 }
 
 QDateEdit *picker(QWidget *parent, const char *name) {
-  auto *p = new QDateEdit(parent);
+  auto *p = new widgets::BuddhistDateEdit(parent);
   p->setObjectName(name);
   p->setCalendarPopup(true);
   p->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,0 +1,91 @@
+#include "widgets/buddhist_date_edit.h"
+
+#include <QCalendarWidget>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+
+namespace widgets {
+
+namespace {
+// Day, month and year as typed, each part one or two (year: up to four) digits or blanks.
+const QRegularExpression kShape(QStringLiteral("^([0-9 ]{0,2})/([0-9 ]{0,2})/([0-9 ]{0,4})$"));
+// The same text with a whole four-digit year moved by offset years (a year still being typed is
+// left as it is).
+QString shiftYear(const QString &text, int offset) {
+  const QRegularExpressionMatch m = kShape.match(text);
+  if (!m.hasMatch()) return text;
+  const QString y = m.captured(3);
+  bool ok = false;
+  const int year = y.toInt(&ok);
+  if (!ok || y.size() != 4 || year + offset < 1000 || year + offset > 9999) return text;
+  return text.left(m.capturedStart(3)) + QString::number(year + offset) + text.mid(m.capturedEnd(3));
+}
+} // namespace
+
+BuddhistDateEdit::BuddhistDateEdit(QWidget *parent) : QDateEdit(parent) {
+  // The parts lie where "dd/MM/yyyy" puts them, so that the part under the cursor steps.
+  setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  setCalendarPopup(true);
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+  QCalendarWidget *cal = calendarWidget();
+  connect(cal, &QCalendarWidget::currentPageChanged, this, [this] { nameCalendarYear(); });
+  nameCalendarYear();
+  // The date is shown again in this box's own text once it is built.
+  setDate(date());
+}
+
+QString BuddhistDateEdit::textOf(const QDate &d) {
+  if (!d.isValid()) return QStringLiteral("  /  /    ");
+  return QStringLiteral("%1/%2/%3")
+      .arg(d.day(), 2, 10, QLatin1Char('0'))
+      .arg(d.month(), 2, 10, QLatin1Char('0'))
+      .arg(d.year() + kEraOffset, 4, 10, QLatin1Char('0'));
+}
+
+QDate BuddhistDateEdit::dateOf(const QString &text) {
+  const QRegularExpressionMatch m = kShape.match(text.trimmed());
+  if (!m.hasMatch()) return {};
+  bool okD = false, okM = false, okY = false;
+  const int d = m.captured(1).trimmed().toInt(&okD);
+  const int mo = m.captured(2).trimmed().toInt(&okM);
+  const QString ys = m.captured(3).trimmed();
+  const int y = ys.toInt(&okY);
+  if (!okD || !okM || !okY || ys.size() != 4) return {};
+  return QDate(y - kEraOffset, mo, d);
+}
+
+QString BuddhistDateEdit::textFromDateTime(const QDateTime &dt) const { return textOf(dt.date()); }
+
+QDateTime BuddhistDateEdit::dateTimeFromText(const QString &text) const {
+  const QDate d = dateOf(text);
+  return QDateTime(d.isValid() ? d : date(), QTime(0, 0));
+}
+
+QValidator::State BuddhistDateEdit::validate(QString &input, int &pos) const {
+  // The box's own check of the parts as they are typed (and its moving on from a full part).
+  // The box's own check reads the year as a Christian year: it is given the text with that year,
+  // so that its month lengths and leap years are those of the date meant.
+  QString christian = shiftYear(input, -kEraOffset);
+  const QValidator::State shape = QDateEdit::validate(christian, pos);
+  input = shiftYear(christian, kEraOffset);
+  if (shape != QValidator::Acceptable) return shape;
+  const QDate d = dateOf(input);
+  if (d.isValid() && d >= minimumDate() && d <= maximumDate()) return QValidator::Acceptable;
+  // A day that its month does not have: not taken.
+  return QValidator::Intermediate;
+}
+
+void BuddhistDateEdit::fixup(QString &input) const {
+  // What cannot be read as a date goes back to the box's last date.
+  if (!dateOf(input).isValid()) input = textOf(date());
+}
+
+void BuddhistDateEdit::nameCalendarYear() {
+  // The calendar's year button names the year of the page shown, in the Buddhist era.
+  QCalendarWidget *cal = calendarWidget();
+  auto *year = cal ? cal->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton")) : nullptr;
+  if (year) year->setText(QString::number(cal->yearShown() + kEraOffset));
+}
+
+} // namespace widgets

@@ -1,0 +1,34 @@
+#pragma once
+// A date box that shows and takes the year in the Buddhist era, as every date text of the program
+// is written: "dd/mm/yyyy" with the Christian year + 543 (7 March 2025 is 07/03/2568). It keeps a
+// calendar date inside, so the windows read date() and set setDate() as from any date box; the up
+// and down keys step the part under the cursor, and the calendar that drops down names the year
+// in the Buddhist era too. A text that is no date (31/02/2568) is not taken: the box goes back to
+// its last date when it is left.
+#include <QDateEdit>
+
+namespace widgets {
+
+class BuddhistDateEdit : public QDateEdit {
+  Q_OBJECT
+public:
+  explicit BuddhistDateEdit(QWidget *parent = nullptr);
+
+  // The difference between the two eras' year numbers.
+  static constexpr int kEraOffset = 543;
+  // "dd/mm/yyyy" with the Buddhist-era year; the date of such a text (invalid when it is none).
+  static QString textOf(const QDate &d);
+  static QDate dateOf(const QString &text);
+
+  QValidator::State validate(QString &input, int &pos) const override;
+  void fixup(QString &input) const override;
+
+protected:
+  QString textFromDateTime(const QDateTime &dt) const override;
+  QDateTime dateTimeFromText(const QString &text) const override;
+
+private:
+  void nameCalendarYear();
+};
+
+} // namespace widgets

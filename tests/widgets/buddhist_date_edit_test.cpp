@@ -1,0 +1,93 @@
+// The Buddhist-era date box: what it shows, what it takes from the keys, and what it refuses.
+#include "widgets/buddhist_date_edit.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using widgets::BuddhistDateEdit;
+
+namespace {
+
+// Types a date into the box as the keys do, from its first part, and ends it with Enter.
+void typeInto(BuddhistDateEdit &box, const QString &text) {
+  box.setFocus();
+  box.setSelectedSection(QDateTimeEdit::DaySection);   // as Tab into the box selects it
+  // The digits only: a full part moves on to the next by itself.
+  const QString digits = QString(text).remove(QLatin1Char('/'));
+  QTest::keyClicks(&box, digits);
+  QTest::keyClick(&box, Qt::Key_Return);
+
+}
+
+TEST(BuddhistDateEdit, ShowsTheYearInTheBuddhistEraAndKeepsTheCalendarDate) {
+  BuddhistDateEdit box;
+  box.setDate(QDate(2025, 3, 7));
+  EXPECT_EQ(box.text(), QStringLiteral("07/03/2568"));
+  EXPECT_EQ(box.date(), QDate(2025, 3, 7));
+  box.setDate(QDate(2024, 12, 31));
+  EXPECT_EQ(box.text(), QStringLiteral("31/12/2567"));
+  EXPECT_EQ(BuddhistDateEdit::textOf(QDate()), QStringLiteral("  /  /    "));
+}
+
+TEST(BuddhistDateEdit, TakesATypedBuddhistDateAndRefusesWhatIsNoDate) {
+  struct Case {
+    QDate start;
+    const char *typed;
+    QDate expected;   // the date the box holds afterwards
+  };
+  const QDate march7(2025, 3, 7);
+  const Case cases[] = {
+      {march7, "15/01/2568", QDate(2025, 1, 15)},
+      {QDate(2024, 3, 7), "29/02/2567", QDate(2024, 2, 29)},   // 2567 is 2024, a leap year
+      {march7, "29/02/2568", QDate(2025, 2, 28)},              // 2568 is not: the day is shortened
+      {march7, "31/04/2568", QDate(2025, 4, 30)},
+      {march7, "ab", march7},                                  // no digits: nothing is taken
+      {march7, "01/01/2025", QDate(1482, 1, 1)},               // the year is a Buddhist-era year
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.typed);
+    BuddhistDateEdit box;
+    box.setMinimumDate(QDate(100, 1, 1));
+    box.setDate(c.start);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    typeInto(box, QString::fromLatin1(c.typed));
+    box.clearFocus();
+    EXPECT_EQ(box.date().toString(Qt::ISODate).toStdString(), c.expected.toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(box.text().toStdString(), BuddhistDateEdit::textOf(c.expected).toStdString());
+  }
+  // The text routines alone.
+  EXPECT_EQ(BuddhistDateEdit::dateOf(QStringLiteral("07/03/2568")), QDate(2025, 3, 7));
+  EXPECT_FALSE(BuddhistDateEdit::dateOf(QStringLiteral("7/3/68")).isValid());
+  EXPECT_FALSE(BuddhistDateEdit::dateOf(QStringLiteral("ab/03/2568")).isValid());
+}
+
+TEST(BuddhistDateEdit, TheKeysStepThePartUnderTheCursorAndTheCalendarNamesTheBuddhistYear) {
+  BuddhistDateEdit box;
+  box.setDate(QDate(2025, 1, 31));
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  QSignalSpy changed(&box, &QDateEdit::dateChanged);
+  box.setFocus();
+  box.setCurrentSection(QDateTimeEdit::YearSection);
+  QTest::keyClick(&box, Qt::Key_Up);
+  EXPECT_EQ(box.date(), QDate(2026, 1, 31));
+  EXPECT_EQ(box.text(), QStringLiteral("31/01/2569"));
+  box.setCurrentSection(QDateTimeEdit::MonthSection);
+  QTest::keyClick(&box, Qt::Key_Up);
+  EXPECT_EQ(box.date(), QDate(2026, 2, 28));   // the day shortened to the month's length
+  EXPECT_EQ(box.text(), QStringLiteral("28/02/2569"));
+  EXPECT_EQ(changed.count(), 2);
+
+  QCalendarWidget *cal = box.calendarWidget();
+  cal->setCurrentPage(2025, 3);
+  auto *year = cal->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));
+  ASSERT_NE(year, nullptr);
+  EXPECT_EQ(year->text(), QStringLiteral("2568"));
+}
+
+} // namespace
