@@ -9,6 +9,7 @@
 #include "front_bare.inc"
 
 #include "core/main_window.h"
+#include "platform/fonts.h"
 #include "core/window_registry.h"
 #include "front/food_wide.h"
 #include "front/header_save.h"
@@ -69,6 +70,7 @@ void enter(QWidget *w, const char *name) {
 static int benchMain(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  fonts::installApplicationFont();   // the program's own font, as main() sets it
   const bench::Args args = bench::parseArgs(argc, argv, "food_wide_bench [folder] [--server URL] [--rounds N]");
   auto shop = bench::Shop::make(args, benchdb::Size{1000, 10, 2000, 50});
   shop->applyToGlobals();

@@ -6,6 +6,7 @@
 #include "bench_shop.inc"
 
 #include "core/main_window.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -69,6 +70,7 @@ void bareStart(const QString &appPath, const QString &mainConn) {
 int benchMain(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication a(argc, argv);
+  fonts::installApplicationFont();   // the program's own font, as main() sets it
   bench::Args args = bench::parseArgs(argc, argv, "startup_bench [folder] [--server URL] [--rounds N]");
   if (args.rounds == 5) args.rounds = 20;
   auto shop = bench::Shop::make(args, benchdb::Size{2000, 10, 500, 50});

@@ -174,6 +174,14 @@ BillLine lineFromValues(const std::function<QVariant(int)> &valueAt) {
   return l;
 }
 
+std::vector<QVariant> lineValues(const BillLine &l) {
+  std::vector<QVariant> v;
+  v.reserve(lcols().size() + 1);
+  v.emplace_back(l.autoKey);
+  for (const auto &c : lcols()) v.push_back(lval(l, c));
+  return v;
+}
+
 StoredTotals storedTotals(db::Connection &conn, const QString &invNo, int billKind, shop::VatStyle vat,
                           double billDiscount) {
   // The shop's totals rule for each line, summed by the database. The VAT texts are fixed

@@ -188,6 +188,8 @@ std::optional<OpenedBill> openBill(db::Connection &conn, const QString &invNo, i
 // line from values in that order (valueAt(0) is auto).
 QString lineSelectList();
 BillLine lineFromValues(const std::function<QVariant(int)> &valueAt);
+// The values of a line in that order, as the insert writes them.
+std::vector<QVariant> lineValues(const BillLine &l);
 
 // Writing (inside a transaction of the caller). Each raises DbError on failure.
 void insertHeader(db::Connection &conn, const BillHeader &h);

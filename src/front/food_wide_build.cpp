@@ -72,6 +72,9 @@ QWidget *fw::scrolled(QWidget *pages) {
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setWidget(pages);
+  // The pages fill their background themselves: the scroll area's viewport behind them is not
+  // repainted with them.
+  pages->setAutoFillBackground(true);
   return area;
 }
 

@@ -29,6 +29,18 @@ const QString kLineColumns = front::lineSelectList() +
 const QString kLinesSql = QStringLiteral("select ") + kLineColumns + QStringLiteral("where inv_no = :pinv_no order by auto");
 const QString kLineSql = QStringLiteral("select ") + kLineColumns + QStringLiteral("where auto = :pauto");
 
+// A line just added, as the grid's select would give it: the insert writes every column of the
+// select, so the stored row is the written one (an edited line is read back instead: its number,
+// date and time stay as they were stored).
+std::vector<QVariant> gridValues(const front::BillLine &l) {
+  std::vector<QVariant> v = front::lineValues(l);
+  v.emplace_back(l.msend());
+  // An empty text is stored as an empty text, not as NULL.
+  for (QVariant &x : v)
+    if (x.typeId() == QMetaType::QString && x.toString().isNull()) x = QString(QLatin1String(""));
+  return v;
+}
+
 front::BillLine lineOfRow(const widgets::RowList &list, int row) {
   return front::lineFromValues([&](int i) { return list.cell(row, i); });
 }
@@ -46,7 +58,8 @@ void Tfood_wide::showSavedLine(const front::BillLine &saved, int lineCount) {
   const int row = q_detail->findRow(QStringLiteral("auto"), saved.autoKey);
   const bool added = row < 0;
   if (q_detail->lastSql() != kLinesSql || lineCount != q_detail->count() + (added ? 1 : 0) ||
-      !q_detail->readRow(conn_, kLineSql, {{":pauto", saved.autoKey}}, added ? q_detail->count() : row)) {
+      !(added ? q_detail->putRow(q_detail->count(), gridValues(saved))
+              : q_detail->readRow(conn_, kLineSql, {{":pauto", saved.autoKey}}, row))) {
     reopenLines(d->bill.inv_no);
     return;
   }

@@ -38,6 +38,9 @@ public:
 } // namespace
 
 ActivatingWindow::ActivatingWindow(QWidget *parent) : QWidget(parent) {
+  // The window fills its own background, so that a change inside it repaints only the window
+  // and not the MDI frame, the area and the main window behind it.
+  setAutoFillBackground(true);
   static AutoSelect *autoSelect = nullptr;
   if (!autoSelect && qApp) {
     autoSelect = new AutoSelect;
@@ -59,6 +62,7 @@ void ActivatingWindow::hookFrame() {
   if (borderless_) sub->setWindowFlags(sub->windowFlags() | Qt::FramelessWindowHint);
   QMdiArea *area = sub->mdiArea();
   if (!area) return;
+  quietFocusMoves(sub);
   if (placement_ == Placement::TopLeft) {
     sub->move(topLeft_);
   } else if (placement_ == Placement::Centred) {
@@ -80,6 +84,25 @@ void ActivatingWindow::hookFrame() {
     } else {
       *active = false;
     }
+  });
+}
+
+void ActivatingWindow::quietFocusMoves(QMdiSubWindow *sub) {
+  // The MDI frame follows every focus change of the program and repaints its whole title bar and
+  // border at each one that lands inside it, also while it is the active frame already: on a
+  // screen where every Enter moves the focus that is most of the painting of a keystroke. Focus
+  // that comes from outside the frame, or lands on the frame itself, still goes to it.
+  if (!QObject::disconnect(qApp, SIGNAL(focusChanged(QWidget*,QWidget*)), sub,
+                           SLOT(_q_processFocusChanged(QWidget*,QWidget*))))
+    return;
+  QPointer<QMdiSubWindow> frame(sub);
+  connect(qApp, &QApplication::focusChanged, sub, [frame](QWidget *old, QWidget *now) {
+    if (!frame || !now || (now != frame && !frame->isAncestorOf(now))) return;
+    const bool active = frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame &&
+                        frame->windowState().testFlag(Qt::WindowActive);
+    if (active && now != frame && old && old != frame && frame->isAncestorOf(old)) return;
+    QMetaObject::invokeMethod(frame, "_q_processFocusChanged", Qt::DirectConnection, Q_ARG(QWidget *, old),
+                              Q_ARG(QWidget *, now));
   });
 }
 

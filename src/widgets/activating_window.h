@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QMdiSubWindow;
+
 namespace widgets {
 
 // Base of every window of the program: FormActivate runs when the window is first shown and
@@ -27,6 +29,7 @@ protected:
 
 private:
   void hookFrame();
+  void quietFocusMoves(QMdiSubWindow *sub);
   // Inside the main window: the frame grows to what the window's controls need when a panel
   // shows (and goes back to its size when the panel hides again), never past the main window's
   // client area, and is moved back inside it.

@@ -48,6 +48,11 @@ bool RowList::readRow(db::Connection &conn, const QString &sql, const Binds &bin
   std::vector<QVariant> values;
   for (const QString &f : fields_) values.push_back(q.value(f));
   q.close();
+  return putRow(row, std::move(values));
+}
+
+bool RowList::putRow(int row, std::vector<QVariant> values) {
+  if (values.size() != std::size_t(fields_.size())) return false;
   if (row >= 0 && row < count()) {
     rows_[size_t(row)] = std::move(values);
     Q_EMIT dataChanged(createIndex(row, 0), createIndex(row, std::max(0, columnCount() - 1)));
@@ -67,13 +72,31 @@ void RowList::removeRow(int row) {
   endRemoveRows();
 }
 
+namespace {
+bool isWhole(const QVariant &v) {
+  switch (v.typeId()) {
+  case QMetaType::Int:
+  case QMetaType::UInt:
+  case QMetaType::LongLong:
+    return true;
+  default:
+    return false;
+  }
+}
+} // namespace
+
 int RowList::findRow(const QString &field, const QVariant &value) const {
   const int f = fieldIndex(field);
   if (f < 0) return -1;
-  // Keys compare as text: a server may give an integer where the file gives a long.
+  // Keys compare as text: a server may give an integer where the file gives a long. Two whole
+  // numbers compare as numbers, which gives the same answer without a text per row.
+  const bool whole = isWhole(value);
+  const qlonglong wantNumber = whole ? value.toLongLong() : 0;
   const QString want = value.toString();
-  for (int r = 0; r < count(); ++r)
-    if (rows_[size_t(r)][size_t(f)].toString() == want) return r;
+  for (int r = 0; r < count(); ++r) {
+    const QVariant &cell = rows_[size_t(r)][size_t(f)];
+    if (whole && isWhole(cell) ? cell.toLongLong() == wantNumber : cell.toString() == want) return r;
+  }
   return -1;
 }
 

@@ -39,12 +39,16 @@ public:
   // row `row`, or is added at the end when row is count(). The current row stays (no rowChanged).
   // False when the select gives no row. Raises DbError.
   bool readRow(db::Connection &conn, const QString &sql, const Binds &binds, int row);
+  // The same with the row's values given, in the order of the list's fields (a line just written,
+  // as it was written). False when their number is not that of the fields.
+  bool putRow(int row, std::vector<QVariant> values);
   void removeRow(int row);
   // The first row whose field holds value (compared as text), or -1.
   int findRow(const QString &field, const QVariant &value) const;
   void close();
   bool isOpen() const { return open_; }
   QString lastSql() const { return sql_; }
+  const QStringList &fieldNames() const { return fields_; }
 
   int count() const { return int(rows_.size()); }
   bool isEmpty() const { return rows_.empty(); }
