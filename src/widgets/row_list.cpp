@@ -2,11 +2,17 @@
 
 #include "widgets/numbers.h"
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QTextLayout>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QToolButton>
+#include <memory>
 
 namespace widgets {
 
@@ -167,10 +173,111 @@ QVariant RowList::headerData(int section, Qt::Orientation o, int role) const {
   return section + 1;
 }
 
+namespace {
+// Paints a cell as the style does, with the laid-out text of each cell kept: Thai text is
+// otherwise laid out and shaped again for every cell at every repaint, which is most of the cost
+// of drawing a grid. The kept layout is the one the style makes (same options, line width and
+// place), so the cell looks the same. A text that does not fit its cell on one line (the style
+// elides it), and a cell with a picture, a check box, an editor or the focus, is left to the style.
+class CellDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget *w = opt.widget;
+    QStyle *style = w ? w->style() : QApplication::style();
+    const Laid *text = laidOut(opt, style);
+    if (!text) {
+      style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+      return;
+    }
+    // The cell without its text (background, selection, focus frame), then the text in the pen
+    // the style takes for it.
+    const QPalette palette = opt.palette;
+    const QStyle::State state = opt.state;
+    opt.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+    QPalette::ColorGroup cg = state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (cg == QPalette::Normal && !(state & QStyle::State_Active)) cg = QPalette::Inactive;
+    p->save();
+    p->setPen(palette.color(cg, state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    text->layout.draw(p, QPointF(opt.rect.left() + text->margin, opt.rect.top() + text->top));
+    p->restore();
+  }
+
+private:
+  struct Laid {
+    QTextLayout layout;
+    int margin = 0;   // of the text inside the cell
+    int top = 0;      // of the line inside the cell
+  };
+
+  // The text of a plain one-line cell laid out as the style lays it out, or nullptr.
+  const Laid *laidOut(const QStyleOptionViewItem &opt, QStyle *style) const {
+    // The focus frame is drawn over the text: that one cell is left to the style too.
+    if (opt.text.isEmpty() || !opt.showDecorationSelected || (opt.state & (QStyle::State_Editing | QStyle::State_HasFocus)) ||
+        (opt.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator)))
+      return nullptr;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+    const QRect box(QPoint(0, 0), opt.rect.size() - QSize(2 * margin, 0));
+    if (box.width() <= 0) return nullptr;
+    if (opt.font != font_ || style != style_) {
+      texts_.clear();
+      font_ = opt.font;
+      style_ = style;
+    }
+    const bool wrap = opt.features & QStyleOptionViewItem::WrapText;
+    QString key = opt.text;
+    key += QChar(0x1f);
+    key += QString::number(box.width()) + QLatin1Char(',') + QString::number(box.height()) + QLatin1Char(',') +
+           QString::number(int(opt.displayAlignment)) + QLatin1Char(',') + QString::number(int(opt.direction)) +
+           QLatin1Char(wrap ? 'w' : 'm');
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+      if (texts_.size() > 4096) texts_.clear();
+      auto laid = std::make_shared<Laid>();
+      QTextOption o;
+      o.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+      o.setTextDirection(opt.direction);
+      o.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+      laid->layout.setText(opt.text);
+      laid->layout.setFont(opt.font);
+      laid->layout.setTextOption(o);
+      laid->layout.setCacheEnabled(true);
+      laid->layout.beginLayout();
+      QTextLine line = laid->layout.createLine();
+      bool one = line.isValid();
+      if (one) {
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, 0));
+        one = !laid->layout.createLine().isValid() && line.naturalTextWidth() <= box.width() &&
+              line.height() <= box.height();
+      }
+      laid->layout.endLayout();
+      if (one) {
+        laid->margin = margin;
+        laid->top = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                        laid->layout.boundingRect().size().toSize(), box).top();
+      } else {
+        laid.reset();   // elided or on several lines: the style draws it
+      }
+      it = texts_.insert(key, laid);
+    }
+    return it->get();
+  }
+  mutable QFont font_;
+  mutable const QStyle *style_ = nullptr;
+  mutable QHash<QString, std::shared_ptr<Laid>> texts_;
+};
+} // namespace
+
 QTableView *makeGrid(QWidget *parent, const QString &name, RowList *list) {
   auto *view = new QTableView(parent);
   view->setObjectName(name);
   view->setModel(list);
+  view->setItemDelegate(new CellDelegate(view));
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
