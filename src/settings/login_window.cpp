@@ -33,9 +33,11 @@ QLineEdit *lineEdit(QWidget *parent, const char *name) {
   e->setObjectName(name);
   return e;
 }
+// Enter on a focused button presses it, as Space does (Enter in the password box moves to "Login").
 QPushButton *button(QWidget *parent, const char *name, const QString &caption) {
   auto *b = new QPushButton(caption, parent);
   b->setObjectName(name);
+  b->setAutoDefault(true);
   return b;
 }
 QTableWidget *grid(QWidget *parent, const char *name, const QStringList &titles) {

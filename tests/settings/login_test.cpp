@@ -7,11 +7,13 @@
 #include "settings/passwords.h"
 #include "support/window_check.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace settest;
 
@@ -241,6 +243,32 @@ protected:
       if (grid->item(r, 0)->text() == usrname) grid->setCurrentCell(r, 0);
   }
 };
+
+// A login by the keys alone: the name, Enter, the password, Enter (to "Login"), Enter.
+TEST(LoginByKeys, EnterMovesThroughTheBoxesAndPressesLogin) {
+  auto shop = TestShop::make();
+  ASSERT_TRUE(shop);
+  shop->applyToGlobals();
+  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
+  addUser(*shop, "root", "root-pw", 1, "S01", QStringLiteral("ผู้ดูแล"));
+  Dialogs d;
+  Main m;
+  Tpasswd_full *w = openLogin(m);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+  QWidget *name = child<QWidget>(w, "Edit1");
+  name->setFocus();
+  QTest::keyClicks(name, "root");
+  QTest::keyClick(name, Qt::Key_Return);
+  QWidget *password = QApplication::focusWidget();
+  ASSERT_EQ(password, child<QWidget>(w, "Edit2"));
+  QTest::keyClicks(password, "root-pw");
+  QTest::keyClick(password, Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), child<QWidget>(w, "Button1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(globals().login_level, 1);
+  EXPECT_TRUE(child<QWidget>(w, "Panel2")->isVisible());
+}
 
 // The register as an administrator sees it, in a main window of 1024 x 768 and in one of 682 x 512
 // (what the main window gets where nothing maximises it), with and without the staff search: the
