@@ -222,13 +222,13 @@ Tpasswd_full::~Tpasswd_full() = default;
 void Tpasswd_full::FormActivate() {
   if (!firstActivation_) return;
   firstActivation_ = false;
+  Panel2->hide();   // first, so that the window takes the height of the login boxes alone
   setFormHeight(337);
   mode_ = QStringLiteral("normal");
   RadioGroup1->setItemIndex(0);
   Button8->setEnabled(false);
   Edit8->clear();
   Button1->setEnabled(true);
-  Panel2->hide();
   Label9->clear();
   Label14->clear();
   Button2->hide();

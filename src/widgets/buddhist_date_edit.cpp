@@ -66,6 +66,34 @@ QValidator::State BuddhistDateEdit::validate(QString &input, int &pos) const {
   // The box's own check of the parts as they are typed (and its moving on from a full part).
   // The box's own check reads the year as a Christian year: it is given the text with that year,
   // so that its month lengths and leap years are those of the date meant.
+  const auto parts = [](const QString &t, int &d, int &m, bool &fullYear) {
+    const QRegularExpressionMatch x = kShape.match(t);
+    d = x.hasMatch() ? x.captured(1).trimmed().toInt() : 0;
+    m = x.hasMatch() ? x.captured(2).trimmed().toInt() : 0;
+    fullYear = x.hasMatch() && x.captured(3).trimmed().size() == 4;
+  };
+  int dayBefore = 0, monthBefore = 0;
+  bool fullBefore = false;
+  parts(input, dayBefore, monthBefore, fullBefore);
+  if (wantedDay_ > 0 && (monthBefore != wantedMonth_ || pos <= 2)) {
+    // The month or the day itself typed anew: the day noted is no longer wanted.
+    wantedDay_ = 0;
+  } else if (wantedDay_ > 0 && fullBefore) {
+    const QRegularExpressionMatch x = kShape.match(input);
+    const QString withDay = QStringLiteral("%1").arg(wantedDay_, 2, 10, QLatin1Char('0')) + input.mid(x.capturedEnd(1));
+    if (dateOf(withDay).isValid()) {
+      input = withDay;
+      dayBefore = wantedDay_;
+      wantedDay_ = 0;
+    }
+  }
+  // A day its month has not in the year shown is shortened by the box: it is noted, to be given
+  // back once a year that has it is typed.
+  if (fullBefore && monthBefore >= 1 && monthBefore <= 12 && dayBefore > 28 && dayBefore <= 31 &&
+      !dateOf(input).isValid()) {
+    wantedDay_ = dayBefore;
+    wantedMonth_ = monthBefore;
+  }
   QString christian = shiftYear(input, -kEraOffset);
   const QValidator::State shape = QDateEdit::validate(christian, pos);
   input = shiftYear(christian, kEraOffset);

@@ -29,6 +29,10 @@ protected:
 
 private:
   void nameCalendarYear();
+  // A day typed before its month and year that the box had to shorten meanwhile (29 typed, then
+  // month 02 while the year shown has no 29 February): given back once the year typed has it.
+  mutable int wantedDay_ = 0;
+  mutable int wantedMonth_ = 0;
 };
 
 } // namespace widgets

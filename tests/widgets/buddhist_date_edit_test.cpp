@@ -43,6 +43,7 @@ TEST(BuddhistDateEdit, TakesATypedBuddhistDateAndRefusesWhatIsNoDate) {
   const Case cases[] = {
       {march7, "15/01/2568", QDate(2025, 1, 15)},
       {QDate(2024, 3, 7), "29/02/2567", QDate(2024, 2, 29)},   // 2567 is 2024, a leap year
+      {QDate(2026, 12, 31), "29/02/2567", QDate(2024, 2, 29)}, // the day comes back with the year
       {march7, "29/02/2568", QDate(2025, 2, 28)},              // 2568 is not: the day is shortened
       {march7, "31/04/2568", QDate(2025, 4, 30)},
       {march7, "ab", march7},                                  // no digits: nothing is taken
