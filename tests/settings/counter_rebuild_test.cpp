@@ -10,8 +10,31 @@ using namespace settest;
 
 namespace {
 
+// Logs in as root and opens the rebuild from its menu item.
+QWidget *openAsRoot(Main &m) {
+  m.choose("mmlogin1");
+  QWidget *login = windows::instance("Tpasswd_full");
+  type(login, "Edit1", "root");
+  type(login, "Edit2", "root-pw");
+  click(login, "Button1");
+  m.choose("mmCheck_Head");
+  return windows::instance("Tcheck_head");
+}
+
+// A shop on each engine with the user root (level 1) and documents of every family, every box
+// scripted.
 class CounterRebuildTest : public ShopTest {
 protected:
+  void SetUp() override {
+    shop = makeShop();
+    if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
+    addStaff(*shop, "S01", QStringLiteral("สมชาย"));
+    addUser(*shop, "root", "root-pw", 1, "S01");
+    fixture(*shop);
+  }
+  std::unique_ptr<TestShop> shop;
+  Dialogs d;
+
   void doc(TestShop &shop, const char *table, const QString &no) {
     shop.exec(QStringLiteral("insert into %1 (inv_no) values (:n)").arg(table), {{":n", no}});
   }
@@ -36,28 +59,16 @@ protected:
     shop.exec("update que set que_res_n = 'BILL1000009', que_srv_n = '5', que_srv_v = '6', "
               "que_inv_n = 'SALE1000042', que_ord_v = 'PURC4000077'");
   }
-  Tcheck_head *openRebuild(Main &m) {
-    m.choose("mmlogin1");
-    QWidget *login = windows::instance("Tpasswd_full");
-    type(login, "Edit1", "root");
-    type(login, "Edit2", "root-pw");
-    click(login, "Button1");
-    m.choose("mmCheck_Head");
-    return qobject_cast<Tcheck_head *>(windows::instance("Tcheck_head"));
-  }
+  Tcheck_head *openRebuild(Main &m) { return qobject_cast<Tcheck_head *>(openAsRoot(m)); }
   QString que(TestShop &shop, const char *col, int id = 1) {
     return shop.scalar(QStringLiteral("select %1 from que where que_id = :i").arg(col), {{":i", id}}).toString();
   }
 };
 
 TEST_P(CounterRebuildTest, EachFamilyGetsItsHighestExistingNumber) {
-  SHOP_OR_SKIP(shop);
-  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
-  addUser(*shop, "root", "root-pw", 2, "S01");
-  fixture(*shop);
+  shop->exec("update market set ac1 = 2 where usrname = 'root'");   // root at level 2 here
   // A second counter row is written as well.
   shop->exec("insert into que (que_id, que_res_n, que_inv_n) values (2, 'X', 'Y')");
-  Dialogs d;
   Main m;
   Tcheck_head *w = openRebuild(m);
   ASSERT_NE(w, nullptr);
@@ -87,13 +98,8 @@ TEST_P(CounterRebuildTest, EachFamilyGetsItsHighestExistingNumber) {
 }
 
 TEST_P(CounterRebuildTest, AChangedBillPrefixTakesTheNewHeadOrEmpties) {
-  SHOP_OR_SKIP(shop);
-  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
-  addUser(*shop, "root", "root-pw", 1, "S01");
-  fixture(*shop);
   for (int i = 1; i <= 7; ++i) doc(*shop, "invoice", QStringLiteral("RS011%1").arg(i, 6, 10, QChar('0')));
   shop->exec("update tavinsys set prefix11 = 'RS01', prefix12 = 'RS02'");
-  Dialogs d;
   Main m;
   Tcheck_head *w = openRebuild(m);
   click(w, "Button2");
@@ -103,11 +109,6 @@ TEST_P(CounterRebuildTest, AChangedBillPrefixTakesTheNewHeadOrEmpties) {
 }
 
 TEST_P(CounterRebuildTest, AFailureLeavesEveryCounterAsItWas) {
-  SHOP_OR_SKIP(shop);
-  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
-  addUser(*shop, "root", "root-pw", 1, "S01");
-  fixture(*shop);
-  Dialogs d;
   Main m;
   Tcheck_head *w = openRebuild(m);
   shop->conn().execDirect("alter table quotation rename to quotation_away");
@@ -132,11 +133,6 @@ TEST_P(CounterRebuildTest, AFailureLeavesEveryCounterAsItWas) {
 // With no counter row the rebuild writes nothing, so it says so instead of its success text, and
 // the boxes keep what they showed.
 TEST_P(CounterRebuildTest, WithoutACounterRowTheRebuildFailsAndSaysNoSuccess) {
-  SHOP_OR_SKIP(shop);
-  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
-  addUser(*shop, "root", "root-pw", 1, "S01");
-  fixture(*shop);
-  Dialogs d;
   Main m;
   Tcheck_head *w = openRebuild(m);
   ASSERT_EQ(text(w, "DBEdit3"), "BILL1000009");
@@ -151,11 +147,6 @@ TEST_P(CounterRebuildTest, WithoutACounterRowTheRebuildFailsAndSaysNoSuccess) {
 }
 
 TEST_P(CounterRebuildTest, PrefixesThatCouldNotBeReadAtOpeningAreReadBeforeTheRebuild) {
-  SHOP_OR_SKIP(shop);
-  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
-  addUser(*shop, "root", "root-pw", 1, "S01");
-  fixture(*shop);
-  Dialogs d;
   Main m;
   shop->conn().execDirect("alter table tavinsys rename to tavinsys_away");
   Tcheck_head *w = openRebuild(m);
@@ -177,11 +168,6 @@ TEST_P(CounterRebuildTest, PrefixesThatCouldNotBeReadAtOpeningAreReadBeforeTheRe
 // A bill saved on another workstation while the rebuild runs: its number is either counted or
 // taken after the rebuild, never left above the counter.
 TEST_P(CounterRebuildTest, ABillSavedMeanwhileIsCountedByTheRebuild) {
-  SHOP_OR_SKIP(shop);
-  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
-  addUser(*shop, "root", "root-pw", 1, "S01");
-  fixture(*shop);
-  Dialogs d;
   Main m;
   Tcheck_head *w = openRebuild(m);
   const QString connString = shop->connString();
@@ -230,13 +216,7 @@ TEST(CounterRebuild, TheSubstringDialectFindsTheSameHeads) {
   Main m;
   // SQLite knows substring() too, so identifier "1" can be tried here.
   globals().install_id = "1";
-  m.choose("mmlogin1");
-  QWidget *login = windows::instance("Tpasswd_full");
-  type(login, "Edit1", "root");
-  type(login, "Edit2", "root-pw");
-  click(login, "Button1");
-  m.choose("mmCheck_Head");
-  QWidget *w = windows::instance("Tcheck_head");
+  QWidget *w = openAsRoot(m);
   click(w, "Button2");
   EXPECT_EQ(d.last(), QStringLiteral("ดำเนินการเรียบร้อยแล้ว..."));
   EXPECT_EQ(shop->scalar("select que_res_n from que").toString(), "BILL1000004");
