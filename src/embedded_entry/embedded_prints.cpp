@@ -162,7 +162,12 @@ TPrnDO9s::TPrnDO9s() : TPrnDO9s(QStringLiteral("TPrnDO9s"), true) {}
 TPrnDO9s::TPrnDO9s(const QString &className, bool do9s)
     : HalfLetterSalesForm(className, do9s), place_(embeddedprint::placeLabel()) {
   connString_ = embeddedConn();
-  QuickRep1.pageFooter()->addLabel("PlaceLabel", {150.0, 0.5, 50.0, 0}, {}, kLabel.withBold(), Align::Right);
+  // The place sits at the left of the footer's second row, clear of the totals above it and of
+  // the signatures beside it.
+  QuickRep1.pageFooter()->addLabel("PlaceLabel", {3.4, 13.0, do9s ? 45.5 : 51.6, 0}, {}, kLabel.withBold());
+  // This family's half-Letter footer has its two rows of totals, place and signatures, and no
+  // amount in words.
+  if (report::Element *words = QuickRep1.element(QStringLiteral("Words"))) words->hide();
 }
 
 void TPrnDO9s::QuickRep1BeforePrint() {

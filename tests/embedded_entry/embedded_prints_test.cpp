@@ -92,6 +92,16 @@ TEST(EmbeddedPrints, TheLetterMembersReadTheEmbeddedFileWithThisFamilysTitlesAnd
   EXPECT_EQ(shownText(h, "PlaceLabel"), QStringLiteral("ห้อง  12"));
   f.handOff("SALE1000001", 1, 1);
   EXPECT_EQ(shownText(render<TPrnDO4s>(), "TitleTh"), QStringLiteral("ใบส่งของ"));
+
+  // The place in the footer of both half-Letter members stands clear of every other footer text.
+  for (const report::Document &doc : {render<TPrnDO9s>(), render<TPrnDO4s>()}) {
+    const report::Item *place = doc.find("PlaceLabel");
+    ASSERT_NE(place, nullptr);
+    EXPECT_GT(place->rect.height(), 0.0);
+    for (const report::Item *it : doc.pages.front().itemsOf(report::BandType::PageFooter))
+      if (it != place && it->kind == report::ItemKind::Text && !it->text.isEmpty())
+        EXPECT_FALSE(it->rect.intersects(place->rect)) << it->name.toStdString() << " " << it->text.toStdString();
+  }
 }
 
 TEST(EmbeddedPrints, TheBilingualSetPrintsItsThaiAndEnglishTexts) {

@@ -34,6 +34,9 @@ TEST(EmbeddedLook, DISABLED_Pictures) {
   };
   s.set("timmer", "1");
   Twork *w = openWork(m);
+  // VELMORA_LOOK_HOLD=seconds keeps the device window open that long, to be worked by hand (or by
+  // xdotool) on the display before the pictures are taken.
+  if (const int hold = qEnvironmentVariableIntValue("VELMORA_LOOK_HOLD"); hold > 0) QTest::qWait(hold * 1000);
   click(w, "SpeedButton1");
   snap("twork_new");
   typeEnter(w, "Edit2", "C001");
