@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/sqlite_backup.h"
 #include "settings/form_util.h"
+#include "widgets/buddhist_date_edit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -311,11 +312,12 @@ Tcheck_group::Tcheck_group(QWidget *parent) : widgets::ActivatingWindow(parent) 
     g->addWidget(new QLabel(QString::fromUtf8(caps[i])), i + 1, 0);
     g->addWidget(e, i + 1, 1, 1, 3);
   }
-  auto *d1 = new QDateEdit(QDate::currentDate(), this);
-  d1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  // The dates in the Buddhist era, as every date of the program.
+  auto *d1 = new widgets::BuddhistDateEdit(this);
+  d1->setDate(QDate::currentDate());
   d1->setObjectName("DateTimePicker1");
-  auto *d2 = new QDateEdit(QDate::currentDate(), this);
-  d2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  auto *d2 = new widgets::BuddhistDateEdit(this);
+  d2->setDate(QDate::currentDate());
   d2->setObjectName("DateTimePicker2");
   g->addWidget(new QLabel(QStringLiteral("ตั้งแต่วันที่")), 7, 0);
   g->addWidget(d1, 7, 1);

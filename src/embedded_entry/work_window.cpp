@@ -12,6 +12,7 @@
 #include "printing/print_dispatch.h"
 #include "settings/form_util.h"
 #include "settings/passwords.h"
+#include "widgets/buddhist_date_edit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,10 +111,17 @@ void Twork::build() {
   timePage_->setObjectName("time");
   auto *tg = new QGridLayout(timePage_);
   tg->setContentsMargins(2, 2, 2, 2);
+  // The dates in the Buddhist era, as every date of the window; the times as hours and minutes.
   auto picker = [&](const QString &name, bool date) {
-    auto *p = new QDateTimeEdit(QDateTime::currentDateTime(), timePage_);
+    QDateTimeEdit *p = nullptr;
+    if (date) {
+      p = new widgets::BuddhistDateEdit(timePage_);
+      p->setDate(QDate::currentDate());
+    } else {
+      p = new QDateTimeEdit(QDateTime::currentDateTime(), timePage_);
+      p->setDisplayFormat(QStringLiteral("HH:mm"));
+    }
     p->setObjectName(name);
-    p->setDisplayFormat(date ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("HH:mm"));
     return p;
   };
   DateTimePicker1 = picker("DateTimePicker1", true);

@@ -1,10 +1,12 @@
 // The period cut of the embedded file: stock carried into one adjustment, documents gone, a copy
 // made first, and a cut that is whole or not at all (also when its process is killed half-way).
 // The group check-in window's list of free rooms.
+#include "core/orvyfunc.h"
 #include "embedded_entry/period_cut.h"
 #include "embedded_entry/work_test_util.h"
 #include "support/workstation.h"
 
+#include <QDateTimeEdit>
 #include <csignal>
 #include <unistd.h>
 
@@ -203,6 +205,9 @@ TEST(CheckGroup, OnlyFreeRoomsAreListed) {
   EXPECT_TRUE(fwtest::shown(w, "Panel1"));
   s.exec("update accessory set fg_use = '0'");
   EXPECT_EQ(rooms->count(), 498);   // filled once
+  // The stay's dates read in the Buddhist era.
+  for (const char *name : {"DateTimePicker1", "DateTimePicker2"})
+    EXPECT_EQ(w->findChild<QDateTimeEdit *>(name)->text(), DateToBuddhistText(QDate::currentDate())) << name;
 }
 
 } // namespace

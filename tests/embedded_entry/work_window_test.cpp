@@ -1,10 +1,12 @@
 // The device document window: a document from its opening to the account close, as the staff work
 // it, with the drawer byte on a pseudo-terminal; numbering, delete, reopen, lines and the unlock.
+#include "core/orvyfunc.h"
 #include "embedded_entry/work_test_util.h"
 #include "front/pty_port.h"
 #include "settings/passwords.h"
 #include "widgets/radio_group.h"
 
+#include <QDateTimeEdit>
 #include <QStackedWidget>
 #include <QTableView>
 
@@ -449,6 +451,9 @@ TEST(WorkKeys, ThePickersTheTermAndStaffBoxesAndTheLineGridFollowTheDocumentsMod
   auto *p4 = w->findChild<QWidget *>("DateTimePicker4");
   auto *staff = w->findChild<QComboBox *>("ComboBox3");
   ASSERT_TRUE(p1 && p4 && staff);
+
+  // The check-in date reads in the Buddhist era, as the document's own date.
+  EXPECT_EQ(qobject_cast<QDateTimeEdit *>(p1)->text(), DateToBuddhistText(QDate::currentDate()));
 
   // No document typed: the pickers go round, the term and staff boxes pass the focus on.
   EXPECT_EQ(entering(p1), "DateTimePicker1");
