@@ -166,6 +166,7 @@ Tpasswd_full::Tpasswd_full() {
   rl->addLayout(rg);
   root->addWidget(Panel2, 1);
   root->addStretch(0);
+  Panel2->hide();   // shown at a level-1 login
 
   // Staff search, shown when the window is tall: under the register list.
   Panel3 = new QWidget(Panel2);
