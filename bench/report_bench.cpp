@@ -1,11 +1,14 @@
 // The sales-by-date report (Trbuy_sale_name) and the line-detail report (Trbuy_sale_attrib) over a
 // large shop, against their own statements run bare through QtSql in the same run:
 //   - first screen: the process button until the grid shows its rows and the totals are written,
-//     against the statement prepared, run and every value of every row read;
-//   - full preview: the first screen and the report laid out into every page.
-// Then the peak memory of a process that shows and lays out a year of lines, against one that does
+//     against the window's statements prepared, run and every value of every row read (the line
+//     statement alone, and with the header-discount sum that the sales-by-date window runs too);
+//   - full preview: the first screen and the report laid out into every page of the preview.
+// Then the peak memory of a process that processes a year of lines, scrolls the grid to its end,
+// previews the report and pages to its end and prints it (to a PDF file), against one that does
 // a month (each measured in a fresh process of this program).
-//   report_bench <folder of gen_large_db> [--server postgresql://...]
+//   report_bench <folder of gen_large_db> [--server postgresql://...] [--no-print] [--no-memory]
+//   [--rounds N]
 // The folder's database is SQLite; with --server the sale documents are copied into a fresh
 // database on that server first (dropped at the end) and the run is made there.
 #include "core/orvyfunc.h"
@@ -13,6 +16,7 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/schema.h"
+#include "platform/report/preview_window.h"
 #include "reports/buy_sale_attrib.h"
 #include "reports/buy_sale_name.h"
 
@@ -25,6 +29,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <sys/resource.h>
 #include <algorithm>
@@ -86,6 +92,8 @@ struct Case {
   std::function<void(reports::ReportWindow *)> process;
   std::function<report::Report &(reports::ReportWindow *)> report;
   std::function<std::vector<std::pair<QString, QVariant>>(reports::ReportWindow *)> binds;
+  // A further statement the window runs after its lines (empty: none), with its bindings.
+  std::function<std::pair<QString, std::vector<std::pair<QString, QVariant>>>(reports::ReportWindow *)> extra;
 };
 
 std::vector<Case> cases() {
@@ -103,6 +111,21 @@ std::vector<Case> cases() {
          const QString digit = reports::kindDigit(globals().cfg_have_vat, true);
          if (!digit.isEmpty()) b.push_back({":pkind", digit});
          return b;
+       },
+       [](reports::ReportWindow *w) -> std::pair<QString, std::vector<std::pair<QString, QVariant>>> {
+         // The header discounts of the dates, as the window sums them.
+         const QString id = globals().install_id;
+         const QString from = reports::periodKey(DateToBuddhistText(w->Picker1->date()));
+         const QString to = reports::periodKey(DateToBuddhistText(w->Picker2->date()));
+         QString sql = " select sum(discount) as discount from invoice where " +
+                       reports::dateKeyExpr(id, "invoice.inv_date") + " between :pbegin and :pend ";
+         std::vector<std::pair<QString, QVariant>> b = {{":pbegin", from}, {":pend", to}};
+         const QString digit = reports::kindDigit(globals().cfg_have_vat, true);
+         if (!digit.isEmpty()) {
+           sql += "\n and " + reports::substrExpr(id, "invoice.inv_no", 5, 1) + " = :pkind ";
+           b.push_back({":pkind", digit});
+         }
+         return {sql, b};
        }},
       {"sales by line detail",
        [] { return new Trbuy_sale_attrib; },
@@ -112,7 +135,8 @@ std::vector<Case> cases() {
          return {{":mBegin", reports::periodKey(DateToBuddhistText(w->Picker1->date()))},
                  {":mEnd", reports::periodKey(DateToBuddhistText(w->Picker2->date()))},
                  {":psale_no", "%"}};
-       }},
+       },
+       {}},
   };
 }
 
@@ -200,10 +224,26 @@ int main(int argc, char *argv[]) {
     reports::ReportWindow *w = c.make();
     setPeriod(w, monthFrom, year ? yearTo : monthTo);
     c.process(w);
+    // The grid scrolled to its end: every block of rows read once, as a user paging down would.
+    auto *grid = w->findChild<QTableView *>("DBGrid1");
+    QAbstractItemModel *m = grid->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+      for (int col = 0; col < m->columnCount(); ++col) (void)m->data(m->index(r, col), Qt::DisplayRole);
+    grid->scrollToBottom();
+    // The preview, paged to its last page, then printed.
     report::Report &r = c.report(w);
-    r.setRows(w->rows());
-    const int pages = int(r.prepare().pages.size());
-    std::printf("%d %ld %d\n", w->rowCount(), peakKb(), pages);
+    r.setRows(w->sharedRows());
+    report::Document doc = r.prepareSpooled();
+    {
+      report::PreviewWindow pw(doc, QString(), {});
+      pw.lastPage();
+      pw.firstPage();
+    }
+    if (!args.contains("--no-print")) {
+      QTemporaryDir dir;
+      (void)r.writePdf(dir.filePath("report.pdf"));
+    }
+    std::printf("%d %ld %d\n", w->rowCount(), peakKb(), doc.pageCount());
     return 0;
   }
 
@@ -211,31 +251,43 @@ int main(int argc, char *argv[]) {
   for (const Case &c : cases()) {
     reports::ReportWindow *w = c.make();
     setPeriod(w, monthFrom, monthTo);
-    std::vector<double> first, full, plain;
+    std::vector<double> first, full, plain, plainAll;
     int rows = 0;
-    for (int i = 0; i < 5; ++i) {
+    const int rounds = args.contains("--rounds") ? std::max(1, args.value(args.indexOf("--rounds") + 1).toInt()) : 5;
+    for (int i = 0; i < rounds; ++i) {
       first.push_back(timeMs([&] { c.process(w); }));
+      double extra = 0;
       plain.push_back(timeMs([&] { rows = bare(w->Query1.sql(), c.binds(w)); }));
+      if (c.extra) {
+        const auto [sql, b] = c.extra(w);
+        extra = timeMs([&] { (void)bare(sql, b); });
+      }
+      plainAll.push_back(plain.back() + extra);
       full.push_back(timeMs([&] {
         c.process(w);
         report::Report &r = c.report(w);
-        r.setRows(w->rows());
-        (void)r.prepare();
+        r.setRows(w->sharedRows());
+        (void)r.prepareSpooled();
       }));
     }
     if (rows != w->rowCount()) std::fprintf(stderr, "row counts differ: %d bare, %d window\n", rows, w->rowCount());
-    std::printf("%-32s a month, %d lines: first screen %.1f ms, bare %.1f ms (ratio %.2f); full preview %.1f ms (ratio %.2f)\n",
-                c.name, rows, median(first), median(plain), median(first) / median(plain), median(full),
-                median(full) / median(plain));
+    std::printf("%-32s a month, %d lines: first screen %.1f ms, bare lines %.1f ms (ratio %.2f)", c.name, rows,
+                median(first), median(plain), median(first) / median(plain));
+    if (c.extra)
+      std::printf(", bare lines and discounts %.1f ms (ratio %.2f)", median(plainAll), median(first) / median(plainAll));
+    std::printf("; full preview %.1f ms (ratio %.2f to the bare statements)\n", median(full),
+                median(full) / median(plainAll));
     delete w;
   }
   for (const char *which : {"sales", "detail"}) {
+    if (args.contains("--no-memory")) break;
     long kb[2] = {0, 0};
     int lines[2] = {0, 0}, pages[2] = {0, 0};
     for (int y = 0; y < 2; ++y) {
       QProcess p;
       QStringList a = {args[1], "--memory", which, y ? "year" : "month"};
       if (g.install_id == "4") a << "--conn" << g.conn_string;
+      if (args.contains("--no-print")) a << "--no-print";
       p.start(app.applicationFilePath(), a);
       p.waitForFinished(-1);
       const QStringList out = QString::fromLocal8Bit(p.readAllStandardOutput()).split(' ');
@@ -243,8 +295,10 @@ int main(int argc, char *argv[]) {
       kb[y] = out.value(1).toLong();
       pages[y] = out.value(2).toInt();
     }
-    std::printf("%-7s peak memory: a month %d lines %d pages %.0f MB, a year %d lines %d pages %.0f MB (ratio %.2f)\n", which,
-                lines[0], pages[0], kb[0] / 1024.0, lines[1], pages[1], kb[1] / 1024.0, double(kb[1]) / double(kb[0]));
+    std::printf("%-7s peak memory (grid to its end, preview to its last page%s): a month %d lines %d pages %.0f MB, "
+                "a year %d lines %d pages %.0f MB (ratio %.2f)\n",
+                which, args.contains("--no-print") ? "" : ", printed", lines[0], pages[0], kb[0] / 1024.0, lines[1],
+                pages[1], kb[1] / 1024.0, double(kb[1]) / double(kb[0]));
   }
   bareDb = QSqlDatabase();
   if (!serverDb.isEmpty()) {

@@ -23,6 +23,7 @@ struct Statement {
   std::weak_ptr<StatementCache> owner;   // the connection's cache (gone once it closed)
   QString sql;
   bool select = false;
+  bool streamed = false;           // a select whose rows come as they are read (see Query::setStreamed)
   std::unique_ptr<QSqlQuery> q;
   bool inUse = false;
   quint64 lastUse = 0;
@@ -66,7 +67,7 @@ public:
     st->inUse = false;
     if (!st->q) return;
     st->q->finish();
-    const QString key = (st->select ? QLatin1Char('S') : QLatin1Char('X')) + st->sql;
+    const QString key = (st->streamed ? QLatin1Char('R') : st->select ? QLatin1Char('S') : QLatin1Char('X')) + st->sql;
     auto it = byText.find(key);
     if (it == byText.end() || std::find(it->second.begin(), it->second.end(), st) == it->second.end()) {
       st->q.reset();   // not kept (DDL, or dropped while in use)
@@ -248,11 +249,12 @@ static bool isDdl(const QString &sql) {
   return re.match(sql).hasMatch();
 }
 
-std::shared_ptr<Statement> Connection::acquireStatement(const QString &sql, bool select) {
+std::shared_ptr<Statement> Connection::acquireStatement(const QString &sql, bool select, bool streamed) {
+  streamed = streamed && select;
   QSqlDatabase d = qdb();
   if (!cache_) cache_ = std::make_shared<StatementCache>();
   StatementCache &c = *cache_;
-  const QString key = (select ? QLatin1Char('S') : QLatin1Char('X')) + sql;
+  const QString key = (streamed ? QLatin1Char('R') : select ? QLatin1Char('S') : QLatin1Char('X')) + sql;
   auto &bucket = c.byText[key];
   for (auto &st : bucket) {
     if (!st->inUse && st->q) {
@@ -266,12 +268,13 @@ std::shared_ptr<Statement> Connection::acquireStatement(const QString &sql, bool
   st->owner = cache_;
   st->sql = sql;
   st->select = select;
+  st->streamed = streamed;
   st->q = std::make_unique<QSqlQuery>(d);
   // Selects are read forward only: on SQLite the rows are stepped as they are read. On
   // PostgreSQL a forward-only result is fetched row by row and lost when another statement runs
   // on the connection before the last row was read, so a select there holds its whole result
-  // and queries may nest as they do on SQLite.
-  st->q->setForwardOnly(select && spec_.engine != Engine::PostgreSQL);
+  // and queries may nest as they do on SQLite. A streamed select is read forward only there too.
+  st->q->setForwardOnly(select && (spec_.engine != Engine::PostgreSQL || streamed));
   if (!st->q->prepare(sql)) {
     const QSqlError e = st->q->lastError();
     st->q.reset();
@@ -501,7 +504,7 @@ static void bindAll(Statement &st, const std::vector<std::pair<QString, QVariant
 
 void Query::run(bool select) {
   close();
-  st_ = conn_.acquireStatement(sql_, select);
+  st_ = conn_.acquireStatement(sql_, select, streamed_);
   bindAll(*st_, binds_);
   bool ok = st_->q->exec();
   if (!ok && conn_.engine() == Engine::PostgreSQL && !conn_.inTransaction() &&
@@ -510,7 +513,7 @@ void Query::run(bool select) {
     // prepared. Outside a transaction it is prepared afresh and run once more.
     conn_.releaseStatement(st_);
     conn_.clearStatements();
-    st_ = conn_.acquireStatement(sql_, select);
+    st_ = conn_.acquireStatement(sql_, select, streamed_);
     bindAll(*st_, binds_);
     ok = st_->q->exec();
   }

@@ -78,7 +78,7 @@ public:
   // the same text (on PostgreSQL a kept statement is one EXECUTE per run, no PREPARE or
   // DEALLOCATE). A text in use by an open Query is prepared once more for a second Query, so
   // queries may nest. DDL through execDirect or a Query drops every kept statement.
-  std::shared_ptr<Statement> acquireStatement(const QString &sql, bool select);
+  std::shared_ptr<Statement> acquireStatement(const QString &sql, bool select, bool streamed = false);
   static void releaseStatement(const std::shared_ptr<Statement> &st);
   void clearStatements();
   // Statements prepared since the connection opened (for the benchmarks and tests).
@@ -102,6 +102,11 @@ public:
   Query &setSql(const QString &sql);
   QString sql() const { return sql_; }
   Query &bind(const QString &name, const QVariant &value);
+  // A select that is read once from its first row to its last with no other statement on the
+  // connection meanwhile: on PostgreSQL its rows then come from the server as they are read
+  // instead of all at once (a long report's rows are never held whole). Kept over clear().
+  Query &setStreamed(bool on) { streamed_ = on; return *this; }
+  bool streamed() const { return streamed_; }
 
   void open();                    // runs a select and moves to the first row
   int exec();                     // runs a statement; returns rows affected
@@ -133,6 +138,7 @@ private:
   bool active_ = false;
   bool eof_ = true;
   int rows_ = 0;
+  bool streamed_ = false;
 };
 
 // A write transaction that rolls back unless committed.

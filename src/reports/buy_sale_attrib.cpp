@@ -102,14 +102,20 @@ void Trbuy_sale_attrib::RunQuery() {
     else Query1.add(QStringLiteral(" and invoice1.attrib <>:psale_no ")).bind(":psale_no", Edit1->text() + "%");
     Query1.add(QStringLiteral(" order by invoice1.auto "));
   }
-  if (!openQuery1()) return;
-  T = V = 0;
-  const int fTotal = fieldIndex("Total_vat");
-  const int fTax = fieldIndex("Total_rate_vat");
-  for (int r = 0; r < rowCount(); ++r) {
-    T += num(r, fTotal);
-    V += num(r, fTax);
-  }
+  // The totals are taken as the rows are read.
+  double t = 0, v = 0;
+  int fTotal = -2, fTax = -2;
+  const bool read = openQuery1([&](const StreamRow &row) {
+    if (fTotal == -2) {
+      fTotal = fieldIndex("Total_vat");
+      fTax = fieldIndex("Total_rate_vat");
+    }
+    t += row.num(fTotal);
+    v += row.num(fTax);
+  });
+  if (!read) return;
+  T = t;
+  V = v;
   l12_->setText(money(T, kGrid));
   l6_->setText(money(V, kGrid));
   l8_->setText(money(T, kGrid));

@@ -170,16 +170,24 @@ void Trbuy_sale_name::SpeedButton3Click() {
     // A document's lines stay together, so its summary line prints once.
     Query1.add(QStringLiteral(" order by invoice.inv_no, invoice1.auto "));
   }
-  if (!openQuery1()) return;
+  // The line sums are taken as the rows are read.
+  double lines = 0, tax = 0;
+  int fPrice = -2, fTax = -2;
+  const bool read = openQuery1([&](const StreamRow &row) {
+    if (fPrice == -2) {
+      fPrice = fieldIndex("Total_price");
+      fTax = fieldIndex("Total_rate_vat");
+    }
+    lines += row.num(fPrice);
+    tax += row.num(fTax);
+  });
+  if (!read) return;
   report_sums.fill(0);
-  const int fPrice = fieldIndex("Total_price");
-  const int fTax = fieldIndex("Total_rate_vat");
-  for (int r = 0; r < rowCount(); ++r) {
-    report_sums[0] += num(r, fPrice);
-    report_sums[4] += num(r, fTax);
-  }
+  report_sums[0] = lines;
+  report_sums[4] = tax;
+  // The header discounts of the dates, summed by the statement.
   db::Query q(Database1);
-  q.add(QStringLiteral(" select discount from invoice where ") + dateKeyExpr(id, "invoice.inv_date") +
+  q.add(QStringLiteral(" select sum(discount) as discount from invoice where ") + dateKeyExpr(id, "invoice.inv_date") +
         QStringLiteral(" between :pbegin and :pend "));
   q.bind(":pbegin", fromKey).bind(":pend", toKey);
   if (!digit.isEmpty()) {
@@ -187,7 +195,7 @@ void Trbuy_sale_name::SpeedButton3Click() {
     q.bind(":pkind", digit);
   }
   q.open();
-  for (; !q.eof(); q.next()) report_sums[2] += q.num("discount");
+  if (!q.eof()) report_sums[2] = q.num("discount");
   report_sums[3] = report_sums[0] - report_sums[2];
   report_sums[6] = report_sums[3] + report_sums[4];
   const QList<QPair<QLabel *, int>> labels = {{l12_, 0}, {l10_, 2}, {l7_, 3}, {l6_, 4}, {l8_, 6}};

@@ -92,7 +92,7 @@ void RowsModel::setColumns(const QList<Column> &columns) {
   endResetModel();
 }
 
-void RowsModel::setRows(const report::RowSet *rows) {
+void RowsModel::setRows(const report::RowSpool *rows) {
   beginResetModel();
   rows_ = rows;
   index_.clear();
@@ -116,7 +116,7 @@ QVariant RowsModel::data(const QModelIndex &idx, int role) const {
   if (!rows_ || !idx.isValid() || idx.column() >= columns_.size()) return {};
   const int f = index_.value(idx.column(), -1);
   if (f < 0) return {};
-  const QVariant &v = rows_->at(idx.row(), f);
+  const QVariant v = rows_->at(idx.row(), f);
   const Column &c = columns_[idx.column()];
   if (role == Qt::DisplayRole) {
     if (v.isNull()) return QString();
@@ -132,10 +132,21 @@ QVariant RowsModel::headerData(int section, Qt::Orientation o, int role) const {
   return {};
 }
 
+QVariant StreamRow::at(int field) const {
+  if (field < 0 || field >= int(values_.size())) return {};
+  return values_[std::size_t(field)];
+}
+
+double StreamRow::num(int field) const {
+  if (field < 0 || field >= int(values_.size())) return 0;
+  return widgets::variantNumber(values_[std::size_t(field)]);
+}
+
 // ------------------------------------------------------------------ ReportWindow
 
 ReportWindow::ReportWindow(const QString &className, QWidget *parent)
-    : widgets::ActivatingWindow(parent), Database1(globals().conn_string, className), Query1(Database1) {
+    : widgets::ActivatingWindow(parent), Database1(globals().conn_string, className), Query1(Database1),
+      rows_(std::make_shared<report::RowSpool>()) {
   setObjectName(className);
   main_ = new QVBoxLayout(this);
   main_->setContentsMargins(6, 6, 6, 6);
@@ -157,15 +168,11 @@ QSize ReportWindow::sizeHint() const { return QSize(990, 580).expandedTo(minimum
 
 QString ReportWindow::installId() const { return globals().install_id.trimmed(); }
 
-QVariant ReportWindow::at(int r, const QString &field) const {
-  const int f = rows_.fieldIndex(field);
-  if (f < 0 || r < 0 || r >= rows_.size()) return {};
-  return rows_.at(r, f);
-}
+QVariant ReportWindow::at(int r, const QString &field) const { return rows_->at(r, rows_->fieldIndex(field)); }
 
 double ReportWindow::num(int r, int field) const {
-  if (field < 0 || r < 0 || r >= rows_.size()) return 0;
-  return widgets::variantNumber(rows_.at(r, field));
+  if (field < 0 || r < 0 || r >= rows_->size()) return 0;
+  return widgets::variantNumber(rows_->at(r, field));
 }
 
 double ReportWindow::num(int r, const QString &field) const { return widgets::variantNumber(at(r, field)); }
@@ -238,7 +245,7 @@ QToolButton *ReportWindow::addButton(const QString &name, const QString &caption
 QTableView *ReportWindow::addGrid(const QString &name, const QList<Column> &columns) {
   model_ = new RowsModel(this);
   model_->setColumns(columns);
-  model_->setRows(&rows_);
+  model_->setRows(rows_.get());
   grid_ = new QTableView(this);
   grid_->setObjectName(name);
   grid_->setModel(model_);
@@ -286,7 +293,7 @@ void ReportWindow::showTotal(QLabel *value, bool shown) {
 }
 
 void ReportWindow::updateRowButtons() {
-  const bool any = !rows_.empty();
+  const bool any = !rows_->empty();
   for (QWidget *w : rowButtons_) {
     if (hideRowButtons_) w->setVisible(any);
     else w->setEnabled(any);
@@ -301,20 +308,20 @@ void ReportWindow::takePeriod() {
 }
 
 void ReportWindow::clearRows() {
-  model_ ? model_->setRows(nullptr) : void();
-  rows_ = report::RowSet();
-  if (model_) model_->setRows(&rows_);
+  if (model_) model_->setRows(nullptr);
+  rows_ = std::make_shared<report::RowSpool>();
+  if (model_) model_->setRows(rows_.get());
   updateRowButtons();
 }
 
 void ReportWindow::setRows(report::RowSet rows) {
   if (model_) model_->setRows(nullptr);
-  rows_ = std::move(rows);
-  if (model_) model_->setRows(&rows_);
+  rows_ = report::RowSpool::fromRowSet(rows);
+  if (model_) model_->setRows(rows_.get());
   updateRowButtons();
 }
 
-bool ReportWindow::openQuery1() {
+bool ReportWindow::openQuery1(const std::function<void(const StreamRow &)> &eachRow) {
   cancelRequested_ = false;
   cancelled_ = false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -325,24 +332,43 @@ bool ReportWindow::openQuery1() {
     std::unique_ptr<QProgressDialog> &p;
     ~Restore() {
       p.reset();
-      if (w->model_) w->model_->setRows(&w->rows_);
+      if (w->model_) w->model_->setRows(w->rows_.get());
       w->updateRowButtons();
       QApplication::restoreOverrideCursor();
     }
   } restore{this, progress};
 
-  rows_ = report::RowSet();
+  // The rows of the last processing go first, so that a long result is never held twice.
+  rows_ = std::make_shared<report::RowSpool>();
   QElapsedTimer clock;
   clock.start();
+  // The rows are read once from first to last, and nothing else runs on the connection meanwhile.
+  Query1.setStreamed(true);
   Query1.open();
-  report::RowSet rs(Query1.fieldNames());
-  const int n = Query1.fieldCount();
+  QStringList names = Query1.fieldNames();
+  const int n = int(names.size());
+  for (const auto &c : calc_) names << c.first;
+  rows_ = std::make_shared<report::RowSpool>(names);
+  report::RowSpool &rs = *rows_;
+  const int width = int(rs.fields().size());
+  // One row's values at a time: each row is encoded into the spool as soon as it is read.
+  std::vector<QVariant> values;
+  values.reserve(std::size_t(width));
+  const FieldReader reader = [&rs, &values](const QString &field) {
+    const int i = rs.fieldIndex(field);
+    return i < 0 || i >= int(values.size()) ? QVariant() : values[std::size_t(i)];
+  };
   int count = 0;
   for (; !Query1.eof(); Query1.next()) {
-    std::vector<QVariant> values;
-    values.reserve(n);
+    values.clear();
     for (int i = 0; i < n; ++i) values.push_back(Query1.value(i));
-    rs.addRow(std::move(values));
+    for (const auto &c : calc_) {
+      QVariant v = c.second(reader);
+      values.push_back(std::move(v));
+    }
+    values.resize(std::size_t(width));
+    if (eachRow) eachRow(StreamRow(rs, values));
+    rs.addRow(values);
     if ((++count & 255) == 0) {
       if (!progress && clock.elapsed() > 400) {
         progress = std::make_unique<QProgressDialog>(QStringLiteral("กำลังประมวลผล..."), QStringLiteral("ยกเลิก"), 0,
@@ -360,18 +386,10 @@ bool ReportWindow::openQuery1() {
   }
   if (cancelRequested_) {
     Query1.close();
+    rows_ = std::make_shared<report::RowSpool>();
     cancelled_ = true;
     return false;
   }
-  for (const auto &[name, fn] : calc_) {
-    const int f = rs.addField(name);
-    for (int r = 0; r < rs.size(); ++r)
-      rs.set(r, f, fn([&rs, r](const QString &field) {
-        const int i = rs.fieldIndex(field);
-        return i < 0 ? QVariant() : rs.at(r, i);
-      }));
-  }
-  rows_ = std::move(rs);
   return true;
 }
 
@@ -399,7 +417,7 @@ void ReportWindow::exportCsv(const QString &fileName) {
 }
 
 void ReportWindow::previewReport(report::Report &r) {
-  r.setRows(rows_);
+  r.setRows(std::shared_ptr<const report::RowSpool>(rows_));
   r.preview();
   r.clearDataSet();
 }

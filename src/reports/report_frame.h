@@ -92,13 +92,14 @@ struct Column {
   int width = 0;     // pixels; 0 lets the grid choose
 };
 
-// The rows of the last processing, shown by the grid.
+// The rows of the last processing, shown by the grid. The rows stand in a row spool: the grid
+// reads the blocks of rows it shows as it scrolls, never the whole result.
 class RowsModel : public QAbstractTableModel {
   Q_OBJECT
 public:
   explicit RowsModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
   void setColumns(const QList<Column> &columns);
-  void setRows(const report::RowSet *rows);
+  void setRows(const report::RowSpool *rows);
   const QList<Column> &columns() const { return columns_; }
   void setTitle(const QString &field, const QString &title);
 
@@ -110,7 +111,23 @@ public:
 private:
   QList<Column> columns_;
   QList<int> index_;
-  const report::RowSet *rows_ = nullptr;
+  const report::RowSpool *rows_ = nullptr;
+};
+
+// A row of the report query as it is read, before it is kept: its values by field name or by
+// the index that fieldIndex() gives once the query is open.
+class StreamRow {
+public:
+  StreamRow(const report::RowSpool &fields, const std::vector<QVariant> &values) : fields_(fields), values_(values) {}
+  QVariant at(int field) const;
+  QVariant at(const QString &field) const { return at(fields_.fieldIndex(field)); }
+  double num(int field) const;
+  double num(const QString &field) const { return num(fields_.fieldIndex(field)); }
+  QString str(const QString &field) const { return at(field).toString(); }
+
+private:
+  const report::RowSpool &fields_;
+  const std::vector<QVariant> &values_;
 };
 
 // ------------------------------------------------------------------ the window
@@ -124,14 +141,16 @@ public:
   db::Connection Database1;
   db::Query Query1;
 
-  // The rows that the last processing read (field names as the statement gives them).
-  const report::RowSet &rows() const { return rows_; }
-  int rowCount() const { return rows_.size(); }
+  // The rows that the last processing read (field names as the statement gives them), kept in
+  // a row spool: a long result costs a few blocks of memory.
+  const report::RowSpool &rows() const { return *rows_; }
+  std::shared_ptr<const report::RowSpool> sharedRows() const { return rows_; }
+  int rowCount() const { return rows_->size(); }
   // The value of a field in row r of the last processing.
   QVariant at(int r, const QString &field) const;
   double num(int r, const QString &field) const;
   // The same by the field's index (-1 reads as 0), for walks over many rows.
-  int fieldIndex(const QString &field) const { return rows_.fieldIndex(field); }
+  int fieldIndex(const QString &field) const { return rows_->fieldIndex(field); }
   double num(int r, int field) const;
   QString str(int r, const QString &field) const { return at(r, field).toString(); }
 
@@ -172,11 +191,12 @@ protected:
   QString fromText, toText, fromKey, toKey;
   QString installId() const;
 
-  // Runs Query1 (its statement and bindings already set) and reads every row into memory under
-  // the hourglass, the grid detached; a read that lasts shows a progress box whose cancel button
-  // stops it (the rows read are then dropped). Raises DbError when the statement fails; returns
-  // false when the user cancelled.
-  bool openQuery1();
+  // Runs Query1 (its statement and bindings already set) and reads every row into the row spool
+  // under the hourglass, the grid detached; eachRow sees every row as it is read (the totals are
+  // summed there, so that no walk over the kept rows is needed). A read that lasts shows a
+  // progress box whose cancel button stops it (the rows read are then dropped). Raises DbError
+  // when the statement fails; returns false when the user cancelled.
+  bool openQuery1(const std::function<void(const StreamRow &)> &eachRow = {});
   // A field computed for every row after the statement's own fields: kept in the rows of the
   // processing and written last in the CSV file. The function reads the row's fields by name.
   using FieldReader = std::function<QVariant(const QString &)>;
@@ -223,7 +243,7 @@ private:
   QHBoxLayout *bar_ = nullptr;
   QGridLayout *totals_ = nullptr;
   int totalCount_ = 0;
-  report::RowSet rows_;
+  std::shared_ptr<report::RowSpool> rows_;
   std::vector<std::pair<QString, std::function<QVariant(const FieldReader &)>>> calc_;
   QList<QWidget *> rowButtons_;
   bool hideRowButtons_ = false;

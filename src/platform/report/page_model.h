@@ -36,6 +36,8 @@ struct Font {
   bool operator==(const Font &o) const = default;
 };
 
+class PageSpool;
+
 enum class ItemKind { Text, Rect, HLine, VLine, Picture, Barcode };
 
 struct BarcodeData {
@@ -91,9 +93,14 @@ struct Document {
   // Pages laid out and sent on but not held here: a report written to a PDF file or a printer
   // draws each page as it is laid out and keeps only its first pages in the model it returns.
   int pagesNotHeld = 0;
+  // A preview's pages: laid out into a spool that holds a bounded part of them in memory, and
+  // read from it page by page (pages is then empty and pagesNotHeld counts them).
+  std::shared_ptr<const PageSpool> spool;
 
   int pageCount() const { return int(pages.size()) + pagesNotHeld; }
   bool isEmpty() const { return pageCount() == 0; }
+  // Page i (from 0), held or read from the spool (an empty page when there is none).
+  Page page(int i) const;
   const Item *find(const QString &name) const;                // first on any page
   std::vector<const Item *> findAll(const QString &name) const;  // on every page, in order
   QString text(const QString &name) const;

@@ -139,7 +139,7 @@ bool PreviewWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void PreviewWindow::showPage(int index) {
-  if (doc_.pages.empty()) {
+  if (doc_.isEmpty()) {
     pageLabel_->setText(QStringLiteral("ไม่มีหน้า"));
     view_->clear();
     return;
@@ -150,8 +150,8 @@ void PreviewWindow::showPage(int index) {
 }
 
 void PreviewWindow::redraw() {
-  if (doc_.pages.empty()) return;
-  const Page &page = doc_.pages[std::size_t(page_)];
+  if (doc_.isEmpty()) return;
+  const Page page = doc_.page(page_);
   const double screenDpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
   const double pageWpx = page.sizeMm.width() / 25.4 * screenDpi;
   const double pageHpx = page.sizeMm.height() / 25.4 * screenDpi;

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/install_settings.h"
 #include "platform/number_mask.h"
+#include "platform/report/page_spool.h"
 #include "platform/report/preview_window.h"
 #include "platform/report/render.h"
 
@@ -58,6 +59,12 @@ std::vector<const Item *> Page::itemsOf(BandType band) const {
   for (const Item &it : items)
     if (it.band == band) out.push_back(&it);
   return out;
+}
+
+Page Document::page(int i) const {
+  if (i >= 0 && i < int(pages.size())) return pages[std::size_t(i)];
+  if (spool && i >= 0 && i < spool->count()) return spool->page(i);
+  return {};
 }
 
 const Item *Document::find(const QString &name) const {
@@ -297,15 +304,24 @@ QSizeF Report::pageSizeMm() const {
 void Report::setDataSet(db::Query &query) {
   query_ = &query;
   rows_.reset();
+  spool_.reset();
 }
 
 void Report::setRows(RowSet rows) {
   rows_ = std::move(rows);
   query_ = nullptr;
+  spool_.reset();
+}
+
+void Report::setRows(std::shared_ptr<const RowSpool> rows) {
+  spool_ = std::move(rows);
+  rows_.reset();
+  query_ = nullptr;
 }
 
 void Report::clearDataSet() {
   rows_.reset();
+  spool_.reset();
   query_ = nullptr;
 }
 
@@ -366,29 +382,28 @@ Element *Report::element(const QString &name) const {
 
 struct Report::Run {
   Document doc;
-  RowSet own;                    // rows read from the query (a window of them), or a copy with calc fields
+  RowSet own;                    // rows read from a streamed data set (a window of them), or a copy with calc fields
   const RowSet *rows = &own;     // the rows the bands see
   bool hasData = false;
-  db::Query *query = nullptr;    // read row by row as the layout reaches its rows
+  // The next row of a data set read as the layout reaches its rows (a query, a row spool);
+  // false after the last one. Rows the bands no longer see are let go.
+  std::function<bool(std::vector<QVariant> &)> pull;
+  bool streamed = false;
   const std::vector<std::pair<QString, ValueFn>> *calc = nullptr;
   std::vector<int> calcIndex;
-  int queryFields = 0;
 
-  // Reads rows up to number i from the query; false when there is no such row.
+  // Reads rows up to number i; false when there is no such row.
   bool haveRow(int i) {
-    while (query && own.size() <= i) {
-      if (query->eof()) {
-        query = nullptr;
-        break;
-      }
-      const int n = queryFields;
+    while (pull && own.size() <= i) {
       std::vector<QVariant> row;
       row.reserve(std::size_t(own.fields().size()));
-      for (int f = 0; f < n; ++f) row.push_back(query->value(f));
+      if (!pull(row)) {
+        pull = nullptr;
+        break;
+      }
       own.addRow(std::move(row));
       const int r = own.size() - 1;
       for (std::size_t c = 0; c < calcIndex.size(); ++c) own.set(r, calcIndex[c], (*calc)[c].second(Row(&own, r)));
-      query->next();
     }
     return i < rows->size();
   }
@@ -563,7 +578,7 @@ void Report::layout(Run &run) {
   };
 
   for (int i = 0; have(i); ++i) {
-    if (run.query) run.own.dropBefore(std::min(i, run.lastRow.isValid() ? run.lastRow.index() : i));
+    if (run.streamed) run.own.dropBefore(std::min(i, run.lastRow.isValid() ? run.lastRow.index() : i));
     const Row row = run.hasData ? Row(run.rows, i) : Row();
     run.current = row;
     bool print = true;
@@ -618,6 +633,15 @@ void Report::layout(Run &run) {
 
 Document Report::prepare() { return renderPages({}); }
 
+Document Report::prepareSpooled() {
+  auto spool = std::make_shared<PageSpool>();
+  Document doc = renderPages([&](const Document &, Page &&p) { spool->add(p); });
+  doc.pages.clear();
+  doc.pagesNotHeld = spool->count();
+  doc.spool = std::move(spool);
+  return doc;
+}
+
 Document Report::renderPages(const std::function<void(const Document &, Page &&)> &sink) {
   if (rendering_) throw AppError(QStringLiteral("รายงานกำลังพิมพ์อยู่"));
   rendering_ = true;
@@ -647,8 +671,25 @@ Document Report::renderPages(const std::function<void(const Document &, Page &&)
     if (!query_->isActive()) query_->open();
     else query_->first();
     run.own = RowSet(query_->fieldNames());
-    run.queryFields = run.own.fields().size();
-    run.query = query_;
+    const int n = run.own.fields().size();
+    db::Query *q = query_;
+    run.pull = [q, n](std::vector<QVariant> &row) {
+      if (q->eof()) return false;
+      for (int f = 0; f < n; ++f) row.push_back(q->value(f));
+      q->next();
+      return true;
+    };
+  } else if (spool_) {
+    run.own = RowSet(spool_->fields());
+    auto reader = std::make_shared<RowSpool::Reader>(*spool_);
+    run.pull = [reader](std::vector<QVariant> &row) {
+      if (!reader->next()) return false;
+      row = reader->values();
+      return true;
+    };
+  }
+  if (run.pull) {
+    run.streamed = true;
     run.hasData = true;
     run.calc = &calcFields_;
     for (const auto &cf : calcFields_) run.calcIndex.push_back(run.own.addField(cf.first));
@@ -858,7 +899,9 @@ void Report::print() {
 
 void Report::preview() {
   Release release{[this] { finish(); }};
-  Document doc = prepare();
+  // Tests read the whole page model; the window reads its pages from a spool, so that a long
+  // report holds a few pages in memory.
+  Document doc = Capture::active() ? prepare() : prepareSpooled();
   bool printed = false;
   auto printAgain = [&] {
     printStreamed();

@@ -23,6 +23,7 @@
 // the report's units (millimetres unless setUnits(Unit::Inches)). Everything runs on the
 // user-interface thread.
 #include "platform/report/page_model.h"
+#include "platform/report/row_spool.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -420,6 +421,8 @@ public:
   // row in BandEvent::row.
   void setDataSet(db::Query &query);
   void setRows(RowSet rows);
+  // Rows kept in a spool (a report window's processing), read in order at every render.
+  void setRows(std::shared_ptr<const RowSpool> rows);
   void clearDataSet();
   // A computed field added to every row (a calculated field of the query).
   void addCalcField(const QString &name, ValueFn value);
@@ -452,6 +455,9 @@ public:
   // fails (the before-print handler raised) the error reaches the caller, no after-event runs and
   // the print window is still released.
   Document prepare();                       // render into the page model only
+  // Renders for a preview: every page goes to a page spool as it is laid out (a bounded part of
+  // it in memory, the rest in a temporary file); the document reads its pages from it.
+  Document prepareSpooled();
   void preview();                           // modal preview; returns when it is closed
   // The default printer, no dialog, one copy. When the installation setting print/pdf_folder
   // names a folder (relative: inside the application folder) the print goes to a new PDF file
@@ -502,6 +508,7 @@ private:
 
   db::Query *query_ = nullptr;
   std::optional<RowSet> rows_;
+  std::shared_ptr<const RowSpool> spool_;
   std::vector<std::pair<QString, ValueFn>> calcFields_;
 
   std::unique_ptr<Band> title_, pageHeader_, columnHeader_, detail_, pageFooter_, summary_;
