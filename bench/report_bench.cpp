@@ -9,6 +9,7 @@
 // a month (each measured in a fresh process of this program).
 //   report_bench <folder of gen_large_db> [--server postgresql://...] [--no-print] [--no-memory]
 //   [--rounds N]
+//   report_bench <folder> --look sales|detail    (on a real display: the grid and preview of a year)
 // The folder's database is SQLite; with --server the sale documents are copied into a fresh
 // database on that server first (dropped at the end) and the run is made there.
 #include "core/orvyfunc.h"
@@ -35,6 +36,7 @@
 #include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -183,7 +185,10 @@ QString copyToServer(const QString &admin, const QString &sqliteFile, QString *n
 } // namespace
 
 int main(int argc, char *argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // --look shows the windows on the display given in DISPLAY, to be looked at.
+  bool look = false;
+  for (int i = 1; i < argc; ++i) look = look || std::strcmp(argv[i], "--look") == 0;
+  if (!look) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() < 2) {
@@ -216,6 +221,35 @@ int main(int argc, char *argv[]) {
   bareDb = bareConn.qdb();
   // The generated year runs from 1 January 2568 (Buddhist era).
   const QDate monthFrom(2025, 1, 1), monthTo(2025, 1, 31), yearTo(2025, 12, 31);
+
+  if (look) {
+    // A year of lines in the grid, scrolled to its end, then the preview at its last page: each
+    // stays up for a few seconds, long enough for a screenshot.
+    const Case c = cases()[args.value(args.indexOf("--look") + 1) == "detail" ? 1 : 0];
+    reports::ReportWindow *w = c.make();
+    setPeriod(w, monthFrom, yearTo);
+    w->resize(1000, 700);
+    w->show();
+    c.process(w);
+    auto *grid = w->findChild<QTableView *>("DBGrid1");
+    grid->scrollToBottom();
+    grid->selectRow(w->rowCount() - 1);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 6000) app.processEvents(QEventLoop::AllEvents, 50);
+    report::Report &r = c.report(w);
+    r.setRows(w->sharedRows());
+    report::Document doc = r.prepareSpooled();
+    report::PreviewWindow pw(doc, QStringLiteral("ตัวอย่างก่อนพิมพ์"), {});
+    pw.show();
+    pw.lastPage();
+    t.restart();
+    while (t.elapsed() < 6000) app.processEvents(QEventLoop::AllEvents, 50);
+    pw.firstPage();
+    t.restart();
+    while (t.elapsed() < 3000) app.processEvents(QEventLoop::AllEvents, 50);
+    return 0;
+  }
 
   const int mem = args.indexOf("--memory");
   if (mem > 0) {

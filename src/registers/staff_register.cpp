@@ -185,14 +185,14 @@ TrepSale::~TrepSale() = default;
 
 void TrepSale::QuickRep1BeforePrint() {
   if (!conn_.isOpen()) conn_.open(globals().conn_string, QStringLiteral("TrepSale"));
-  db::Query q(conn_, QStringLiteral("select * from Sale order by sale_Name"));
-  q.open();
-  rep_->setRows(report::RowSet::fromQuery(q));
-  q.close();
+  staff_.setSql(QStringLiteral("select * from Sale order by sale_Name"));
+  staff_.open();
+  rep_->setDataSet(staff_);
 }
 
 void TrepSale::QuickRep1AfterPreview() {
   rep_->clearDataSet();
+  staff_.close();
   conn_.close();
 }
 

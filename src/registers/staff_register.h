@@ -45,4 +45,5 @@ private:
 
   std::unique_ptr<report::Report> rep_;
   db::Connection conn_;
+  db::Query staff_{conn_};   // the report's rows, read as the pages are laid out
 };

@@ -3,6 +3,9 @@
 #include "reports/buy_sale_attrib.h"
 #include "report_fixture.h"
 
+#include "platform/report/row_spool.h"
+
+#include <QTableView>
 #include <QTimer>
 
 using namespace reptest;
@@ -53,6 +56,50 @@ TEST_P(ReportFrameTest, CancelledProcessingShowsNoRows) {
   EXPECT_EQ(w->rowCount(), 0);
   EXPECT_FALSE(enabled(w, "SpeedButton8"));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  closeWindow(w);
+}
+
+// Rows kept in the spool's temporary file show in the grid, sum into the totals and preview as
+// the same rows kept in memory.
+TEST_P(ReportFrameTest, RowsKeptOnDiskShowSumAndPreviewAsInMemory) {
+  SHOP_OR_SKIP(shop);
+  ScriptedDialogs d;
+  QList<Line> lines;
+  for (int i = 0; i < 700; ++i) {
+    const double price = 10 + (i % 37) * 0.25;
+    lines << Line{"P1", QStringLiteral("ข้าว %1").arg(i), 1, price, price, price * 0.07, price * 1.07, 3,
+                  i % 3 ? QStringLiteral("เผ็ด") : QString("")};
+  }
+  {
+    db::Transaction t(shop->conn());
+    sale(*shop, "ABCD2000001", "10/01/2567", "2", "Ann", "S1", "Somchai", 0, lines);
+    t.commit();
+  }
+  auto *w = open<Trbuy_sale_attrib>("Trbuy_sale_attrib");
+  ASSERT_NE(w, nullptr);
+  setPeriod(w, be(1, 1, 2567), be(31, 1, 2567));
+  auto *grid = w->findChild<QTableView *>("DBGrid1");
+  auto seen = [&] {
+    click(w, "SpeedButton3");
+    QStringList out = {text(w, "Label12"), text(w, "Label6")};
+    QAbstractItemModel *m = grid->model();
+    for (int r : {m->rowCount() - 1, 0, 300})
+      for (int c = 0; c < m->columnCount(); ++c) out << m->data(m->index(r, c)).toString();
+    ReportCapture cap;
+    click(w, "SpeedButton4");
+    out << report::Capture::last().document.texts();
+    return out;
+  };
+  const QStringList inMemory = seen();
+  EXPECT_FALSE(w->rows().onDisk());
+  const qint64 limit = report::RowSpool::memoryLimit();
+  report::RowSpool::setMemoryLimit(1);
+  const QStringList onDisk = seen();
+  EXPECT_TRUE(w->rows().onDisk());
+  report::RowSpool::setMemoryLimit(limit);
+  EXPECT_EQ(w->rowCount(), 700);
+  EXPECT_EQ(onDisk, inMemory);
+  EXPECT_TRUE(inMemory.contains(QStringLiteral("ข้าว 699")));
   closeWindow(w);
 }
 
