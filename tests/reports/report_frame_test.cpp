@@ -86,6 +86,7 @@ TEST_P(ReportFrameTest, RowsKeptOnDiskShowSumAndPreviewAsInMemory) {
     for (int r : {m->rowCount() - 1, 0, 300})
       for (int c = 0; c < m->columnCount(); ++c) out << m->data(m->index(r, c)).toString();
     ReportCapture cap;
+    report::Capture::setNow(QDateTime(QDate(2026, 12, 31), QTime(14, 5, 9)));
     click(w, "SpeedButton4");
     out << report::Capture::last().document.texts();
     return out;
