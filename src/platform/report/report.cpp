@@ -901,7 +901,17 @@ void Report::preview() {
   Release release{[this] { finish(); }};
   // Tests read the whole page model; the window reads its pages from a spool, so that a long
   // report holds a few pages in memory.
-  Document doc = Capture::active() ? prepare() : prepareSpooled();
+  Document doc;
+  if (Capture::active()) {
+    doc = prepare();
+  } else {
+    // Laying out a year of lines takes a while: the hourglass shows until the window opens.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+      ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    doc = prepareSpooled();
+  }
   bool printed = false;
   auto printAgain = [&] {
     printStreamed();
