@@ -8,7 +8,7 @@
 // previews the report and pages to its end and prints it (to a PDF file), against one that does
 // a month (each measured in a fresh process of this program).
 //   report_bench <folder of gen_large_db> [--server postgresql://...] [--no-print] [--no-memory]
-//   [--rounds N]
+//   [--rounds N] [--keep-copy]   (--keep-copy leaves the server copy for runs with --conn <its string>)
 //   report_bench <folder> --look sales|detail    (on a real display: the grid and preview of a year)
 // The folder's database is SQLite; with --server the sale documents are copied into a fresh
 // database on that server first (dropped at the end) and the run is made there.
@@ -335,7 +335,9 @@ int main(int argc, char *argv[]) {
                 pages[1], kb[1] / 1024.0, double(kb[1]) / double(kb[0]));
   }
   bareDb = QSqlDatabase();
-  if (!serverDb.isEmpty()) {
+  if (!serverDb.isEmpty() && args.contains("--keep-copy")) {
+    std::printf("the copy stays: --conn %s\n", qPrintable(g.conn_string));
+  } else if (!serverDb.isEmpty()) {
     bareConn.close();
     db::Connection a(admin, "bench-admin-drop");
     a.execDirect("drop database " + serverDb + " with (force)");

@@ -106,15 +106,22 @@ void Trbuy_sale_lod::SpeedButton3Click() {
     Query1.bind(":pbegin", fromKey).bind(":pend", toKey);
     if (!digit.isEmpty()) Query1.bind(":pkind", id == "2" ? QVariant(digit.toInt()) : QVariant(digit));
   }
-  if (!openQuery1()) return;
+  // The line sums are taken as the rows are read.
+  double total = 0, tax = 0;
+  int fPrice = -2, fTax = -2;
+  const bool read = openQuery1([&](const StreamRow &row) {
+    if (fPrice == -2) {
+      fPrice = fieldIndex("Total_price");
+      fTax = fieldIndex("Total_rate_vat");
+    }
+    total += row.num(fPrice);
+    tax += row.num(fTax);
+  });
+  if (!read) return;
 
-  sumTotal = sumTax = sumDiscount = 0;
-  const int fPrice = fieldIndex("Total_price");
-  const int fTax = fieldIndex("Total_rate_vat");
-  for (int r = 0; r < rowCount(); ++r) {
-    sumTotal += num(r, fPrice);
-    sumTax += num(r, fTax);
-  }
+  sumTotal = total;
+  sumTax = tax;
+  sumDiscount = 0;
   db::Query q(Database1);
   q.add(QStringLiteral(" select discount from ") + head);
   q.add(QStringLiteral(" where ") + dateKeyExpr(id, head + ".inv_date") + QStringLiteral(" between :pbegin and :pend "));

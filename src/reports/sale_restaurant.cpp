@@ -173,16 +173,19 @@ void Trep_sale_restaurant::RunQuery() {
     addConditions(Query1);
     Query1.add(QStringLiteral(" order by invoice.inv_no, invoice1.auto "));
   }
-  const bool read = openQuery1();
+  // The line sums are taken as the rows are read.
+  double a = 0, v = 0, dsc = 0;
+  int fTotal = -2, fTax = -2;
+  const bool read = openQuery1([&](const StreamRow &row) {
+    if (fTotal == -2) {
+      fTotal = fieldIndex("Total_Vat");
+      fTax = fieldIndex("Total_rate_vat");
+    }
+    a += row.num(fTotal);
+    v += row.num(fTax);
+  });
   updateReportButtons();
   if (!read) return;
-  double a = 0, v = 0, dsc = 0;
-  const int fTotal = fieldIndex("Total_Vat");
-  const int fTax = fieldIndex("Total_rate_vat");
-  for (int r = 0; r < rowCount(); ++r) {
-    a += num(r, fTotal);
-    v += num(r, fTax);
-  }
   db::Query q(Database1);
   q.add(QStringLiteral(" select discount from  invoice "));
   q.add(QStringLiteral(" where ") + dateKeyExpr(id, "inv_date") + QStringLiteral(" between :mBegin and :mEnd "));
