@@ -36,11 +36,11 @@ TEST_P(FoodWideGrid, ASavedOrDeletedLineChangesTheGridAsAFreshReadWould) {
   Tfood_wide *w = m.choose("mmpos");
   ASSERT_NE(w, nullptr);
   click(w, "SpeedButton1");
-  w->ComboBox2->setEditText("3");
+  child<QComboBox>(w, "ComboBox2")->setEditText("3");
   typeEnter(w, "Edit2", "0000001");
-  w->ComboBox3->setEditText(QStringLiteral("สมชาย"));
+  child<QComboBox>(w, "ComboBox3")->setEditText(QStringLiteral("สมชาย"));
   click(w, "Button88");
-  const QString no = w->DBEdit2->text();
+  const QString no = child<QLineEdit>(w, "DBEdit2")->text();
   ASSERT_FALSE(no.isEmpty());
 
   click(w, "BitBtn1");

@@ -36,12 +36,12 @@ void fixture(TestShop &s) {
 // A saved bill on the table with one line per code, each in the kitchen state given.
 void billWithLines(Tfood_wide *w, const QString &table, const QList<std::pair<QString, int>> &lines) {
   click(w, "SpeedButton1");
-  w->ComboBox2->setEditText(table);
+  child<QComboBox>(w, "ComboBox2")->setEditText(table);
   typeEnter(w, "Edit2", "0000001");
   click(w, "Button88");
   click(w, "BitBtn1");
   for (const auto &[code, state] : lines) {
-    w->RadioGroup6->setItemIndex(state);
+    child<widgets::RadioGroup>(w, "RadioGroup6")->setItemIndex(state);
     typeEnter(w, "MaskEdit1", code);
     click(w, "Button2");
   }
@@ -69,7 +69,7 @@ TEST_F(FoodWidePayPage, TheCloseIsRefusedWhileALineIsAtTheKitchen) {
   EXPECT_EQ(page(w), "TabSheet1");
   // Served and ordered lines do not block.
   shop->exec("update invoice1 set fg_send = '0' where pro_no = 'A01'");
-  w->ComboBox2->setEditText("3");
+  child<QComboBox>(w, "ComboBox2")->setEditText("3");
   enter(w, "ComboBox2");
   d.clear();
   click(w, "Button12");
@@ -279,7 +279,7 @@ TEST_P(FoodWidePay, TheCloseWritesPaymentStateAndTableInOneGo) {
   EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice").toDouble(), 210.25);
   // The table is free again: a new bill can open on it.
   click(w, "SpeedButton1");
-  EXPECT_NE(w->ComboBox2->findText("9"), -1);
+  EXPECT_NE(child<QComboBox>(w, "ComboBox2")->findText("9"), -1);
   click(w, "SpeedButton6");
   EXPECT_EQ(d.texts(), (QStringList{QStringLiteral("ข้อมูล เช็ค...|ใส่ข้อมูล เช็ค..."), QStringLiteral("ยืนยันการปิดบัญชี ?...")}));
 }
@@ -294,7 +294,7 @@ TEST_P(FoodWidePay, AReopenedBillIsOpenAndTimedAndItsTableInUse) {
   }
   ASSERT_EQ(shop->scalar("select fg_clear from invoice").toString(), "0");
   ASSERT_TRUE(open("N83"));
-  w->ComboBox2->setEditText("12");
+  child<QComboBox>(w, "ComboBox2")->setEditText("12");
   enter(w, "ComboBox2");
   ASSERT_EQ(text(w, "DBEdit2"), "BILL1000001");
   dlg::Script::queueButton(dlg::Yes);

@@ -32,11 +32,11 @@ QString one(TestShop &s, const QString &sql, const std::vector<std::pair<QString
 // A new bill on the first free table for customer 0000001, saved; returns its number.
 QString openBill(Tfood_wide *w, const QString &table = QStringLiteral("3")) {
   click(w, "SpeedButton1");
-  w->ComboBox2->setEditText(table);
+  child<QComboBox>(w, "ComboBox2")->setEditText(table);
   typeEnter(w, "Edit2", "0000001");
-  w->ComboBox3->setEditText(QStringLiteral("สมชาย"));
+  child<QComboBox>(w, "ComboBox3")->setEditText(QStringLiteral("สมชาย"));
   click(w, "Button88");
-  return w->DBEdit2->text();
+  return child<QLineEdit>(w, "DBEdit2")->text();
 }
 
 void fixture(TestShop &s) {
@@ -91,7 +91,7 @@ TEST(FoodWideOpen, MenuItemsGiveTheirSaleModeAndTheSettingsTheKind) {
     EXPECT_EQ(text(w, "Label63"), QStringLiteral("โต๊ะที่ใช้งาน"));
     EXPECT_EQ(text(w, "Button49"), QStringLiteral("เพิ่มการใช้งานโต๊ะ"));
     EXPECT_EQ(text(w, "Button88"), QStringLiteral("บัน&ทึก"));
-    EXPECT_EQ(w->PageControl2->currentWidget()->objectName(), "notime");
+    EXPECT_EQ(child<QStackedWidget>(w, "PageControl2")->currentWidget()->objectName(), "notime");
     EXPECT_EQ(focusName(), "Edit2");
     EXPECT_EQ(w->RadioGroup5->items().value(1), QStringLiteral("อาหารจานเดียว"));
     EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
@@ -126,7 +126,7 @@ TEST(FoodWideOpen, TimingOnShowsTheTimingPageAndItsSaveCaption) {
   Tfood_wide *w = m.choose("mmpos");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(text(w, "Button88"), QStringLiteral("บัน&ทึก/เริ่มจับเวลา"));
-  EXPECT_EQ(w->PageControl2->currentWidget()->objectName(), "time");
+  EXPECT_EQ(child<QStackedWidget>(w, "PageControl2")->currentWidget()->objectName(), "time");
   EXPECT_TRUE(shown(w, "DBGrid8"));
   EXPECT_TRUE(shown(w, "Edit19"));
 }
@@ -274,27 +274,27 @@ TEST(FoodWideHeader, NewBillOnAFreeTableIsSavedOpenWithItsNumberAndTable) {
   Tfood_wide *w = m.choose("mmpos");
   ASSERT_NE(w, nullptr);
   click(w, "SpeedButton1");
-  EXPECT_TRUE(w->DBEdit2->text().startsWith("TEMP"));
-  EXPECT_LE(w->DBEdit2->text().size(), 10);
-  EXPECT_EQ(w->temp_bill_no, w->DBEdit2->text());
+  EXPECT_TRUE(child<QLineEdit>(w, "DBEdit2")->text().startsWith("TEMP"));
+  EXPECT_LE(child<QLineEdit>(w, "DBEdit2")->text().size(), 10);
+  EXPECT_EQ(w->temp_bill_no, child<QLineEdit>(w, "DBEdit2")->text());
   EXPECT_EQ(text(w, "ComboBox2"), "2");   // the first free table
-  EXPECT_EQ(w->ComboBox2->findText("1"), -1);
+  EXPECT_EQ(child<QComboBox>(w, "ComboBox2")->findText("1"), -1);
   EXPECT_EQ(text(w, "ComboBox1"), "");    // no term preset
   EXPECT_EQ(text(w, "ComboBox3"), QStringLiteral("สมชาย"));
   EXPECT_EQ(focusName(), "ComboBox2");
-  EXPECT_FALSE(w->DBEdit2->isReadOnly() == false);
-  EXPECT_FALSE(w->Edit2->isReadOnly());
+  EXPECT_FALSE(child<QLineEdit>(w, "DBEdit2")->isReadOnly() == false);
+  EXPECT_FALSE(child<QLineEdit>(w, "Edit2")->isReadOnly());
   // Lines cannot be added before the first save.
   click(w, "BitBtn1");
   EXPECT_EQ(w->line_mode, "normal");
 
-  w->ComboBox2->setEditText("7");
+  child<QComboBox>(w, "ComboBox2")->setEditText("7");
   typeEnter(w, "Edit2", "0000002");
   EXPECT_EQ(text(w, "Edit3"), QStringLiteral("บริษัท ทัวร์ดี"));
   EXPECT_EQ(text(w, "Edit4"), QStringLiteral("บ้านเลขที่ 0000002"));
   EXPECT_EQ(text(w, "ComboBox1"), QStringLiteral("30 ว."));
   EXPECT_EQ(text(w, "DBEdit6"), "20");
-  EXPECT_FALSE(w->DBEdit4->text().isEmpty());
+  EXPECT_FALSE(child<QLineEdit>(w, "DBEdit4")->text().isEmpty());
   EXPECT_EQ(focusName(), "Button88");
   type(w, "DBEdit3", QStringLiteral("โต๊ะริมน้ำ"));
   click(w, "Button88");
@@ -311,10 +311,10 @@ TEST(FoodWideHeader, NewBillOnAFreeTableIsSavedOpenWithItsNumberAndTable) {
   EXPECT_EQ(one(*s, "select fg_use from accessory_food where acc_index = 7"), "1");
   EXPECT_EQ(one(*s, "select que_res_n from que"), "BILL1000001");
   // The table box now lists the tables in use, and the bill shows on its table.
-  EXPECT_NE(w->ComboBox2->findText("7"), -1);
-  EXPECT_EQ(w->ComboBox2->findText("2"), -1);
-  EXPECT_EQ(w->Shape6->brushColor(), QColor(Qt::red));
-  EXPECT_TRUE(w->Edit2->isReadOnly());
+  EXPECT_NE(child<QComboBox>(w, "ComboBox2")->findText("7"), -1);
+  EXPECT_EQ(child<QComboBox>(w, "ComboBox2")->findText("2"), -1);
+  EXPECT_EQ(child<ShapeMark>(w, "Shape6")->brushColor(), QColor(Qt::red));
+  EXPECT_TRUE(child<QLineEdit>(w, "Edit2")->isReadOnly());
 }
 
 TEST(FoodWideHeader, TheSaveChecksShowTheirMessagesInOrderAndSaveNothing) {
@@ -352,8 +352,8 @@ TEST(FoodWideHeader, TheSaveChecksShowTheirMessagesInOrderAndSaveNothing) {
     type(w, "Edit2", c.code);
     if (c.enterOnCode && !c.code.isEmpty()) enter(w, "Edit2");
     type(w, "DBEdit1", c.date);
-    w->ComboBox1->setEditText(c.term);
-    w->ComboBox3->setEditText(c.staff);
+    child<QComboBox>(w, "ComboBox1")->setEditText(c.term);
+    child<QComboBox>(w, "ComboBox3")->setEditText(c.staff);
     d.clear();
     click(w, "Button88");
     EXPECT_EQ(d.texts(), c.messages);
@@ -364,7 +364,7 @@ TEST(FoodWideHeader, TheSaveChecksShowTheirMessagesInOrderAndSaveNothing) {
   }
   // A code typed without Enter is taken at the save, with its commission.
   click(w, "SpeedButton1");
-  w->ComboBox1->setEditText(QStringLiteral("สด"));
+  child<QComboBox>(w, "ComboBox1")->setEditText(QStringLiteral("สด"));
   type(w, "Edit2", "0000002");
   d.clear();
   click(w, "Button88");
@@ -398,7 +398,7 @@ TEST(FoodWideHeader, EditTheHeaderNeedsThePermissionAndKeepsTheTable) {
     openBill(w);
     click(w, "SpeedButton4");
     EXPECT_EQ(w->header_mode, "edit");
-    EXPECT_FALSE(w->ComboBox2->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(w, "ComboBox2")->isEnabled());
     EXPECT_EQ(focusName(), "Edit2");
     type(w, "DBEdit3", QStringLiteral("แก้แล้ว"));
     click(w, "Button88");
@@ -505,7 +505,7 @@ TEST(FoodWideCustomer, AVatBillTakesNoCustomerDiscountAndStaffNotListedGetsZero)
   click(w, "SpeedButton1");
   typeEnter(w, "Edit2", "0000002");
   EXPECT_EQ(text(w, "DBEdit6"), "0");
-  w->ComboBox3->setEditText(QStringLiteral("คนใหม่"));
+  child<QComboBox>(w, "ComboBox3")->setEditText(QStringLiteral("คนใหม่"));
   enter(w, "ComboBox3");
   click(w, "Button88");
   EXPECT_EQ(one(*s, "select sale_no from invoice"), "0");
@@ -589,7 +589,7 @@ TEST(FoodWideLines, LinesByCodeByNameAndTypedFreelyWithTheirTotals) {
   EXPECT_EQ(text(w, "MaskEdit1"), "");
 
   // By name.
-  w->RadioGroup1->setItemIndex(1);
+  child<widgets::RadioGroup>(w, "RadioGroup1")->setItemIndex(1);
   EXPECT_EQ(text(w, "Label14"), QStringLiteral("ชื่อสินค้า (Enter ว่าง เพื่อคีย์สด)"));
   typeEnter(w, "MaskEdit1", QStringLiteral("ข้าวมัน"));
   EXPECT_EQ(text(w, "Edit10"), "50");
@@ -597,7 +597,7 @@ TEST(FoodWideLines, LinesByCodeByNameAndTypedFreelyWithTheirTotals) {
   EXPECT_EQ(one(*s, "select pro_no from invoice1 where pro_name = :n", {{":n", QStringLiteral("ข้าวมันไก่")}}), "A02");
 
   // Typed freely: Enter on the empty code box.
-  w->RadioGroup1->setItemIndex(0);
+  child<widgets::RadioGroup>(w, "RadioGroup1")->setItemIndex(0);
   typeEnter(w, "MaskEdit1", "");
   EXPECT_TRUE(shown(w, "Edit8"));
   EXPECT_EQ(focusName(), "Edit8");
@@ -629,7 +629,7 @@ TEST(FoodWideLines, StockAndNumberRefusalsKeepThePanelAndWriteNothing) {
   click(w, "BitBtn1");
   typeEnter(w, "MaskEdit1", "B01");
   EXPECT_EQ(text(w, "Edit1"), "5");
-  EXPECT_EQ(w->Label25->text(), QStringLiteral("  ปรับ Stock"));
+  EXPECT_EQ(child<QLabel>(w, "Label25")->text(), QStringLiteral("  ปรับ Stock"));
   type(w, "Edit5", "6");
   click(w, "Button2");
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("จำนวนไม่พอ...")});
@@ -754,7 +754,7 @@ TEST(FoodWideLoad, ClosedBillsAreBrowsedSearchedAndLoaded) {
     s->exec("update invoice set cust_name = :n, inv_date = '01/02/2569' where inv_no = 'BILL1000002'",
             {{":n", QStringLiteral("คุณสมศรี")}});
     // Choosing table 3 in the box loads its bill.
-    w->ComboBox2->setEditText("3");
+    child<QComboBox>(w, "ComboBox2")->setEditText("3");
     enter(w, "ComboBox2");
     EXPECT_EQ(text(w, "DBEdit2"), "BILL1000001");
     EXPECT_EQ(w->q_detail->count(), 1);
@@ -817,7 +817,7 @@ TEST(FoodWideLoad, TheNavigatorLoadsEachClosedBillButNotOverAHeaderBeingEntered)
   Main m;
   Tfood_wide *w = m.choose("N83");
   ASSERT_NE(w, nullptr);
-  w->ComboBox2->setEditText("3");
+  child<QComboBox>(w, "ComboBox2")->setEditText("3");
   enter(w, "ComboBox2");
   EXPECT_EQ(w->q_master->count(), 2);
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000001");
@@ -825,7 +825,7 @@ TEST(FoodWideLoad, TheNavigatorLoadsEachClosedBillButNotOverAHeaderBeingEntered)
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000002");
   EXPECT_EQ(text(w, "Edit3"), "second");
   EXPECT_TRUE(shown(w, "SpeedButton9"));
-  EXPECT_EQ(w->Shape6->brushColor(), QColor(Qt::white));
+  EXPECT_EQ(child<ShapeMark>(w, "Shape6")->brushColor(), QColor(Qt::white));
   // While the header is edited, moving the list leaves the header being entered.
   click(w, "SpeedButton4");
   ASSERT_EQ(w->header_mode, "edit");
@@ -854,14 +854,14 @@ TEST(FoodWideModes, OnTheClosedBillsScreenKindTwoANewBillReleasedByTheItemPanelI
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(shown(w, "SpeedButton1"));
   EXPECT_FALSE(enabled(w, "SpeedButton1"));
-  w->ComboBox2->setEditText("3");
+  child<QComboBox>(w, "ComboBox2")->setEditText("3");
   enter(w, "ComboBox2");
   ASSERT_EQ(text(w, "DBEdit2"), "BILL2000001");
   click(w, "BitBtn1");
   click(w, "Button1");
   EXPECT_TRUE(enabled(w, "SpeedButton1"));
   click(w, "SpeedButton1");
-  w->ComboBox2->setEditText("5");
+  child<QComboBox>(w, "ComboBox2")->setEditText("5");
   typeEnter(w, "Edit2", "0000001");
   click(w, "Button88");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
@@ -926,7 +926,7 @@ TEST(FoodWideModes, AVatBillShowsItsTaxAndAnEditedCodeKeepsTheReference) {
   Tfood_wide *w = m.choose("mmpos");
   ASSERT_NE(w, nullptr);
   click(w, "SpeedButton1");
-  w->ComboBox2->setEditText("3");
+  child<QComboBox>(w, "ComboBox2")->setEditText("3");
   typeEnter(w, "Edit2", "0000001");
   type(w, "DBEdit3", QStringLiteral("อ้างอิงเดิม"));
   click(w, "Button88");
@@ -981,7 +981,7 @@ TEST_P(FoodWideSaves, ABillWithLinesIsSavedAndReloadedExactly) {
   EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice").toDouble(), 108 + 20.5);
   // A second bill, then table 5 again: the first bill comes back as saved.
   openBill(w, "6");
-  w->ComboBox2->setEditText("5");
+  child<QComboBox>(w, "ComboBox2")->setEditText("5");
   enter(w, "ComboBox2");
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000001");
   EXPECT_EQ(w->q_detail->count(), 2);

@@ -42,11 +42,11 @@ QString one(TestShop &s, const QString &sql) { return s.scalar(sql).toString(); 
 
 QString openBill(Tfood_wide *w, const QString &table = QStringLiteral("3")) {
   click(w, "SpeedButton1");
-  w->ComboBox2->setEditText(table);
+  child<QComboBox>(w, "ComboBox2")->setEditText(table);
   typeEnter(w, "Edit2", "0000001");
-  w->ComboBox3->setEditText(QStringLiteral("สมชาย"));
+  child<QComboBox>(w, "ComboBox3")->setEditText(QStringLiteral("สมชาย"));
   click(w, "Button88");
-  return w->DBEdit2->text();
+  return child<QLineEdit>(w, "DBEdit2")->text();
 }
 
 void addLine(Tfood_wide *w, const QString &code) {
@@ -148,7 +148,7 @@ TEST(FoodWideDelete, AnEmptyClosedBillIsDeletedAndItsCounterSetBack) {
   EXPECT_EQ(text(w, "SpeedButton3"), QStringLiteral("&ลบ"));
 
   // The bill with a line: refused after the first question.
-  w->ComboBox2->setEditText("4");
+  child<QComboBox>(w, "ComboBox2")->setEditText("4");
   enter(w, "ComboBox2");
   ASSERT_EQ(text(w, "DBEdit2"), "BILL1000002");
   d.clear();
@@ -157,7 +157,7 @@ TEST(FoodWideDelete, AnEmptyClosedBillIsDeletedAndItsCounterSetBack) {
   EXPECT_EQ(d.texts(), (QStringList{del::msgs::confirmDelete, del::msgs::stillHasLines}));
   EXPECT_EQ(one(*s, "select count(*) from invoice"), "2");
 
-  w->ComboBox2->setEditText("3");
+  child<QComboBox>(w, "ComboBox2")->setEditText("3");
   enter(w, "ComboBox2");
   ASSERT_EQ(text(w, "DBEdit2"), "BILL1000001");
   // No at the second question: nothing deleted.
@@ -234,15 +234,15 @@ TEST(FoodWideTimed, ATimedBillFromTheTimingDialogToItsExpiry) {
   ASSERT_NE(w, nullptr);
   const QString bill = openBill(w, "3");
   ASSERT_EQ(bill, "BILL1000001");
-  EXPECT_EQ(w->Timer2->interval(), 10000);
-  EXPECT_TRUE(w->Timer2->isActive());
+  EXPECT_EQ(child<QTimer>(w, "Timer2")->interval(), 10000);
+  EXPECT_TRUE(child<QTimer>(w, "Timer2")->isActive());
   EXPECT_FALSE(shown(w, "Button14"));
   ASSERT_TRUE(shown(w, "Button43"));
 
   // A period of 1 hour 30 minutes from a start two hours ago.
   const QDateTime start = QDateTime::currentDateTime().addSecs(-7200);
-  w->DateTimePicker1->setDate(start.date());
-  w->DateTimePicker3->setTime(start.time());
+  child<QDateEdit>(w, "DateTimePicker1")->setDate(start.date());
+  child<QTimeEdit>(w, "DateTimePicker3")->setTime(start.time());
   click(w, "Button43");
   auto *dialog = qobject_cast<Tinput_time *>(windows::instance("Tinput_time"));
   ASSERT_NE(dialog, nullptr);
@@ -257,13 +257,13 @@ TEST(FoodWideTimed, ATimedBillFromTheTimingDialogToItsExpiry) {
   EXPECT_EQ(one(*s, "select time_begin from invoice"), start.time().toString("HH:mm:ss"));
   EXPECT_EQ(one(*s, "select time_end from invoice"), start.addSecs(5400).time().toString("HH:mm:ss"));
   EXPECT_EQ(one(*s, "select fg_expire from invoice"), "0");
-  EXPECT_EQ(w->Gauge1->maximum(), 5400);
+  EXPECT_EQ(child<QProgressBar>(w, "Gauge1")->maximum(), 5400);
   EXPECT_EQ(text(w, "Edit19"), "01:30:00");
 
   // Over: the tick shows it, the scan marks it, the expired list names its table.
   w->Timer1Timer();
   EXPECT_EQ(text(w, "Label67"), "--:--:--");
-  EXPECT_EQ(w->Gauge1->value(), 5400);
+  EXPECT_EQ(child<QProgressBar>(w, "Gauge1")->value(), 5400);
   EXPECT_EQ(w->clockText().size(), 8);
   w->Timer2Timer();
   EXPECT_EQ(one(*s, "select fg_expire from invoice"), "1");
@@ -273,8 +273,8 @@ TEST(FoodWideTimed, ATimedBillFromTheTimingDialogToItsExpiry) {
 
   // A new period from now: the mark is cleared and the countdown runs.
   const QDateTime now = QDateTime::currentDateTime();
-  w->DateTimePicker1->setDate(now.date());
-  w->DateTimePicker3->setTime(now.time());
+  child<QDateEdit>(w, "DateTimePicker1")->setDate(now.date());
+  child<QTimeEdit>(w, "DateTimePicker3")->setTime(now.time());
   click(w, "Button43");
   dialog = qobject_cast<Tinput_time *>(windows::instance("Tinput_time"));
   ASSERT_NE(dialog, nullptr);
@@ -328,7 +328,7 @@ TEST(FoodWideOrderSlips, ThePanelsTimesChooseTheLinesOfTheSlip) {
   addLine(w, "A02");
   s->exec("update invoice1 set inv_time = '18:00:00' where pro_no = 'A01'");
   s->exec("update invoice1 set inv_time = '19:00:00' where pro_no = 'A02'");
-  w->ComboBox2->setEditText("5");
+  child<QComboBox>(w, "ComboBox2")->setEditText("5");
   enter(w, "ComboBox2");
   EXPECT_FALSE(shown(w, "Panel18"));
   click(w, "SpeedButton8");

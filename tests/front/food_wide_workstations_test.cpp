@@ -21,7 +21,7 @@ void fixture(TestShop &s) {
 
 void startBill(Tfood_wide *w, const QString &table) {
   click(w, "SpeedButton1");
-  w->ComboBox2->setEditText(table);
+  child<QComboBox>(w, "ComboBox2")->setEditText(table);
   typeEnter(w, "Edit2", "0000001");
 }
 
@@ -45,7 +45,7 @@ TEST_P(FoodWideWorkstations, ATableTakenMeanwhileRefusesTheNewBillAndAnotherTabl
   EXPECT_EQ(shop->scalar("select que_res_n from que").toString(), "BILL1000000");
   // The user picks another table and saves again.
   d.clear();
-  w->ComboBox2->setEditText("4");
+  child<QComboBox>(w, "ComboBox2")->setEditText("4");
   click(w, "Button88");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   EXPECT_EQ(shop->scalar("select accessory_no from invoice").toString(), "4");
@@ -72,7 +72,7 @@ TEST_P(FoodWideWorkstations, ABillClosedMeanwhileTakesNoLineAndShowsAsItNowStand
   EXPECT_FALSE(shown(w, "Panel8"));
   EXPECT_EQ(w->line_mode, "normal");
   EXPECT_EQ(text(w, "DBEdit2"), shop->scalar("select inv_no from invoice").toString());
-  EXPECT_EQ(w->Shape6->brushColor(), QColor(Qt::white));   // shown closed
+  EXPECT_EQ(child<ShapeMark>(w, "Shape6")->brushColor(), QColor(Qt::white));   // shown closed
 }
 
 TEST_P(FoodWideWorkstations, AHeaderEditOfABillClosedMeanwhileEndsTheEditAndShowsIt) {
@@ -166,7 +166,7 @@ TEST(FoodWideWorkstationsLock, NoToTheCloseLeavesTheModeSoAnotherTablesBillLoads
   payNow(w, dlg::No);
   EXPECT_EQ(w->header_mode, "normal");
   click(w, "Button40");
-  w->ComboBox2->setEditText("3");
+  child<QComboBox>(w, "ComboBox2")->setEditText("3");
   enter(w, "ComboBox2");
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000001");
   payCash(w, "100");
@@ -183,8 +183,8 @@ TEST(FoodWideWorkstationsLock, TheClockAndTheHelpPicture) {
   Main m;
   Tfood_wide *w = m.choose("mmpos");
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->Timer1->isActive());
-  EXPECT_EQ(w->Timer1->interval(), 1000);
+  EXPECT_TRUE(child<QTimer>(w, "Timer1")->isActive());
+  EXPECT_EQ(child<QTimer>(w, "Timer1")->interval(), 1000);
   w->Timer1Timer();
   EXPECT_EQ(w->clockText().size(), 8);
   EXPECT_TRUE(QTime::fromString(w->clockText(), "HH:mm:ss").isValid());
@@ -193,7 +193,7 @@ TEST(FoodWideWorkstationsLock, TheClockAndTheHelpPicture) {
     opened << p;
     return true;
   });
-  QTest::mouseClick(w->Image104, Qt::LeftButton);
+  QTest::mouseClick(child<widgets::ClickLabel>(w, "Image104"), Qt::LeftButton);
   EXPECT_TRUE(opened.isEmpty());   // no help folder: nothing opens
   shell::setOpenerForTests({});
 }

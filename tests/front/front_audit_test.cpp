@@ -24,7 +24,7 @@ QString ofBill(TestShop &s, const char *column, const QString &no) {
 // A saved bill on the table with one line of A01.
 void billOn(Tfood_wide *w, const QString &table) {
   click(w, "SpeedButton1");
-  w->ComboBox2->setEditText(table);
+  child<QComboBox>(w, "ComboBox2")->setEditText(table);
   typeEnter(w, "Edit2", "0000001");
   click(w, "Button88");
   click(w, "BitBtn1");
@@ -35,9 +35,9 @@ void billOn(Tfood_wide *w, const QString &table) {
 
 // Picks a table in the box from its list, without Enter: the bill shown stays the same.
 void pickTable(Tfood_wide *w, const QString &table) {
-  const int i = w->ComboBox2->findText(table);
+  const int i = child<QComboBox>(w, "ComboBox2")->findText(table);
   ASSERT_GE(i, 0) << table.toStdString();
-  w->ComboBox2->setCurrentIndex(i);
+  child<QComboBox>(w, "ComboBox2")->setCurrentIndex(i);
   settle();
 }
 
@@ -52,10 +52,10 @@ TEST_P(FrontAudit, AClosedBillFreesItsOwnTableWhateverTheTableBoxShows) {
     ASSERT_TRUE(open());
     billOn(w, "3");
     billOn(w, "5");
-    const QString shown = w->DBEdit2->text();
+    const QString shown = child<QLineEdit>(w, "DBEdit2")->text();
     ASSERT_EQ(ofBill(*shop, "accessory_no", shown), "5");
     pickTable(w, "3");
-    ASSERT_EQ(w->DBEdit2->text(), shown);   // still the bill of table 5
+    ASSERT_EQ(child<QLineEdit>(w, "DBEdit2")->text(), shown);   // still the bill of table 5
     click(w, "Button12");
     ASSERT_EQ(page(w), "close_bill");
     type(w, "Edit21", "60");
@@ -76,7 +76,7 @@ TEST_P(FrontAudit, AnEditedHeaderKeepsItsBillOnItsOwnTable) {
   ASSERT_TRUE(open());
   billOn(w, "3");
   billOn(w, "5");
-  const QString shown = w->DBEdit2->text();
+  const QString shown = child<QLineEdit>(w, "DBEdit2")->text();
   pickTable(w, "3");
   click(w, "SpeedButton4");
   ASSERT_EQ(w->header_mode, "edit");
@@ -94,7 +94,7 @@ TEST_P(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) 
   fixture(*shop);
   ASSERT_TRUE(open());
   billOn(w, "3");
-  const QString no = w->DBEdit2->text();
+  const QString no = child<QLineEdit>(w, "DBEdit2")->text();
   click(w, "BitBtn1");
   // A free-keyed line.
   typeEnter(w, "MaskEdit1", "");
@@ -143,7 +143,7 @@ TEST_P(FrontAudit, FoodSentToTheKitchenFromAnotherWindowHoldsTheClose) {
   {
     ASSERT_TRUE(open());
     billOn(w, "3");
-    const QString no = w->DBEdit2->text();
+    const QString no = child<QLineEdit>(w, "DBEdit2")->text();
     // The kitchen list marks the ordered line as sent while the bill is shown here.
     shop->exec("update invoice1 set fg_send = '1' where inv_no = :n", {{":n", no}});
     d.clear();
@@ -210,12 +210,12 @@ TEST_P(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
   {
     ASSERT_TRUE(open());
     billOn(w, "3");
-    first = w->DBEdit2->text();
+    first = child<QLineEdit>(w, "DBEdit2")->text();
     payCash(w, "60");
     ASSERT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "0");
     // The table takes its next guests.
     billOn(w, "3");
-    second = w->DBEdit2->text();
+    second = child<QLineEdit>(w, "DBEdit2")->text();
     ASSERT_NE(first, second);
     ASSERT_EQ(one(*shop, "select fg_use from accessory_food where acc_index = 3"), "1");
     close();
@@ -250,7 +250,7 @@ TEST_P(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
   {
     ASSERT_TRUE(open());
     billOn(w, "3");
-    const QString no = w->DBEdit2->text();
+    const QString no = child<QLineEdit>(w, "DBEdit2")->text();
     click(w, "Button12");
     type(w, "Edit21", "60");
     d.clear();
@@ -261,10 +261,10 @@ TEST_P(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
     // The rest of the after-save work is done: the freed table left the list of tables in use,
     // the closed bill is no longer shown for another close.
     EXPECT_EQ(w->header_mode, "normal");
-    EXPECT_EQ(w->ComboBox2->findText("3"), -1);
+    EXPECT_EQ(child<QComboBox>(w, "ComboBox2")->findText("3"), -1);
     EXPECT_NE(text(w, "DBEdit2"), no);
     EXPECT_FALSE(enabled(w, "Button12"));
-    EXPECT_TRUE(w->DBEdit3->isReadOnly());
+    EXPECT_TRUE(child<QLineEdit>(w, "DBEdit3")->isReadOnly());
     close();
   }
   Tfood_wide::printHook() = nullptr;
@@ -279,7 +279,7 @@ TEST_P(FrontAudit, AnEditedLineKeepsTheKitchenStateMarkedMeanwhile) {
   shop->exec("update invoice1 set fg_send = '2'");
   click(w, "BitBtn3");
   ASSERT_EQ(w->line_mode, "edit");
-  EXPECT_EQ(w->RadioGroup6->itemIndex(), 2);
+  EXPECT_EQ(child<widgets::RadioGroup>(w, "RadioGroup6")->itemIndex(), 2);
   type(w, "Edit5", "2");
   click(w, "Button2");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
@@ -293,7 +293,7 @@ TEST_P(FrontAudit, ATableNumberTypedInAnotherFormIsNoTable) {
   for (const char *typed : {"03", "+3", "3.0"}) {
     SCOPED_TRACE(typed);
     click(w, "SpeedButton1");
-    w->ComboBox2->setEditText(QString::fromLatin1(typed));
+    child<QComboBox>(w, "ComboBox2")->setEditText(QString::fromLatin1(typed));
     typeEnter(w, "Edit2", "0000001");
     d.clear();
     click(w, "Button88");

@@ -67,8 +67,8 @@ QString openBillWithLines(Tfood_wide *w, const QString &table, const QString &cu
                           int kitchenState = 0) {
   click(w, "SpeedButton1");
   EXPECT_EQ(w->header_mode, "add");
-  EXPECT_NE(w->ComboBox2->findText(table), -1) << "table " << table.toStdString() << " is not offered as free";
-  w->ComboBox2->setCurrentIndex(w->ComboBox2->findText(table));
+  EXPECT_NE(child<QComboBox>(w, "ComboBox2")->findText(table), -1) << "table " << table.toStdString() << " is not offered as free";
+  child<QComboBox>(w, "ComboBox2")->setCurrentIndex(child<QComboBox>(w, "ComboBox2")->findText(table));
   typeEnter(w, "Edit2", customer);
   click(w, "Button88");
   EXPECT_EQ(w->header_mode, "normal");
@@ -76,7 +76,7 @@ QString openBillWithLines(Tfood_wide *w, const QString &table, const QString &cu
   EXPECT_FALSE(no.startsWith("TEMP")) << no.toStdString();
 
   click(w, "BitBtn1");
-  w->RadioGroup6->setItemIndex(kitchenState);
+  child<widgets::RadioGroup>(w, "RadioGroup6")->setItemIndex(kitchenState);
   typeEnter(w, "MaskEdit1", "A01");
   typeEnter(w, "Edit5", "2");
   click(w, "Button2");
@@ -132,8 +132,8 @@ TEST_P(RoadOfSale, ACashSaleFromAFreeTableToThePrintedTaxReceipt) {
 
   // A second new bill is not offered the table in use; cancelled, the screen shows the first again.
   click(w, "SpeedButton1");
-  EXPECT_EQ(w->ComboBox2->findText("3"), -1);
-  EXPECT_NE(w->ComboBox2->findText("4"), -1);
+  EXPECT_EQ(child<QComboBox>(w, "ComboBox2")->findText("3"), -1);
+  EXPECT_NE(child<QComboBox>(w, "ComboBox2")->findText("4"), -1);
   click(w, "SpeedButton6");
   EXPECT_EQ(text(w, "ComboBox2"), "3");
   EXPECT_EQ(text(w, "DBEdit2"), no);
@@ -199,7 +199,7 @@ TEST_P(RoadOfSale, ACashSaleFromAFreeTableToThePrintedTaxReceipt) {
 
   // The table is offered again for the next bill.
   click(w, "SpeedButton1");
-  EXPECT_NE(w->ComboBox2->findText("3"), -1);
+  EXPECT_NE(child<QComboBox>(w, "ComboBox2")->findText("3"), -1);
   click(w, "SpeedButton6");
 }
 
@@ -415,7 +415,7 @@ TEST_P(RoadOfSale, FoodAtTheKitchenHoldsTheCloseUntilItIsServed) {
 
   // The server marks the food served; the bill of the table is loaded again and paid.
   shop->exec("update invoice1 set fg_send = '2'");
-  w->ComboBox2->setEditText("7");
+  child<QComboBox>(w, "ComboBox2")->setEditText("7");
   enter(w, "ComboBox2");
   ASSERT_EQ(text(w, "DBEdit2"), no);
   d.clear();
@@ -618,7 +618,7 @@ TEST_P(RoadOfSale, ABillChangedOnTheScreenIsPaidForItsNewAmount) {
   ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "3", "0000001");
   // The first line (A01 x 2) edited to 3, then the second (B01) deleted: 300.
-  w->DBGrid2->setFocus();
+  child<QTableView>(w, "DBGrid2")->setFocus();
   w->q_detail->moveTo(0);
   click(w, "BitBtn3");
   ASSERT_EQ(w->line_mode, "edit");
