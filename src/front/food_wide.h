@@ -40,6 +40,8 @@ class SlipRangePanel;
 class SupervisorPanel;
 class TotalsPanel;
 struct ScreenSettings;
+struct HeaderInput;
+struct HeaderSaveResult;
 struct CustomerInfo;
 struct LineBill;
 struct BillLine;
@@ -318,7 +320,11 @@ private:
   void setStockMark(const QString &cutStock, bool doubleBlank);
   void loadProductList();
   void AcceptItem();
+  // The header save of call type t (0 close, 1 new-sales save, 2 closed-bills save): the boxes
+  // read into the save's input, the save, and after a commit the bill shown as saved.
   bool SaveHeader(int t);
+  front::HeaderInput headerInput(int t) const;
+  void showSavedHeader(const front::HeaderSaveResult &r, int t);
   void startPaymentPage();
   bool confirmReceived(bool fromKeypad);
   bool anyLineAtKitchen();

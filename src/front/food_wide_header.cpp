@@ -69,6 +69,36 @@ void Tfood_wide::SpeedButton4Click() {
 
 void Tfood_wide::Button88Click() { SaveHeader(model_.saleMode == "1" ? 1 : 2); }
 
+front::HeaderInput Tfood_wide::headerInput(int t) const {
+  front::HeaderInput in;
+  in.callType = t;
+  in.headerMode = header_mode;
+  in.tableBox = ComboBox2->currentText();
+  in.dateBox = DBEdit1->text();
+  in.termBox = ComboBox1->currentText();
+  in.staffBox = ComboBox3->currentText();
+  in.custCodeBox = Edit2->text();
+  in.referenceBox = DBEdit3->text();
+  in.discountBox = DBEdit6->text();
+  in.front_cust_no = front_cust_no;
+  in.front_cust_name = front_cust_name;
+  in.front_cust_card = front_cust_card;
+  in.front_cust_birth = front_cust_birth;
+  in.front_cust_com = front_cust_com;
+  in.beginDate = DateToBuddhistText(DateTimePicker1->date());
+  in.endDate = DateToBuddhistText(DateTimePicker2->date());
+  in.beginTime = fw::timeText(DateTimePicker3->time());
+  in.endTime = fw::timeText(DateTimePicker4->time());
+  if (t == 0) {
+    in.setPayment = true;
+    in.cash = cashReceived_;
+    in.pay_method = payMethod_;
+    in.pay_detail = payDetail_;
+    in.amountShown = amountToPay();
+  }
+  return in;
+}
+
 bool Tfood_wide::SaveHeader(int t) {
   bool saved = false;
   guardEvent([&] {
@@ -77,38 +107,12 @@ bool Tfood_wide::SaveHeader(int t) {
     if (!code.isEmpty() && code != front_cust_no) {
       if (!lookupCustomerCode(code)) return;
     }
-    front::HeaderInput in;
-    in.callType = t;
-    in.headerMode = header_mode;
-    in.tableBox = ComboBox2->currentText();
-    in.dateBox = DBEdit1->text();
-    in.termBox = ComboBox1->currentText();
-    in.staffBox = ComboBox3->currentText();
-    in.custCodeBox = Edit2->text();
-    in.referenceBox = DBEdit3->text();
-    in.discountBox = DBEdit6->text();
-    in.front_cust_no = front_cust_no;
-    in.front_cust_name = front_cust_name;
-    in.front_cust_card = front_cust_card;
-    in.front_cust_birth = front_cust_birth;
-    in.front_cust_com = front_cust_com;
-    in.beginDate = DateToBuddhistText(DateTimePicker1->date());
-    in.endDate = DateToBuddhistText(DateTimePicker2->date());
-    in.beginTime = fw::timeText(DateTimePicker3->time());
-    in.endTime = fw::timeText(DateTimePicker4->time());
-    if (t == 0) {
-      in.setPayment = true;
-      in.cash = cashReceived_;
-      in.pay_method = payMethod_;
-      in.pay_detail = payDetail_;
-      in.amountShown = amountToPay();
-    }
     front::BillHeader bill = d->bill;
     if (header_mode == "add") {
       bill.inv_no = temp_bill_no;
       bill.sale_name = ComboBox3->currentText();
     }
-    const front::HeaderSaveResult r = front::saveHeader(conn_, bill, in, screenSettings());
+    const front::HeaderSaveResult r = front::saveHeader(conn_, bill, headerInput(t), screenSettings());
     if (r.outcome != front::SaveResult::Cancelled && t != 0) showPage(TabSheet1);
     front::showMessages(r.messages);
     if (!r.focus.isEmpty()) {
@@ -127,37 +131,39 @@ bool Tfood_wide::SaveHeader(int t) {
     }
     if (!r.ok()) return;
     saved = true;
-
-    // After the commit.
-    d->bill = r.bill;
-    header_mode = QStringLiteral("normal");
-    SetScreenState(5);
-    if (model_.saleMode == "1" && t == 0) {
-      // The closed bill prints in the form the settings choose. A failed print is reported on its
-      // own: the bill stays closed and the screen still goes on to show it so.
-      guardEvent([&] {
-        if (printHook()) printHook()(this, 0);
-        else printing::PrintDocument(cfg.defaultDocument, d->lastLoadedNo, ComboBox2->currentText(), cfg);
-      });
-    }
-    setHeaderWritable(false);
-    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    loadDeviceList(model_.saleMode == "1" ? QStringLiteral("1") : QStringLiteral("2"));
-    if (r.effectiveCallType == 0 || t == 0) {
-      loadDocumentList(ComboBox2->currentText().trimmed(), QStringLiteral("2"));
-    } else {
-      loadDocumentList(r.savedPlace, QStringLiteral("2"));
-      ComboBox2->setEditText(r.savedPlace);
-      const int row = q_master->findExactNoCase("inv_no", r.bill.inv_no);
-      if (row >= 0 && row != q_master->index()) q_master->moveTo(row);
-      ComboBox2->setEditText(r.savedPlace);
-    }
-    showHeader();
-    applyStates();
-    DBEdit2->setFocus();
+    showSavedHeader(r, t);
   });
   applyStates();
   return saved;
+}
+
+void Tfood_wide::showSavedHeader(const front::HeaderSaveResult &r, int t) {
+  d->bill = r.bill;
+  header_mode = QStringLiteral("normal");
+  SetScreenState(5);
+  if (model_.saleMode == "1" && t == 0) {
+    // The closed bill prints in the form the settings choose. A failed print is reported on its
+    // own: the bill stays closed and the screen still goes on to show it so.
+    guardEvent([&] {
+      if (printHook()) printHook()(this, 0);
+      else printing::PrintDocument(cfg.defaultDocument, d->lastLoadedNo, ComboBox2->currentText(), cfg);
+    });
+  }
+  setHeaderWritable(false);
+  DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  loadDeviceList(model_.saleMode == "1" ? QStringLiteral("1") : QStringLiteral("2"));
+  if (r.effectiveCallType == 0 || t == 0) {
+    loadDocumentList(ComboBox2->currentText().trimmed(), QStringLiteral("2"));
+  } else {
+    loadDocumentList(r.savedPlace, QStringLiteral("2"));
+    ComboBox2->setEditText(r.savedPlace);
+    const int row = q_master->findExactNoCase("inv_no", r.bill.inv_no);
+    if (row >= 0 && row != q_master->index()) q_master->moveTo(row);
+    ComboBox2->setEditText(r.savedPlace);
+  }
+  showHeader();
+  applyStates();
+  DBEdit2->setFocus();
 }
 
 void Tfood_wide::showBillAsItStands(const QString &place, const QString &invNo) {
