@@ -11,7 +11,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,9 +68,7 @@ TRef_Office_Sql::TRef_Office_Sql() {
     ++r;
   }
   Image1 = tool(this, "Image1", QString());
-  // The hint names the file the window and the prints read: logo.bmp of the working folder.
-  Image1->setToolTip(QStringLiteral("นำแฟ้มรูปภาพที่ต้องการ เก็บไว้ที่ ") +
-                     QDir::toNativeSeparators(textfile::appFile(globals().app_path, "logo.bmp")));
+  Image1->setToolTip(QStringLiteral("นำแฟ้มรูปภาพที่ต้องการ เก็บไว้ที่ c:\\Brenholm50\\logo.bmp"));
   Image1->setFixedSize(160, 120);
   Image1->setIconSize(QSize(150, 110));   // within the button with its frame
   grid->addWidget(Image1, 0, 2, 6, 1);

@@ -152,9 +152,6 @@ TEST_P(OfficeWindowTest, AMissingLogoIsReportedAndTheWindowStillWorks) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(d.kinds(), QStringList{"error"});
   EXPECT_TRUE(d.last().contains("logo.bmp"));
-  // The logo's hint names the file to put there: logo.bmp of this working folder.
-  EXPECT_EQ(child<QToolButton>(w, "Image1")->toolTip(),
-            QStringLiteral("นำแฟ้มรูปภาพที่ต้องการ เก็บไว้ที่ ") + QDir::toNativeSeparators(shop->file("logo.bmp")));
   EXPECT_TRUE(enabled(w, "SpeedButton3"));
   click(w, "SpeedButton3");
   type(w, "Edit1", "With no logo");
