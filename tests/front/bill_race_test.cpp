@@ -55,11 +55,9 @@ std::unique_ptr<QProcess> startOther(const RaceJob &job) {
 }
 
 // The seeded shop on each engine, every box scripted, the settings of a restaurant bill.
-class BillRace : public ShopTest {
+class BillRace : public ShopFixture {
 protected:
-  void SetUp() override {
-    shop = makeShop();
-    if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
+  void arrange() override {
     seedShop(*shop);
     script.emplace();
     s = settingsFor(*shop, 1);
@@ -80,7 +78,6 @@ protected:
     ASSERT_TRUE(waitForFile(ready, 30000)) << other->readAll().toStdString();
   }
 
-  std::unique_ptr<TestShop> shop;
   std::optional<Scripted> script;
   ScreenSettings s;
   QTemporaryDir dir;

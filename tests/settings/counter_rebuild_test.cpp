@@ -23,16 +23,13 @@ QWidget *openAsRoot(Main &m) {
 
 // A shop on each engine with the user root (level 1) and documents of every family, every box
 // scripted.
-class CounterRebuildTest : public ShopTest {
+class CounterRebuildTest : public ShopFixture {
 protected:
-  void SetUp() override {
-    shop = makeShop();
-    if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
+  void arrange() override {
     addStaff(*shop, "S01", QStringLiteral("สมชาย"));
     addUser(*shop, "root", "root-pw", 1, "S01");
     fixture(*shop);
   }
-  std::unique_ptr<TestShop> shop;
   Dialogs d;
 
   void doc(TestShop &shop, const char *table, const QString &no) {

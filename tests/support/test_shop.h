@@ -65,6 +65,18 @@ protected:
     return s;
   }
 };
+// A suite whose every test starts on a shop of its engine: SetUp makes it (the test is skipped
+// when the engine is not available), then arrange() adds what all the suite's tests share.
+class ShopFixture : public ShopTest {
+protected:
+  void SetUp() override {
+    shop = makeShop();
+    if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
+    arrange();
+  }
+  virtual void arrange() {}
+  std::unique_ptr<TestShop> shop;
+};
 #define SHOP_OR_SKIP(var, ...)                                                                    \
   auto var = makeShop(__VA_ARGS__);                                                               \
   if (!var) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)"

@@ -124,13 +124,9 @@ inline std::unique_ptr<TP_Bill2> unreceivedNotes(const QString &from, const QStr
 // A basic shop on each engine with every message box scripted (d). loggedIn() starts the main
 // window and logs in, after the rows and settings a test adds; openAsBoss() also opens the purchase
 // window from its menu item. The window, the boxes and the shop go in that order at the end.
-class TradeWindowTest : public ShopTest {
+class TradeWindowTest : public ShopFixture {
 protected:
-  void SetUp() override {
-    shop = makeShop();
-    if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
-    basicShop(*shop);
-  }
+  void arrange() override { basicShop(*shop); }
   Main &loggedIn(const QString &user = QStringLiteral("boss"), const QString &password = QStringLiteral("boss-pw")) {
     main_.emplace();
     login(*main_, user, password);
@@ -138,7 +134,6 @@ protected:
   }
   Tinstock *openAsBoss(const QString &item = QStringLiteral("mminstock")) { return openInstock(loggedIn(), item); }
 
-  std::unique_ptr<TestShop> shop;
   Dialogs d;
 
 private:
