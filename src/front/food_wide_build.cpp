@@ -10,6 +10,7 @@
 #include "front/screen_controls.h"
 
 #include "core/orvyfunc.h"
+#include "widgets/buddhist_date_edit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -206,8 +207,8 @@ void Tfood_wide::buildMainPage() {
   {
     auto *g = new QHBoxLayout(time);
     g->setContentsMargins(0, 0, 0, 0);
-    DateTimePicker1 = named(new QDateEdit(time), "DateTimePicker1");
-    DateTimePicker2 = named(new QDateEdit(time), "DateTimePicker2");
+    DateTimePicker1 = named(new widgets::BuddhistDateEdit(time), "DateTimePicker1");
+    DateTimePicker2 = named(new widgets::BuddhistDateEdit(time), "DateTimePicker2");
     DateTimePicker3 = named(new QTimeEdit(time), "DateTimePicker3");
     DateTimePicker4 = named(new QTimeEdit(time), "DateTimePicker4");
     for (QTimeEdit *t : {DateTimePicker3, DateTimePicker4}) t->setDisplayFormat("HH:mm:ss");

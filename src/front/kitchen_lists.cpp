@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "shop/group_names.h"
+#include "widgets/buddhist_date_edit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -164,10 +165,10 @@ void KitchenList::build() {
   auto picker = [this, dates](const QString &name, const QString &caption) {
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(caption, this));
-    auto *p = new QDateEdit(QDate::currentDate(), this);
+    // The dates in the Buddhist era, as every date the staff read.
+    QDateEdit *p = new widgets::BuddhistDateEdit(this);
+    p->setDate(QDate::currentDate());
     p->setObjectName(name);
-    p->setCalendarPopup(true);
-    p->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     row->addWidget(p);
     dates->addLayout(row);
     return p;

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTableView>
 #include <QToolButton>
 
@@ -206,9 +205,9 @@ Trep_room_status::Trep_room_status(QWidget *parent) : ReportWindow(QStringLitera
   showElement(QuickRep1, "page", false);
   showElement(QuickRep1, "printed", false);
   QuickRep1.pageHeader()->onBeforePrint([this](report::BandEvent &) {
-    const QLocale l;
-    setLabel(QuickRep1, "period", QStringLiteral("ตั้งแต่วันที่ ") + l.toString(Picker1->date(), QLocale::ShortFormat) +
-                                      QStringLiteral("     ถึงวันที่ ") + l.toString(Picker2->date(), QLocale::ShortFormat));
+    // The period in the Buddhist era, as every date of the prints (not the workstation's format).
+    setLabel(QuickRep1, "period", QStringLiteral("ตั้งแต่วันที่ ") + DateToBuddhistText(Picker1->date()) +
+                                      QStringLiteral("     ถึงวันที่ ") + DateToBuddhistText(Picker2->date()));
   });
 }
 

@@ -9,6 +9,7 @@
 #include "front/order_slips.h"
 #include "front/timed_use.h"
 #include "settings/passwords.h"
+#include "core/orvyfunc.h"
 
 #include <QDateEdit>
 #include <QProgressBar>
@@ -243,6 +244,8 @@ TEST(FoodWideTimed, ATimedBillFromTheTimingDialogToItsExpiry) {
   const QDateTime start = QDateTime::currentDateTime().addSecs(-7200);
   child<QDateEdit>(w, "DateTimePicker1")->setDate(start.date());
   child<QTimeEdit>(w, "DateTimePicker3")->setTime(start.time());
+  // The start day is shown in the Buddhist era, as the bill's dates are.
+  EXPECT_EQ(child<QDateEdit>(w, "DateTimePicker1")->text(), DateToBuddhistText(start.date()));
   click(w, "Button43");
   auto *dialog = qobject_cast<Tinput_time *>(windows::instance("Tinput_time"));
   ASSERT_NE(dialog, nullptr);

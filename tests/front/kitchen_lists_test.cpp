@@ -299,6 +299,8 @@ TEST_P(Kitchen, DatedListByStateAndBillDate) {
   EXPECT_EQ(column(w, "pro_name"), (QStringList{QStringLiteral("น้ำแข็ง"), QStringLiteral("ต้มยำ")}));
   // Yesterday too.
   child<QDateEdit>(w, "DateTimePicker1")->setDate(QDate::currentDate().addDays(-1));
+  // The box shows the day in the Buddhist era, as the list's dates are written.
+  EXPECT_EQ(child<QDateEdit>(w, "DateTimePicker1")->text(), yesterday);
   click(w, "Button1");
   EXPECT_EQ(w->list()->count(), 3);
   const Document rep = press(w, "SpeedButton8");

@@ -5,6 +5,8 @@
 
 #include "platform/textfile.h"
 
+#include <QLocale>
+
 using namespace reptest;
 
 namespace {
@@ -97,6 +99,14 @@ TEST_P(RoomHistoryTest, RoomUseByStateAndRoom) {
   click(w, "Button12");
   EXPECT_EQ(w->str(2, "mtime_end"), "");
   EXPECT_EQ(d.texts(), QStringList({QStringLiteral("ข้อมูล วัน เดือน ปี  ไม่ครบ")}));
+  // The print names its period in the Buddhist era, whatever the workstation's date format.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  ReportCapture cap;
+  click(w, "SpeedButton7");
+  QLocale::setDefault(before);
+  EXPECT_EQ(report::Capture::last().document.text("period"),
+            QStringLiteral("ตั้งแต่วันที่ 01/01/2567     ถึงวันที่ 05/01/2567"));
   closeWindow(w);
 }
 
