@@ -276,7 +276,8 @@ void Tfood_wide::FormActivate() {
     for (int i = 0; i < q_staff->count(); ++i) ComboBox3->addItem(q_staff->valueAt(i, "sale_name").toString());
     if (ComboBox3->count() > 0) ComboBox3->setCurrentIndex(0);
     // The ten group names for the item panel's group choice.
-    if (const QStringList names = shop::loadGroupNames(conn_); names.size() == 10) RadioGroup5->setItems(names);
+    RadioGroup5->setItems(shop::loadTenGroupNames(conn_));
+    RadioGroup5->setItemIndex(0);
     applyStates();
     loadDeviceList(newSales ? QStringLiteral("1") : QStringLiteral("0"));
     loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);

@@ -6,6 +6,7 @@
 // live in the front:: routines; this class is the window: its controls, their states and the
 // handlers of its user events.
 #include "front/food_wide_state.h"
+#include "front/group_chooser.h"
 #include "front/input_time.h"
 #include "platform/db.h"
 #include "registers/picker_targets.h"
@@ -45,6 +46,7 @@ struct HeaderSaveResult;
 struct CustomerInfo;
 struct LineBill;
 struct BillLine;
+class ItemPanelTools;
 // A card detail as stored and shown: every run of 13 to 19 digits keeps its last four digits.
 QString maskCardDetail(const QString &text);
 } // namespace front
@@ -64,6 +66,7 @@ class Tfood_wide : public widgets::ActivatingWindow,
                    public registers::CustomerPickTarget,
                    public front::timed::TimingTarget {
   Q_OBJECT
+  friend class front::ItemPanelTools;   // the item panel's tools (item_panel_tools.cpp)
 public:
   explicit Tfood_wide(QWidget *parent = nullptr);
   ~Tfood_wide() override;
@@ -132,13 +135,14 @@ public:
             *Edit10 = nullptr, *Edit6 = nullptr, *DBEdit17 = nullptr, *Edit8 = nullptr;
   QLabel *Label14 = nullptr, *Label22 = nullptr, *Label27 = nullptr, *Label18 = nullptr, *Label32 = nullptr,
          *Label34 = nullptr, *Label25 = nullptr, *Label52 = nullptr, *LabelGroup = nullptr, *LabelStock = nullptr;
-  widgets::RadioGroup *RadioGroup1 = nullptr, *RadioGroup5 = nullptr, *RadioGroup6 = nullptr;
+  widgets::RadioGroup *RadioGroup1 = nullptr, *RadioGroup6 = nullptr;
+  front::GroupChooser *RadioGroup5 = nullptr;   // the product group, a drop-down list
   QTableView *DBGrid3 = nullptr;
   ShapeMark *Shape4 = nullptr, *Shape5 = nullptr;
   QPushButton *Button2 = nullptr, *Button1 = nullptr, *Button11 = nullptr;
   // lines page
-  QTableView *DBGrid5 = nullptr;
-  QPushButton *Button19 = nullptr;
+  QTableView *DBGrid6 = nullptr;
+  QPushButton *Button30 = nullptr;
 
   QTimer *Timer1 = nullptr;
   // Timed use and the supervisor panel (food_wide_tools.cpp).

@@ -226,7 +226,7 @@ void Tfood_wide::buildMainPage() {
   {
     auto *g = new QVBoxLayout(notime);
     g->setContentsMargins(0, 0, 0, 0);
-    brandImage = named(new QLabel(notime), "Image1");
+    brandImage = named(new QLabel(notime), "brandImage");
     // The picture is shown within a small frame, scaled, whatever its size.
     brandImage->setFixedSize(160, 48);
     brandImage->setScaledContents(true);
@@ -317,7 +317,7 @@ void Tfood_wide::buildItemPanel() {
   DBGrid3 = widgets::makeGrid(Panel8, "DBGrid3", q_product);
   QStringList groups;
   for (int i = 0; i < 10; ++i) groups << QString::number(i);
-  RadioGroup5 = new RadioGroup(Panel8, "RadioGroup5", QStringLiteral("กลุ่ม"), groups, 5);
+  RadioGroup5 = new front::GroupChooser(Panel8, "RadioGroup5", groups);
   LabelGroup = label(Panel8, "Label20", QStringLiteral("กลุ่ม"));
   DBEdit19 = edit(Panel8, "DBEdit19");
   DBEdit19->setReadOnly(true);
@@ -458,11 +458,11 @@ void Tfood_wide::buildOtherPages() {
   PageControl1->addWidget(product_seek);
   {
     auto *v = new QVBoxLayout(product_seek);
-    DBGrid5 = widgets::makeGrid(product_seek, "DBGrid5", q_detail);
-    v->addWidget(DBGrid5, 1);
-    Button19 = button(product_seek, "Button19", QStringLiteral("กลับ"));
-    v->addWidget(Button19);
-    connect(Button19, &QPushButton::clicked, this, [this] {
+    DBGrid6 = widgets::makeGrid(product_seek, "DBGrid6", q_detail);
+    v->addWidget(DBGrid6, 1);
+    Button30 = button(product_seek, "Button30", QStringLiteral("กลับ"));
+    v->addWidget(Button30);
+    connect(Button30, &QPushButton::clicked, this, [this] {
       Panel2->show();
       showPage(TabSheet1);
     });

@@ -51,7 +51,8 @@ QHash<QString, ControlState> buttonStates(const ScreenModel &m) {
     s[b] = {!lineOpen, !entering};
   // The table box: fixed while a header is edited or a line entered.
   s["ComboBox2"] = {!lineOpen && m.headerMode != "edit", true};
-  s["Button49"] = {!entering && m.lineMode != "edit", true};
+  // The place's own charge: a new line on the open item panel.
+  s["Button49"] = {!entering && m.lineMode == "add", true};
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include "front/bill_delete.h"
 #include "front/food_wide_impl.h"
 #include "front/input_time.h"
+#include "front/item_panel_tools.h"
 #include "front/order_slips.h"
 #include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
@@ -101,6 +102,9 @@ void Tfood_wide::hookFrontTools() {
   connect(Button43, &QPushButton::clicked, this, &Tfood_wide::Button43Click);
   connect(Button14, &QPushButton::clicked, this, &Tfood_wide::Button14Click);
   connect(Timer2, &QTimer::timeout, this, &Tfood_wide::Timer2Timer);
+
+  // The item panel's tools: pictures, attributes, keypad, device line, tickets.
+  new front::ItemPanelTools(this);
 }
 
 // ---------------------------------------------------------------- deleting a bill

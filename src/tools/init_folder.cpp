@@ -222,6 +222,43 @@ void addDemoData(const QString &connString, const QString &appPath) {
   drawPicture(appPath + "use.jpg", QStringLiteral("ใช้งาน"), QColor(170, 50, 50));
   drawPicture(appPath + "no_use.jpg", QStringLiteral("ว่าง"), QColor(40, 130, 60));
   drawPicture(appPath + "temp.jpg", QStringLiteral("ไม่มีรูป"), QColor(120, 120, 120));
+  // The ordering screen's picture buttons: every product on the next button of its group (the
+  // button's picture is the product's), a picture for each group, and the pictures of empty places.
+  {
+    static const char *groupNames[] = {"บริการ", "อาหารจานเดียว", "กับข้าว", "ยำ / สลัด", "ต้ม / แกง",
+                                       "ของทอด", "เครื่องดื่ม", "ของหวาน", "สุรา / เบียร์", "อื่น ๆ"};
+    int next[10] = {};
+    for (const Item &it : items) {
+      const int n = ++next[it.group];
+      db::Query q(c);
+      q.add("update declare_product set de_pro_no = :pde_pro_no, de_pro_name = :pde_pro_name")
+          .add(" where de_group = :pde_group and de_show = :pde_show")
+          .bind(":pde_pro_no", QString::fromUtf8(it.no))
+          .bind(":pde_pro_name", QString::fromUtf8(it.name))
+          .bind(":pde_group", QString::number(it.group))
+          .bind(":pde_show", QString::number(n));
+      q.exec();
+      drawPicture(appPath + QStringLiteral("pict_button/%1.jpg").arg(20 * it.group + n, 3, 10, QLatin1Char('0')),
+                  QString::fromUtf8(it.name), colours[it.group % 4], 82, 63);
+    }
+    for (int g = 0; g < 10; ++g)
+      drawPicture(appPath + QStringLiteral("pict_group/pict_group_food%1.jpg").arg(g), QString::fromUtf8(groupNames[g]),
+                  colours[g % 4], 80, 70);
+    drawPicture(appPath + "pict_group/temp.jpg", QString(), QColor(200, 200, 200), 80, 70);
+    drawPicture(appPath + "pict_button/temp.jpg", QString(), QColor(225, 225, 225), 82, 63);
+    // Requests the staff pick for a line: left out, added, general.
+    static const char *attribs[][3] = {{"1", "0", "ไม่ใส่ผัก"}, {"1", "0", "ไม่เผ็ด"},   {"1", "1", "เพิ่มไข่ดาว"},
+                                       {"1", "2", "ห่อกลับบ้าน"}, {"4", "0", "ไม่ใส่ผงชูรส"}, {"4", "1", "เผ็ดมาก"},
+                                       {"4", "2", "แยกน้ำ"},      {"6", "0", "ไม่ใส่น้ำแข็ง"}, {"6", "1", "หวานน้อย"}};
+    for (const auto &a : attribs) {
+      db::Query q(c);
+      q.add("insert into product1 (pro_group, pro_type, attrib) values (:ppro_group, :ppro_type, :pattrib)")
+          .bind(":ppro_group", QString::fromUtf8(a[0]))
+          .bind(":ppro_type", QString::fromUtf8(a[1]))
+          .bind(":pattrib", QString::fromUtf8(a[2]));
+      q.exec();
+    }
+  }
   struct Cust { const char *no; const char *name; const char *add1; const char *prov; const char *tel; };
   static const Cust custs[] = {
       {"0000001", "ลูกค้าทั่วไป", "", "", ""},
