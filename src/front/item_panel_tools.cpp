@@ -272,9 +272,9 @@ void ItemPanelTools::LoadGroupPictures() {
   const int g = group();
   if (g < 0 || g > 9) return;
   const QString app = globals().app_path;
-  pictures::show(Image101, app, pictures::groupPictureFile(g), pictures::groupFallbackFile(), pictures_);
+  pictures::show(Image101, app, pictures::groupPictureFile(g), pictures::groupFallbackFile());
   for (int n = 1; n <= 20; ++n)
-    pictures::show(Image[n - 1], app, pictures::buttonPictureFile(g, n), pictures::buttonFallbackFile(), pictures_);
+    pictures::show(Image[n - 1], app, pictures::buttonPictureFile(g, n), pictures::buttonFallbackFile());
 }
 
 void ItemPanelTools::RadioGroup5CloseUp() {
@@ -299,6 +299,8 @@ void ItemPanelTools::LoadProductForButton(const QString &code, int group) {
   if (!code.isEmpty()) p = loadProductForButton(w_->conn_, code, group);
   if (!p) {
     dlg::ShowMessage(msgs::buttonProductNotFound);
+    // The code is typed afresh, from the keypad as well.
+    w_->keypadText_.clear();
     w_->MaskEdit1->clear();
     w_->MaskEdit1->setFocus();
     return;
@@ -441,6 +443,7 @@ void ItemPanelTools::Button37Click() {
       if (!q.eof()) p = loadProduct(s.conn_, q.str(QStringLiteral("pro_no")));
       if (!p) {
         dlg::ShowMessage(msgs::buttonProductNotFound);
+        s.keypadText_.clear();
         s.MaskEdit1->clear();
         s.MaskEdit1->setFocus();
         return;

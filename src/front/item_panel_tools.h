@@ -103,7 +103,6 @@ private:
 
   Tfood_wide *w_;
   int target_ = 0;
-  pictures::PictureCache pictures_;
 };
 
 } // namespace front

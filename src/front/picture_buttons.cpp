@@ -21,27 +21,22 @@ QString buttonPictureFile(int group, int button) {
 
 QString buttonFallbackFile() { return QStringLiteral("pict_button/temp.jpg"); }
 
-QPixmap PictureCache::get(const QString &path, const QSize &size) {
-  const QString key = path + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
-                      QString::number(size.height());
-  if (auto it = pixmaps_.constFind(key); it != pixmaps_.constEnd()) return *it;
+QPixmap readPicture(const QString &path, const QSize &size) {
   QImageReader reader(path);
   const QImage img = reader.read();
   if (img.isNull()) return {};
   // Stretched to the picture's frame, as the buttons are laid out.
-  const QPixmap pm = QPixmap::fromImage(img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-  pixmaps_.insert(key, pm);
-  return pm;
+  return QPixmap::fromImage(img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-Shown show(QLabel *label, const QString &appPath, const QString &file, const QString &fallback, PictureCache &cache) {
+Shown show(QLabel *label, const QString &appPath, const QString &file, const QString &fallback) {
   const QSize size = label->size().isEmpty() ? label->minimumSize() : label->size();
-  QPixmap pm = cache.get(appPath + file, size);
+  QPixmap pm = readPicture(appPath + file, size);
   if (!pm.isNull()) {
     label->setPixmap(pm);
     return Shown::Own;
   }
-  pm = cache.get(appPath + fallback, size);
+  pm = readPicture(appPath + fallback, size);
   if (pm.isNull())
     throw AppError(QStringLiteral("ไม่สามารถอ่านแฟ้มรูปภาพ ") + QDir::toNativeSeparators(appPath + fallback) +
                    QStringLiteral(" ได้..."));

@@ -9,7 +9,6 @@
 // so group 0 uses 001 to 020 and group 9 uses 181 to 200. A picture that cannot be read shows its
 // fallback without a word; a fallback that cannot be read either raises AppError (the standard
 // error box), and the pictures after it keep what they showed.
-#include <QHash>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -26,20 +25,13 @@ QString buttonFallbackFile();
 
 enum class Shown { Own, Fallback };
 
-// Decoded pictures of one screen, by path and size (a group change reads each file once).
-class PictureCache {
-public:
-  // The picture scaled to size; a null pixmap when the file cannot be read.
-  QPixmap get(const QString &path, const QSize &size);
-  void clear() { pixmaps_.clear(); }
-
-private:
-  QHash<QString, QPixmap> pixmaps_;
-};
+// The picture of path scaled to size; a null pixmap when the file cannot be read. Each group
+// change reads its files afresh, so that a picture replaced in the folder shows at once.
+QPixmap readPicture(const QString &path, const QSize &size);
 
 // Shows appPath + file in the label at the label's size, or appPath + fallback. Raises AppError
 // naming the fallback when neither can be read; the label then keeps its picture.
-Shown show(QLabel *label, const QString &appPath, const QString &file, const QString &fallback, PictureCache &cache);
+Shown show(QLabel *label, const QString &appPath, const QString &file, const QString &fallback);
 
 // DE_PRO_NO of the first declare_product row of button n of group g (de_show and de_group as
 // text), or empty when there is none.

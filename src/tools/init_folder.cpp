@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFont>
 #include <QImage>
+#include <tuple>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -103,6 +104,14 @@ Result layOut(const Options &o) {
   if (QFile::exists(dbFile) && !o.force)
     throw AppError(QStringLiteral("มีฐานข้อมูลอยู่แล้วในโฟลเดอร์นี้: ") + dbFile);
   for (const char *sub : {"backup", "CSV", "picture", "pict_button", "pict_group"}) dir.mkpath(sub);
+  // The pictures the ordering screen shows for a group or a button that has none of its own.
+  for (const auto &[file, w, h] : {std::tuple{"pict_group/temp.jpg", 80, 70}, std::tuple{"pict_button/temp.jpg", 82, 63}}) {
+    const QString path = r.appPath + QString::fromLatin1(file);
+    if (QFile::exists(path)) continue;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(225, 225, 225));
+    img.save(path, "JPG", 85);
+  }
 
   install::setAppPath(r.appPath);
   r.installId = o.serverConn.isEmpty() ? "3" : "4";
@@ -244,8 +253,6 @@ void addDemoData(const QString &connString, const QString &appPath) {
     for (int g = 0; g < 10; ++g)
       drawPicture(appPath + QStringLiteral("pict_group/pict_group_food%1.jpg").arg(g), QString::fromUtf8(groupNames[g]),
                   colours[g % 4], 80, 70);
-    drawPicture(appPath + "pict_group/temp.jpg", QString(), QColor(200, 200, 200), 80, 70);
-    drawPicture(appPath + "pict_button/temp.jpg", QString(), QColor(225, 225, 225), 82, 63);
     // Requests the staff pick for a line: left out, added, general.
     static const char *attribs[][3] = {{"1", "0", "ไม่ใส่ผัก"}, {"1", "0", "ไม่เผ็ด"},   {"1", "1", "เพิ่มไข่ดาว"},
                                        {"1", "2", "ห่อกลับบ้าน"}, {"4", "0", "ไม่ใส่ผงชูรส"}, {"4", "1", "เผ็ดมาก"},
