@@ -214,10 +214,7 @@ void ItemPanelTools::buildPanelPages() {
   connect(w_->BitBtn3, &QPushButton::clicked, this, &ItemPanelTools::panelOpened);
   for (QPushButton *b : {w_->Button1, w_->Button2})
     connect(b, &QPushButton::clicked, this, [this] {
-      if (PageControl3->currentWidget() != Tab_Product) {
-        PageControl3->setCurrentWidget(Tab_Product);
-        EnableItemEntry();
-      }
+      if (PageControl3->currentWidget() != Tab_Product) leaveAttributes();
     });
   for (QWidget *box : {static_cast<QWidget *>(w_->MaskEdit1), static_cast<QWidget *>(w_->Edit5),
                        static_cast<QWidget *>(w_->Edit10), static_cast<QWidget *>(w_->Edit6)})
@@ -331,6 +328,9 @@ void ItemPanelTools::EnableItemEntry() {
 void ItemPanelTools::Button21Click() {
   PageControl3->setCurrentWidget(Tab_free);
   DisableItemEntry();
+  // The product list answers no click either while the requests are chosen.
+  gridWasEnabled_ = w_->DBGrid3->isEnabled();
+  w_->DBGrid3->setEnabled(false);
   LoadAttributeList(kGeneral);
   DBGrid5->setFocus();
 }
@@ -346,21 +346,25 @@ void ItemPanelTools::LoadAttributeList(int type) {
 
 void ItemPanelTools::DBGrid5KeyPress() { Button44->setFocus(); }
 
-void ItemPanelTools::Button44Click() {
+void ItemPanelTools::leaveAttributes() {
   PageControl3->setCurrentWidget(Tab_Product);
+  w_->DBGrid3->setEnabled(gridWasEnabled_);
+  EnableItemEntry();
+}
+
+void ItemPanelTools::Button44Click() {
   // With no attribute listed nothing is added (not even the "-").
   const QString chosen = q_attrib->index() >= 0 ? q_attrib->str(QStringLiteral("attrib")) : QString();
   if (!chosen.isEmpty()) {
     QLineEdit *box = w_->DBEdit17;
     box->setText(box->text().isEmpty() ? chosen : box->text() + QLatin1Char('-') + chosen);
   }
-  EnableItemEntry();
+  leaveAttributes();
   w_->Button2->setFocus();
 }
 
 void ItemPanelTools::Button31Click() {
-  PageControl3->setCurrentWidget(Tab_Product);
-  EnableItemEntry();
+  leaveAttributes();
   w_->Button2->setFocus();
 }
 

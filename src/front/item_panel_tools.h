@@ -100,9 +100,12 @@ private:
   int group() const;
   // After the screen opened the panel for a line (add or edit): that group's pictures.
   void panelOpened();
+  // Back from the attribute page to the products, the item entry enabled again.
+  void leaveAttributes();
 
   Tfood_wide *w_;
   int target_ = 0;
+  bool gridWasEnabled_ = true;
 };
 
 } // namespace front

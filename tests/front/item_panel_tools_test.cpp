@@ -300,7 +300,7 @@ TEST(Attributes, ListsByTypeAddedOneAfterAnotherAndDropped) {
   EXPECT_EQ(focusName(), "DBGrid5");
   // The item entry does not react meanwhile.
   for (const char *name : {"MaskEdit1", "Edit5", "Edit7", "Edit10", "Edit6", "RadioGroup5", "RadioGroup1", "Image1",
-                           "Image20"})
+                           "Image20", "DBGrid3"})
     EXPECT_FALSE(enabled(w, name)) << name;
   clickPicture(w, 1);
   EXPECT_EQ(text(w, "MaskEdit1"), "A01");
@@ -323,6 +323,7 @@ TEST(Attributes, ListsByTypeAddedOneAfterAnotherAndDropped) {
   EXPECT_EQ(text(w, "DBEdit17"), QStringLiteral("แยกน้ำ"));
   EXPECT_TRUE(enabled(w, "Edit5"));
   EXPECT_TRUE(enabled(w, "Image1"));
+  EXPECT_TRUE(enabled(w, "DBGrid3"));
   click(w, "Button21");
   click(w, "btn_not_attrib");
   click(w, "Button44");
@@ -631,7 +632,9 @@ TEST(ServiceTickets, TheTicketButtonFollowsAFoodLineAndTheLayoutAndViewSettings)
       EXPECT_FALSE(report::Capture::last().document.findAll(QString::fromLatin1(c.element)).empty());
       EXPECT_EQ(report::Capture::last().document.text("ProName"), QStringLiteral("นวดแผนไทย"));
     }
-    if (c.prints) EXPECT_EQ(globals().coupon_print_key, key);
+    if (c.prints) {
+      EXPECT_EQ(globals().coupon_print_key, key);
+    }
     report::Capture::end();
   }
   // A new bill turns the button off.
