@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -268,6 +270,7 @@ void ItemPanelTools::LoadGroupPictures() {
   w_->loadProductList();
   const int g = group();
   if (g < 0 || g > 9) return;
+  shownGroup_ = g;
   const QString app = globals().app_path;
   pictures::show(Image101, app, pictures::groupPictureFile(g), pictures::groupFallbackFile());
   for (int n = 1; n <= 20; ++n)
@@ -280,8 +283,19 @@ void ItemPanelTools::RadioGroup5CloseUp() {
   w_->MaskEdit1->setFocus();
 }
 
+void ItemPanelTools::syncPictures() {
+  if (!w_->Panel8->isVisible() || group() == shownGroup_) return;
+  guardEvent([this] { LoadGroupPictures(); });
+}
+
 void ItemPanelTools::ImageClick(int n) {
   if (n < 1 || n > 20 || !Image[n - 1]->isEnabled() || !w_->model_.lineOpen()) return;
+  // A button sells what its picture shows: pictures of another group than the chooser's are
+  // brought in step first, and the press is taken again by the staff.
+  if (group() != shownGroup_) {
+    syncPictures();
+    return;
+  }
   guardEvent([this, n] {
     const int g = group();
     w_->MaskEdit1->blockSignals(true);
@@ -378,6 +392,12 @@ void ItemPanelTools::Button29Click() {
 // ---------------------------------------------------------------- item keypad
 
 bool ItemPanelTools::eventFilter(QObject *obj, QEvent *ev) {
+  if (obj == w_->MaskEdit1 && ev->type() == QEvent::KeyPress) {
+    // A code found by Enter moves the chooser to the product's group: its pictures follow once
+    // the screen has taken the code.
+    const int key = static_cast<QKeyEvent *>(ev)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) QTimer::singleShot(0, this, &ItemPanelTools::syncPictures);
+  }
   if (ev->type() == QEvent::FocusIn) {
     // Coming back from another window or a popup is no entering of the box.
     const auto reason = static_cast<QFocusEvent *>(ev)->reason();

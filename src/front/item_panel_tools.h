@@ -102,10 +102,13 @@ private:
   void panelOpened();
   // Back from the attribute page to the products, the item entry enabled again.
   void leaveAttributes();
+  // The pictures of the chooser's group, when the buttons show another group's.
+  void syncPictures();
 
   Tfood_wide *w_;
   int target_ = 0;
   bool gridWasEnabled_ = true;
+  int shownGroup_ = -1;   // the group whose pictures the buttons show
 };
 
 } // namespace front

@@ -147,6 +147,15 @@ TEST(PictureButtons, OwnPicturesFallbacksAndTheProductsTheySell) {
   EXPECT_EQ(text(w, "MaskEdit1"), QStringLiteral("ข้าวผัดกุ้ง"));
   click(w, "Button2");
   EXPECT_EQ(one(*s, "select pro_no from invoice1"), "A01");
+  // A code typed from another group moves the chooser there, and the pictures follow it.
+  w->RadioGroup1->setItemIndex(0);
+  settle();
+  typeEnter(w, "MaskEdit1", "X09");
+  EXPECT_EQ(w->RadioGroup5->itemIndex(), 2);
+  EXPECT_TRUE(near(shownColour(t->Image[0]), Qt::green));
+  click(w, "Button2");
+  w->RadioGroup1->setItemIndex(1);
+  settle();
 
   // With only the button fallback there, group 2 shows it on every button and still sells.
   d.clear();
