@@ -263,7 +263,14 @@ void ItemPanelTools::buildMainPageTools() {
 void ItemPanelTools::panelOpened() {
   if (!w_->Panel8->isVisible() || !w_->model_.lineOpen()) return;
   PageControl3->setCurrentWidget(Tab_Product);
-  guardEvent([this] { LoadGroupPictures(); });
+  guardEvent([this] {
+    LoadGroupPictures();
+    // An edited line's product stays the current row of its group's list.
+    if (w_->line_mode == QLatin1String("edit")) {
+      const int row = w_->q_product->findExactNoCase(QStringLiteral("pro_no"), w_->d->line.pro_no);
+      if (row >= 0) w_->q_product->moveTo(row);
+    }
+  });
 }
 
 void ItemPanelTools::LoadGroupPictures() {
