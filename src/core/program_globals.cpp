@@ -26,8 +26,10 @@ void applySettingsRow(ProgramGlobals &g, const shop::Settings &s) {
   g.cfg_of_add4 = s.of_add4;
   g.cfg_of_zip = s.of_zip;
   g.cfg_of_tel = s.of_tel;
-  g.cfg_have_vat = s.withVat ? QStringLiteral("1") : QStringLiteral("0");
-  g.cfg_type_vat = s.vatStyle == shop::VatStyle::Inside ? QStringLiteral("1") : QStringLiteral("0");
+  // The VAT codes as the windows that read them compare them: a have_vat outside "0" and "1" is
+  // empty (the reports then take both kinds), type_vat as stored.
+  g.cfg_have_vat = s.vatSystemCode();
+  g.cfg_type_vat = s.vatStyleCode;
   g.cfg_accessory_name = s.accessoryName;
   g.print_place_word = g.cfg_accessory_name;
 }

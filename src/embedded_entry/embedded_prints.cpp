@@ -106,8 +106,7 @@ TPrnDO8::TPrnDO8(const QString &className, bool do9) : LetterSalesForm(className
 void TPrnDO8::QuickRep1BeforePrint() {
   LetterSalesForm::QuickRep1BeforePrint();
   const embeddedprint::LetterCaptions c = embeddedprint::letterCaptions(kind_, variant_);
-  const report::Row st = rows_.s();
-  const QString line1 = st.str(QStringLiteral("line1"));
+  const shop::Settings &st = rows_.settings;
   setText(QStringLiteral("PlaceLabel"), place_);
   if (c.setTitles) {
     setText(QStringLiteral("TitleTh"), c.titleTh);
@@ -135,7 +134,7 @@ void TPrnDO8::QuickRep1BeforePrint() {
   }
   visAll(letter::kPayment, c.payment);
   // Stationery: pre-printed paper prints no frames, captions, headings or rules.
-  if (line1 == QLatin1String("0")) {
+  if (st.stationery == shop::Stationery::Preprinted) {
     letterPreprintedPaper();
     visAll(letter::kRules, false);
     visAll(letter::kTitles, true);
@@ -223,7 +222,7 @@ void TPrnORD3::QuickRep1BeforePrint() {
   PurchaseDocumentForm::QuickRep1BeforePrint();
   orderCaptions(
       *this, kind_, [this](const QString &n, const QString &t) { setText(n, t); }, [this](const QString &n, bool s) { vis(n, s); });
-  if (rows_.s().str(QStringLiteral("line1")) != QLatin1String("0")) {
+  if (rows_.settings.stationery != shop::Stationery::Preprinted) {
     vis(QStringLiteral("RuleParty"), true);
     vis(QStringLiteral("RuleManager"), true);
   }
@@ -414,15 +413,13 @@ void TPrnDO1::QuickRep1BeforePrint() {
   variant_ = request_.variant;
   rows_ = loadDocument(database(), DocumentSql::sales(), request_.docNo);
   const report::Row hd = rows_.h();
-  const report::Row st = rows_.s();
+  const shop::Settings &st = rows_.settings;
   const report::Row pt = rows_.p();
-  const QString line1 = st.str(QStringLiteral("line1"));
-  const QString line4 = st.str(QStringLiteral("line4"));
   auto &r = QuickRep1;
-  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, line4);
-  const double prnTop = st.num(QStringLiteral("prn_top"));
-  r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 0);
-  totals_ = ComputeTotals(rows_.lines, kind_, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
+  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, st.logo);
+  const double prnTop = st.prnTop;
+  r.setMargins(prnTop, st.prnLeft, letterBottomMargin(prnTop), 0);
+  totals_ = ComputeTotals(rows_.lines, kind_, st.vatStyle, hd.num(QStringLiteral("discount")));
 
   // Everything shown, then the kind, variant and stationery take away.
   for (const QStringList *group : {&kBiFrames, &kBiRules, &kBiCaptions, &kBiHeadings, &kBiTotals, &kBiPayment, &kBiSender,
@@ -470,11 +467,11 @@ void TPrnDO1::QuickRep1BeforePrint() {
     visAll(kBiHeadings, false);
     visAll(kBiTotals, false);
   };
-  if (line1 == QLatin1String("0")) {
+  if (st.stationery == shop::Stationery::Preprinted) {
     preprinted();
     visAll({"TitleTh", "TitleEn", "AckLine"}, true);
     visAll(kBiReceiver, true);
-  } else if (line1 == QLatin1String("1")) {
+  } else if (st.stationery == shop::Stationery::Plain) {
     for (const QStringList *g : {&kBiFrames, &kBiCaptions, &kBiHeadings, &kBiTotals}) visAll(*g, true);
     vis(QStringLiteral("RuleSender"), true);
     vis(QStringLiteral("RuleReceiver"), true);
@@ -488,7 +485,7 @@ void TPrnDO1::QuickRep1BeforePrint() {
   }
   setEstablishmentLines(st, true);
   visAll({"OfName", "OfAddress", "OfContact", "OfTaxId"}, true);
-  if (auto *name = r.element(QStringLiteral("OfName"))) name->setLeft(line4 == QLatin1String("0") ? 10.3 : 29.9);
+  if (auto *name = r.element(QStringLiteral("OfName"))) name->setLeft(st.logo ? 29.9 : 10.3);
   // The party in one line: address, district, province, post code and telephone.
   QString addr = pt.str(QStringLiteral("cust_add1")).trimmed();
   for (const char *col : {"cust_add2", "cust_add4", "cust_zip"}) {

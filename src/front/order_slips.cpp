@@ -114,12 +114,13 @@ void OrderSlip::beforePrint() {
     rows.lines = report::RowSet::fromQuery(q);
   }
   rows.party = printing::selectRows(c, sql.party, QStringLiteral(":mCust_No"), rows.h().str(QStringLiteral("cust_no")));
-  rows.settings = printing::selectRows(c, QStringLiteral("select * from tavinsys "));
-  const report::Row hd = rows.h(), party = rows.p(), st = rows.s();
+  rows.settings = shop::Settings::read(c);
+  const report::Row hd = rows.h(), party = rows.p();
+  const shop::Settings &st = rows.settings;
 
-  const double prnTop = st.num(QStringLiteral("prn_top"));
-  r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), printing::letterBottomMargin(prnTop), 10);
-  totals_ = printing::ComputeTotals(rows.lines, kind, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))),
+  const double prnTop = st.prnTop;
+  r.setMargins(prnTop, st.prnLeft, printing::letterBottomMargin(prnTop), 10);
+  totals_ = printing::ComputeTotals(rows.lines, kind, st.vatStyle,
                                     hd.num(QStringLiteral("discount")));
 
   setText("PlaceNo", QStringLiteral("# ") + request_.placeNo);
@@ -128,12 +129,12 @@ void OrderSlip::beforePrint() {
   setText("Title", (kind == 1 || kind == 2) && (variant == 1 || variant == 2) ? QStringLiteral("Order") : QString());
   setText("InvNo", hd.str(QStringLiteral("inv_no")));
   setText("InvDate", hd.str(QStringLiteral("inv_date")));
-  setText("OfName", st.str(QStringLiteral("of_name")));
-  const QString tel = st.str(QStringLiteral("of_tel")).trimmed();
+  setText("OfName", st.of_name);
+  const QString tel = st.of_tel.trimmed();
   setText("OfTel", tel.isEmpty() ? QString() : QStringLiteral("Tel.") + tel);
   setText("OfTaxId", printing::taxIdLine(st));
   setText("CustName", party.str(QStringLiteral("cust_name")));
-  printing::applyLogo(r.get<report::Picture>("QRImage1"), appPath_, st.str(QStringLiteral("line4")));
+  printing::applyLogo(r.get<report::Picture>("QRImage1"), appPath_, st.logo);
   if (all_) {
     setText("Sum", printing::money(totals_.total));
     setText("Discount", totals_.discount > 0 ? printing::money(totals_.discount) : QStringLiteral("0"));

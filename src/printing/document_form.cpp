@@ -9,15 +9,15 @@ DocumentForm::DocumentForm(const QString &className, const QString &reportName)
   QuickRep1.releaseWhenDone(this);
 }
 
-void DocumentForm::setEstablishmentLines(const report::Row &st, bool telLeadingBlank) {
-  setText(QStringLiteral("OfName"), st.str(QStringLiteral("of_name")));
+void DocumentForm::setEstablishmentLines(const shop::Settings &st, bool telLeadingBlank) {
+  setText(QStringLiteral("OfName"), st.of_name);
   setText(QStringLiteral("OfAddress"), establishmentAddress(st));
   setText(QStringLiteral("OfContact"), establishmentContact(st, telLeadingBlank));
   setText(QStringLiteral("OfTaxId"), taxIdLine(st));
 }
 
-void DocumentForm::setDocumentDates(const report::Row &hd, const report::Row &st) {
-  const bool dates = st.str(QStringLiteral("hide_date")) != QLatin1String("0");
+void DocumentForm::setDocumentDates(const report::Row &hd, const shop::Settings &st) {
+  const bool dates = st.showDates;
   setText(QStringLiteral("InvDate"), hd.str(QStringLiteral("inv_date")));
   setText(QStringLiteral("DueDate"), hd.str(QStringLiteral("due_date")));
   vis(QStringLiteral("InvDate"), dates);
@@ -47,8 +47,8 @@ void DocumentForm::letterDataAlone() {
   visAll(letter::kPayment, false);
 }
 
-void DocumentForm::placeLetterName(const QString &line4) {
-  if (auto *name = mainReport().element(QStringLiteral("OfName"))) name->setLeft(line4 == QLatin1String("0") ? 2.6 : 22.2);
+void DocumentForm::placeLetterName(bool logo) {
+  if (auto *name = mainReport().element(QStringLiteral("OfName"))) name->setLeft(logo ? 22.2 : 2.6);
 }
 
 report::Band *addLetterDetail(report::Report &r, const report::Font &value, bool lineNumbers) {
@@ -92,7 +92,7 @@ DocumentRows loadDocument(db::Connection &conn, const DocumentSql &sql, const QS
   d.header = selectRows(conn, sql.header, QStringLiteral(":mInv_No"), docNo);
   d.lines = selectRows(conn, sql.lines, QStringLiteral(":mInv_No"), docNo);
   d.party = selectRows(conn, sql.party, QStringLiteral(":mCust_No"), d.h().str(QStringLiteral("cust_no")));
-  d.settings = selectRows(conn, QStringLiteral("select * from tavinsys "));
+  d.settings = shop::Settings::read(conn);
   return d;
 }
 

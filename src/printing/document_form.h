@@ -5,6 +5,7 @@
 #include "printing/print_host.h"
 #include "printing/print_page.h"
 #include "printing/print_texts.h"
+#include "shop/settings.h"
 #include "shop/totals.h"
 #include <QStringList>
 
@@ -41,10 +42,9 @@ struct DocumentRows {
   report::RowSet header;    // Query1: zero or one row
   report::RowSet lines;     // Query2
   report::RowSet party;     // Query3: the customer or supplier of the header's cust_no
-  report::RowSet settings;  // queryOf: the settings row
+  shop::Settings settings;  // queryOf: the settings row
   report::Row h() const { return report::Row(&header, 0); }
   report::Row p() const { return report::Row(&party, 0); }
-  report::Row s() const { return report::Row(&settings, 0); }
 };
 
 struct DocumentSql {
@@ -83,18 +83,18 @@ protected:
 
   // The establishment lines of the page header (OfName, OfAddress, OfContact, OfTaxId) from the
   // settings row; see establishmentContact for telLeadingBlank.
-  void setEstablishmentLines(const report::Row &settings, bool telLeadingBlank);
-  // InvDate and DueDate from the document's header; hide_date "0" leaves both unprinted.
-  void setDocumentDates(const report::Row &header, const report::Row &settings);
+  void setEstablishmentLines(const shop::Settings &settings, bool telLeadingBlank);
+  // InvDate and DueDate from the document's header; without the dates (hide_date "0") both stay
+  // unprinted.
+  void setDocumentDates(const report::Row &header, const shop::Settings &settings);
   // The Letter page on pre-printed paper (line1 "0"): no frames, headings, total captions, "%" or
   // signature rules; the titles and the establishment lines print.
   void letterPreprintedPaper();
   // The Letter page of variant 0, the data alone for a pre-printed set: no frames, headings,
   // total captions, "%", titles, acknowledgement line, signatures or payment block.
   void letterDataAlone();
-  // The name line on the Letter page: beside the logo, or at the left edge when line4 is "0" (no
-  // logo).
-  void placeLetterName(const QString &line4);
+  // The name line on the Letter page: beside the logo, or at the left edge without it.
+  void placeLetterName(bool logo);
 
 
   int kind_ = 0;

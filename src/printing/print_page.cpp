@@ -14,9 +14,9 @@ QString amountInWords(double amount, const QString &mask) {
 
 QString money(double amount) { return shop::Money(amount).text(); }
 
-void applyLogo(report::Picture *logo, const QString &appPath, const QString &line4) {
+void applyLogo(report::Picture *logo, const QString &appPath, bool shown) {
   if (!logo) return;
-  if (line4 == QLatin1String("0")) {
+  if (!shown) {
     logo->clear();
     logo->hide();
     return;

@@ -18,9 +18,10 @@ QString amountInWords(double amount, const QString &mask = QStringLiteral("#####
 // "##,###,##0.00"
 QString money(double amount);
 
-// The logo rule: the picture is read only when line4 is not "0"; a shown logo that cannot be
-// read raises AppError (and stops the print). line4 "0" clears and hides the picture.
-void applyLogo(report::Picture *logo, const QString &appPath, const QString &line4);
+// The logo rule: the picture is read only when the settings show the logo (shop::Settings::logo);
+// a shown logo that cannot be read raises AppError (and stops the print). Without the logo the
+// picture is cleared and hidden.
+void applyLogo(report::Picture *logo, const QString &appPath, bool shown);
 
 // Bottom margins: 12.5 - prn_top on Letter paper and slips, 22 - prn_top on half-Letter paper,
 // never below 0.

@@ -7,25 +7,25 @@ QString documentNumberText(const QString &docNo) {
   return docNo.mid(0, 4) + QLatin1Char('-') + docNo.mid(4, 1) + QLatin1Char('-') + docNo.mid(5, 6);
 }
 
-QString establishmentAddress(const report::Row &s) {
+QString establishmentAddress(const shop::Settings &s) {
   QString out;
-  for (const char *c : {"of_add1", "of_add2", "of_add4", "of_zip"}) out += s.str(QLatin1String(c)).trimmed() + QLatin1Char(' ');
+  for (const QString *part : {&s.of_add1, &s.of_add2, &s.of_add4, &s.of_zip}) out += part->trimmed() + QLatin1Char(' ');
   return out;
 }
 
-QString establishmentContact(const report::Row &s, bool telLeadingBlank) {
+QString establishmentContact(const shop::Settings &s, bool telLeadingBlank) {
   QString out;
-  const QString tel = s.str(QStringLiteral("of_tel")).trimmed();
-  const QString fax = s.str(QStringLiteral("of_fax")).trimmed();
-  const QString email = s.str(QStringLiteral("of_email")).trimmed();
+  const QString tel = s.of_tel.trimmed();
+  const QString fax = s.of_fax.trimmed();
+  const QString email = s.of_email.trimmed();
   if (!tel.isEmpty()) out += (telLeadingBlank ? QStringLiteral(" Tel. ") : QStringLiteral("Tel. ")) + tel;
   if (!fax.isEmpty()) out += QStringLiteral(" Fax. ") + fax;
   if (!email.isEmpty()) out += QStringLiteral(" Email : ") + email;
   return out;
 }
 
-QString taxIdLine(const report::Row &s) {
-  const QString id = s.str(QStringLiteral("of_taxid"));
+QString taxIdLine(const shop::Settings &s) {
+  const QString &id = s.of_taxid;
   return id.isEmpty() ? QString() : QStringLiteral("เลขประจำตัวผู้เสียภาษี  ") + id;
 }
 

@@ -2,6 +2,7 @@
 // The texts the document forms print from their rows: the document number, the establishment
 // lines and the party address.
 #include "platform/report/report.h"
+#include "shop/settings.h"
 #include <QString>
 
 namespace printing {
@@ -10,11 +11,11 @@ namespace printing {
 QString documentNumberText(const QString &docNo);
 
 // The establishment lines of the page header.
-QString establishmentAddress(const report::Row &settings);   // of_add1, of_add2, of_add4, of_zip, each + " "
+QString establishmentAddress(const shop::Settings &settings);   // of_add1, of_add2, of_add4, of_zip, each + " "
 // " Tel. ", " Fax. ", " Email : " parts of the filled values; the half-Letter forms start the
 // telephone part without its leading blank.
-QString establishmentContact(const report::Row &settings, bool telLeadingBlank = true);
-QString taxIdLine(const report::Row &settings);              // empty without of_taxid
+QString establishmentContact(const shop::Settings &settings, bool telLeadingBlank = true);
+QString taxIdLine(const shop::Settings &settings);              // empty without of_taxid
 
 // The party address of the Letter forms: line 1 and line 2.
 QString partyAddressLine1(const report::Row &party);

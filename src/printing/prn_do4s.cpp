@@ -150,13 +150,11 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
   r.setPaperSize(8.5, 5.5);
   rows_ = loadDocument(database(), DocumentSql::sales(), request_.docNo);
   const report::Row hd = rows_.h();
-  const report::Row st = rows_.s();
-  const QString line1 = st.str(QStringLiteral("line1"));
-  const QString line4 = st.str(QStringLiteral("line4"));
-  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, line4);
-  const double prnTop = st.num(QStringLiteral("prn_top"));
+  const shop::Settings &st = rows_.settings;
+  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, st.logo);
+  const double prnTop = st.prnTop;
   r.setUnits(report::Unit::Millimetres);
-  r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), halfLetterBottomMargin(prnTop), do9s_ ? 5.1 : 9.9);
+  r.setMargins(prnTop, st.prnLeft, halfLetterBottomMargin(prnTop), do9s_ ? 5.1 : 9.9);
 
   // VAT and discount flags.
   const double vatFlag = (kind_ == 2 || kind_ == 4) ? 7 : 0;
@@ -164,7 +162,7 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
   if (hd.num(QStringLiteral("discount")) > 0) discFlag = 1;
 
   // Totals afresh from the stored lines.
-  totals_ = ComputeTotals(rows_.lines, kind_, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
+  totals_ = ComputeTotals(rows_.lines, kind_, st.vatStyle, hd.num(QStringLiteral("discount")));
 
   // Document number.
   setText(QStringLiteral("DocNo"), documentNumberText(request_.docNo));
@@ -180,15 +178,15 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
   setText(QStringLiteral("SigCashier"), c.cashierCaption);
   setText(QStringLiteral("SigParty"), c.partySignature);
 
-  // Stationery: "0" pre-printed paper, "1" plain paper.
+  // Stationery: pre-printed or plain paper.
   const QStringList paperGroup = kRules + kDocCaptions + kPartyCaptions + kHeadings + kFooterCaptions + kSignatureRules;
-  if (line1 == QLatin1String("0")) {
+  if (st.stationery == shop::Stationery::Preprinted) {
     visAll(paperGroup, false);
     vis(QStringLiteral("TitleTh"), true);
     visAll(kEstablishment, true);
     vis(QStringLiteral("OfTaxId"), true);
     visAll(kSignatures, true);
-  } else if (line1 == QLatin1String("1")) {
+  } else if (st.stationery == shop::Stationery::Plain) {
     visAll(paperGroup, true);
     vis(QStringLiteral("TitleTh"), true);
     visAll(kEstablishment, true);
@@ -205,7 +203,7 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
   }
 
   // The VAT place.
-  const bool captions = variant_ != 0 && line1 != QLatin1String("0");
+  const bool captions = variant_ != 0 && st.stationery != shop::Stationery::Preprinted;
   if (vatFlag > 0) {
     setText(QStringLiteral("Vat"), money(totals_.tax));
     setText(QStringLiteral("VatRate"), numfmt::plain(hd.num(QStringLiteral("tax_rate"))));
@@ -238,8 +236,8 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
   setText(QStringLiteral("PartyAddress"), partyAddressOneLine(rows_.p()));
   setText(QStringLiteral("CustCre"), hd.str(QStringLiteral("cust_cre")));
 
-  // Logo: "0" hides it and moves the establishment lines to the left edge.
-  const double left = line4 == QLatin1String("0") ? 2.9 : 16.7;
+  // Without the logo the establishment lines start at the left edge.
+  const double left = st.logo ? 16.7 : 2.9;
   for (const QString &n : kEstablishment)
     if (auto *e = r.element(n)) e->setLeft(left);
 

@@ -156,18 +156,16 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   // The header, the lines, the party and the settings row; the logo only when it is shown.
   rows_ = loadDocument(database(), DocumentSql::sales(), request_.docNo);
   const report::Row hd = rows_.h();
-  const report::Row st = rows_.s();
-  const QString line1 = st.str(QStringLiteral("line1"));
-  const QString line4 = st.str(QStringLiteral("line4"));
-  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, line4);
+  const shop::Settings &st = rows_.settings;
+  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, st.logo);
 
   // Margins from the settings, at every print.
-  const double prnTop = st.num(QStringLiteral("prn_top"));
+  const double prnTop = st.prnTop;
   r.setUnits(report::Unit::Millimetres);
-  r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 10.0);
+  r.setMargins(prnTop, st.prnLeft, letterBottomMargin(prnTop), 10.0);
 
   // Totals afresh from the stored lines.
-  totals_ = ComputeTotals(rows_.lines, kind_, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
+  totals_ = ComputeTotals(rows_.lines, kind_, st.vatStyle, hd.num(QStringLiteral("discount")));
 
   // Document number.
   setText(QStringLiteral("DocNo"), documentNumberText(request_.docNo));
@@ -188,17 +186,17 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   const bool sig[4] = {c.sigParty, c.sigStaff, c.sigCashier, c.sigManager};
   for (int i = 0; i < 4; ++i) {
     vis(kSignatures[i], sig[i]);
-    vis(kRules[i], sig[i] && line1 != QLatin1String("0"));
+    vis(kRules[i], sig[i] && st.stationery != shop::Stationery::Preprinted);
   }
   visAll(kPayment, c.payment);
   visAll(kFrames, true);
   visAll(kHeadings, true);
   visAll({"CapSum", "CapDiscount", "CapAfter", "CapGrand"}, true);
 
-  // Stationery: "0" pre-printed paper, "1" plain paper.
-  if (line1 == QLatin1String("0")) {
+  // Stationery: pre-printed or plain paper.
+  if (st.stationery == shop::Stationery::Preprinted) {
     letterPreprintedPaper();
-  } else if (line1 == QLatin1String("1")) {
+  } else if (st.stationery == shop::Stationery::Plain) {
     visAll(kFrames, true);
     visAll(kHeadings, true);
     visAll({"CapSum", "CapDiscount", "CapAfter", "CapGrand"}, true);
@@ -224,8 +222,8 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   setText(QStringLiteral("SaleNo"), hd.str(QStringLiteral("sale_no")));
   setText(QStringLiteral("CustCre"), hd.str(QStringLiteral("cust_cre")));
 
-  // Logo: "0" no logo and the name line at the left edge.
-  placeLetterName(line4);
+  // Without the logo the name line starts at the left edge.
+  placeLetterName(st.logo);
 
   // Totals and the amount in words.
   setText(QStringLiteral("Sum"), money(totals_.total));

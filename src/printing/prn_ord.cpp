@@ -160,14 +160,15 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
 
   // Open the header, the lines, the supplier and the settings row.
   rows_ = loadDocument(database(), sql_, request_.docNo);
-  const report::Row hd = rows_.h(), party = rows_.p(), st = rows_.s();
+  const report::Row hd = rows_.h(), party = rows_.p();
+  const shop::Settings &st = rows_.settings;
 
   // Page: Letter, millimetres, margins from the settings at every print.
-  const double prnTop = st.num(QStringLiteral("prn_top"));
-  r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 5.1);
+  const double prnTop = st.prnTop;
+  r.setMargins(prnTop, st.prnLeft, letterBottomMargin(prnTop), 5.1);
 
   // Totals from the stored lines.
-  totals_ = ComputeTotals(rows_.lines, kind_, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
+  totals_ = ComputeTotals(rows_.lines, kind_, st.vatStyle, hd.num(QStringLiteral("discount")));
 
   // Document number and the header values.
   setText("DocNo", documentNumberText(request_.docNo));
@@ -194,11 +195,10 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   vis("RuleManager", !c.managerSignature.isEmpty());
   visAll(kPayment, c.paymentBlock);
 
-  // Stationery: "0" pre-printed paper, "1" plain paper.
-  const QString line1 = st.str(QStringLiteral("line1"));
-  if (line1 == QLatin1String("0")) {
+  // Stationery: pre-printed or plain paper.
+  if (st.stationery == shop::Stationery::Preprinted) {
     letterPreprintedPaper();
-  } else if (line1 == QLatin1String("1")) {
+  } else if (st.stationery == shop::Stationery::Plain) {
     visAll(kFrames, true);
     visAll(kHeadings, true);
     visAll(kTotalCaptions, true);
@@ -222,9 +222,8 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   setText("PartyAdd2", party.isValid() ? partyAddressLine2(party) : QString());
 
   // Logo: read only when shown; the name line follows it.
-  const QString line4 = st.str(QStringLiteral("line4"));
-  applyLogo(r.get<report::Picture>("QRImage1"), appPath_, line4);
-  placeLetterName(line4);
+  applyLogo(r.get<report::Picture>("QRImage1"), appPath_, st.logo);
+  placeLetterName(st.logo);
 
   // Totals and the amount in words.
   setText("Sum", money(totals_.total));

@@ -28,10 +28,10 @@ QString groupZeroName() {
 
 } // namespace
 
-QString ticketAddressShort(const report::Row &s) {
-  QString out = s.str(QStringLiteral("of_add1")).trimmed();
-  for (const char *c : {"of_add2", "of_add4", "of_zip"}) {
-    const QString part = s.str(QLatin1String(c)).trimmed();
+QString ticketAddressShort(const shop::Settings &s) {
+  QString out = s.of_add1.trimmed();
+  for (const QString *c : {&s.of_add2, &s.of_add4, &s.of_zip}) {
+    const QString part = c->trimmed();
     if (!part.isEmpty()) out += QLatin1Char(' ') + part;
   }
   return out;
@@ -156,27 +156,27 @@ void ServiceTicket::beforePrint() {
       selectRows(c, billSql, roll_ ? QStringLiteral(":mInv_no") : QStringLiteral(":mInv_No"), request_.docNo);
   line_ = selectRows(c, QStringLiteral("select * from Invoice1 where auto =:m_auto ") + QStringLiteral(" order by auto "),
                      QStringLiteral(":m_auto"), key_);
-  const report::RowSet settings = selectRows(c, QStringLiteral("select * from tavinsys "));
-  const report::Row b(&bill, 0), st(&settings, 0);
-  const double prnTop = st.num(QStringLiteral("prn_top")), prnLeft = st.num(QStringLiteral("prn_left"));
+  const shop::Settings st = shop::Settings::read(c);
+  const report::Row b(&bill, 0);
+  const double prnTop = st.prnTop, prnLeft = st.prnLeft;
   const QString place = placeWord_ + QStringLiteral("  ") + b.str(QStringLiteral("accessory_no"));
   const QString dateBegin = b.str(QStringLiteral("date_begin")), timeBegin = b.str(QStringLiteral("time_begin"));
   const QString dateEnd = b.str(QStringLiteral("date_end")), timeEnd = b.str(QStringLiteral("time_end"));
   const double comPrice = report::Row(&line_, 0).num(QStringLiteral("com_price"));
-  setText("OfName", st.str(QStringLiteral("of_name")));
+  setText("OfName", st.of_name);
   setText("PlaceLine", place);
   setText("InvDate", b.str(QStringLiteral("inv_date")));
 
   if (!roll_) {
     r.setMargins(prnTop, prnLeft, halfLetterBottomMargin(prnTop), 5.08);
     // The logo is read only when it is shown; a shown logo that cannot be read stops the print.
-    applyLogo(r.get<report::Picture>("QRImage1"), appPath_, st.str(QStringLiteral("line4")));
+    applyLogo(r.get<report::Picture>("QRImage1"), appPath_, st.logo);
     setText("CouponNo", documentNumberText(request_.docNo));
     setText("OfTaxId", taxIdLine(st));
     setText("OfAddress", establishmentAddress(st));
     setText("OfContact", establishmentContact(st, false));
     // Beside the logo, or at the left edge without it.
-    const double left = st.str(QStringLiteral("line4")) != QLatin1String("0") ? 20.1 : 2.9;
+    const double left = st.logo ? 20.1 : 2.9;
     for (const char *n : {"OfName", "OfAddress", "OfContact"}) {
       auto *e = r.get<report::Label>(QLatin1String(n));
       auto box = e->box();

@@ -26,7 +26,7 @@ namespace printing {
 
 // The second ticket's address: trimmed of_add1, then each of of_add2, of_add4, of_zip that is
 // not empty, after one blank.
-QString ticketAddressShort(const report::Row &settings);
+QString ticketAddressShort(const shop::Settings &settings);
 
 class ServiceTicket : public PrintHost {
   Q_OBJECT

@@ -159,17 +159,18 @@ void ServiceSlip::beforePrint() {
     rows.lines = report::RowSet::fromQuery(q);
   }
   rows.party = selectRows(c, sql.party, QStringLiteral(":mCust_No"), rows.h().str(QStringLiteral("cust_no")));
-  rows.settings = selectRows(c, QStringLiteral("select * from tavinsys "));
-  const report::Row hd = rows.h(), party = rows.p(), st = rows.s();
+  rows.settings = shop::Settings::read(c);
+  const report::Row hd = rows.h(), party = rows.p();
+  const shop::Settings &st = rows.settings;
 
-  applyLogo(r.get<report::Picture>("QRImage1"), appPath_, st.str(QStringLiteral("line4")));
+  applyLogo(r.get<report::Picture>("QRImage1"), appPath_, st.logo);
 
   // Page set-up from the settings at every print.
-  const double prnTop = st.num(QStringLiteral("prn_top"));
-  r.setMargins(prnTop, st.num(QStringLiteral("prn_left")), letterBottomMargin(prnTop), 10);
+  const double prnTop = st.prnTop;
+  r.setMargins(prnTop, st.prnLeft, letterBottomMargin(prnTop), 10);
 
   // Totals over the lines the slip prints.
-  totals_ = ComputeTotals(rows.lines, kind, shop::vatStyleOf(st.str(QStringLiteral("type_vat"))), hd.num(QStringLiteral("discount")));
+  totals_ = ComputeTotals(rows.lines, kind, st.vatStyle, hd.num(QStringLiteral("discount")));
 
   // Place and title.
   setText("PlaceNo", QStringLiteral("# ") + request_.placeNo);
@@ -180,8 +181,8 @@ void ServiceSlip::beforePrint() {
                           hd.str(QStringLiteral("time_end")));
 
   // Establishment name, telephone and tax identification lines.
-  setText("OfName", st.str(QStringLiteral("of_name")));
-  const QString tel = st.str(QStringLiteral("of_tel")).trimmed();
+  setText("OfName", st.of_name);
+  const QString tel = st.of_tel.trimmed();
   setText("OfTel", tel.isEmpty() ? QString() : QStringLiteral("Tel.") + tel);
   setText("OfTaxId", taxIdLine(st));
 

@@ -10,20 +10,18 @@ static QString col(const QVariantMap &row, const QString &name) {
   return {};
 }
 
-QString senderAddress(const QVariantMap &settings, EnvelopeStyle style) {
-  const QStringList names = {"of_add1", "of_add2", "of_add4", "of_zip"};
+QString senderAddress(const shop::Settings &settings, EnvelopeStyle style) {
+  const QStringList names = {settings.of_add1, settings.of_add2, settings.of_add4, settings.of_zip};
   if (style == EnvelopeStyle::Staff) {
     QStringList parts;
-    for (const QString &n : names) {
-      const QString v = col(settings, n);
+    for (const QString &v : names)
       if (!v.trimmed().isEmpty()) parts << v;
-    }
     return parts.join(' ');
   }
   // of_add1 as stored, each of the others after one blank.
   QString out;
   for (int i = 0; i < names.size(); ++i) {
-    const QString v = col(settings, names[i]);
+    const QString &v = names[i];
     if (v.trimmed().isEmpty()) continue;
     out += i == 0 ? v : QStringLiteral(" ") + v;
   }
@@ -31,7 +29,7 @@ QString senderAddress(const QVariantMap &settings, EnvelopeStyle style) {
 }
 
 std::unique_ptr<report::Report> envelopeReport(const QVariantMap &recipient, const QString &prefix,
-                                               EnvelopeStyle style, std::function<QVariantMap()> readSettings) {
+                                               EnvelopeStyle style, std::function<shop::Settings()> readSettings) {
   auto rep = std::make_unique<report::Report>(QStringLiteral("QuickRep1"));
   const bool staff = style == EnvelopeStyle::Staff;
   rep->setCaption(QStringLiteral("ซอง จม."));
@@ -57,8 +55,8 @@ std::unique_ptr<report::Report> envelopeReport(const QVariantMap &recipient, con
   label("recipient_line2", 48.7, 52.1, body, col(recipient, prefix + "_add2"));
   label("recipient_line3", 48.4, 62.2, body, col(recipient, prefix + "_add4") + " " + col(recipient, prefix + "_zip"));
   band->onBeforePrint([senderName, senderAddr, style, readSettings](report::BandEvent &) {
-    const QVariantMap settings = readSettings ? readSettings() : QVariantMap{};
-    senderName->setText(col(settings, "of_name").trimmed());
+    const shop::Settings settings = readSettings ? readSettings() : shop::Settings{};
+    senderName->setText(settings.of_name.trimmed());
     senderAddr->setText(senderAddress(settings, style));
   });
   return rep;

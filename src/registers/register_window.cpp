@@ -439,15 +439,7 @@ bool RegisterWindow::keyExists(const QString &key) {
   return found;
 }
 
-QVariantMap RegisterWindow::settingsRow() {
-  QVariantMap row;
-  db::Query q(conn_, QStringLiteral("select * from tavinsys"));
-  q.open();
-  if (!q.eof())
-    for (const QString &f : q.fieldNames()) row.insert(f.toLower(), q.value(f));
-  q.close();
-  return row;
-}
+shop::Settings RegisterWindow::settingsRow() { return shop::Settings::read(conn_); }
 
 void RegisterWindow::SpeedButton9Click() {
   if (mode_ != "normal") return;

@@ -155,7 +155,7 @@ protected:
   // True when the table has a row with this key.
   bool keyExists(const QString &key);
   // Reads the settings row for the envelope's sender.
-  QVariantMap settingsRow();
+  shop::Settings settingsRow();
 
   void closeEvent(QCloseEvent *e) override;
 

@@ -61,7 +61,7 @@ void Trbuy_sale_lod::FormActivate() {
   takePeriod();
   updateRowButtons();
   guardEvent([this] {
-    haveVat_ = Database1.scalar(QStringLiteral(" select have_vat from tavinsys")).toString();
+    haveVat_ = shop::Settings::read(Database1).vatSystem;
     showTotalsByVat();
   });
 }

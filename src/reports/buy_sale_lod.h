@@ -24,6 +24,6 @@ private:
   void showTotalsByVat();
   void preview(report::Report &r, int kind);
   reports::LineReportSpec spec1_, spec2_;
-  QString haveVat_;
+  shop::VatSystem haveVat_ = shop::VatSystem::Other;
   QLabel *lTotal_, *lDiscount_, *lAfter_, *lTax_, *lNet_;
 };

@@ -49,7 +49,7 @@ TRproduct_Budget::TRproduct_Budget(QWidget *parent) : ReportWindow(QStringLitera
   s->addSum("ss_balance", {columnLeft(cols, "balance"), 0.5, 16, 0},
             [](const report::Row &r) -> QVariant { return r.num("in") - r.num("out"); }, kMask);
   qProc.onBeforePrint([this] {
-    setLabel(qProc, "period", Database1.scalar(QStringLiteral("select of_name from tavinsys")).toString());
+    setLabel(qProc, "period", shop::Settings::read(Database1).of_name);
     setLabel(qProc, "sv_diff", money(difference, kGrid));
   });
   qProc.pageFooter()->setHeight(3);

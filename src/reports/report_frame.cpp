@@ -68,11 +68,16 @@ QString dateKeyExpr(const QString &installId, const QString &column) {
 
 QString periodKey(const QString &dateText) { return dateText.mid(6, 4) + dateText.mid(3, 2) + dateText.mid(0, 2); }
 
-QString kindDigit(const QString &haveVat, bool sales) {
-  if (haveVat == "0") return sales ? QStringLiteral("1") : QStringLiteral("3");
-  if (haveVat == "1") return sales ? QStringLiteral("2") : QStringLiteral("4");
+QString kindDigit(shop::VatSystem vat, bool sales) {
+  switch (vat) {
+  case shop::VatSystem::Without: return sales ? QStringLiteral("1") : QStringLiteral("3");
+  case shop::VatSystem::With: return sales ? QStringLiteral("2") : QStringLiteral("4");
+  case shop::VatSystem::Other: break;
+  }
   return {};
 }
+
+QString kindDigit(const QString &haveVat, bool sales) { return kindDigit(shop::vatSystemOf(haveVat), sales); }
 
 // ------------------------------------------------------------------ totals
 
@@ -455,10 +460,10 @@ void ReportWindow::processOnPick(std::function<void()> process) {
     connect(p->calendarWidget(), &QCalendarWidget::clicked, this, [process] { guardEvent(process); });
 }
 
-void ReportWindow::showTotalsByVat(const QString &haveVat, QLabel *discount, QLabel *after, QLabel *tax,
+void ReportWindow::showTotalsByVat(shop::VatSystem vat, QLabel *discount, QLabel *after, QLabel *tax,
                                    const QList<report::Report *> &lineReports) {
-  if (haveVat != "0" && haveVat != "1") return;
-  const bool noVat = haveVat == "0";
+  if (vat == shop::VatSystem::Other) return;
+  const bool noVat = vat == shop::VatSystem::Without;
   showTotal(discount, noVat);
   showTotal(after, noVat);
   showTotal(tax, !noVat);

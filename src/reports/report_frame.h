@@ -12,6 +12,7 @@
 #include "platform/db.h"
 #include "platform/report/report.h"
 #include "shop/money.h"
+#include "shop/settings.h"
 #include "widgets/kit.h"
 
 #include <QAbstractTableModel>
@@ -57,7 +58,8 @@ bool knownDialect(const QString &installId);
 QString periodKey(const QString &dateText);
 // The kind digit of the documents that a report keeps by have_vat: sales "1"/"2", purchases
 // "3"/"4"; empty (no condition) for any other value.
-QString kindDigit(const QString &haveVat, bool sales);
+QString kindDigit(shop::VatSystem vat, bool sales);
+QString kindDigit(const QString &haveVat, bool sales);   // the code as the program-wide copy holds it
 
 // ------------------------------------------------------------------ totals
 
@@ -229,10 +231,10 @@ protected:
   QToolButton *addProcessButton(std::function<void()> process);
   QToolButton *addCloseButton();
   void processOnPick(std::function<void()> process);
-  // The totals that the shop's VAT style shows (have_vat "0": the discount and the amount after it;
-  // "1": the tax), in the window and in the summaries of the line reports ("sc_" and "sv_"
-  // discount, after, tax); nothing changes for any other value.
-  void showTotalsByVat(const QString &haveVat, QLabel *discount, QLabel *after, QLabel *tax,
+  // The totals that the shop's tax system shows (without VAT: the discount and the amount after
+  // it; with VAT: the tax), in the window and in the summaries of the line reports ("sc_" and
+  // "sv_" discount, after, tax); nothing changes for any other have_vat value.
+  void showTotalsByVat(shop::VatSystem vat, QLabel *discount, QLabel *after, QLabel *tax,
                        const QList<report::Report *> &lineReports);
   QTableView *grid_ = nullptr;
   RowsModel *model_ = nullptr;

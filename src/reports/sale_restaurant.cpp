@@ -118,7 +118,7 @@ void Trep_sale_restaurant::FormActivate() {
   RadioGroup1->setItemIndex(0);
   Edit1->clear();
   Edit1->setEnabled(false);
-  guardEvent([this] { haveVat = Database1.scalar(QStringLiteral(" select have_vat from tavinsys")).toString(); });
+  guardEvent([this] { haveVat = shop::Settings::read(Database1).vatSystem; });
 }
 
 void Trep_sale_room::FormActivate() {

@@ -36,7 +36,7 @@ protected:
   void build();
   void preview(report::Report &r, int kind);
   void updateReportButtons();
-  QString haveVat;
+  shop::VatSystem haveVat = shop::VatSystem::Other;
   QList<QWidget *> reportButtons_;
   reports::LineReportSpec spec1_, spec2_;
   QLabel *l12_, *l10_, *l7_, *l6_, *l8_;

@@ -80,11 +80,10 @@ void TsTax::FormActivate() {
   if (processed_ || !firstActivation) return;
   firstActivation = false;
   guardEvent([this] {
-    db::Query q(Database1, QStringLiteral("select * from tavinsys"));
-    q.open();
-    if (!q.eof()) {
-      ofName_ = q.str("of_name");
-      ofTaxId_ = q.str("of_taxid");
+    const shop::Settings s = shop::Settings::read(Database1);
+    if (s.found) {
+      ofName_ = s.of_name;
+      ofTaxId_ = s.of_taxid;
     }
   });
 }

@@ -46,6 +46,27 @@ TimedUse timedUseOf(const QString &timmer) {
   return TimedUse::Other;
 }
 
+VatSystem vatSystemOf(const QString &haveVat) {
+  if (haveVat == QLatin1String("0")) return VatSystem::Without;
+  if (haveVat == QLatin1String("1")) return VatSystem::With;
+  return VatSystem::Other;
+}
+
+StockCardCount stockCardCountOf(const QString &pack) {
+  if (pack == QLatin1String("0")) return StockCardCount::BothColumns;
+  if (pack == QLatin1String("1")) return StockCardCount::ByDirection;
+  return StockCardCount::Nothing;
+}
+
+QString Settings::vatSystemCode() const {
+  switch (vatSystem) {
+  case VatSystem::Without: return QStringLiteral("0");
+  case VatSystem::With: return QStringLiteral("1");
+  case VatSystem::Other: break;
+  }
+  return {};
+}
+
 QString Settings::timedUseCode() const {
   switch (timedUse) {
   case TimedUse::Off: return QStringLiteral("0");
@@ -85,12 +106,15 @@ Settings Settings::read(db::Connection &conn) {
   s.prnLeft = number(q.value(QStringLiteral("prn_left")));
   s.defaultDocument = defaultDocumentOf(t("pos_print"));
   s.showDates = t("hide_date") != QLatin1String("0");
-  s.withVat = t("have_vat") == QLatin1String("1");
-  s.vatStyle = vatStyleOf(t("type_vat"));
+  s.vatSystem = vatSystemOf(t("have_vat"));
+  s.withVat = s.vatSystem == VatSystem::With;
+  s.vatStyleCode = t("type_vat");
+  s.vatStyle = vatStyleOf(s.vatStyleCode);
   s.sendLater = t("fg_send") == QLatin1String("1");
   s.timedUse = timedUseOf(t("timmer"));
   s.comPort = t("com_port");
   s.accessoryName = t("accessory_name");
+  s.stockCardCount = stockCardCountOf(t("pack"));
   return s;
 }
 

@@ -34,6 +34,15 @@ enum class PrintView {
 };
 // pos_print: the document a bill close prints ("0" delivery note, "1" receipt, "2" document set).
 enum class DefaultDocument { DeliveryNote, Receipt, DocumentSet, None };
+// have_vat: the tax system. Without ("0") gives the odd document kinds, With ("1") the even ones;
+// the report windows take any other value as "documents of both kinds".
+enum class VatSystem { Without, With, Other };
+// pack: what the stock card counts on each line.
+enum class StockCardCount {
+  BothColumns,   // "0": the quantity under both received and issued, balance 0
+  ByDirection,   // "1": received or issued by the document's direction
+  Nothing        // any other value: the counted columns stay empty
+};
 // timmer: timed use of tables and rooms. The screen lays out its timing page unless the code is
 // "0"; the header save and the timers act only on "1".
 enum class TimedUse { Off, On, Other };
@@ -54,15 +63,20 @@ struct Settings {
   double prnTop = 0, prnLeft = 0;                  // print offsets in millimetres
   DefaultDocument defaultDocument = DefaultDocument::None;   // pos_print
   bool showDates = true;                           // hide_date other than "0"
+  VatSystem vatSystem = VatSystem::Other;          // have_vat
   bool withVat = false;                            // have_vat "1": VAT documents (even kinds)
   VatStyle vatStyle = VatStyle::OnTop;             // type_vat
+  QString vatStyleCode;                            // type_vat as stored: the v_status a line copies
   bool sendLater = false;                          // fg_send "1": kitchen sends later
   TimedUse timedUse = TimedUse::Other;             // timmer
   QString comPort;                                 // com_port: "0" none, "1" to "8" COM1 to COM8
   QString accessoryName;                           // the word for the place that is sold
+  StockCardCount stockCardCount = StockCardCount::Nothing;   // pack
 
   // The document kind of the ordering screen's bills: 2 with VAT, 1 otherwise.
   int billKind() const { return withVat ? 2 : 1; }
+  // have_vat as the program-wide copy holds it: "0", "1", or empty for any other value.
+  QString vatSystemCode() const;
   // The codes as the stored records copy them (a bill's timer, a line's fg_send).
   QString timedUseCode() const;
   QString sendCode() const { return sendLater ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -77,5 +91,7 @@ PrintView printViewOf(const QString &view1);
 DefaultDocument defaultDocumentOf(const QString &posPrint);
 Stationery stationeryOf(const QString &line1);
 TimedUse timedUseOf(const QString &timmer);
+VatSystem vatSystemOf(const QString &haveVat);
+StockCardCount stockCardCountOf(const QString &pack);
 
 } // namespace shop

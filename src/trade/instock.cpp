@@ -635,13 +635,11 @@ void Tinstock::FormActivate() {
     Panel17->setVisible(false);
     Panel8->setVisible(false);
     unlockHeader(false);
-    db::Query s(conn_, "select * from tavinsys");
-    s.open();
-    have_vat = s.eof() ? QString() : s.str("have_vat");
-    type_vat = s.eof() ? QString() : s.str("type_vat");
-    of_no = s.eof() ? QString() : s.str("of_no");
-    s.close();
-    prefixes_ = shop::Settings::read(conn_).prefixes;
+    const shop::Settings cfg = shop::Settings::read(conn_);
+    have_vat = cfg.vatSystemCode();
+    type_vat = cfg.vatStyleCode;
+    of_no = cfg.of_no;
+    prefixes_ = cfg.prefixes;
     auto &g = globals();
     doc_kind = trade::finalKind(g.entry_doc_kind, have_vat);
     if (doc_kind < 1 || doc_kind > 8) doc_kind = 3;

@@ -169,11 +169,10 @@ TrStock_Card::TrStock_Card(QWidget *parent) : widgets::ActivatingWindow(parent),
   Button_CSV->setEnabled(false);
   guardEvent([this] {
     FillProductList();
-    db::Query s(conn_, "select pack, of_name, of_taxid from tavinsys");
-    s.open();
-    pack_ = s.eof() ? QString() : s.str("pack");
-    of_name_ = s.eof() ? QString() : s.str("of_name");
-    of_taxid_ = s.eof() ? QString() : s.str("of_taxid");
+    const shop::Settings s = shop::Settings::read(conn_);
+    pack_ = s.stockCardCount;
+    of_name_ = s.of_name;
+    of_taxid_ = s.of_taxid;
   });
   buildReport();
 }
@@ -371,25 +370,25 @@ void TrStock_Card::buildReport() {
   // The card's calculated fields, in print order.
   r.addCalcField("min", [this](const report::Row &row) -> QVariant {
     const int dir = direction(row.str("inv_no"));
-    if (pack_ == "0") return row.num("pro_qty");
-    if (pack_ != "1" || dir == 0) return {};
+    if (pack_ == shop::StockCardCount::BothColumns) return row.num("pro_qty");
+    if (pack_ != shop::StockCardCount::ByDirection || dir == 0) return {};
     return dir > 0 ? row.num("pro_qty") : 0.0;
   });
   r.addCalcField("mout", [this](const report::Row &row) -> QVariant {
     const int dir = direction(row.str("inv_no"));
-    if (pack_ == "0") return row.num("pro_qty");
-    if (pack_ != "1" || dir == 0) return {};
+    if (pack_ == shop::StockCardCount::BothColumns) return row.num("pro_qty");
+    if (pack_ != shop::StockCardCount::ByDirection || dir == 0) return {};
     return dir < 0 ? row.num("pro_qty") : 0.0;
   });
   r.addCalcField("mbalance", [this](const report::Row &row) -> QVariant {
     const int dir = direction(row.str("inv_no"));
     const double q = row.num("pro_qty");
-    if (pack_ == "0") {
+    if (pack_ == shop::StockCardCount::BothColumns) {
       cumIn_ += q;
       cumOut_ += q;
       return cumIn_ - cumOut_;
     }
-    if (pack_ != "1" || dir == 0) return {};
+    if (pack_ != shop::StockCardCount::ByDirection || dir == 0) return {};
     if (dir > 0) cumIn_ += q;
     else cumOut_ += q;
     return opening_ + cumIn_ - cumOut_;
@@ -447,14 +446,14 @@ void TrStock_Card::Button_CSVClick() {
     auto row = std::make_shared<int>(-1);
     auto minOf = [this](const db::Query &x) -> QVariant {
       const int dir = direction(x.str("inv_no"));
-      if (pack_ == "0") return x.num("pro_qty");
-      if (pack_ != "1") return {};
+      if (pack_ == shop::StockCardCount::BothColumns) return x.num("pro_qty");
+      if (pack_ != shop::StockCardCount::ByDirection) return {};
       return dir > 0 ? x.num("pro_qty") : 0.0;
     };
     auto outOf = [this](const db::Query &x) -> QVariant {
       const int dir = direction(x.str("inv_no"));
-      if (pack_ == "0") return x.num("pro_qty");
-      if (pack_ != "1") return {};
+      if (pack_ == shop::StockCardCount::BothColumns) return x.num("pro_qty");
+      if (pack_ != shop::StockCardCount::ByDirection) return {};
       return dir < 0 ? x.num("pro_qty") : 0.0;
     };
     std::vector<CalcField> calc = {
@@ -466,8 +465,8 @@ void TrStock_Card::Button_CSVClick() {
         {QStringLiteral("mout"), outOf},
         {QStringLiteral("mbalance"),
          [this, minOf, outOf](const db::Query &x) -> QVariant {
-           if (pack_ == "0") return 0.0;
-           if (pack_ != "1") return {};
+           if (pack_ == shop::StockCardCount::BothColumns) return 0.0;
+           if (pack_ != shop::StockCardCount::ByDirection) return {};
            return minOf(x).toDouble() - outOf(x).toDouble();
          }},
         {QStringLiteral("inv_time"),

@@ -10,6 +10,7 @@
 // created. The stock card counts lines by the kind digit of their document number instead.
 #include "platform/db.h"
 #include "platform/report/report.h"
+#include "shop/settings.h"
 #include "widgets/kit.h"
 
 #include <QAbstractTableModel>
@@ -96,7 +97,7 @@ private:
 
   db::Connection conn_;
   QSqlDatabase memory_db_;
-  QString pack_;
+  shop::StockCardCount pack_ = shop::StockCardCount::Nothing;
   QString start_, end_;
   double opening_ = 0, periodIn_ = 0, periodOut_ = 0, closing_ = 0, cumIn_ = 0, cumOut_ = 0;
   report::RowSet period_, memory_;

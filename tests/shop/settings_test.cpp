@@ -1,6 +1,8 @@
 // The typed settings row: each code read as its enum, codes outside their lists as "any other
 // value", and the print form of each bill layout.
+#include "core/program_globals.h"
 #include "printing/print_dispatch.h"
+#include "reports/report_frame.h"
 #include "shop/document_heads.h"
 #include "shop/group_names.h"
 #include "shop/settings.h"
@@ -59,6 +61,36 @@ TEST_P(ShopSettings, CodesOutsideTheirListsReadAsAnyOtherValue) {
   EXPECT_EQ(s.billKind(), 1);
   EXPECT_EQ(s.vatStyle, VatStyle::OnTop);
   EXPECT_EQ(s.timedUse, TimedUse::Other);   // the timing page shows, the save takes no period
+}
+
+TEST_P(ShopSettings, TheVatCodesAndTheStockCardCountKeepTheirThirdValue) {
+  SHOP_OR_SKIP(shop);
+  struct Case {
+    const char *haveVat, *typeVat, *pack;
+    VatSystem vat;
+    const char *startCopy;    // cfg_have_vat after start-up
+    const char *saleDigit;    // the kind digit the sales reports keep
+    StockCardCount count;
+  };
+  const Case cases[] = {
+      {"0", "1", "0", VatSystem::Without, "0", "1", StockCardCount::BothColumns},
+      {"1", "0", "1", VatSystem::With, "1", "2", StockCardCount::ByDirection},
+      {"2", "-1", "", VatSystem::Other, "", "", StockCardCount::Nothing},   // both kinds listed
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.haveVat);
+    shop->exec(QStringLiteral("update tavinsys set have_vat = '%1', type_vat = '%2', pack = '%3'")
+                   .arg(c.haveVat, c.typeVat, c.pack));
+    const Settings s = Settings::read(shop->conn());
+    EXPECT_EQ(s.vatSystem, c.vat);
+    EXPECT_EQ(s.stockCardCount, c.count);
+    EXPECT_EQ(s.vatStyleCode, c.typeVat);   // a line copies type_vat as stored into v_status
+    EXPECT_EQ(reports::kindDigit(s.vatSystem, true), c.saleDigit);
+    ProgramGlobals g;
+    applySettingsRow(g, s);
+    EXPECT_EQ(g.cfg_have_vat, c.startCopy);
+    EXPECT_EQ(g.cfg_type_vat, c.typeVat);
+  }
 }
 
 TEST_P(ShopSettings, NoRowGivesTheDefaults) {
