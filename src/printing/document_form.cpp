@@ -9,6 +9,43 @@ DocumentForm::DocumentForm(const QString &className, const QString &reportName)
   QuickRep1.releaseWhenDone(this);
 }
 
+void DocumentForm::QuickRep1BeforePrint() {
+  // The request of this print.
+  kind_ = request_.kind;
+  variant_ = request_.variant;
+  resetLayout();
+
+  // The rows; the logo is read only when it is shown, and one that cannot be read stops the print.
+  rows_ = loadRows();
+  const shop::Settings &st = rows_.settings;
+  applyLogo(QuickRep1.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, st.logo);
+  setPage(st);
+
+  // The totals afresh from the stored lines, and the document number.
+  totals_ = ComputeTotals(rows_.lines, kind_, st.vatStyle, rows_.h().num(QStringLiteral("discount")));
+  setText(QStringLiteral("DocNo"), documentNumberText(request_.docNo));
+
+  setCaptions();
+  applyStationery(st.stationery);
+  if (variant_ == 0) applyDataAlone();
+  applyPlaces();
+  setEstablishment(st);
+  setParty();
+  placeLogo(st.logo);
+  setTotals();
+  setDates(st);
+  QuickRep1.setRows(printedRows());
+}
+
+DocumentRows DocumentForm::loadRows() { return loadDocument(database(), DocumentSql::sales(), request_.docNo); }
+
+void DocumentForm::setEstablishment(const shop::Settings &st) {
+  setEstablishmentLines(st, true);
+  vis(QStringLiteral("OfTaxId"), true);
+}
+
+void DocumentForm::setDates(const shop::Settings &st) { setDocumentDates(rows_.h(), st); }
+
 void DocumentForm::setEstablishmentLines(const shop::Settings &st, bool telLeadingBlank) {
   setText(QStringLiteral("OfName"), st.of_name);
   setText(QStringLiteral("OfAddress"), establishmentAddress(st));

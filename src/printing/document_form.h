@@ -64,9 +64,27 @@ using shop::isVatKind;
 using Totals = shop::BillTotals;
 Totals ComputeTotals(const report::RowSet &lines, int kind, shop::VatStyle vat, double billDiscount);
 
-// A document form (the sales and purchase forms): the one report QuickRep1, laid out by the form
-// when it is created and filled by its QuickRep1BeforePrint at every print, and what the last
-// render read. The window is released once its preview or print is done.
+// A document form (the sales and purchase forms and the service slips): the one report
+// QuickRep1, laid out by the form when it is created and filled at every render, and what the
+// last render read. The window is released once its preview or print is done.
+//
+// QuickRep1BeforePrint fills the page in one fixed order, the same for every form; the form
+// fills the steps that differ through the hooks below, which the render calls in this order:
+//   kind and variant from the request     resetLayout()
+//   the rows (loadRows()); the logo, read only when it is shown
+//   setPage()                              page units, paper and margins from the settings
+//   the totals afresh from the stored lines; the document number
+//   setCaptions()                          titles and captions by kind and variant
+//   applyStationery()                      pre-printed or plain paper (line1)
+//   applyDataAlone()                       variant 0 only: the data for a pre-printed set
+//   applyPlaces()                          what follows from both (VAT and discount places)
+//   setEstablishment()                     the establishment lines
+//   setParty()                             the party block
+//   placeLogo()                            where the lines beside the logo start
+//   setTotals()                            the totals and the amount in words
+//   setDates()                             the dates, unless the settings hide them
+//   printedRows()                          the rows the detail band runs over
+// A later step may undo what an earlier one set; the order is what makes the page.
 class DocumentForm : public PrintHost {
   Q_OBJECT
 public:
@@ -76,10 +94,27 @@ public:
   const Totals &totals() const { return totals_; }
 
 public Q_SLOTS:
-  virtual void QuickRep1BeforePrint() = 0;
+  virtual void QuickRep1BeforePrint();
 
 protected:
   DocumentForm(const QString &className, const QString &reportName);
+
+  virtual void resetLayout() {}
+  // The header, lines, party and settings row; by default the sales document on database().
+  virtual DocumentRows loadRows();
+  virtual void setPage(const shop::Settings &) {}
+  virtual void setCaptions() {}
+  virtual void applyStationery(shop::Stationery) {}
+  virtual void applyDataAlone() {}
+  virtual void applyPlaces() {}
+  // By default the Letter lines (setEstablishmentLines with the leading blank), the tax line shown.
+  virtual void setEstablishment(const shop::Settings &settings);
+  virtual void setParty() {}
+  virtual void placeLogo(bool) {}
+  virtual void setTotals() {}
+  // By default setDocumentDates.
+  virtual void setDates(const shop::Settings &settings);
+  virtual report::RowSet printedRows() { return rows_.lines; }
 
   // The establishment lines of the page header (OfName, OfAddress, OfContact, OfTaxId) from the
   // settings row; see establishmentContact for telLeadingBlank.

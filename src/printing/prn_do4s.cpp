@@ -137,36 +137,18 @@ void HalfLetterSalesForm::build() {
   f->addHLine("RuleParty", 178.1, 18.5, 25.7);
 }
 
-void HalfLetterSalesForm::QuickRep1BeforePrint() {
+void HalfLetterSalesForm::setPage(const shop::Settings &st) {
+  // The page in inches first, then the margins of the settings in millimetres.
   auto &r = QuickRep1;
-  // The request of this print.
-  kind_ = request_.kind;
-  variant_ = request_.variant;
-
-  // Page in inches first, then the data and the margins of the settings in millimetres.
   r.setUnits(report::Unit::Inches);
   r.setTopMargin(0.2);
   r.setLeftMargin(0.2);
   r.setPaperSize(8.5, 5.5);
-  rows_ = loadDocument(database(), DocumentSql::sales(), request_.docNo);
-  const report::Row hd = rows_.h();
-  const shop::Settings &st = rows_.settings;
-  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, st.logo);
-  const double prnTop = st.prnTop;
   r.setUnits(report::Unit::Millimetres);
-  r.setMargins(prnTop, st.prnLeft, halfLetterBottomMargin(prnTop), do9s_ ? 5.1 : 9.9);
+  r.setMargins(st.prnTop, st.prnLeft, halfLetterBottomMargin(st.prnTop), do9s_ ? 5.1 : 9.9);
+}
 
-  // VAT and discount flags.
-  const double vatFlag = (kind_ == 2 || kind_ == 4) ? 7 : 0;
-  double discFlag = hd.num(QStringLiteral("cust_disc"));
-  if (hd.num(QStringLiteral("discount")) > 0) discFlag = 1;
-
-  // Totals afresh from the stored lines.
-  totals_ = ComputeTotals(rows_.lines, kind_, st.vatStyle, hd.num(QStringLiteral("discount")));
-
-  // Document number.
-  setText(QStringLiteral("DocNo"), documentNumberText(request_.docNo));
-
+void HalfLetterSalesForm::setCaptions() {
   // Titles and captions by kind and variant.
   const HalfLetterCaptions c = halfLetterCaptions(kind_, variant_, do9s_);
   setText(QStringLiteral("TitleTh"), c.title);
@@ -177,33 +159,38 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
   setText(QStringLiteral("CapPartyName"), c.partyCaption);
   setText(QStringLiteral("SigCashier"), c.cashierCaption);
   setText(QStringLiteral("SigParty"), c.partySignature);
+}
 
-  // Stationery: pre-printed or plain paper.
+void HalfLetterSalesForm::applyStationery(shop::Stationery paper) {
   const QStringList paperGroup = kRules + kDocCaptions + kPartyCaptions + kHeadings + kFooterCaptions + kSignatureRules;
-  if (st.stationery == shop::Stationery::Preprinted) {
+  if (paper == shop::Stationery::Preprinted) {
     visAll(paperGroup, false);
     vis(QStringLiteral("TitleTh"), true);
     visAll(kEstablishment, true);
     vis(QStringLiteral("OfTaxId"), true);
     visAll(kSignatures, true);
-  } else if (st.stationery == shop::Stationery::Plain) {
+  } else if (paper == shop::Stationery::Plain) {
     visAll(paperGroup, true);
     vis(QStringLiteral("TitleTh"), true);
     visAll(kEstablishment, true);
     vis(QStringLiteral("OfTaxId"), true);
     visAll(kSignatures, true);
   }
+}
 
-  // Variant 0: the data alone.
-  if (variant_ == 0) {
-    visAll(kRules + kSignatureRules + kDocCaptions + kPartyCaptions + kHeadings + kFooterCaptions, false);
-    vis(QStringLiteral("TitleTh"), false);
-    vis(QStringLiteral("VatPercent"), false);
-    visAll(kSignatures, false);
-  }
+void HalfLetterSalesForm::applyDataAlone() {
+  visAll(kRules + kSignatureRules + kDocCaptions + kPartyCaptions + kHeadings + kFooterCaptions, false);
+  vis(QStringLiteral("TitleTh"), false);
+  vis(QStringLiteral("VatPercent"), false);
+  visAll(kSignatures, false);
+}
 
-  // The VAT place.
-  const bool captions = variant_ != 0 && st.stationery != shop::Stationery::Preprinted;
+void HalfLetterSalesForm::applyPlaces() {
+  const report::Row hd = rows_.h();
+  // The VAT place: the amount on documents with VAT; the captions only on plain paper outside
+  // variant 0.
+  const double vatFlag = (kind_ == 2 || kind_ == 4) ? 7 : 0;
+  const bool captions = variant_ != 0 && rows_.settings.stationery != shop::Stationery::Preprinted;
   if (vatFlag > 0) {
     setText(QStringLiteral("Vat"), money(totals_.tax));
     setText(QStringLiteral("VatRate"), numfmt::plain(hd.num(QStringLiteral("tax_rate"))));
@@ -218,7 +205,9 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
     vis(QStringLiteral("VatPercent"), false);
   }
 
-  // The discount place.
+  // The discount place: shown by the header's cust_disc, or by a bill discount.
+  double discFlag = hd.num(QStringLiteral("cust_disc"));
+  if (hd.num(QStringLiteral("discount")) > 0) discFlag = 1;
   if (discFlag > 0) {
     setText(QStringLiteral("Discount"), money(totals_.discount));
     setText(QStringLiteral("CapDiscount"), QStringLiteral("ส่วนลด"));
@@ -227,29 +216,29 @@ void HalfLetterSalesForm::QuickRep1BeforePrint() {
     setText(QStringLiteral("Discount"), {});
     setText(QStringLiteral("CapDiscount"), {});
   }
+}
 
-  // Establishment lines and the tax identification line.
-  setEstablishmentLines(st, false);
+// The half-Letter lines start the telephone part without a blank.
+void HalfLetterSalesForm::setEstablishment(const shop::Settings &st) { setEstablishmentLines(st, false); }
 
-  // The party.
+void HalfLetterSalesForm::setParty() {
+  const report::Row hd = rows_.h();
   setText(QStringLiteral("PartyName"), hd.str(QStringLiteral("cust_name")));
   setText(QStringLiteral("PartyAddress"), partyAddressOneLine(rows_.p()));
   setText(QStringLiteral("CustCre"), hd.str(QStringLiteral("cust_cre")));
+}
 
+void HalfLetterSalesForm::placeLogo(bool logo) {
   // Without the logo the establishment lines start at the left edge.
-  const double left = st.logo ? 16.7 : 2.9;
+  const double left = logo ? 16.7 : 2.9;
   for (const QString &n : kEstablishment)
-    if (auto *e = r.element(n)) e->setLeft(left);
+    if (auto *e = QuickRep1.element(n)) e->setLeft(left);
+}
 
-  // Totals and the amount in words.
+void HalfLetterSalesForm::setTotals() {
   setText(QStringLiteral("Sum"), money(totals_.total));
   setText(QStringLiteral("GrandTotal"), money(totals_.sum_total));
   setText(QStringLiteral("Words"), amountInWords(totals_.sum_total, QStringLiteral("########0.00")));
-
-  // Dates: hide_date "0" leaves them unprinted.
-  setDocumentDates(hd, st);
-
-  r.setRows(rows_.lines);
 }
 
 } // namespace printing

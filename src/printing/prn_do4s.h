@@ -28,11 +28,18 @@ HalfLetterCaptions halfLetterCaptions(int kind, int variant, bool do9s);
 
 class HalfLetterSalesForm : public DocumentForm {
   Q_OBJECT
-public Q_SLOTS:
-  void QuickRep1BeforePrint() override;
-
 protected:
   HalfLetterSalesForm(const QString &className, bool do9s);
+
+  void setPage(const shop::Settings &settings) override;
+  void setCaptions() override;
+  void applyStationery(shop::Stationery paper) override;
+  void applyDataAlone() override;
+  void applyPlaces() override;
+  void setEstablishment(const shop::Settings &settings) override;
+  void setParty() override;
+  void placeLogo(bool logo) override;
+  void setTotals() override;
 
 private:
   void build();

@@ -147,31 +147,15 @@ void LetterSalesForm::build() {
   f->addHLine("RuleManager", 158.5, 70.3, 42.0);
 }
 
-void LetterSalesForm::QuickRep1BeforePrint() {
-  auto &r = QuickRep1;
-  // The request of this print.
-  kind_ = request_.kind;
-  variant_ = request_.variant;
-
-  // The header, the lines, the party and the settings row; the logo only when it is shown.
-  rows_ = loadDocument(database(), DocumentSql::sales(), request_.docNo);
-  const report::Row hd = rows_.h();
-  const shop::Settings &st = rows_.settings;
-  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, st.logo);
-
+void LetterSalesForm::setPage(const shop::Settings &st) {
   // Margins from the settings, at every print.
-  const double prnTop = st.prnTop;
-  r.setUnits(report::Unit::Millimetres);
-  r.setMargins(prnTop, st.prnLeft, letterBottomMargin(prnTop), 10.0);
+  QuickRep1.setUnits(report::Unit::Millimetres);
+  QuickRep1.setMargins(st.prnTop, st.prnLeft, letterBottomMargin(st.prnTop), 10.0);
+}
 
-  // Totals afresh from the stored lines.
-  totals_ = ComputeTotals(rows_.lines, kind_, st.vatStyle, hd.num(QStringLiteral("discount")));
-
-  // Document number.
-  setText(QStringLiteral("DocNo"), documentNumberText(request_.docNo));
-
+void LetterSalesForm::setCaptions() {
   // Titles and footer captions by kind and variant.
-  const SalesCaptions c = letterSalesCaptions(kind_, variant_, do9_);
+  const SalesCaptions &c = captions_ = letterSalesCaptions(kind_, variant_, do9_);
   setText(QStringLiteral("TitleTh"), c.titleTh);
   // The preview window is titled with the document's Thai title.
   if (!c.titleTh.isEmpty()) mainReport().setCaption(c.titleTh);
@@ -186,33 +170,31 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   const bool sig[4] = {c.sigParty, c.sigStaff, c.sigCashier, c.sigManager};
   for (int i = 0; i < 4; ++i) {
     vis(kSignatures[i], sig[i]);
-    vis(kRules[i], sig[i] && st.stationery != shop::Stationery::Preprinted);
+    vis(kRules[i], sig[i] && rows_.settings.stationery != shop::Stationery::Preprinted);
   }
   visAll(kPayment, c.payment);
   visAll(kFrames, true);
   visAll(kHeadings, true);
   visAll({"CapSum", "CapDiscount", "CapAfter", "CapGrand"}, true);
+}
 
-  // Stationery: pre-printed or plain paper.
-  if (st.stationery == shop::Stationery::Preprinted) {
+void LetterSalesForm::applyStationery(shop::Stationery paper) {
+  if (paper == shop::Stationery::Preprinted) {
     letterPreprintedPaper();
-  } else if (st.stationery == shop::Stationery::Plain) {
+  } else if (paper == shop::Stationery::Plain) {
     visAll(kFrames, true);
     visAll(kHeadings, true);
     visAll({"CapSum", "CapDiscount", "CapAfter", "CapGrand"}, true);
-    vis(QStringLiteral("CapVat"), c.vatCaption);
+    vis(QStringLiteral("CapVat"), captions_.vatCaption);
     visAll(kTitles, true);
     visAll(kEstablishment, true);
   }
+}
 
-  // Variant 0: the data alone.
-  if (variant_ == 0) letterDataAlone();
+void LetterSalesForm::applyDataAlone() { letterDataAlone(); }
 
-  // Establishment lines and the tax identification line (always shown).
-  setEstablishmentLines(st, true);
-  vis(QStringLiteral("OfTaxId"), true);
-
-  // The party block.
+void LetterSalesForm::setParty() {
+  const report::Row hd = rows_.h();
   const report::Row pt = rows_.p();
   setText(QStringLiteral("PartyNo"), hd.str(QStringLiteral("cust_no")));
   setText(QStringLiteral("PartyName"), hd.str(QStringLiteral("cust_name")));
@@ -221,24 +203,19 @@ void LetterSalesForm::QuickRep1BeforePrint() {
   setText(QStringLiteral("RefOrder"), hd.str(QStringLiteral("ref_order")));
   setText(QStringLiteral("SaleNo"), hd.str(QStringLiteral("sale_no")));
   setText(QStringLiteral("CustCre"), hd.str(QStringLiteral("cust_cre")));
+}
 
-  // Without the logo the name line starts at the left edge.
-  placeLetterName(st.logo);
+// Without the logo the name line starts at the left edge.
+void LetterSalesForm::placeLogo(bool logo) { placeLetterName(logo); }
 
-  // Totals and the amount in words.
+void LetterSalesForm::setTotals() {
   setText(QStringLiteral("Sum"), money(totals_.total));
   setText(QStringLiteral("Discount"), totals_.discount > 0 ? money(totals_.discount) : QString());
   setText(QStringLiteral("AfterDiscount"), money(totals_.afterDiscount()));
   setText(QStringLiteral("Vat"), isVatKind(kind_) ? money(totals_.tax) : QString());
-  setText(QStringLiteral("VatRate"), c.vatValues ? numfmt::plain(hd.num(QStringLiteral("tax_rate"))) : QString());
+  setText(QStringLiteral("VatRate"), captions_.vatValues ? numfmt::plain(rows_.h().num(QStringLiteral("tax_rate"))) : QString());
   setText(QStringLiteral("GrandTotal"), money(totals_.sum_total));
   setText(QStringLiteral("Words"), amountInWords(totals_.sum_total, QStringLiteral("#######0.00")));
-
-  // Dates: hide_date "0" leaves them unprinted.
-  setDocumentDates(hd, st);
-
-  // The detail band runs over the lines.
-  r.setRows(rows_.lines);
 }
 
 void LetterSalesForm::QRBand2BeforePrint(report::BandEvent &e) {

@@ -33,17 +33,23 @@ SalesCaptions letterSalesCaptions(int kind, int variant, bool do9);
 
 class LetterSalesForm : public DocumentForm {
   Q_OBJECT
-public Q_SLOTS:
-  void QuickRep1BeforePrint() override;
-
 protected:
   LetterSalesForm(const QString &className, bool do9);
   void QRBand2BeforePrint(report::BandEvent &e);
+
+  void setPage(const shop::Settings &settings) override;
+  void setCaptions() override;
+  void applyStationery(shop::Stationery paper) override;
+  void applyDataAlone() override;
+  void setParty() override;
+  void placeLogo(bool logo) override;
+  void setTotals() override;
 
 private:
   void build();
 
   bool do9_;
+  SalesCaptions captions_;   // of this render's kind and variant
 };
 
 class TfPrnDO8 : public LetterSalesForm {

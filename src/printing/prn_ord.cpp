@@ -145,33 +145,26 @@ void PurchaseDocumentForm::build() {
   signature("SigManager", 174.1, "RuleManager", 158.5);
 }
 
-void PurchaseDocumentForm::QuickRep1BeforePrint() {
-  auto &r = QuickRep1;
+void PurchaseDocumentForm::resetLayout() {
   // Every render starts from the design: everything shown.
   for (const QStringList *g : {&kFrames, &kHeadings, &kTotalCaptions, &kTitles, &kEstablishment, &kSignatures, &kRules,
                                &kPayment})
     visAll(*g, true);
   for (const char *n : {"OfTaxId", "AckLine", "VatRate", "VatPercent", "Vat", "InvDate", "DueDate"})
     vis(QLatin1String(n), true);
+}
 
-  // Kind and variant from the request of this print.
-  kind_ = request_.kind;
-  variant_ = request_.variant;
+// The header, the lines, the supplier and the settings row.
+DocumentRows PurchaseDocumentForm::loadRows() { return loadDocument(database(), sql_, request_.docNo); }
 
-  // Open the header, the lines, the supplier and the settings row.
-  rows_ = loadDocument(database(), sql_, request_.docNo);
-  const report::Row hd = rows_.h(), party = rows_.p();
-  const shop::Settings &st = rows_.settings;
+void PurchaseDocumentForm::setPage(const shop::Settings &st) {
+  // Letter, millimetres, margins from the settings at every print.
+  QuickRep1.setMargins(st.prnTop, st.prnLeft, letterBottomMargin(st.prnTop), 5.1);
+}
 
-  // Page: Letter, millimetres, margins from the settings at every print.
-  const double prnTop = st.prnTop;
-  r.setMargins(prnTop, st.prnLeft, letterBottomMargin(prnTop), 5.1);
-
-  // Totals from the stored lines.
-  totals_ = ComputeTotals(rows_.lines, kind_, st.vatStyle, hd.num(QStringLiteral("discount")));
-
-  // Document number and the header values.
-  setText("DocNo", documentNumberText(request_.docNo));
+void PurchaseDocumentForm::setCaptions() {
+  // The header values.
+  const report::Row hd = rows_.h();
   setText("PartyNo", hd.str(QStringLiteral("cust_no")));
   setText("PartyName", hd.str(QStringLiteral("cust_name")));
   setText("RefOrder", hd.str(QStringLiteral("ref_order")));
@@ -194,50 +187,46 @@ void PurchaseDocumentForm::QuickRep1BeforePrint() {
   vis("SigManager", !c.managerSignature.isEmpty());
   vis("RuleManager", !c.managerSignature.isEmpty());
   visAll(kPayment, c.paymentBlock);
+}
 
-  // Stationery: pre-printed or plain paper.
-  if (st.stationery == shop::Stationery::Preprinted) {
+void PurchaseDocumentForm::applyStationery(shop::Stationery paper) {
+  if (paper == shop::Stationery::Preprinted) {
     letterPreprintedPaper();
-  } else if (st.stationery == shop::Stationery::Plain) {
+  } else if (paper == shop::Stationery::Plain) {
     visAll(kFrames, true);
     visAll(kHeadings, true);
     visAll(kTotalCaptions, true);
     visAll(kTitles, true);
     visAll(kEstablishment, true);
   }
+}
 
-  // Variant 0: the data alone.
-  if (variant_ == 0) letterDataAlone();
+void PurchaseDocumentForm::applyDataAlone() { letterDataAlone(); }
+
+void PurchaseDocumentForm::applyPlaces() {
   // A purchase document signs in two places only: the party and the manager.
   setText("SigStaff", {});
   setText("SigCashier", {});
   for (const char *n : {"SigStaff", "RuleStaff", "SigCashier", "RuleCashier"}) vis(QLatin1String(n), false);
+}
 
-  // Establishment lines and the tax identification line (always shown).
-  setEstablishmentLines(st, true);
-  vis("OfTaxId", true);
-
+void PurchaseDocumentForm::setParty() {
   // The supplier's address lines (empty when the code has no row).
+  const report::Row party = rows_.p();
   setText("PartyAdd1", party.isValid() ? partyAddressLine1(party) : QString());
   setText("PartyAdd2", party.isValid() ? partyAddressLine2(party) : QString());
+}
 
-  // Logo: read only when shown; the name line follows it.
-  applyLogo(r.get<report::Picture>("QRImage1"), appPath_, st.logo);
-  placeLetterName(st.logo);
+// The name line follows the logo.
+void PurchaseDocumentForm::placeLogo(bool logo) { placeLetterName(logo); }
 
-  // Totals and the amount in words.
+void PurchaseDocumentForm::setTotals() {
   setText("Sum", money(totals_.total));
   setText("Discount", totals_.discount > 0 ? money(totals_.discount) : QString());
   setText("AfterDiscount", money(totals_.afterDiscount()));
   setText("Vat", isVatKind(kind_) ? money(totals_.tax) : QString());
   setText("GrandTotal", money(totals_.sum_total));
   setText("Words", amountInWords(totals_.sum_total));
-
-  // Dates: hide_date "0" leaves both dates unprinted.
-  setDocumentDates(hd, st);
-
-  // The lines.
-  r.setRows(rows_.lines);
 }
 
 void PurchaseDocumentForm::QRBand2BeforePrint(report::BandEvent &e) {

@@ -38,12 +38,20 @@ PurchaseCaptions purchaseCaptions(PurchaseForm form, int kind, int variant);
 // What both purchase forms share: the layout, the before-print handler and the line bands.
 class PurchaseDocumentForm : public DocumentForm {
   Q_OBJECT
-public Q_SLOTS:
-  void QuickRep1BeforePrint() override;
-
 protected:
   PurchaseDocumentForm(const QString &className, PurchaseForm form, const QString &headerTable,
                        const QString &lineTable);
+
+  void resetLayout() override;
+  DocumentRows loadRows() override;
+  void setPage(const shop::Settings &settings) override;
+  void setCaptions() override;
+  void applyStationery(shop::Stationery paper) override;
+  void applyDataAlone() override;
+  void applyPlaces() override;
+  void setParty() override;
+  void placeLogo(bool logo) override;
+  void setTotals() override;
 
 private:
   void build();

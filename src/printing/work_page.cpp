@@ -57,7 +57,7 @@ report::RowSet slipRows(const report::RowSet &lines, bool grouped) {
 }
 
 ServiceSlip::ServiceSlip(const QString &className, const QString &reportName, SlipLayout layout)
-    : PrintHost(className), layout_(layout), rep_(reportName) {
+    : DocumentForm(className, reportName), layout_(layout) {
   setWindowTitle(QStringLiteral(" ใบใช้บริการ"));
   build();
 }
@@ -75,14 +75,13 @@ db::Connection &ServiceSlip::conn() {
 }
 
 void ServiceSlip::build() {
-  auto &r = rep_;
+  auto &r = QuickRep1;
   r.setCaption(QStringLiteral(" ใบใช้บริการ"));
   r.setPaper(report::Paper::mm(215.9, 165.1));
   r.setUnits(report::Unit::Millimetres);
   r.setMargins(10, 10, 2.5, 10);
   r.setPrintIfEmpty(true);
   r.setDefaultFont(kSlip);
-  r.releaseWhenDone(this);
 
   const bool detail = detailSlip();
   // On TrWork_Detail every line below the number row sits 5.5 mm lower.
@@ -133,16 +132,9 @@ void ServiceSlip::build() {
   f->addLabel("CapStaff", {6.6, 24.3, 10.0, 0}, QStringLiteral("เจ้าหน้าที่"), small.withBold());
   f->addHLine("StaffRule", 16.7, 28.3, 38.1);
   f->addLabel("SaleNo", {30.0, 24.3, 24.8, 0}, {}, small.withBold(), Align::Right);
-
-  r.onBeforePrint([this] { beforePrint(); });
 }
 
-void ServiceSlip::beforePrint() {
-  auto &r = rep_;
-
-  // Kind and variant from the request; the logo (read only when it is shown).
-  const int kind = request_.kind, variant = request_.variant;
-
+DocumentRows ServiceSlip::loadRows() {
   // Header, lines (the window's filter), the customer and the settings row.
   DocumentSql sql = DocumentSql::sales();
   if (detailSlip())
@@ -160,49 +152,51 @@ void ServiceSlip::beforePrint() {
   }
   rows.party = selectRows(c, sql.party, QStringLiteral(":mCust_No"), rows.h().str(QStringLiteral("cust_no")));
   rows.settings = shop::Settings::read(c);
-  const report::Row hd = rows.h(), party = rows.p();
-  const shop::Settings &st = rows.settings;
+  return rows;
+}
 
-  applyLogo(r.get<report::Picture>("QRImage1"), appPath_, st.logo);
-
+void ServiceSlip::setPage(const shop::Settings &st) {
   // Page set-up from the settings at every print.
-  const double prnTop = st.prnTop;
-  r.setMargins(prnTop, st.prnLeft, letterBottomMargin(prnTop), 10);
+  QuickRep1.setMargins(st.prnTop, st.prnLeft, letterBottomMargin(st.prnTop), 10);
+}
 
-  // Totals over the lines the slip prints.
-  totals_ = ComputeTotals(rows.lines, kind, st.vatStyle, hd.num(QStringLiteral("discount")));
-
+void ServiceSlip::setCaptions() {
   // Place and title.
+  const report::Row hd = rows_.h();
   setText("PlaceNo", QStringLiteral("# ") + request_.placeNo);
-  setText("Title", slipTitle(kind, variant));
+  setText("Title", slipTitle(kind_, variant_));
   setText("InvNo", hd.str(QStringLiteral("inv_no")));
   setText("InvDate", hd.str(QStringLiteral("inv_date")));
   setText("TimeLine", QStringLiteral("เริ่มเวลา ") + hd.str(QStringLiteral("time_begin")) + QStringLiteral("    สิ้นสุดเวลา ") +
                           hd.str(QStringLiteral("time_end")));
+}
 
+void ServiceSlip::setEstablishment(const shop::Settings &st) {
   // Establishment name, telephone and tax identification lines.
   setText("OfName", st.of_name);
   const QString tel = st.of_tel.trimmed();
   setText("OfTel", tel.isEmpty() ? QString() : QStringLiteral("Tel.") + tel);
   setText("OfTaxId", taxIdLine(st));
+}
 
-  // The customer's name from the register.
-  setText("CustName", party.str(QStringLiteral("cust_name")));
+// The customer's name from the register.
+void ServiceSlip::setParty() { setText("CustName", rows_.p().str(QStringLiteral("cust_name"))); }
 
-  // Totals; no VAT row on a slip, so "เป็นเงิน" is the sum plus VAT. The Detail slips leave
-  // out lines but still show the whole bill discount, so their amount stops at 0.
+void ServiceSlip::setTotals() {
+  // No VAT row on a slip, so "เป็นเงิน" is the sum plus VAT. The Detail slips leave out lines but
+  // still show the whole bill discount, so their amount stops at 0.
   setText("Sum", money(totals_.total));
   setText("Discount", totals_.discount > 0 ? money(totals_.discount) : QStringLiteral("0"));
   setText("GrandTotal", money(detailSlip() ? std::max(0.0, totals_.sum_total) : totals_.sum_total));
-  setText("SaleNo", hd.str(QStringLiteral("sale_no")));
+  setText("SaleNo", rows_.h().str(QStringLiteral("sale_no")));
 
   // The note for kind 2.
-  const QString note = kind == 2 ? kNotTaxInvoice : QString();
+  const QString note = kind_ == 2 ? kNotTaxInvoice : QString();
   setText("NoteTop", note);
   setText("NoteBottom", note);
-
-  r.setRows(slipRows(rows.lines, grouped()));
 }
+
+report::RowSet ServiceSlip::printedRows() { return slipRows(rows_.lines, grouped()); }
 
 } // namespace printing
 

@@ -31,32 +31,35 @@ QString slipTitle(int kind, int variant);
 // shows its first line's name and the sums of its quantities and stored totals).
 report::RowSet slipRows(const report::RowSet &lines, bool grouped);
 
-class ServiceSlip : public PrintHost {
+class ServiceSlip : public DocumentForm {
   Q_OBJECT
 public:
-  report::Report &mainReport() override { return rep_; }
   SlipLayout layout() const { return layout_; }
   // Reads the slip's rows through a connection to this database in place of the main one.
   void useConnection(const QString &connString);
-  const Totals &totals() const { return totals_; }
 
 protected:
   ServiceSlip(const QString &className, const QString &reportName, SlipLayout layout);
+
+  DocumentRows loadRows() override;
+  void setPage(const shop::Settings &settings) override;
+  void setCaptions() override;
+  void setEstablishment(const shop::Settings &settings) override;
+  void setParty() override;
+  void setTotals() override;
+  // A slip prints its dates as they are stored.
+  void setDates(const shop::Settings &) override {}
+  report::RowSet printedRows() override;
 
 private:
   bool detailSlip() const { return layout_ == SlipLayout::Detail || layout_ == SlipLayout::DetailSum; }
   bool grouped() const { return layout_ == SlipLayout::PageSum || layout_ == SlipLayout::DetailSum; }
   void build();
-  void beforePrint();
   db::Connection &conn();
 
   SlipLayout layout_;
   QString connString_;
   std::unique_ptr<db::Connection> own_;
-  Totals totals_;
-
-protected:
-  report::Report rep_;
 };
 
 } // namespace printing
@@ -65,26 +68,26 @@ class TrWork_Page : public printing::ServiceSlip {
   Q_OBJECT
 public:
   explicit TrWork_Page(QWidget *parent = nullptr);
-  report::Report &QrWork_Page() { return rep_; }
+  report::Report &QrWork_Page() { return QuickRep1; }
 };
 
 class TrWork_Page_Sum : public printing::ServiceSlip {
   Q_OBJECT
 public:
   explicit TrWork_Page_Sum(QWidget *parent = nullptr);
-  report::Report &QrWork_Page_Sum() { return rep_; }
+  report::Report &QrWork_Page_Sum() { return QuickRep1; }
 };
 
 class TrWork_Detail : public printing::ServiceSlip {
   Q_OBJECT
 public:
   explicit TrWork_Detail(QWidget *parent = nullptr);
-  report::Report &QrWork_Detail() { return rep_; }
+  report::Report &QrWork_Detail() { return QuickRep1; }
 };
 
 class TrWork_Detail_Sum : public printing::ServiceSlip {
   Q_OBJECT
 public:
   explicit TrWork_Detail_Sum(QWidget *parent = nullptr);
-  report::Report &QrWork_Detail_Sum() { return rep_; }
+  report::Report &QrWork_Detail_Sum() { return QuickRep1; }
 };
