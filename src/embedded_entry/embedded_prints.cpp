@@ -408,26 +408,19 @@ void TPrnDO1::build() {
   f->addHLine("RuleReceiver", 149.8, 67.7, 39.7);
 }
 
-void TPrnDO1::QuickRep1BeforePrint() {
-  kind_ = request_.kind;
-  variant_ = request_.variant;
-  rows_ = loadDocument(database(), DocumentSql::sales(), request_.docNo);
-  const report::Row hd = rows_.h();
-  const shop::Settings &st = rows_.settings;
-  const report::Row pt = rows_.p();
-  auto &r = QuickRep1;
-  applyLogo(r.get<report::Picture>(QStringLiteral("QRImage1")), appPath_, st.logo);
-  const double prnTop = st.prnTop;
-  r.setMargins(prnTop, st.prnLeft, letterBottomMargin(prnTop), 0);
-  totals_ = ComputeTotals(rows_.lines, kind_, st.vatStyle, hd.num(QStringLiteral("discount")));
+void TPrnDO1::setPage(const shop::Settings &st) {
+  QuickRep1.setMargins(st.prnTop, st.prnLeft, letterBottomMargin(st.prnTop), 0);
+}
 
+void TPrnDO1::setCaptions() {
   // Everything shown, then the kind, variant and stationery take away.
   for (const QStringList *group : {&kBiFrames, &kBiRules, &kBiCaptions, &kBiHeadings, &kBiTotals, &kBiPayment, &kBiSender,
                                    &kBiCollector, &kBiReceiver})
     visAll(*group, true);
   visAll({"TitleTh", "TitleEn", "AckLine", "TaxRate", "Vat"}, true);
   setText(QStringLiteral("PlaceLabel"), place_);
-  setText(QStringLiteral("DocNo"), hd.str(QStringLiteral("inv_no")));
+  // The set prints the number as it is stored.
+  setText(QStringLiteral("DocNo"), rows_.h().str(QStringLiteral("inv_no")));
   const embeddedprint::BilingualCaptions c = embeddedprint::bilingualCaptions(kind_, variant_);
   if (c.setTitles) {
     setText(QStringLiteral("TitleTh"), c.titleTh);
@@ -458,34 +451,49 @@ void TPrnDO1::QuickRep1BeforePrint() {
   visAll(kBiReceiver, c.receiver);
   vis(QStringLiteral("RuleReceiver"), c.receiver);
   visAll(kBiPayment, c.payment);
+}
 
-  // Stationery.
-  auto preprinted = [&] {
-    visAll(kBiFrames, false);
-    visAll(kBiRules, false);
-    visAll(kBiCaptions, false);
-    visAll(kBiHeadings, false);
-    visAll(kBiTotals, false);
-  };
-  if (st.stationery == shop::Stationery::Preprinted) {
-    preprinted();
+// Pre-printed paper and the data alone: no frames, rules, captions, headings or total captions.
+void TPrnDO1::hidePaperElements() {
+  visAll(kBiFrames, false);
+  visAll(kBiRules, false);
+  visAll(kBiCaptions, false);
+  visAll(kBiHeadings, false);
+  visAll(kBiTotals, false);
+}
+
+void TPrnDO1::applyStationery(shop::Stationery paper) {
+  if (paper == shop::Stationery::Preprinted) {
+    hidePaperElements();
     visAll({"TitleTh", "TitleEn", "AckLine"}, true);
     visAll(kBiReceiver, true);
-  } else if (st.stationery == shop::Stationery::Plain) {
+  } else if (paper == shop::Stationery::Plain) {
     for (const QStringList *g : {&kBiFrames, &kBiCaptions, &kBiHeadings, &kBiTotals}) visAll(*g, true);
     vis(QStringLiteral("RuleSender"), true);
     vis(QStringLiteral("RuleReceiver"), true);
     visAll(kBiSender, true);
   }
-  if (variant_ == 0) {
-    preprinted();
-    for (const QStringList *g : {&kBiPayment, &kBiSender, &kBiCollector, &kBiReceiver}) visAll(*g, false);
-    vis(QStringLiteral("AckLine"), false);
-    visAll({"TitleTh", "TitleEn"}, true);
-  }
+}
+
+void TPrnDO1::applyDataAlone() {
+  hidePaperElements();
+  for (const QStringList *g : {&kBiPayment, &kBiSender, &kBiCollector, &kBiReceiver}) visAll(*g, false);
+  vis(QStringLiteral("AckLine"), false);
+  visAll({"TitleTh", "TitleEn"}, true);
+}
+
+void TPrnDO1::setEstablishment(const shop::Settings &st) {
   setEstablishmentLines(st, true);
   visAll({"OfName", "OfAddress", "OfContact", "OfTaxId"}, true);
-  if (auto *name = r.element(QStringLiteral("OfName"))) name->setLeft(st.logo ? 29.9 : 10.3);
+}
+
+void TPrnDO1::placeLogo(bool logo) {
+  if (auto *name = QuickRep1.element(QStringLiteral("OfName"))) name->setLeft(logo ? 29.9 : 10.3);
+}
+
+void TPrnDO1::setParty() {
+  const report::Row hd = rows_.h();
+  const report::Row pt = rows_.p();
   // The party in one line: address, district, province, post code and telephone.
   QString addr = pt.str(QStringLiteral("cust_add1")).trimmed();
   for (const char *col : {"cust_add2", "cust_add4", "cust_zip"}) {
@@ -502,8 +510,9 @@ void TPrnDO1::QuickRep1BeforePrint() {
   setText(QStringLiteral("TaxRate"), numfmt::plain(hd.num(QStringLiteral("tax_rate"))));
   setText(QStringLiteral("CustDisc"), numfmt::plain(hd.num(QStringLiteral("cust_disc"))));
   setText(QStringLiteral("SaleNo"), hd.str(QStringLiteral("sale_no")));
-  setDocumentDates(hd, st);
+}
 
+void TPrnDO1::setTotals() {
   const bool vat = isVatKind(kind_);
   setText(QStringLiteral("Sum"), money(totals_.total));
   setText(QStringLiteral("Vat"), money(vat ? totals_.tax : 0.0));
@@ -511,7 +520,6 @@ void TPrnDO1::QuickRep1BeforePrint() {
   setText(QStringLiteral("AfterDiscount"), money(totals_.afterDiscount()));
   setText(QStringLiteral("GrandTotal"), money(totals_.sum_total));
   setText(QStringLiteral("Words"), amountInWords(totals_.sum_total));
-  r.setRows(rows_.lines);
 }
 
 VELMORA_REGISTER_WINDOW(TPrnDO8)

@@ -103,12 +103,19 @@ class TPrnDO1 : public printing::DocumentForm {
   Q_OBJECT
 public:
   TPrnDO1();
-public Q_SLOTS:
-  void QuickRep1BeforePrint() override;
 protected:
   TPrnDO1(const QString &className, bool lineNumbers);
+  void setPage(const shop::Settings &settings) override;
+  void setCaptions() override;
+  void applyStationery(shop::Stationery paper) override;
+  void applyDataAlone() override;
+  void setEstablishment(const shop::Settings &settings) override;
+  void setParty() override;
+  void placeLogo(bool logo) override;
+  void setTotals() override;
 private:
   void build();
+  void hidePaperElements();
   bool lineNumbers_;
   QString place_;
 };

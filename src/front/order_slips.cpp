@@ -29,7 +29,7 @@ QString comparableTime(const QString &time) {
 }
 
 OrderSlip::OrderSlip(const QString &className, const QString &reportName, bool allLines)
-    : PrintHost(className), rep_(reportName), all_(allLines) {
+    : DocumentForm(className, reportName), all_(allLines) {
   setWindowTitle(QStringLiteral(" ใบใช้บริการ"));
   build();
 }
@@ -40,14 +40,13 @@ void OrderSlip::setTimes(const QString &from, const QString &to) {
 }
 
 void OrderSlip::build() {
-  auto &r = rep_;
+  auto &r = QuickRep1;
   r.setCaption(QStringLiteral(" ใบใช้บริการ"));
   r.setPaper(report::Paper::mm(215.9, 165.1));
   r.setUnits(report::Unit::Millimetres);
   r.setMargins(10, 10, 2.5, 10);
   r.setPrintIfEmpty(true);
   r.setDefaultFont(kSlip);
-  r.releaseWhenDone(this);
 
   auto *t = r.title(47.4);
   t->addPicture("QRImage1", {6.3, 0.5, 7.7, 7.7});
@@ -92,12 +91,9 @@ void OrderSlip::build() {
     s->addLabel("GrandTotal", {34.9, 12.7, 20.0, 0}, {}, kSlip, Align::Right);
     s->addHLine("TotalRule2", 6.1, 18.3, 49.4);
   }
-  r.onBeforePrint([this] { beforePrint(); });
 }
 
-void OrderSlip::beforePrint() {
-  auto &r = rep_;
-  const int kind = request_.kind, variant = request_.variant;
+printing::DocumentRows OrderSlip::loadRows() {
   db::Connection &c = database();
   const printing::DocumentSql sql = printing::DocumentSql::sales();
   printing::DocumentRows rows;
@@ -115,33 +111,39 @@ void OrderSlip::beforePrint() {
   }
   rows.party = printing::selectRows(c, sql.party, QStringLiteral(":mCust_No"), rows.h().str(QStringLiteral("cust_no")));
   rows.settings = shop::Settings::read(c);
-  const report::Row hd = rows.h(), party = rows.p();
-  const shop::Settings &st = rows.settings;
+  return rows;
+}
 
-  const double prnTop = st.prnTop;
-  r.setMargins(prnTop, st.prnLeft, printing::letterBottomMargin(prnTop), 10);
-  totals_ = printing::ComputeTotals(rows.lines, kind, st.vatStyle,
-                                    hd.num(QStringLiteral("discount")));
+void OrderSlip::setPage(const shop::Settings &st) {
+  QuickRep1.setMargins(st.prnTop, st.prnLeft, printing::letterBottomMargin(st.prnTop), 10);
+}
 
+void OrderSlip::setCaptions() {
+  const report::Row hd = rows_.h();
   setText("PlaceNo", QStringLiteral("# ") + request_.placeNo);
   setText("TimeLine", QStringLiteral("Start ") + hd.str(QStringLiteral("time_begin")) + QStringLiteral("       End ") +
                           hd.str(QStringLiteral("time_end")));
-  setText("Title", (kind == 1 || kind == 2) && (variant == 1 || variant == 2) ? QStringLiteral("Order") : QString());
+  setText("Title", (kind_ == 1 || kind_ == 2) && (variant_ == 1 || variant_ == 2) ? QStringLiteral("Order") : QString());
   setText("InvNo", hd.str(QStringLiteral("inv_no")));
   setText("InvDate", hd.str(QStringLiteral("inv_date")));
+}
+
+void OrderSlip::setEstablishment(const shop::Settings &st) {
   setText("OfName", st.of_name);
   const QString tel = st.of_tel.trimmed();
   setText("OfTel", tel.isEmpty() ? QString() : QStringLiteral("Tel.") + tel);
   setText("OfTaxId", printing::taxIdLine(st));
-  setText("CustName", party.str(QStringLiteral("cust_name")));
-  printing::applyLogo(r.get<report::Picture>("QRImage1"), appPath_, st.logo);
+}
+
+void OrderSlip::setParty() { setText("CustName", rows_.p().str(QStringLiteral("cust_name"))); }
+
+void OrderSlip::setTotals() {
   if (all_) {
     setText("Sum", printing::money(totals_.total));
     setText("Discount", totals_.discount > 0 ? printing::money(totals_.discount) : QStringLiteral("0"));
     setText("GrandTotal", printing::money(totals_.sum_total));
   }
-  setText("NoteTop", kind == 2 ? kNotTaxInvoice : QString());
-  r.setRows(rows.lines);
+  setText("NoteTop", kind_ == 2 ? kNotTaxInvoice : QString());
 }
 
 } // namespace front::slips

@@ -24,24 +24,28 @@ QString rangeLinesSql();
 // A time as the comparison reads it: a 7-character text gains its leading zero.
 QString comparableTime(const QString &time);
 
-class OrderSlip : public printing::PrintHost {
+class OrderSlip : public printing::DocumentForm {
   Q_OBJECT
 public:
-  report::Report &mainReport() override { return rep_; }
   bool allLines() const { return all_; }
   void setTimes(const QString &from, const QString &to);
-  const printing::Totals &totals() const { return totals_; }
 
 protected:
   OrderSlip(const QString &className, const QString &reportName, bool allLines);
-  report::Report rep_;
+
+  printing::DocumentRows loadRows() override;
+  void setPage(const shop::Settings &settings) override;
+  void setCaptions() override;
+  void setEstablishment(const shop::Settings &settings) override;
+  void setParty() override;
+  void setTotals() override;
+  // The slip prints its date as it is stored.
+  void setDates(const shop::Settings &) override {}
 
 private:
   void build();
-  void beforePrint();
   bool all_;
   QString from_, to_;
-  printing::Totals totals_;
 };
 
 } // namespace front::slips
@@ -50,12 +54,12 @@ class TrWork_Order : public front::slips::OrderSlip {
   Q_OBJECT
 public:
   explicit TrWork_Order(QWidget *parent = nullptr);
-  report::Report &QrWork_Order() { return rep_; }
+  report::Report &QrWork_Order() { return QuickRep1; }
 };
 
 class TrWork_Order_All : public front::slips::OrderSlip {
   Q_OBJECT
 public:
   explicit TrWork_Order_All(QWidget *parent = nullptr);
-  report::Report &QrWork_Order_All() { return rep_; }
+  report::Report &QrWork_Order_All() { return QuickRep1; }
 };
