@@ -11,7 +11,7 @@ public:
   report::Report QuickRep1{"Trbuy_sale_attrib.QuickRep1"};
   widgets::RadioGroup *RadioGroup1 = nullptr;
   QLineEdit *Edit1 = nullptr;
-  double T = 0, V = 0;
+  shop::Money T, V;   // the lines' amounts and their VAT
 
 public Q_SLOTS:
   void FormActivate() override;

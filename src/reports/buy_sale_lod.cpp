@@ -107,7 +107,7 @@ void Trbuy_sale_lod::SpeedButton3Click() {
     if (!digit.isEmpty()) Query1.bind(":pkind", id == "2" ? QVariant(digit.toInt()) : QVariant(digit));
   }
   // The line sums are taken as the rows are read.
-  double total = 0, tax = 0;
+  shop::Money total, tax;
   int fPrice = -2, fTax = -2;
   const bool read = openQuery1([&](const StreamRow &row) {
     if (fPrice == -2) {
@@ -135,7 +135,7 @@ void Trbuy_sale_lod::SpeedButton3Click() {
   sumAfter = sumTotal - sumDiscount;
   sumNet = sumTotal - sumDiscount + sumTax;
   const QString m = QStringLiteral("###,###,##0.00");
-  const QList<QPair<QString, double>> values = {
+  const QList<QPair<QString, shop::Money>> values = {
       {"total", sumTotal}, {"discount", sumDiscount}, {"after", sumAfter}, {"tax", sumTax}, {"net", sumNet}};
   lTotal_->setText(money(sumTotal, m));
   lDiscount_->setText(money(sumDiscount, m));

@@ -13,7 +13,7 @@ public:
   report::Report QuickRep2{"Trbuy_sale_lod.QuickRep2"};
   widgets::RadioGroup *RadioGroup2 = nullptr;
   // total, discount, after discount, tax, net of the last processing
-  double sumTotal = 0, sumDiscount = 0, sumAfter = 0, sumTax = 0, sumNet = 0;
+  shop::Money sumTotal, sumDiscount, sumAfter, sumTax, sumNet;
 
 public Q_SLOTS:
   void FormActivate() override;

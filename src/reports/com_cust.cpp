@@ -178,9 +178,9 @@ void Trep_com_cust::SpeedButton1Click() {
     amountTotal.add(num(r, "m_price"));
     comTotal.add(num(r, "m_com"));
   }
-  l13_->setText(money(qtyTotal.value()));
-  l15_->setText(money(amountTotal.value()));
-  l8_->setText(money(comTotal.value()));
+  l13_->setText(money(qtyTotal.amount()));
+  l15_->setText(money(amountTotal.amount()));
+  l8_->setText(money(comTotal.amount()));
   findChild<QToolButton *>("SpeedButton4")->setEnabled(true);
 }
 

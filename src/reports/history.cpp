@@ -35,7 +35,7 @@ Trep_history_pro::Trep_history_pro(const QString &className, QWidget *parent) : 
     setLabel(QrPro1, "title", t);
     const QString period = QStringLiteral(" ระหว่างวันที่ ") + fromText + QStringLiteral(" ถึงวันที่ ") + toText;
     setLabel(QrPro1, "period", byName() ? period : t + period);
-    setLabel(QrPro1, "sv_amount", amountTotal.value() > 0 ? money(amountTotal.value()) : QString());
+    setLabel(QrPro1, "sv_amount", amountTotal.value() > 0 ? money(amountTotal.amount()) : QString());
     setLabel(QrPro1, "h_cust_name", group1->itemIndex() == 1 ? QStringLiteral("ชื่อลูกค้า") : QStringLiteral("ชื่อผู้ขาย"));
     previewReport(QrPro1);
   });
@@ -190,8 +190,8 @@ void Trep_history_pro::SpeedButton1Click() {
     qtyTotal.add(num(r, "pro_qty"));
     amountTotal.add(num(r, "m_price"));
   }
-  l13_->setText(money(qtyTotal.value()));
-  l15_->setText(money(amountTotal.value()));
+  l13_->setText(money(qtyTotal.amount()));
+  l15_->setText(money(amountTotal.amount()));
 }
 
 void Trep_history_pro::Button_CSVClick() {

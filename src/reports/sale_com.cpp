@@ -146,10 +146,10 @@ void Trep_sale_com::SpeedButton3Click() {
     salesTotal.add(num(r, "total"));
     comTotal.add(num(r, "Value_Com"));
   }
-  Label3->setText(money(salesTotal.value()));
-  Label4->setText(money(comTotal.value()));
-  setLabel(qMak, "fv_sales", money(salesTotal.value()));
-  setLabel(qMak, "fv_com", money(comTotal.value()));
+  Label3->setText(money(salesTotal.amount()));
+  Label4->setText(money(comTotal.amount()));
+  setLabel(qMak, "fv_sales", money(salesTotal.amount()));
+  setLabel(qMak, "fv_com", money(comTotal.amount()));
 }
 
 void Trep_sale_com::RadioGroup1Click() {

@@ -174,7 +174,7 @@ void Trep_sale_restaurant::RunQuery() {
     Query1.add(QStringLiteral(" order by invoice.inv_no, invoice1.auto "));
   }
   // The line sums are taken as the rows are read.
-  double a = 0, v = 0, dsc = 0;
+  shop::Money a, v, dsc;
   int fTotal = -2, fTax = -2;
   const bool read = openQuery1([&](const StreamRow &row) {
     if (fTotal == -2) {
@@ -197,7 +197,7 @@ void Trep_sale_restaurant::RunQuery() {
   q.open();
   for (; !q.eof(); q.next()) dsc += q.num("discount");
   A = a, V = v, D = dsc;
-  const QList<std::tuple<QLabel *, QString, double>> values = {{l12_, "total", A - V},
+  const QList<std::tuple<QLabel *, QString, shop::Money>> values = {{l12_, "total", A - V},
                                                                {l10_, "discount", D},
                                                                {l7_, "after", A - D},
                                                                {l6_, "tax", V},

@@ -16,7 +16,7 @@ public:
   report::Report QuickRep2{"QuickRep2"};
   widgets::RadioGroup *RadioGroup1 = nullptr;
   QLineEdit *Edit1 = nullptr;
-  double A = 0, V = 0, D = 0;
+  shop::Money A, V, D;   // the lines' amounts, their VAT and the bills' discounts
 
 public Q_SLOTS:
   void FormActivate() override;

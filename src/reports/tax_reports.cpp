@@ -112,11 +112,11 @@ void TsTax::SpeedButton2Click() {
     value.add(num(r, "total"));
     vat.add(num(r, "tax"));
   }
-  const double all = value.value() + vat.value();
+  const shop::Money all = value.amount() + vat.amount();
   // The purchase ledger keeps at least two digits before the point.
   const QString mask = sales() ? kMask : QStringLiteral("##,###,#00.00");
-  l4_->setText(money(value.value(), mask));
-  l1_->setText(money(vat.value(), mask));
+  l4_->setText(money(value.amount(), mask));
+  l1_->setText(money(vat.amount(), mask));
   l6_->setText(money(all, mask));
 }
 
