@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/sqlite_backup.h"
 #include "settings/form_util.h"
+#include "shop/settings.h"
 #include "widgets/buddhist_date_edit.h"
 
 #include <QApplication>
@@ -248,8 +249,8 @@ void TCut_Grenlow::FormCreate() {
                " coalesce((select sum(pro_qty) from invoice1 where invoice1.pro_no = product.pro_no and stk_post = 1), 0) as mcount "
                " from product order by pro_no ");
   StatusBar1->setText(QStringLiteral(" จำนวนสินค้าทั้งสิ้น = ") + QString::number(Query1->count()));
-  const QString v = Database1.scalar(" select have_vat from tavinsys ").toString();
-  Edit2->setText(v == QLatin1String("0") ? "3" : v == QLatin1String("1") ? "4" : "0");
+  const shop::VatSystem v = shop::Settings::read(Database1).vatSystem;
+  Edit2->setText(v == shop::VatSystem::Without ? "3" : v == shop::VatSystem::With ? "4" : "0");
 }
 
 void TCut_Grenlow::Button1Click() {
