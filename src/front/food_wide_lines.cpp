@@ -26,6 +26,14 @@ void Tfood_wide::loadProductList() {
   const int order = RadioGroup1->itemIndex() == 1 ? 1 : 0;
   const front::ListSql l = front::productListSql(group, order);
   q_product->open(conn_, l.sql, l.params);
+  // The stock mark follows the list's first product while no product is on the line yet; a
+  // product already taken keeps its own stock mode, so that a group changed afterwards does not
+  // change how that line counts in stock.
+  if (q_product->isEmpty() || !d->line.pro_no.isEmpty()) return;
+  const auto first = front::loadProduct(conn_, q_product->str("pro_no"));
+  if (!first) return;
+  d->line.cut_stock = first->cut_stock;
+  setStockMark(first->cut_stock, false);
 }
 
 void Tfood_wide::setStockMark(const QString &cutStock, bool doubleBlank) {

@@ -618,6 +618,34 @@ TEST(FoodWideLines, LinesByCodeByNameAndTypedFreelyWithTheirTotals) {
   EXPECT_TRUE(enabled(w, "Button12"));
 }
 
+// The stock mark shows the stock mode of the group list's first product until a product is taken;
+// a product on the line keeps its own mode when another group is listed.
+TEST(FoodWideLines, TheStockMarkFollowsTheListUntilAProductIsTaken) {
+  Shop s;
+  fixture(*s);
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  openBill(w);
+  click(w, "BitBtn1");
+  auto *mark = child<QLabel>(w, "Label25");
+  auto group = [&](int g) {
+    w->RadioGroup5->setItemIndex(g);
+    Q_EMIT w->RadioGroup5->activated(g);
+    settle();
+  };
+  group(8);
+  EXPECT_EQ(mark->text(), QStringLiteral(" ปรับ Stock"));
+  group(1);
+  EXPECT_EQ(mark->text(), QStringLiteral(" ไม่ปรับ Stock"));
+  typeEnter(w, "MaskEdit1", "B01");
+  EXPECT_EQ(mark->text(), QStringLiteral("  ปรับ Stock"));
+  group(1);
+  EXPECT_EQ(mark->text(), QStringLiteral("  ปรับ Stock"));
+  EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join('|').toStdString();
+}
+
 TEST(FoodWideLines, StockAndNumberRefusalsKeepThePanelAndWriteNothing) {
   Shop s;
   fixture(*s);
