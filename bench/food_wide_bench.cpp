@@ -6,6 +6,9 @@
 //     same length, and at 1,000 lines against 50,
 //   - a product code and Enter in the item panel against its lookups (search, product, stock).
 //   food_wide_bench [folder] [--server postgresql://user@host/db] [--rounds N]
+// With VELMORA_BENCH_MARKS set, the first round on the bill of 50 lines sends a marker select
+// ("select 'velmora mark ...'") before and after each window action, so that a server's statement
+// log shows which statements each action sent.
 #include "front_bare.inc"
 
 #include "core/main_window.h"
@@ -183,6 +186,10 @@ static int benchMain(int argc, char *argv[]) {
   }
   if (codes.isEmpty()) bench::quit("the shop has no product kept out of stock", 1);
 
+  const bool marks = qEnvironmentVariableIsSet("VELMORA_BENCH_MARKS");
+  auto mark = [&](bool on, const char *what) {
+    if (on) QSqlQuery(conn.qdb()).exec(QStringLiteral("select 'velmora mark %1'").arg(QLatin1String(what)));
+  };
   std::printf("%s, %d products, %d rounds\n", qPrintable(bench::engineName(shop->conn)), products, args.rounds);
   std::map<int, double> windowSave;
   int k = 0;
@@ -191,8 +198,11 @@ static int benchMain(int argc, char *argv[]) {
     growTo(conn, dataBill.inv_no, lines);
     Pair open, shown, save, code;
     for (int round = 0; round < args.rounds; ++round) {
+      const bool m = marks && lines == 50 && round == 0;
       // The screen from the menu, on its table's bill.
+      mark(m, "open begin");
       open.prog.push_back(timeUs([&] { w = openScreen(); }));
+      mark(m, "open end");
       open.bare.push_back(timeUs([&] { bare.openBill(screenBill); }));
       if (w->DBEdit2->text() != screenBill) bench::quit("the screen opened on another bill: " + w->DBEdit2->text(), 1);
       // The same bill shown again by its table and Enter.
@@ -208,14 +218,18 @@ static int benchMain(int argc, char *argv[]) {
         front::LineInput li = lineInput(k, products);
         li.line.pro_no = li.codeBox = codes[k % codes.size()];
         type(w, "MaskEdit1", li.line.pro_no);
+        mark(m, "code begin");
         code.prog.push_back(timeUs([&] { enter(w, "MaskEdit1"); }));
+        mark(m, "code end");
         code.bare.push_back(timeUs([&] {
           const auto rows = front::searchProducts(conn, li.line.pro_no, false);
           const auto p = front::loadProduct(conn, rows.front().pro_no);
           (void)front::availableQty(conn, *p, "add", 0);
         }));
         type(w, "Edit5", "2");
+        mark(m, "save begin");
         save.prog.push_back(timeUs([&] { click(w, "Button2"); }));
+        mark(m, "save end");
         save.bare.push_back(timeUs([&] {
           if (!front::acceptItem(conn, li, lb, s).ok()) bench::quit("line not saved", 1);
         }));

@@ -350,11 +350,11 @@ void Connection::open(const QString &connString, const QString &owner) {
     throw DbError(t, DbError::Kind::Connection);
   }
   if (spec_.engine == Engine::PostgreSQL) {
-    QSqlQuery q(d);
-    q.exec("set client_encoding to 'UTF8'");
+    // Our session settings go in one round trip (one text of two statements, sent unprepared).
     // A statement that waits for a row another workstation holds gives up after 5 s, as the
     // SQLite busy timeout does, so the save fails with the lock message instead of hanging.
-    q.exec("set lock_timeout to 5000");
+    QSqlQuery q(d);
+    q.exec("set client_encoding to 'UTF8'; set lock_timeout to 5000");
   }
 }
 
@@ -502,6 +502,20 @@ static void bindAll(Statement &st, const std::vector<std::pair<QString, QVariant
   }
 }
 
+// The columns of an executed select. Only their names and order are used. The PostgreSQL driver
+// looks up the table of each column in the catalogue (one "select relname from pg_class" per
+// table the select reads, on every new connection) unless the result reads forward only, so on
+// PostgreSQL the record is read in that mode and the mode put back at once: the rows already
+// fetched and the next fetches are untouched (the mode only chooses how a statement is sent and
+// whether the driver looks up those tables).
+static QSqlRecord fieldsOf(QSqlQuery &sq, Engine engine) {
+  if (engine != Engine::PostgreSQL || sq.isForwardOnly()) return sq.record();
+  sq.setForwardOnly(true);
+  QSqlRecord r = sq.record();
+  sq.setForwardOnly(false);
+  return r;
+}
+
 void Query::run(bool select) {
   close();
   st_ = conn_.acquireStatement(sql_, select, streamed_);
@@ -540,7 +554,7 @@ void Query::run(bool select) {
   // The columns of a text stay as they were, unless another program changed a table that a
   // select * reads (SQLite prepares such a statement again by itself; its record is cheap there).
   if (isSel && (!st_->haveRecord || (conn_.engine() == Engine::SQLite && sq.record().count() != st_->record.count()))) {
-    st_->record = sq.record();
+    st_->record = fieldsOf(sq, conn_.engine());
     st_->index.clear();
     for (int i = st_->record.count(); i-- > 0;) st_->index.insert(st_->record.fieldName(i).toLower(), i);
     st_->haveRecord = true;

@@ -138,6 +138,36 @@ TEST_P(DbStatements, AQueryOutlivingItsConnectionReadsAsClosed) {
   q.close();
 }
 
+TEST_P(DbStatements, FieldsOfAJoinStayRightAcrossReconnectsAndBetweenRows) {
+  SHOP_OR_SKIP(shop);
+  db::Connection c(shop->connString(), "keep");
+  fill(c);
+  c.execDirect("create table t_other (k integer primary key, name varchar(20))");
+  for (int k = 1; k <= 3; ++k) c.exec("insert into t_other (k, name) values (:k, :n)", {{":k", k}, {":n", QString("o%1").arg(k)}});
+  // Two tables with the same column names: the names come back as the select gives them.
+  const QString join = "select a.k, a.name, b.name as other, a.qty from t_keep a join t_other b on b.k = a.k order by a.k";
+  for (int session = 0; session < 2; ++session) {
+    if (session == 1) c.open(shop->connString(), "keep");   // a fresh connection on the same object
+    db::Query q(c, join);
+    q.open();
+    EXPECT_EQ(q.fieldNames(), (QStringList{"k", "name", "other", "qty"}));
+    QStringList rows;
+    for (; !q.eof(); q.next()) {
+      rows << QString("%1 %2 %3").arg(q.value("K").toInt()).arg(q.str("name"), q.str("other"));
+      // Other statements between the rows leave the rest of the result readable.
+      EXPECT_EQ(c.scalar("select count(*) from t_other where k <= :k", {{":k", q.value(0)}}).toInt(), q.value(0).toInt());
+    }
+    EXPECT_EQ(rows, (QStringList{"1 ชื่อ 1 o1", "2 ชื่อ 2 o2", "3 ชื่อ 3 o3"}));
+    q.first();
+    EXPECT_DOUBLE_EQ(q.num("qty"), 1.5);
+  }
+  // The session settings of a new connection (one round trip on PostgreSQL).
+  if (c.engine() == db::Engine::PostgreSQL) {
+    EXPECT_EQ(c.scalar("select current_setting('lock_timeout')").toString(), "5s");
+    EXPECT_EQ(c.scalar("select current_setting('client_encoding')").toString(), "UTF8");
+  }
+}
+
 VELMORA_BOTH_ENGINES(DbStatements);
 
 } // namespace
