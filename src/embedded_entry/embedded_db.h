@@ -7,7 +7,7 @@
 //
 //   db::Connection Database1;
 //   embedded::open(Database1, "Twork");          // creates the file first when it is missing
-//   db::Query q(Database1, " select * from tavinsys ");
+//   const shop::Settings settings = shop::Settings::read(Database1);
 #include "platform/db.h"
 #include "platform/schema.h"
 

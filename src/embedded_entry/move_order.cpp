@@ -224,19 +224,8 @@ void Tmove_order::FormActivate() {
   kind = g.entry_doc_kind == 4 ? 4 : 3;
   mode = QStringLiteral("normal");
   if (!Database1.isOpen()) embedded::open(Database1, QStringLiteral("Tmove_order"));
-  {
-    db::Query q(Database1, " select * from tavinsys ");
-    q.open();
-    if (!q.eof()) {
-      prefix3 = q.str("prefix3");
-      prefix4 = q.str("prefix4");
-      line5 = q.str("line5");
-      view1 = q.str("view1");
-      have_vat = q.str("have_vat");
-      type_vat = q.str("type_vat");
-    }
-  }
-  kind = have_vat == QLatin1String("1") ? 4 : 3;
+  settings = shop::Settings::read(Database1);
+  kind = settings.withVat ? 4 : 3;
   g.entry_doc_kind = kind;
   g.move_order_form_open = true;
   // A missing picture leaves it empty.
@@ -353,9 +342,9 @@ void Tmove_order::Button88Click() {
     return;
   }
   const double discount = widgets::toNumber(DBEdit6->text());
-  totals = work::receiptTotals(lines, kind, type_vat, discount);
+  totals = work::receiptTotals(lines, kind, settings.vatStyleCode, discount);
   showTotals(totals.total, totals.discount, totals.tax, totals.sum_total);
-  const QString h = (kind == 4 ? prefix4 : prefix3) + QString::number(kind);
+  const QString h = settings.prefixes.prefix[kind == 4 ? 4 : 3] + QString::number(kind);
   const work::NumberPlan plan = work::nextReceiptNumber(Database1, h);
   if (!plan.ok) return;
   work::Receipt r;
@@ -479,11 +468,11 @@ void Tmove_order::Button7Click() {
 
 void Tmove_order::SpeedButton9Click() {
   // The shown purchase order prints on its own form: kind 5 or 6, variant 1, as view1 says.
-  if (view1 != QLatin1String("0") && view1 != QLatin1String("1")) return;
+  if (settings.printView == shop::PrintView::None) return;
   auto &g = globals();
   g.print_doc_kind = kind + 2;
   g.print_doc_variant = 1;
-  printing::runPrintForm(QStringLiteral("TPrnORD3"), view1);
+  printing::runPrintForm(QStringLiteral("TPrnORD3"), settings.printView, printing::PrintRequest::fromGlobals());
 }
 
 VELMORA_REGISTER_WINDOW(Tmove_order)

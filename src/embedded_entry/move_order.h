@@ -4,6 +4,7 @@
 // the shown one into a new purchase into stock, and the save numbers it and writes it with all its
 // lines to order0/order1 (stock received) in one transaction. The purchase order stays as it was.
 #include "embedded_entry/document_window.h"
+#include "shop/settings.h"
 
 class QComboBox;
 class QLabel;
@@ -45,7 +46,7 @@ public:
 
   QString mode = QStringLiteral("normal");
   std::vector<front::BillLine> lines;
-  QString prefix3, prefix4, line5, view1, have_vat, type_vat;
+  shop::Settings settings;   // the embedded file's settings row, read at the first activation
   QString temp_no;
   QString held_date;    // the document date an import starts with
   QString staff_no, staff_name;

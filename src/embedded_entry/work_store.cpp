@@ -48,30 +48,14 @@ const KindInfo &kindInfo(int kind) {
   return k[(kind >= 1 && kind <= 8) ? kind : 1];
 }
 
-int finalKind(int baseKind, const QString &haveVat) {
+int finalKind(int baseKind, shop::VatSystem vat) {
   if (baseKind != 1 && baseKind != 3 && baseKind != 5 && baseKind != 7) return baseKind;
-  if (haveVat == QLatin1String("0")) return baseKind;
-  if (haveVat == QLatin1String("1")) return baseKind + 1;
-  return baseKind;
+  return vat == shop::VatSystem::With ? baseKind + 1 : baseKind;
 }
 
 Settings loadSettings(db::Connection &conn) {
   Settings s;
-  {
-    db::Query q(conn, QStringLiteral(" select * from tavinsys "));
-    q.open();
-    if (!q.eof()) {
-      for (int i = 1; i <= 4; ++i) s.prefix[i] = q.str(QStringLiteral("prefix%1").arg(i));
-      s.line5 = q.str("line5");
-      s.view1 = q.str("view1");
-      s.have_vat = q.str("have_vat");
-      s.type_vat = q.str("type_vat");
-      s.pos_print = q.str("pos_print");
-      s.timmer = q.str("timmer");
-      s.com_port = q.str("com_port");
-      s.accessory_name = q.str("accessory_name");
-    }
-  }
+  static_cast<shop::Settings &>(s) = shop::Settings::read(conn);
   s.scale = shop::loadPriceLevels(conn).scale;
   return s;
 }
@@ -80,7 +64,7 @@ QString head(const Settings &s, int kind) {
   if (kind < 1 || kind > 8) return {};
   // The embedded file's own heads: its prefix1 to prefix4, and the fixed "TORD" and "TQUO".
   shop::Prefixes p;
-  for (int i = 1; i <= 4; ++i) p.prefix[i] = s.prefix[i];
+  for (int i = 1; i <= 4; ++i) p.prefix[i] = s.prefixes.prefix[i];
   p.prefix[5] = p.prefix[6] = QStringLiteral("TORD");
   p.prefix[7] = QStringLiteral("TQUO");
   return shop::head(p, shop::kindFamily(kind));

@@ -6,6 +6,7 @@
 // the header's totals, and the stock on hand. Window-free, so the window stays a set of handlers.
 #include "front/bill_store.h"
 #include "platform/db.h"
+#include "shop/settings.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -24,14 +25,14 @@ struct KindInfo {
 };
 const KindInfo &kindInfo(int kind);   // kinds outside 1..8 read as 1
 inline bool isVatKind(int kind) { return kind > 0 && kind % 2 == 0; }
-// The kind the window works on: a base kind 1, 3, 5 or 7 becomes itself with have_vat "0" and the
-// next even kind with have_vat "1"; anything else stays as passed.
-int finalKind(int baseKind, const QString &haveVat);
+// The kind the window works on: a base kind 1, 3, 5 or 7 becomes itself without VAT and the next
+// even kind with VAT; any other base kind, or a have_vat outside "0" and "1", stays as passed.
+int finalKind(int baseKind, shop::VatSystem vat);
 
-// The settings row and scale row of the embedded file, copied once.
-struct Settings {
-  QString prefix[5];   // prefix1 .. prefix4 at [1] .. [4]
-  QString line5, view1, have_vat, type_vat, pos_print, timmer, com_port, accessory_name;
+// The settings row and scale row of the embedded file, copied once. The window uses prefix1 to
+// prefix4, line5 (entryLayout), view1, have_vat, type_vat, pos_print, timmer, com_port and
+// accessory_name of the row.
+struct Settings : shop::Settings {
   std::array<double, 5> scale{};
 };
 Settings loadSettings(db::Connection &conn);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFileInfo>
+#include <QMap>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -522,10 +523,10 @@ void Twork::FormActivate() {
   if (!Database1.isOpen()) embedded::open(Database1, QStringLiteral("Twork"));
 
   cfg = work::loadSettings(Database1);
-  Label63->setText(QStringLiteral("เลข") + cfg.accessory_name);
-  g.print_place_word = cfg.accessory_name;
+  Label63->setText(QStringLiteral("เลข") + cfg.accessoryName);
+  g.print_place_word = cfg.accessoryName;
   SpeedButton1->setVisible(work_mode == QLatin1String("1"));
-  if (cfg.timmer != QLatin1String("0")) {
+  if (cfg.timedUse != shop::TimedUse::Off) {
     Button88->setText(QStringLiteral("บัน&ทึก/เริ่มจับเวลา"));
     PageControl2->setCurrentWidget(timePage_);
   } else {
@@ -535,7 +536,7 @@ void Twork::FormActivate() {
   // A missing brand picture leaves the picture empty.
   widgets::loadPicture(Image3, g.app_path + QStringLiteral("brand.jpg"));
 
-  kind = work::finalKind(kind, cfg.have_vat);
+  kind = work::finalKind(kind, cfg.vatSystem);
   g.entry_doc_kind = kind;
   g.work_form_open = true;
 
@@ -685,7 +686,7 @@ void Twork::reloadLines() {
 }
 
 void Twork::ComputeTotals() {
-  totals = work::computeTotals(work::loadLines(Database1, kind, record.str("inv_no")), kind, cfg.type_vat, header_discount);
+  totals = work::computeTotals(work::loadLines(Database1, kind, record.str("inv_no")), kind, cfg.vatStyleCode, header_discount);
   showTotals(totals.total, totals.discount, totals.tax, totals.sum_total);
 }
 
@@ -814,7 +815,7 @@ void Twork::SpeedButton1Click() {
   for (QLabel *l : {Label19, Label55, Label16, Panel3}) l->clear();
   record.set("inv_type", QString::number(kind));
   record.set("fg_ok", 0);
-  record.set("timer", cfg.timmer);
+  record.set("timer", cfg.timedUseStored);
   record.exists = false;
   SpeedButton10->setEnabled(false);
   Edit2->setFocus();
@@ -946,8 +947,8 @@ void Twork::SaveHeader(int save_kind) {
     rec.set("fg_clear", QStringLiteral("1"));
     rec.set("fg_time", QStringLiteral("1"));
   }
-  if (add) rec.set("timer", cfg.timmer);
-  if (cfg.timmer == QLatin1String("1") && add) {
+  if (add) rec.set("timer", cfg.timedUseStored);
+  if (cfg.timedUse == shop::TimedUse::On && add) {
     const QString now = work::dateTimeText(QDateTime::currentDateTime());
     rec.set("time_begin", now);
     rec.set("time_end", now);
@@ -973,7 +974,7 @@ void Twork::SaveHeader(int save_kind) {
   record = rec;
   record.exists = true;
   globals().print_doc_no = rec.str("inv_no");
-  if (work_mode == QLatin1String("1") && save_kind == 0) PrintAfterClose(cfg.pos_print);
+  if (work_mode == QLatin1String("1") && save_kind == 0) PrintAfterClose(cfg.defaultDocument);
   if (kind == 2) SpeedButton10->setEnabled(true);
   Button10->setEnabled(false);
   for (QWidget *w : std::initializer_list<QWidget *>{BitBtn1, BitBtn2, BitBtn3, Shape1}) w->show();
@@ -1384,8 +1385,8 @@ void Twork::Button2Click() {
   } else {
     line.tax_rate = 7;
   }
-  if (kind <= 2) line.v_status = cfg.type_vat;
-  const shop::LineAmounts a = shop::lineAmounts(kind, shop::vatStyleOf(cfg.type_vat), line.pro_qty, line.unit_price, line.discount, line.tax_rate);
+  if (kind <= 2) line.v_status = cfg.vatStyleCode;
+  const shop::LineAmounts a = shop::lineAmounts(kind, cfg.vatStyle, line.pro_qty, line.unit_price, line.discount, line.tax_rate);
   line.price = a.price;
   line.tax = a.tax;
   line.total = a.total;
@@ -1395,7 +1396,7 @@ void Twork::Button2Click() {
   if (line_mode == QLatin1String("add")) line.autoKey = 0;
   header_discount = widgets::parseNumber(DBEdit6->text()).value_or(header_discount);
   try {
-    work::saveLine(Database1, kind, line, cfg.type_vat, header_discount);
+    work::saveLine(Database1, kind, line, cfg.vatStyleCode, header_discount);
   } catch (const DbError &) {
     dlg::ShowMessage(msg::lockSave);
     return;
@@ -1447,7 +1448,7 @@ void Twork::BitBtn2Click() {
   }
   if (dlg::MessageDlg(work::msgs::confirmLineDelete, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes) return;
   try {
-    work::deleteLine(Database1, kind, Table4->value("auto").toLongLong(), record.str("inv_no"), cfg.type_vat, header_discount);
+    work::deleteLine(Database1, kind, Table4->value("auto").toLongLong(), record.str("inv_no"), cfg.vatStyleCode, header_discount);
   } catch (const DbError &) {
     // The line stays: the user sees why, and the lines and totals are read again.
     dlg::ShowMessage(msg::lockWork);
@@ -1461,7 +1462,7 @@ void Twork::BitBtn2Click() {
 void Twork::Button20Click() {
   Panel2->hide();
   PageControl1->setCurrentWidget(cash_);
-  Label64->setText(cfg.accessory_name + QStringLiteral("  ") + globals().place_no_text);
+  Label64->setText(cfg.accessoryName + QStringLiteral("  ") + globals().place_no_text);
   Label59->setText(Panel3->text());
   Edit22->setText("0");
   Edit21->setText("0");
@@ -1476,7 +1477,7 @@ void Twork::Edit21KeyPress() {
     cash_received = received;
     Label61->setText(widgets::numberText(received - amount));
     const int level = globals().login_level;
-    if (level == 1 || level == 2 || level == 3 || level == 5) PulseCashDrawer(cfg.com_port);
+    if (level == 1 || level == 2 || level == 3 || level == 5) PulseCashDrawer(cfg.comPort);
     Button19->setFocus();
   } else {
     dlg::ShowMessage(work::msgs::badPaid);
@@ -1504,19 +1505,24 @@ bool Twork::runForm(const QString &className) {
   auto &g = globals();
   g.print_conn_string = embedded::connString(embedded::filePath());
   struct Reset { ~Reset() { globals().print_conn_string.clear(); } } reset;
-  return printing::runPrintForm(className, cfg.view1);
+  return printing::runPrintForm(className, cfg.printView, printing::PrintRequest::fromGlobals());
 }
 
 bool Twork::printByLayout(bool documentSet) {
-  const QString l = cfg.line5;
-  static const QHash<QString, QString> delivery = {{"0", "TPrnDO9s"},        {"1", "TPrnDO8"},     {"2", "TPrnDO4s"},
-                                                   {"3", "TPrnDO9"},         {"4", "TrWork_Detail"}, {"5", "TrWork_Page"},
-                                                   {"6", "TrWork_Detail_Sum"}, {"7", "TrWork_Page_Sum"}, {"8", "TPrnDO8"}};
-  static const QHash<QString, QString> set = {{"0", "TPrnDO9s"}, {"1", "TPrnDO8"}, {"2", "TPrnDO4s"},
-                                              {"3", "TPrnDO9"},  {"4", "TPrnDO2"}, {"5", "TPrnDO1"}, {"8", "TPrnDO8"}};
+  using L = shop::BillLayout;
+  const L l = cfg.entryLayout;
+  static const QMap<L, QString> delivery = {{L::HalfLetterByCode, "TPrnDO9s"}, {L::LetterByCode, "TPrnDO8"},
+                                             {L::HalfLetterByLine, "TPrnDO4s"}, {L::LetterByLine, "TPrnDO9"},
+                                             {L::SlipDetail, "TrWork_Detail"}, {L::SlipPage, "TrWork_Page"},
+                                             {L::SlipDetailSum, "TrWork_Detail_Sum"}, {L::SlipPageSum, "TrWork_Page_Sum"},
+                                             {L::Custom, "TPrnDO8"}};
+  static const QMap<L, QString> set = {{L::HalfLetterByCode, "TPrnDO9s"}, {L::LetterByCode, "TPrnDO8"},
+                                        {L::HalfLetterByLine, "TPrnDO4s"}, {L::LetterByLine, "TPrnDO9"},
+                                        {L::SlipDetail, "TPrnDO2"},        {L::SlipPage, "TPrnDO1"},
+                                        {L::Custom, "TPrnDO8"}};
   auto &g = globals();
   if (documentSet) {
-    if (l == QLatin1String("6") || l == QLatin1String("7")) {
+    if (l == L::SlipDetailSum || l == L::SlipPageSum) {
       dlg::ShowMessage(work::msgs::noSet);
       return false;
     }
@@ -1524,10 +1530,10 @@ bool Twork::printByLayout(bool documentSet) {
     return runForm(set.value(l));
   }
   if (!delivery.contains(l)) return false;
-  const bool service = l == "4" || l == "5" || l == "6" || l == "7";
+  const bool service = l == L::SlipDetail || l == L::SlipPage || l == L::SlipDetailSum || l == L::SlipPageSum;
   if (service) {
-    if (cfg.view1 != QLatin1String("0") && cfg.view1 != QLatin1String("1")) return false;
-    if (cfg.have_vat == QLatin1String("1")) dlg::ShowMessage(printing::kNotTaxInvoice);
+    if (cfg.printView == shop::PrintView::None) return false;
+    if (cfg.withVat) dlg::ShowMessage(printing::kNotTaxInvoice);
     // The slips print this window's document and device from the embedded file.
     g.print_place_no = g.place_no_text;
   }
@@ -1539,8 +1545,8 @@ void Twork::SpeedButton9Click() {
   g.print_doc_kind = kind;
   g.print_doc_variant = 1;
   if (kind <= 4) printByLayout(false);
-  else if (kind <= 6) printing::runPrintForm(QStringLiteral("TPrnORD3"), QStringLiteral("0"));
-  else printing::runPrintForm(QStringLiteral("TPrnQUO3"), QStringLiteral("0"));
+  else if (kind <= 6) printing::runPrintForm(QStringLiteral("TPrnORD3"), shop::PrintView::Preview, printing::PrintRequest::fromGlobals());
+  else printing::runPrintForm(QStringLiteral("TPrnQUO3"), shop::PrintView::Preview, printing::PrintRequest::fromGlobals());
   // (the purchase-order and quotation members name the embedded file themselves)
 }
 
@@ -1560,12 +1566,15 @@ void Twork::SpeedButton7Click() {
   if (work_mode == QLatin1String("1")) for (QToolButton *b : {SpeedButton7, SpeedButton9, SpeedButton10}) b->hide();
 }
 
-void Twork::PrintAfterClose(const QString &variantText) {
+void Twork::PrintAfterClose(shop::DefaultDocument document) {
   auto &g = globals();
-  g.print_doc_kind = cfg.have_vat == QLatin1String("1") ? 2 : 1;
-  if (variantText == QLatin1String("0")) g.print_doc_variant = 1;
-  else if (variantText == QLatin1String("1")) g.print_doc_variant = 2;
-  else if (variantText == QLatin1String("2")) g.print_doc_variant = 0;
+  g.print_doc_kind = cfg.billKind();
+  switch (document) {
+  case shop::DefaultDocument::DeliveryNote: g.print_doc_variant = 1; break;
+  case shop::DefaultDocument::Receipt: g.print_doc_variant = 2; break;
+  case shop::DefaultDocument::DocumentSet: g.print_doc_variant = 0; break;
+  case shop::DefaultDocument::None: break;   // the variant stays as it was
+  }
   if (kind <= 4) {
     // The account is closed and committed; a failed print leaves it closed.
     guardEvent([&] { printByLayout(false); });

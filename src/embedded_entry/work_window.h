@@ -90,7 +90,7 @@ public:
   void ShowTimer();
   void ComputeTotals();
   void SetButtonState(int state);
-  void PrintAfterClose(const QString &variantText);
+  void PrintAfterClose(shop::DefaultDocument document);
   QString PriceForQuantity(const QString &qtyText);
   void PulseCashDrawer(const QString &portText);
   int comPortUsed() const { return com_port_used_; }

@@ -99,6 +99,7 @@ Settings Settings::read(db::Connection &conn) {
   s.prefixes.prefix12 = t("prefix12");
   s.stationery = stationeryOf(t("line1"));
   s.billLayout = billLayoutOf(t("line2"));
+  s.entryLayout = billLayoutOf(t("line5"));
   s.couponLayout = t("line3").trimmed().toInt();
   s.logo = t("line4") != QLatin1String("0");
   s.printView = printViewOf(t("view1"));
@@ -111,7 +112,8 @@ Settings Settings::read(db::Connection &conn) {
   s.vatStyleCode = t("type_vat");
   s.vatStyle = vatStyleOf(s.vatStyleCode);
   s.sendLater = t("fg_send") == QLatin1String("1");
-  s.timedUse = timedUseOf(t("timmer"));
+  s.timedUseStored = t("timmer");
+  s.timedUse = timedUseOf(s.timedUseStored);
   s.comPort = t("com_port");
   s.accessoryName = t("accessory_name");
   s.stockCardCount = stockCardCountOf(t("pack"));

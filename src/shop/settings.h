@@ -57,6 +57,7 @@ struct Settings {
 
   Stationery stationery = Stationery::Unchanged;   // line1
   BillLayout billLayout = BillLayout::None;        // line2
+  BillLayout entryLayout = BillLayout::None;       // line5: the embedded file's entry documents
   int couponLayout = 0;                            // line3: 0 half-Letter, 1 roll
   bool logo = true;                                // line4 other than "0": logo.bmp on documents
   PrintView printView = PrintView::None;           // view1
@@ -69,6 +70,7 @@ struct Settings {
   QString vatStyleCode;                            // type_vat as stored: the v_status a line copies
   bool sendLater = false;                          // fg_send "1": kitchen sends later
   TimedUse timedUse = TimedUse::Other;             // timmer
+  QString timedUseStored;                          // timmer as stored: the timer an entry record copies
   QString comPort;                                 // com_port: "0" none, "1" to "8" COM1 to COM8
   QString accessoryName;                           // the word for the place that is sold
   StockCardCount stockCardCount = StockCardCount::Nothing;   // pack

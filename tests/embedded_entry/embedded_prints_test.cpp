@@ -216,7 +216,7 @@ TEST(EmbeddedPrints, TworkPrintsTheClosedAccountThroughTheLayoutOfItsSettings) {
   EXPECT_EQ(printed, 1);
   EXPECT_EQ(form, "SALE1000001/2");
   // The document set has no form for the slip layouts.
-  w->cfg.line5 = "6";
+  w->cfg.entryLayout = shop::BillLayout::SlipDetailSum;   // line5 "6"
   dlg::Script::clearRecords();
   w->SpeedButton7Click();
   EXPECT_EQ(messages(), QStringList{work::msgs::noSet});

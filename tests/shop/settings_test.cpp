@@ -71,20 +71,28 @@ TEST_P(ShopSettings, TheVatCodesAndTheStockCardCountKeepTheirThirdValue) {
     const char *startCopy;    // cfg_have_vat after start-up
     const char *saleDigit;    // the kind digit the sales reports keep
     StockCardCount count;
+    const char *line5, *timmer;
+    BillLayout entryLayout;   // the embedded entry's document layout
+    TimedUse timedUse;
   };
   const Case cases[] = {
-      {"0", "1", "0", VatSystem::Without, "0", "1", StockCardCount::BothColumns},
-      {"1", "0", "1", VatSystem::With, "1", "2", StockCardCount::ByDirection},
-      {"2", "-1", "", VatSystem::Other, "", "", StockCardCount::Nothing},   // both kinds listed
+      {"0", "1", "0", VatSystem::Without, "0", "1", StockCardCount::BothColumns, "6", "0", BillLayout::SlipDetailSum, TimedUse::Off},
+      {"1", "0", "1", VatSystem::With, "1", "2", StockCardCount::ByDirection, "0", "1", BillLayout::HalfLetterByCode, TimedUse::On},
+      // both kinds listed; an entry record still copies the timmer text as stored
+      {"2", "-1", "", VatSystem::Other, "", "", StockCardCount::Nothing, "9", "5", BillLayout::None, TimedUse::Other},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.haveVat);
-    shop->exec(QStringLiteral("update tavinsys set have_vat = '%1', type_vat = '%2', pack = '%3'")
-                   .arg(c.haveVat, c.typeVat, c.pack));
+    shop->exec(QStringLiteral("update tavinsys set have_vat = '%1', type_vat = '%2', pack = '%3', line5 = '%4', "
+                              "timmer = '%5'")
+                   .arg(c.haveVat, c.typeVat, c.pack, c.line5, c.timmer));
     const Settings s = Settings::read(shop->conn());
     EXPECT_EQ(s.vatSystem, c.vat);
     EXPECT_EQ(s.stockCardCount, c.count);
     EXPECT_EQ(s.vatStyleCode, c.typeVat);   // a line copies type_vat as stored into v_status
+    EXPECT_EQ(s.entryLayout, c.entryLayout);
+    EXPECT_EQ(s.timedUse, c.timedUse);
+    EXPECT_EQ(s.timedUseStored, c.timmer);
     EXPECT_EQ(reports::kindDigit(s.vatSystem, true), c.saleDigit);
     ProgramGlobals g;
     applySettingsRow(g, s);
