@@ -138,14 +138,13 @@ QVariant RowsModel::headerData(int section, Qt::Orientation o, int role) const {
 }
 
 QVariant StreamRow::at(int field) const {
+  if (field >= 0 && field < queryFields_) return query_.value(field);
+  field -= queryFields_;
   if (field < 0 || field >= int(values_.size())) return {};
   return values_[std::size_t(field)];
 }
 
-double StreamRow::num(int field) const {
-  if (field < 0 || field >= int(values_.size())) return 0;
-  return widgets::variantNumber(values_[std::size_t(field)]);
-}
+double StreamRow::num(int field) const { return field < 0 ? 0.0 : widgets::variantNumber(at(field)); }
 
 // ------------------------------------------------------------------ ReportWindow
 
@@ -355,25 +354,26 @@ bool ReportWindow::openQuery1(const std::function<void(const StreamRow &)> &each
   for (const auto &c : calc_) names << c.first;
   rows_ = std::make_shared<report::RowSpool>(names);
   report::RowSpool &rs = *rows_;
-  const int width = int(rs.fields().size());
-  // One row's values at a time: each row is encoded into the spool as soon as it is read.
-  std::vector<QVariant> values;
-  values.reserve(std::size_t(width));
-  const FieldReader reader = [&rs, &values](const QString &field) {
+  // Each row is encoded into the spool as it is read: the query's values go in one by one.
+  std::vector<QVariant> calc;
+  calc.reserve(calc_.size());
+  const FieldReader reader = [&rs, &calc, n, this](const QString &field) {
     const int i = rs.fieldIndex(field);
-    return i < 0 || i >= int(values.size()) ? QVariant() : values[std::size_t(i)];
+    if (i >= 0 && i < n) return Query1.value(i);
+    return i < n || i - n >= int(calc.size()) ? QVariant() : calc[std::size_t(i - n)];
   };
   int count = 0;
   for (; !Query1.eof(); Query1.next()) {
-    values.clear();
-    for (int i = 0; i < n; ++i) values.push_back(Query1.value(i));
+    calc.clear();
     for (const auto &c : calc_) {
       QVariant v = c.second(reader);
-      values.push_back(std::move(v));
+      calc.push_back(std::move(v));
     }
-    values.resize(std::size_t(width));
-    if (eachRow) eachRow(StreamRow(rs, values));
-    rs.addRow(values);
+    if (eachRow) eachRow(StreamRow(rs, Query1, n, calc));
+    rs.beginRow();
+    for (int i = 0; i < n; ++i) rs.addValue(Query1.value(i));
+    for (const QVariant &v : calc) rs.addValue(v);
+    rs.endRow();
     if ((++count & 255) == 0) {
       if (!progress && clock.elapsed() > 400) {
         progress = std::make_unique<QProgressDialog>(QStringLiteral("กำลังประมวลผล..."), QStringLiteral("ยกเลิก"), 0,

@@ -120,7 +120,9 @@ private:
 // the index that fieldIndex() gives once the query is open.
 class StreamRow {
 public:
-  StreamRow(const report::RowSpool &fields, const std::vector<QVariant> &values) : fields_(fields), values_(values) {}
+  // The query's own fields are read from its current row, the calculated ones from calc.
+  StreamRow(const report::RowSpool &fields, const db::Query &query, int queryFields, const std::vector<QVariant> &calc)
+      : fields_(fields), query_(query), queryFields_(queryFields), values_(calc) {}
   QVariant at(int field) const;
   QVariant at(const QString &field) const { return at(fields_.fieldIndex(field)); }
   double num(int field) const;
@@ -129,6 +131,8 @@ public:
 
 private:
   const report::RowSpool &fields_;
+  const db::Query &query_;
+  int queryFields_;
   const std::vector<QVariant> &values_;
 };
 

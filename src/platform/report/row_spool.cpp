@@ -103,6 +103,7 @@ struct RowSpool::Impl {
   // The rows after the last full block, encoded as they came.
   Out part;
   int partRows = 0;
+  qsizetype rowValues = 0;                  // values of the row being added
   ByteSpool blocks{gMemoryLimit};           // the full blocks, encoded
   // Decoded blocks that at() read lately, the latest last; the part block decoded as it stood.
   mutable std::vector<std::pair<int, std::shared_ptr<const Block>>> cache;
@@ -180,12 +181,29 @@ int RowSpool::fieldIndex(const QString &name) const {
 int RowSpool::size() const { return d_->rows; }
 bool RowSpool::onDisk() const { return d_->blocks.onDisk(); }
 
-void RowSpool::addRow(const std::vector<QVariant> &values) {
+void RowSpool::beginRow() {
   Impl &d = *d_;
   if (d.part.bytes.isEmpty()) d.part.bytes.resize(qsizetype(kBlockRows) * (d.fields.size() * 12 + 16));
-  const std::size_t n = std::size_t(d.fields.size());
+  d.rowValues = 0;
+}
+
+void RowSpool::addValue(const QVariant &value) {
+  Impl &d = *d_;
+  if (d.rowValues >= d.fields.size()) return;
+  encode(d.part, value);
+  ++d.rowValues;
+}
+
+void RowSpool::addRow(const std::vector<QVariant> &values) {
+  beginRow();
+  for (const QVariant &v : values) addValue(v);
+  endRow();
+}
+
+void RowSpool::endRow() {
+  Impl &d = *d_;
   static const QVariant null;
-  for (std::size_t f = 0; f < n; ++f) encode(d.part, f < values.size() ? values[f] : null);
+  for (; d.rowValues < d.fields.size(); ++d.rowValues) encode(d.part, null);
   ++d.rows;
   if (++d.partRows == kBlockRows) {
     d.part.bytes.truncate(d.part.used);

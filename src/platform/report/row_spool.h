@@ -38,6 +38,10 @@ public:
   // Adds a row, values in field order (missing ones are null). Raises AppError when the
   // temporary file cannot be written (a full disk).
   void addRow(const std::vector<QVariant> &values);
+  // The same a value at a time: beginRow, addValue in field order, endRow (missing ones are null).
+  void beginRow();
+  void addValue(const QVariant &value);
+  void endRow();
   // A value of a row (null for a row or field out of range).
   QVariant at(int row, int field) const;
 
