@@ -363,31 +363,39 @@ bool ReportWindow::openQuery1(const std::function<void(const StreamRow &)> &each
     return i < n || i - n >= int(calc.size()) ? QVariant() : calc[std::size_t(i - n)];
   };
   int count = 0;
-  for (; !Query1.eof(); Query1.next()) {
-    calc.clear();
-    for (const auto &c : calc_) {
-      QVariant v = c.second(reader);
-      calc.push_back(std::move(v));
-    }
-    if (eachRow) eachRow(StreamRow(rs, Query1, n, calc));
-    rs.beginRow();
-    for (int i = 0; i < n; ++i) rs.addValue(Query1.value(i));
-    for (const QVariant &v : calc) rs.addValue(v);
-    rs.endRow();
-    if ((++count & 255) == 0) {
-      if (!progress && clock.elapsed() > 400) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("กำลังประมวลผล..."), QStringLiteral("ยกเลิก"), 0,
-                                                     0, this);
-        progress->setObjectName("ProcessProgress");
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(0);
-        connect(progress.get(), &QProgressDialog::canceled, this, [this] { cancelRequested_ = true; });
-        progress->show();
+  // A temporary file that cannot be written (a full disk) ends the processing with no rows kept,
+  // so that the grid never shows a part of the result as the whole.
+  try {
+    for (; !Query1.eof(); Query1.next()) {
+      calc.clear();
+      for (const auto &c : calc_) {
+        QVariant v = c.second(reader);
+        calc.push_back(std::move(v));
       }
-      if (progress) progress->setLabelText(QStringLiteral("กำลังประมวลผล... %1 รายการ").arg(count));
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-      if (cancelRequested_) break;
+      if (eachRow) eachRow(StreamRow(rs, Query1, n, calc));
+      rs.beginRow();
+      for (int i = 0; i < n; ++i) rs.addValue(Query1.value(i));
+      for (const QVariant &v : calc) rs.addValue(v);
+      rs.endRow();
+      if ((++count & 255) == 0) {
+        if (!progress && clock.elapsed() > 400) {
+          progress = std::make_unique<QProgressDialog>(QStringLiteral("กำลังประมวลผล..."), QStringLiteral("ยกเลิก"), 0,
+                                                       0, this);
+          progress->setObjectName("ProcessProgress");
+          progress->setWindowModality(Qt::WindowModal);
+          progress->setMinimumDuration(0);
+          connect(progress.get(), &QProgressDialog::canceled, this, [this] { cancelRequested_ = true; });
+          progress->show();
+        }
+        if (progress) progress->setLabelText(QStringLiteral("กำลังประมวลผล... %1 รายการ").arg(count));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (cancelRequested_) break;
+      }
     }
+  } catch (...) {
+    Query1.close();
+    rows_ = std::make_shared<report::RowSpool>();
+    throw;
   }
   if (cancelRequested_) {
     Query1.close();

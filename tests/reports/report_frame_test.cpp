@@ -3,6 +3,7 @@
 #include "reports/buy_sale_attrib.h"
 #include "report_fixture.h"
 
+#include "platform/report/byte_spool.h"
 #include "platform/report/row_spool.h"
 
 #include <QTableView>
@@ -101,6 +102,37 @@ TEST_P(ReportFrameTest, RowsKeptOnDiskShowSumAndPreviewAsInMemory) {
   EXPECT_EQ(w->rowCount(), 700);
   EXPECT_EQ(onDisk, inMemory);
   EXPECT_TRUE(inMemory.contains(QStringLiteral("ข้าว 699")));
+  closeWindow(w);
+}
+
+// A temporary file that cannot be written stops the processing with its Thai message: no row of
+// the part read stays in the grid and the report buttons are off.
+TEST_P(ReportFrameTest, AnUnwritableTemporaryFileStopsTheProcessingWithNoRows) {
+  SHOP_OR_SKIP(shop);
+  ScriptedDialogs d;
+  QList<Line> lines;
+  for (int i = 0; i < 700; ++i) lines << Line{"P1", "x", 1, 1, 1, 0, 1, 3, ""};
+  {
+    db::Transaction t(shop->conn());
+    sale(*shop, "ABCD2000001", "10/01/2567", "2", "Ann", "S1", "Somchai", 0, lines);
+    t.commit();
+  }
+  auto *w = open<Trbuy_sale_attrib>("Trbuy_sale_attrib");
+  ASSERT_NE(w, nullptr);
+  setPeriod(w, be(1, 1, 2567), be(31, 1, 2567));
+  const qint64 limit = report::RowSpool::memoryLimit();
+  report::ByteSpool::setFolder(shop->file("no such folder"));
+  report::RowSpool::setMemoryLimit(1);
+  click(w, "SpeedButton3");
+  report::RowSpool::setMemoryLimit(limit);
+  report::ByteSpool::setFolder({});
+  ASSERT_EQ(d.texts().size(), 1);
+  EXPECT_TRUE(d.texts()[0].startsWith(QStringLiteral("ไม่สามารถเก็บหน้าและรายการของรายงานไว้ในแฟ้มชั่วคราวได้")));
+  EXPECT_EQ(w->rowCount(), 0);
+  EXPECT_FALSE(enabled(w, "SpeedButton4"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  click(w, "SpeedButton3");   // with room again, the same processing reads every row
+  EXPECT_EQ(w->rowCount(), 700);
   closeWindow(w);
 }
 

@@ -7,6 +7,12 @@
 
 namespace report {
 
+namespace {
+QString gFolder;
+} // namespace
+
+void ByteSpool::setFolder(const QString &folder) { gFolder = folder; }
+
 ByteSpool::ByteSpool(qint64 memoryLimit) : limit_(memoryLimit) {}
 ByteSpool::~ByteSpool() = default;
 
@@ -28,7 +34,8 @@ void ByteSpool::add(QByteArray bytes) {
   }
   if (!tmp_) {
     // Past the limit: everything held so far goes to the file first, so that blocks keep their order.
-    tmp_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/velmora-report-XXXXXX"));
+    tmp_ = std::make_unique<QTemporaryFile>((gFolder.isEmpty() ? QDir::tempPath() : gFolder) +
+                                            QStringLiteral("/velmora-report-XXXXXX"));
     if (!tmp_->open()) fail(tmp_->errorString());
     for (const QByteArray &b : memory_) write(b);
     memory_.clear();

@@ -25,6 +25,8 @@ public:
   QByteArray get(int index) const;
   int count() const { return int(memory_.size() + file_.size()); }
   bool onDisk() const { return bool(tmp_); }
+  // The folder of the temporary files (empty: the system's temporary folder; for the tests).
+  static void setFolder(const QString &folder);
 
 private:
   void write(const QByteArray &bytes);
