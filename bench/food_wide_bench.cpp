@@ -141,12 +141,12 @@ static int benchMain(int argc, char *argv[]) {
   // The bill of the screen, started through the screen on table 401.
   Tfood_wide *w = openScreen();
   click(w, "SpeedButton1");
-  w->ComboBox2->setEditText("401");
+  box(w, "ComboBox2")->setText("401");
   type(w, "Edit2", "0000001");
   enter(w, "Edit2");
-  w->ComboBox3->setEditText(QStringLiteral("สมหญิง"));
+  box(w, "ComboBox3")->setText(QStringLiteral("สมหญิง"));
   click(w, "Button88");
-  const QString screenBill = w->DBEdit2->text();
+  const QString screenBill = box(w, "DBEdit2")->text();
   if (screenBill.isEmpty() || !dlg::Script::records().empty())
     bench::quit("the bill was not saved: " + dlg::Script::texts().join(" | "), 1);
   cleanup.bills << screenBill;
@@ -204,10 +204,10 @@ static int benchMain(int argc, char *argv[]) {
       open.prog.push_back(timeUs([&] { w = openScreen(); }));
       mark(m, "open end");
       open.bare.push_back(timeUs([&] { bare.openBill(screenBill); }));
-      if (w->DBEdit2->text() != screenBill) bench::quit("the screen opened on another bill: " + w->DBEdit2->text(), 1);
+      if (box(w, "DBEdit2")->text() != screenBill) bench::quit("the screen opened on another bill: " + box(w, "DBEdit2")->text(), 1);
       // The same bill shown again by its table and Enter.
       for (int i = 0; i < 3; ++i) {
-        w->ComboBox2->setEditText("401");
+        box(w, "ComboBox2")->setText("401");
         box(w, "ComboBox2")->setFocus();
         shown.prog.push_back(timeUs([&] { enter(w, "ComboBox2"); }));
         shown.bare.push_back(timeUs([&] { bare.openBill(screenBill); }));

@@ -3,7 +3,10 @@
 #include "platform/db.h"
 #include "platform/errors.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QLabel>
 
@@ -22,11 +25,33 @@ QString buttonPictureFile(int group, int button) {
 QString buttonFallbackFile() { return QStringLiteral("pict_button/temp.jpg"); }
 
 QPixmap readPicture(const QString &path, const QSize &size) {
+  // A group's twenty pictures are shown again at every change of group: each file is decoded and
+  // scaled once for its frame size and kept while its size and time of change on disk stay the same.
+  // A file that cannot be read is not kept, so it is tried (and reported) again next time.
+  struct Kept {
+    QDateTime changed;
+    qint64 bytes = 0;
+    QPixmap picture;
+  };
+  static QHash<QString, Kept> kept;
+  const QFileInfo info(path);
+  const QString key = path + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x') +
+                      QString::number(size.height());
+  if (info.isFile()) {
+    const auto it = kept.constFind(key);
+    if (it != kept.constEnd() && it->changed == info.lastModified() && it->bytes == info.size()) return it->picture;
+  }
   QImageReader reader(path);
   const QImage img = reader.read();
-  if (img.isNull()) return {};
+  if (img.isNull()) {
+    kept.remove(key);
+    return {};
+  }
   // Stretched to the picture's frame, as the buttons are laid out.
-  return QPixmap::fromImage(img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  QPixmap pm = QPixmap::fromImage(img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  if (kept.size() > 512) kept.clear();
+  kept.insert(key, Kept{info.lastModified(), info.size(), pm});
+  return pm;
 }
 
 Shown show(QLabel *label, const QString &appPath, const QString &file, const QString &fallback) {

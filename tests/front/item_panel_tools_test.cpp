@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 
 using namespace fwtest;
 
@@ -71,6 +72,26 @@ void clickPicture(Tfood_wide *w, int n) {
   ASSERT_NE(img, nullptr);
   QTest::mouseClick(img, Qt::LeftButton);
   settle();
+}
+
+// A picture read once is kept for its frame, but a file replaced on disk is read anew and a file
+// removed is no longer shown.
+TEST(PictureFiles, AReplacedOrRemovedFileIsReadAnew) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("001.jpg");
+  auto write = [&](QColor c, int w) {
+    QImage img(w, 30, QImage::Format_RGB32);
+    img.fill(c);
+    ASSERT_TRUE(img.save(path, "PNG"));
+  };
+  const QSize frame(58, 45);
+  write(Qt::red, 40);
+  EXPECT_EQ(front::pictures::readPicture(path, frame).toImage().pixelColor(10, 10), QColor(Qt::red));
+  write(Qt::blue, 41);
+  EXPECT_EQ(front::pictures::readPicture(path, frame).toImage().pixelColor(10, 10), QColor(Qt::blue));
+  QFile::remove(path);
+  EXPECT_TRUE(front::pictures::readPicture(path, frame).isNull());
 }
 
 TEST(PictureFiles, NamesFollowTheGroupAndThePosition) {
