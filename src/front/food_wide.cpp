@@ -171,6 +171,7 @@ front::ScreenSettings Tfood_wide::screenSettings() const {
   front::ScreenSettings s;
   s.billKind = bill_kind;
   s.vat = cfg.vatStyle;
+  s.vatCode = cfg.vatStyleCode;
   s.timed = cfg.timedUse == shop::TimedUse::On;
   s.prefixes = cfg.prefixes;
   s.ofNo = globals().cfg_of_no;

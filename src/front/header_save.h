@@ -36,6 +36,7 @@ namespace front {
 struct ScreenSettings {
   int billKind = 1;              // 1 or 2
   shop::VatStyle vat = shop::VatStyle::OnTop;   // settings type_vat
+  QString vatCode = QStringLiteral("0");         // type_vat as stored: the v_status a saved line copies
   bool timed = false;            // settings timmer "1": the pickers give the period
   shop::Prefixes prefixes;       // for the head of the kind
   QString ofNo;                  // cfg_of_no

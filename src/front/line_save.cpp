@@ -110,7 +110,7 @@ LineSaveResult saveLine(db::Connection &conn, const LineInput &in, const LineBil
   } else {
     l.tax_rate = 7;
   }
-  l.v_status = s.vat == shop::VatStyle::Inside ? QStringLiteral("1") : QStringLiteral("0");
+  l.v_status = s.vatCode;
   const shop::LineAmounts a = shop::lineAmounts(s.billKind, s.vat, l.pro_qty, l.unit_price, l.discount, l.tax_rate);
   l.price = a.price;
   l.tax = a.tax;

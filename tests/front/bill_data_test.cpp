@@ -168,6 +168,26 @@ TEST_P(FrontBill, KindTwoTotalsInBothVatStyles) {
   EXPECT_EQ(que(*shop, "que_res_v"), "BILL2000002");
 }
 
+// A saved line copies type_vat as stored into v_status, also a code the choice does not offer
+// (the settings window can store "-1"); its amounts follow the VAT style that code reads as.
+TEST_P(FrontBill, LineCopiesTheStoredVatCode) {
+  SHOP_OR_SKIP(shop);
+  seedShop(*shop);
+  Scripted script;
+  db::Connection ws(shop->connString(), "frontcore-ws");
+  const ScreenSettings s = settingsFor(*shop, 1, "-1");
+  const BillHeader bill = openBillOn(ws, s, "11");
+  const LineSaveResult r = acceptItem(ws, productLine(ws, "B002", "1"), lineBillOf(bill, "30"), s);
+  ASSERT_EQ(r.outcome, SaveResult::Saved);
+  EXPECT_EQ(r.saved.v_status, "-1");
+  EXPECT_EQ(shop->scalar("select v_status from invoice1 where inv_no = :n", {{":n", bill.inv_no}}).toString(), "-1");
+  const ScreenSettings onTop = settingsFor(*shop, 1, "0");
+  const BillHeader other = openBillOn(ws, onTop, "12");
+  const LineSaveResult t = acceptItem(ws, productLine(ws, "B002", "1"), lineBillOf(other, "30"), onTop);
+  ASSERT_EQ(t.outcome, SaveResult::Saved);
+  EXPECT_NEAR(r.saved.total, t.saved.total, 1e-9);
+}
+
 TEST_P(FrontBill, HeaderChecksInTheirOrder) {
   SHOP_OR_SKIP(shop);
   seedShop(*shop);

@@ -50,6 +50,7 @@ inline front::ScreenSettings settingsFor(TestShop &shop, int kind, const QString
   front::ScreenSettings s;
   s.billKind = kind;
   s.vat = shop::vatStyleOf(typeVat);
+  s.vatCode = typeVat;
   s.timed = false;
   s.prefixes = shop::Settings::read(shop.conn()).prefixes;
   s.ofNo = "1";
