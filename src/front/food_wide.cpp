@@ -1,6 +1,7 @@
 // The ordering screen's life: creation, first activation, the sale modes and kinds, the button
 // states, new bill, cancel, exit, the print buttons and the clock.
 #include "front/food_wide_impl.h"
+#include "front/item_panel.h"
 #include "front/payment_page.h"
 #include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
@@ -127,20 +128,8 @@ void Tfood_wide::FormCreate() {
   keys->on(ComboBox2, [this] { ComboBox2KeyPress(); });
   keys->onExit(DBEdit1, [this] { DBEdit1Exit(); });
   keys->onExit(ComboBox3, [this] { ComboBox3Exit(); });
-  // item panel
-  keys->on(MaskEdit1, [this] { MaskEdit1KeyPress(); });
-  keys->on(Edit8, [this] { Edit8KeyPress(); });
-  keys->on(Edit5, [this] { Edit5KeyPress(); });
-  keys->on(Edit7, [this] { Edit10->setFocus(); });
-  keys->on(Edit10, [this] { Edit6->setFocus(); });
-  keys->on(Edit6, [this] { Button2->setFocus(); });
-  keys->on(DBGrid3, [this] { DBGrid3KeyPress(); });
   keys->on(DBGrid2, [this] { DBGrid2KeyPress(); });
-  keys->onExit(Edit5, [this] { Edit5Exit(); });
-  keys->onExit(Edit10, [this] { Edit10Exit(); });
-  keys->onExit(Edit6, [this] { Edit6Exit(); });
   // pages
-  MaskEdit1->installEventFilter(this);
   ComboBox1->installEventFilter(this);
   ComboBox3->installEventFilter(this);
   connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Click(); });
@@ -212,7 +201,7 @@ void Tfood_wide::FormActivate() {
     Label63->setText(w + QStringLiteral("ที่ใช้งาน"));
     Label29->setText(w + QStringLiteral("ที่หมดเวลา"));
     Button49->setText(QStringLiteral("เพิ่มการใช้งาน") + w);
-    Edit7->setText(w);
+    Panel8->setUnit(w);
     query_expire->setColumns({{"accessory_no", QStringLiteral("เลขที่") + w}});
 
     setHeaderWritable(false);
@@ -277,8 +266,8 @@ void Tfood_wide::FormActivate() {
     for (int i = 0; i < q_staff->count(); ++i) ComboBox3->addItem(q_staff->valueAt(i, "sale_name").toString());
     if (ComboBox3->count() > 0) ComboBox3->setCurrentIndex(0);
     // The ten group names for the item panel's group choice.
-    RadioGroup5->setItems(shop::loadTenGroupNames(conn_));
-    RadioGroup5->setItemIndex(0);
+    Panel8->setGroupNames(shop::loadTenGroupNames(conn_));
+    Panel8->setGroup(0);
     applyStates();
     loadDeviceList(newSales ? QStringLiteral("1") : QStringLiteral("0"));
     loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);

@@ -6,8 +6,8 @@
 // live in the front:: routines; this class is the window: its controls, their states and the
 // handlers of its user events.
 #include "front/food_wide_state.h"
-#include "front/group_chooser.h"
 #include "front/input_time.h"
+#include "front/shape_mark.h"
 #include "platform/db.h"
 #include "registers/picker_targets.h"
 #include "shop/settings.h"
@@ -34,6 +34,7 @@ class QToolButton;
 namespace front {
 class BillSearchPage;
 class CustomerFindPage;
+class ItemPanel;
 class PaymentPage;
 class ReopenPage;
 class ScreenToolbar;
@@ -50,17 +51,6 @@ class ItemPanelTools;
 // A card detail as stored and shown: every run of 13 to 19 digits keeps its last four digits.
 QString maskCardDetail(const QString &text);
 } // namespace front
-
-// A coloured mark (state of the bill, stock and VAT marks of the item panel).
-class ShapeMark : public QFrame {
-  Q_OBJECT
-public:
-  ShapeMark(QWidget *parent, const QString &name);
-  void setBrushColor(const QColor &c);
-  QColor brushColor() const { return color_; }
-private:
-  QColor color_;
-};
 
 class Tfood_wide : public widgets::ActivatingWindow,
                    public registers::CustomerPickTarget,
@@ -129,17 +119,6 @@ public:
   QDateEdit *DateTimePicker1 = nullptr, *DateTimePicker2 = nullptr;
   QTimeEdit *DateTimePicker3 = nullptr, *DateTimePicker4 = nullptr;
   QProgressBar *Gauge1 = nullptr;
-  // item panel
-  QWidget *Panel8 = nullptr;
-  QLineEdit *MaskEdit1 = nullptr, *DBEdit19 = nullptr, *Edit1 = nullptr, *Edit5 = nullptr, *Edit7 = nullptr,
-            *Edit10 = nullptr, *Edit6 = nullptr, *DBEdit17 = nullptr, *Edit8 = nullptr;
-  QLabel *Label14 = nullptr, *Label22 = nullptr, *Label27 = nullptr, *Label18 = nullptr, *Label32 = nullptr,
-         *Label34 = nullptr, *Label25 = nullptr, *Label52 = nullptr, *LabelGroup = nullptr, *LabelStock = nullptr;
-  widgets::RadioGroup *RadioGroup1 = nullptr, *RadioGroup6 = nullptr;
-  front::GroupChooser *RadioGroup5 = nullptr;   // the product group, a drop-down list
-  QTableView *DBGrid3 = nullptr;
-  ShapeMark *Shape4 = nullptr, *Shape5 = nullptr;
-  QPushButton *Button2 = nullptr, *Button1 = nullptr, *Button11 = nullptr;
   // lines page
   QTableView *DBGrid6 = nullptr;
   QPushButton *Button30 = nullptr;
@@ -323,6 +302,8 @@ private:
   void showBillAsItStands(const QString &place, const QString &invNo);
   void setStockMark(const QString &cutStock, bool doubleBlank);
   void loadProductList();
+  // The price of the quantity typed, for a product taken into the item panel.
+  void priceForQuantityTyped();
   void AcceptItem();
   // The header save of call type t (0 close, 1 new-sales save, 2 closed-bills save): the boxes
   // read into the save's input, the save, and after a commit the bill shown as saved.
@@ -336,6 +317,7 @@ private:
 
   // The toolbar and the pages, each owning its controls.
   front::ScreenToolbar *Panel2 = nullptr;
+  front::ItemPanel *Panel8 = nullptr;          // the item panel
   front::CustomerFindPage *customerPage_ = nullptr;
   front::BillSearchPage *searchPage_ = nullptr;
   front::PaymentPage *paymentPage_ = nullptr;
@@ -352,7 +334,6 @@ private:
   double qty_before_edit = 0;
   double available_qty = 0;
   QString product_found = QStringLiteral("0");
-  QString keypadText_;
   // payment
   int payMethod_ = 0;
   QString payDetail_;

@@ -3,6 +3,7 @@
 #include "front/food_wide_impl.h"
 #include "front/bill_search_page.h"
 #include "front/customer_find_page.h"
+#include "front/item_panel.h"
 #include "front/payment_page.h"
 #include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
@@ -33,22 +34,6 @@
 #include <QVBoxLayout>
 
 using widgets::ClickLabel;
-using widgets::RadioGroup;
-
-ShapeMark::ShapeMark(QWidget *parent, const QString &name) : QFrame(parent) {
-  setObjectName(name);
-  setFixedSize(16, 16);
-  setFrameShape(QFrame::Box);
-  setAutoFillBackground(true);
-  setBrushColor(Qt::white);
-}
-
-void ShapeMark::setBrushColor(const QColor &c) {
-  color_ = c;
-  QPalette p = palette();
-  p.setColor(QPalette::Window, c);
-  setPalette(p);
-}
 
 using fw::button;
 using fw::edit;
@@ -305,112 +290,27 @@ void Tfood_wide::buildMainPage() {
 }
 
 void Tfood_wide::buildItemPanel() {
-  Panel8 = named(new QFrame(TabSheet1), "Panel8");
-  RadioGroup1 = new RadioGroup(Panel8, "RadioGroup1", QStringLiteral("ค้นหาโดย"),
-                               {QStringLiteral("รหัสสินค้า"), QStringLiteral("ชื่อสินค้า")}, 2);
-  RadioGroup1->setItemIndex(0);
-  Label14 = label(Panel8, "Label14", QStringLiteral("รหัสสินค้า (Enter ว่าง เพื่อคีย์สด)"));
-  MaskEdit1 = edit(Panel8, "MaskEdit1");
-  Label32 = label(Panel8, "Label32", QStringLiteral("รายการสินค้า ที่คีย์สด"));
-  Edit8 = edit(Panel8, "Edit8");
-  Label34 = label(Panel8, "Label34", QString());
-  DBGrid3 = widgets::makeGrid(Panel8, "DBGrid3", q_product);
-  QStringList groups;
-  for (int i = 0; i < 10; ++i) groups << QString::number(i);
-  RadioGroup5 = new front::GroupChooser(Panel8, "RadioGroup5", groups);
-  LabelGroup = label(Panel8, "Label20", QStringLiteral("กลุ่ม"));
-  DBEdit19 = edit(Panel8, "DBEdit19");
-  DBEdit19->setReadOnly(true);
-  LabelStock = label(Panel8, "Label21", QStringLiteral("คงเหลือ"));
-  Edit1 = edit(Panel8, "Edit1");
-  Edit1->setReadOnly(true);
-  Label22 = label(Panel8, "Label22", QStringLiteral("จำนวนขาย"));
-  Edit5 = edit(Panel8, "Edit5");
-  auto *lUnit = label(Panel8, "Label23", QStringLiteral("หน่วยนับ"));
-  Edit7 = edit(Panel8, "Edit7");
-  Label27 = label(Panel8, "Label27", QStringLiteral("ราคาขาย"));
-  Edit10 = edit(Panel8, "Edit10");
-  auto *lDisc = label(Panel8, "Label26", QStringLiteral("ลด %"));
-  Edit6 = edit(Panel8, "Edit6");
-  Label18 = label(Panel8, "Label18", QStringLiteral("บาท"));
-  auto *lAttrib = label(Panel8, "Label28", QStringLiteral("ขอเพิ่ม / ไม่เอา"));
-  DBEdit17 = edit(Panel8, "DBEdit17");
-  Shape4 = new ShapeMark(Panel8, "Shape4");
-  Label25 = label(Panel8, "Label25", QString());
-  Shape5 = new ShapeMark(Panel8, "Shape5");
-  Label52 = label(Panel8, "Label52", QString());
-  RadioGroup6 = new RadioGroup(Panel8, "RadioGroup6", QStringLiteral("  สถานะ  "),
-                               {QStringLiteral("0 = สั่ง"), QStringLiteral("1 = ครัว"), QStringLiteral("2 = ส่ง")});
-  RadioGroup6->setItemIndex(0);
-  Button2 = button(Panel8, "Button2", QStringLiteral("ตกลง"));
-  Button1 = button(Panel8, "Button1", QStringLiteral("จบ/ย&กเลิก"));
-  Button11 = button(Panel8, "Button11", QStringLiteral("Refresh"));
+  Panel8 = new front::ItemPanel(TabSheet1, q_product);
+  // The button that shows a hidden panel: the panel's tools place it with the line buttons.
   BitBtn7 = button(Panel8, "BitBtn7", QStringLiteral("ยกเลิกรายการ"));
-
-  // Three columns side by side: the product search, the line's values, its state and buttons.
-  DBGrid3->setMinimumHeight(70);
-  auto *h = new QHBoxLayout(Panel8);
-  h->setContentsMargins(4, 2, 4, 2);
-  auto *search = new QVBoxLayout;
-  search->setSpacing(2);
-  h->addLayout(search, 3);
-  search->addWidget(RadioGroup1);
-  search->addWidget(Label14);
-  search->addWidget(MaskEdit1);
-  search->addWidget(Label32);
-  search->addWidget(Edit8);
-  search->addWidget(DBGrid3, 1);
-  auto *refresh = new QHBoxLayout;
-  refresh->addWidget(Button11);
-  refresh->addWidget(Label34, 1);
-  search->addLayout(refresh);
-
-  auto *values = new QVBoxLayout;
-  values->setSpacing(2);
-  h->addLayout(values, 5);
-  values->addWidget(RadioGroup5);
-  auto *g = new QGridLayout;
-  g->setVerticalSpacing(2);
-  values->addLayout(g);
-  g->addWidget(LabelGroup, 0, 0);
-  g->addWidget(DBEdit19, 0, 1);
-  g->addWidget(LabelStock, 0, 3);
-  g->addWidget(Edit1, 0, 4);
-  g->addWidget(Label22, 1, 0);
-  g->addWidget(Edit5, 1, 1);
-  g->addWidget(lUnit, 1, 3);
-  g->addWidget(Edit7, 1, 4);
-  g->addWidget(Label27, 2, 0);
-  g->addWidget(Edit10, 2, 1);
-  g->addWidget(Label18, 2, 2);
-  g->addWidget(lDisc, 2, 3);
-  g->addWidget(Edit6, 2, 4);
-  g->addWidget(lAttrib, 3, 0);
-  g->addWidget(DBEdit17, 3, 1, 1, 4);
-  auto *marks = new QHBoxLayout;
-  marks->addWidget(Shape4);
-  marks->addWidget(Label25, 1);
-  marks->addWidget(Shape5);
-  marks->addWidget(Label52, 1);
-  g->addLayout(marks, 4, 0, 1, 5);
-  values->addStretch(1);
-
-  auto *state = new QVBoxLayout;
-  state->setSpacing(2);
-  h->addLayout(state, 2);
-  state->addWidget(RadioGroup6);
-  state->addStretch(1);
-  state->addWidget(Button2);
-  state->addWidget(Button1);
-  state->addWidget(BitBtn7);
-
-  connect(Button2, &QPushButton::clicked, this, &Tfood_wide::Button2Click);
-  connect(Button1, &QPushButton::clicked, this, &Tfood_wide::Button1Click);
-  connect(Button11, &QPushButton::clicked, this, &Tfood_wide::Button11Click);
-  connect(RadioGroup1, &RadioGroup::changed, this, [this](int) { RadioGroup1Click(); });
-  connect(MaskEdit1, &QLineEdit::textEdited, this, [this](const QString &) { MaskEdit1Change(); });
-  connect(Edit10, &QLineEdit::textEdited, this, [this](const QString &) { Edit10Change(); });
-  connect(DBGrid3, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid3CellClick(); });
+  using front::ItemPanel;
+  connect(Panel8, &ItemPanel::codeEntered, this, &Tfood_wide::MaskEdit1KeyPress);
+  connect(Panel8, &ItemPanel::codeEdited, this, &Tfood_wide::MaskEdit1Change);
+  connect(Panel8, &ItemPanel::boxEntered, this, [this](ItemPanel::Box box) {
+    if (box == ItemPanel::CodeBox) MaskEdit1Enter();
+  });
+  connect(Panel8, &ItemPanel::freeNameEntered, this, &Tfood_wide::Edit8KeyPress);
+  connect(Panel8, &ItemPanel::quantityEntered, this, &Tfood_wide::Edit5KeyPress);
+  connect(Panel8, &ItemPanel::quantityLeft, this, &Tfood_wide::Edit5Exit);
+  connect(Panel8, &ItemPanel::priceEdited, this, &Tfood_wide::Edit10Change);
+  connect(Panel8, &ItemPanel::priceLeft, this, &Tfood_wide::Edit10Exit);
+  connect(Panel8, &ItemPanel::discountLeft, this, &Tfood_wide::Edit6Exit);
+  connect(Panel8, &ItemPanel::searchByChanged, this, &Tfood_wide::RadioGroup1Click);
+  connect(Panel8, &ItemPanel::productClicked, this, &Tfood_wide::DBGrid3CellClick);
+  connect(Panel8, &ItemPanel::productEntered, this, &Tfood_wide::DBGrid3KeyPress);
+  connect(Panel8, &ItemPanel::okClicked, this, &Tfood_wide::Button2Click);
+  connect(Panel8, &ItemPanel::finishClicked, this, &Tfood_wide::Button1Click);
+  connect(Panel8, &ItemPanel::refreshClicked, this, &Tfood_wide::Button11Click);
 }
 
 void Tfood_wide::buildSearchPage() {

@@ -34,8 +34,7 @@ bool Tfood_wide::eventFilter(QObject *obj, QEvent *ev) {
     const auto reason = static_cast<QFocusEvent *>(ev)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
       return widgets::ActivatingWindow::eventFilter(obj, ev);
-    if (obj == MaskEdit1) MaskEdit1Enter();
-    else if (obj == ComboBox1) ComboBox1Enter();
+    if (obj == ComboBox1) ComboBox1Enter();
     else if (obj == ComboBox3) ComboBox3Enter();
   }
   return widgets::ActivatingWindow::eventFilter(obj, ev);

@@ -1,5 +1,6 @@
 // The line buttons, the item panel and its keys, accepting a line, and the line grid.
 #include "front/food_wide_impl.h"
+#include "front/item_panel.h"
 
 #include "core/program_globals.h"
 #include "front/line_save.h"
@@ -16,14 +17,9 @@
 #include <QTableView>
 #include <QToolButton>
 
-namespace {
-const QString kCodeCaption = QStringLiteral("รหัสสินค้า (Enter ว่าง เพื่อคีย์สด)");
-const QString kNameCaption = QStringLiteral("ชื่อสินค้า (Enter ว่าง เพื่อคีย์สด)");
-}
-
 void Tfood_wide::loadProductList() {
-  const int group = RadioGroup5->itemIndex() < 0 ? 0 : RadioGroup5->itemIndex();
-  const int order = RadioGroup1->itemIndex() == 1 ? 1 : 0;
+  const int group = Panel8->group() < 0 ? 0 : Panel8->group();
+  const int order = Panel8->byName() ? 1 : 0;
   const front::ListSql l = front::productListSql(group, order);
   q_product->open(conn_, l.sql, l.params);
   // The stock mark follows the list's first product while no product is on the line yet; a
@@ -38,13 +34,8 @@ void Tfood_wide::loadProductList() {
 
 void Tfood_wide::setStockMark(const QString &cutStock, bool doubleBlank) {
   const QString blank = doubleBlank ? QStringLiteral("  ") : QStringLiteral(" ");
-  if (cutStock != "0") {
-    Shape4->setBrushColor(Qt::blue);
-    Label25->setText(blank + QStringLiteral("ปรับ Stock"));
-  } else {
-    Shape4->setBrushColor(Qt::white);
-    Label25->setText(blank + QStringLiteral("ไม่ปรับ Stock"));
-  }
+  if (cutStock != "0") Panel8->setStockMark(Qt::blue, blank + QStringLiteral("ปรับ Stock"));
+  else Panel8->setStockMark(Qt::white, blank + QStringLiteral("ไม่ปรับ Stock"));
 }
 
 // The loaded bill as the line saves see it: its number, date box, own table, state as loaded,
@@ -68,9 +59,7 @@ void Tfood_wide::BitBtn1Click() {
     line_mode = QStringLiteral("add");
     PrepareNewLine();
     OpenItemPanel(2);
-    RadioGroup5->blockSignals(true);
-    RadioGroup5->setItemIndex(0);
-    RadioGroup5->blockSignals(false);
+    Panel8->setGroup(0);
     loadProductList();
     applyStates();
   });
@@ -147,13 +136,7 @@ void Tfood_wide::PrepareNewLine() {
   if (line_mode != "add") return;
   applyStates();
   Panel8->show();
-  RadioGroup1->setEnabled(true);
-  DBGrid3->setEnabled(true);
-  MaskEdit1->setEnabled(true);
-  Label32->hide();
-  Edit8->hide();
-  Edit8->clear();   // the name of the last free-keyed line is no part of the next line
-  for (QWidget *w : std::initializer_list<QWidget *>{LabelGroup, DBEdit19, LabelStock, Edit1}) w->show();
+  Panel8->startNewLine();
   const QString ofNo = d->line.of_no;
   d->line = front::BillLine();
   d->line.of_no = ofNo;
@@ -163,26 +146,15 @@ void Tfood_wide::PrepareNewLine() {
   d->line.v_status = QStringLiteral("0");
   d->line.cut_stock = QStringLiteral("0");
   d->product.reset();
-  MaskEdit1->blockSignals(true);
-  MaskEdit1->clear();
-  MaskEdit1->blockSignals(false);
-  DBEdit17->clear();
-  keypadText_.clear();
-  MaskEdit1->setFocus();
+  Panel8->clearEntry();
 }
 
 void Tfood_wide::OpenItemPanel(int mode) {
   // Common steps.
-  Panel8->raise();
-  for (QWidget *w : std::initializer_list<QWidget *>{RadioGroup5, RadioGroup1, MaskEdit1, Edit5, Edit7, Edit10, Edit6,
-                                                     DBGrid3})
-    w->setEnabled(true);
+  Panel8->prepareOpening();
   BitBtn7->show();
-  Label32->hide();
-  Edit8->hide();
-  Label34->hide();
   firstProductCode_ = d->line.pro_no;
-  const bool byName = RadioGroup1->itemIndex() == 1;
+  const bool byName = Panel8->byName();
   if (!q_product->isOpen()) {
     q_product->open(conn_, byName ? QStringLiteral("select pro_no, pro_name, pro_group from product order by pro_name")
                                   : QStringLiteral("select pro_no, pro_name, pro_group from product order by pro_no"));
@@ -191,30 +163,19 @@ void Tfood_wide::OpenItemPanel(int mode) {
     const int row = q_product->findExactNoCase("pro_no", d->line.pro_no);
     if (row >= 0) q_product->moveTo(row);
   }
-  Label14->setText(byName ? kNameCaption : kCodeCaption);
-  Label22->setText(QStringLiteral("จำนวนขาย"));
-  Label27->setText(QStringLiteral("ราคาขาย"));
-  Label18->show();
 
   if (mode == 1) {
     Panel8->show();
-    Edit1->setEnabled(true);
-    Edit1->setText(QStringLiteral("1"));
+    Panel8->setAvailable(QStringLiteral("1"));
     const bool freeKeyed = d->line.pro_group == "98";
     if (freeKeyed) {
-      MaskEdit1->setEnabled(false);
-      Label32->show();
-      Edit8->show();
-      Edit8->setText(d->line.pro_name);
+      Panel8->setCodeEnabled(false);
+      Panel8->showFreeName(d->line.pro_name);
     }
     bool okGroup = false;
     const int group = d->line.pro_group.toInt(&okGroup);
-    if (okGroup && group >= 0 && group <= 9) {
-      RadioGroup5->blockSignals(true);
-      RadioGroup5->setItemIndex(group);
-      RadioGroup5->blockSignals(false);
-    }
-    RadioGroup6->setItemIndex(d->line.fg_send.toInt());
+    if (okGroup && group >= 0 && group <= 9) Panel8->setGroup(group);
+    Panel8->setKitchenState(d->line.fg_send.toInt());
     qty_before_edit = d->line.pro_qty;
     d->product = front::loadProduct(conn_, d->line.pro_no);
     product_found = d->product ? QStringLiteral("1") : QStringLiteral("0");
@@ -224,58 +185,50 @@ void Tfood_wide::OpenItemPanel(int mode) {
                          d->product->pro_sp5};
       d->warnTerm = d->product->warn_term;
     }
-    Edit1->setText(fw::plain(available_qty));
-    Edit5->setText(fw::plain(d->line.pro_qty));
-    Edit7->setText(d->line.pro_unit);
-    Edit10->setText(fw::plain(d->line.unit_price));
-    Edit6->setText(fw::plain(d->line.discount));
-    MaskEdit1->blockSignals(true);
-    MaskEdit1->setText(byName ? d->line.pro_name : d->line.pro_no);
-    MaskEdit1->blockSignals(false);
-    DBEdit17->setText(d->line.attrib);
-    DBEdit19->setText(d->line.pro_group);
-    if (freeKeyed) Edit8->setFocus();
-    else Edit5->setFocus();
+    Panel8->setAvailable(fw::plain(available_qty));
+    Panel8->setQuantity(fw::plain(d->line.pro_qty));
+    Panel8->setUnit(d->line.pro_unit);
+    Panel8->setPrice(fw::plain(d->line.unit_price));
+    Panel8->setDiscount(fw::plain(d->line.discount));
+    Panel8->setCode(byName ? d->line.pro_name : d->line.pro_no);
+    Panel8->setRequest(d->line.attrib);
+    Panel8->setGroupText(d->line.pro_group);
+    if (freeKeyed) Panel8->focusFreeName();
+    else Panel8->focusQuantity();
   } else if (mode == 2 && line_mode == "add") {
     Panel8->show();
-    Button2->setEnabled(true);
-    MaskEdit1->setEnabled(true);
-    RadioGroup5->blockSignals(true);
-    RadioGroup5->setItemIndex(1);
-    RadioGroup5->blockSignals(false);
+    Panel8->setCodeEnabled(true);
+    Panel8->setGroup(1);
     d->line.fg_send = cfg.sendCode();
     d->line.of_no = globals().cfg_of_no;
     d->line.attrib.clear();
-    Edit1->setEnabled(true);
-    Edit1->setText(QStringLiteral("1"));
-    DBGrid3->setEnabled(true);
+    Panel8->setAvailable(QStringLiteral("1"));
+    Panel8->setListEnabled(true);
     std::optional<front::ProductRow> p;
     if (q_product->index() >= 0) p = front::loadProduct(conn_, q_product->str("pro_no"));
-    Edit5->setText(QStringLiteral("1"));
-    Edit7->setText(p ? p->pro_unit : QString());
-    Edit10->setText(QStringLiteral("0"));
-    Edit6->setText(QStringLiteral("0"));
-    MaskEdit1->blockSignals(true);
-    MaskEdit1->clear();
-    MaskEdit1->blockSignals(false);
-    DBEdit17->clear();
-    DBEdit19->setText(d->line.pro_group);
+    Panel8->setQuantity(QStringLiteral("1"));
+    Panel8->setUnit(p ? p->pro_unit : QString());
+    Panel8->setPrice(QStringLiteral("0"));
+    Panel8->setDiscount(QStringLiteral("0"));
+    Panel8->setCode(QString());
+    Panel8->setRequest(QString());
+    Panel8->setGroupText(d->line.pro_group);
     available_qty = p ? front::availableQty(conn_, *p, QStringLiteral("add"), 0) : 0;
-    Edit1->setText(fw::plain(available_qty));
-    MaskEdit1->setReadOnly(false);
-    MaskEdit1->setFocus();
+    Panel8->setAvailable(fw::plain(available_qty));
+    Panel8->setCodeWritable();
+    Panel8->focusCode();
   }
   applyStates();
 }
 
 // The boxes of a product taken into the panel (d->product holds it, or nothing).
 void Tfood_wide::fillPanelFromProduct(bool found, bool clickTexts) {
-  const bool byName = RadioGroup1->itemIndex() == 1;
+  const bool byName = Panel8->byName();
   front::ProductRow p = found && d->product ? *d->product : front::ProductRow();
   d->line.pro_no = p.pro_no;
   d->line.pro_name = p.pro_name;
   d->line.pro_group = p.pro_group;
-  d->line.pro_type = RadioGroup5->itemIndex() == 0 ? 2 : 3;
+  d->line.pro_type = Panel8->group() == 0 ? 2 : 3;
   d->line.cut_stock = p.cut_stock;
   setStockMark(p.cut_stock, !clickTexts);
   if (line_mode == "edit") d->line.pro_qty = p.pro_no == firstProductCode_ ? qty_before_edit : 0;
@@ -288,43 +241,24 @@ void Tfood_wide::fillPanelFromProduct(bool found, bool clickTexts) {
   d->prices.price = {p.pro_sprice, p.pro_sp2, p.pro_sp3, p.pro_sp4, p.pro_sp5};
   d->warnTerm = p.warn_term;
   available_qty = found && d->product ? front::availableQty(conn_, p, line_mode, d->line.pro_qty) : 0;
-  Edit1->setText(fw::plain(available_qty));
-  Edit7->setText(d->line.pro_unit);
-  Edit10->setText(fw::plain(d->line.unit_price));
-  Edit6->setText(fw::plain(d->line.discount));
-  MaskEdit1->blockSignals(true);
-  MaskEdit1->setText(byName ? p.pro_name : p.pro_no);
-  MaskEdit1->blockSignals(false);
-  DBEdit17->setText(d->line.attrib);
-  DBEdit19->setText(d->line.pro_group);
+  Panel8->setAvailable(fw::plain(available_qty));
+  Panel8->setUnit(d->line.pro_unit);
+  Panel8->setPrice(fw::plain(d->line.unit_price));
+  Panel8->setDiscount(fw::plain(d->line.discount));
+  Panel8->setCode(byName ? p.pro_name : p.pro_no);
+  Panel8->setRequest(d->line.attrib);
+  Panel8->setGroupText(d->line.pro_group);
 }
 
 void Tfood_wide::MaskEdit1KeyPress() {
   guardEvent([this] {
-    Edit5->setFocus();
-    const QString text = MaskEdit1->text();
+    Panel8->focusQuantity();
+    const QString text = Panel8->code();
     if (text.isEmpty()) {
       // A free-keyed item.
       d->product.reset();
       product_found = QStringLiteral("0");
-      for (QWidget *w : std::initializer_list<QWidget *>{LabelStock, Edit1, LabelGroup, DBEdit19}) w->hide();
-      DBGrid3->setEnabled(false);
-      Edit7->clear();
-      Edit7->setReadOnly(false);
-      Edit1->setText(QStringLiteral("0"));
-      Edit10->setText(QStringLiteral("0"));
-      Edit6->setText(QStringLiteral("0"));
-      Shape4->setBrushColor(Qt::red);
-      Label25->setText(QStringLiteral(" ไม่ปรับ Stock"));
-      RadioGroup1->blockSignals(true);
-      RadioGroup1->setItemIndex(1);
-      RadioGroup1->blockSignals(false);
-      RadioGroup1->setEnabled(false);
-      MaskEdit1->setEnabled(false);
-      Label32->show();
-      Edit8->show();
-      Edit8->clear();
-      Edit8->setFocus();
+      Panel8->startFreeKeyed();
       d->line.pro_group = QStringLiteral("98");
       d->line.com_price = 0;
       d->line.pro_type = 3;
@@ -333,27 +267,24 @@ void Tfood_wide::MaskEdit1KeyPress() {
       d->line.stk_post = 0;
       return;
     }
-    const bool byName = RadioGroup1->itemIndex() == 1;
-    const std::vector<front::ProductListRow> rows = front::searchProducts(conn_, text, byName);
+    const std::vector<front::ProductListRow> rows = front::searchProducts(conn_, text, Panel8->byName());
     product_found = QStringLiteral("1");
     if (rows.empty()) {
       dlg::ShowMessage(front::msgs::productNotFound);
-      MaskEdit1->clear();
-      MaskEdit1->setFocus();
+      Panel8->clearCode();
+      Panel8->focusCode();
       d->product.reset();
       fillPanelFromProduct(false, false);
       return;
     }
-    MaskEdit1->setText(rows.front().pro_no);
+    Panel8->setCode(rows.front().pro_no);
     bool okGroup = false;
     const int group = rows.front().pro_group.toInt(&okGroup);
-    RadioGroup5->blockSignals(true);
-    RadioGroup5->setItemIndex(okGroup && group >= 0 && group <= 9 ? group : -1);
-    RadioGroup5->blockSignals(false);
-    Edit5->setFocus();
-    qty_before_edit = line_mode == "edit" ? fw::number(Edit5->text()).value_or(0) : 0;
+    Panel8->setGroup(okGroup && group >= 0 && group <= 9 ? group : -1);
+    Panel8->focusQuantity();
+    qty_before_edit = line_mode == "edit" ? fw::number(Panel8->quantity()).value_or(0) : 0;
     d->product = front::loadProduct(conn_, rows.front().pro_no);
-    Edit5->setText(QStringLiteral("1"));
+    Panel8->setQuantity(QStringLiteral("1"));
     fillPanelFromProduct(bool(d->product), false);
   });
 }
@@ -361,11 +292,9 @@ void Tfood_wide::MaskEdit1KeyPress() {
 void Tfood_wide::DBGrid3CellClick() {
   guardEvent([this] {
     if (q_product->index() < 0) return;
-    const bool byName = RadioGroup1->itemIndex() == 1;
-    MaskEdit1->blockSignals(true);
-    MaskEdit1->setText(q_product->str(byName ? "pro_name" : "pro_no"));
-    MaskEdit1->blockSignals(false);
-    qty_before_edit = line_mode == "edit" ? fw::number(Edit5->text()).value_or(0) : 0;
+    const bool byName = Panel8->byName();
+    Panel8->setCode(q_product->str(byName ? "pro_name" : "pro_no"));
+    qty_before_edit = line_mode == "edit" ? fw::number(Panel8->quantity()).value_or(0) : 0;
     d->product = byName ? front::loadProductByName(conn_, q_product->str("pro_name"))
                         : front::loadProduct(conn_, q_product->str("pro_no"));
     if (!d->product) return;
@@ -377,96 +306,85 @@ void Tfood_wide::DBGrid3CellClick() {
 void Tfood_wide::DBGrid3KeyPress() {
   guardEvent([this] {
     if (q_product->index() < 0) return;
-    const bool byName = RadioGroup1->itemIndex() == 1;
-    MaskEdit1->blockSignals(true);
-    MaskEdit1->setText(q_product->str(byName ? "pro_name" : "pro_no"));
-    MaskEdit1->blockSignals(false);
-    qty_before_edit = fw::number(Edit5->text()).value_or(0);
+    Panel8->setCode(q_product->str(Panel8->byName() ? "pro_name" : "pro_no"));
+    qty_before_edit = fw::number(Panel8->quantity()).value_or(0);
     d->product = front::loadProduct(conn_, q_product->str("pro_no"));
     if (!d->product) return;
     product_found = QStringLiteral("1");
     fillPanelFromProduct(true, false);
-    Edit5->setText(fw::plain(d->line.pro_qty == 0 && line_mode == "edit" ? 1 : d->line.pro_qty));
-    Edit5->setFocus();
+    Panel8->setQuantity(fw::plain(d->line.pro_qty == 0 && line_mode == "edit" ? 1 : d->line.pro_qty));
+    Panel8->focusQuantity();
   });
 }
 
 void Tfood_wide::Edit8KeyPress() {
   d->line.pro_no.clear();
-  d->line.pro_name = Edit8->text();
+  d->line.pro_name = Panel8->freeName();
   d->line.cut_stock = QStringLiteral("0");
-  Edit5->setFocus();
+  Panel8->focusQuantity();
+}
+
+void Tfood_wide::priceForQuantityTyped() {
+  if (Panel8->code().isEmpty() || !d->product) return;
+  if (auto q = fw::number(Panel8->quantity())) Panel8->setPrice(shop::priceForQuantity(d->levels, d->prices, *q));
 }
 
 void Tfood_wide::Edit5KeyPress() {
   guardEvent([this] {
-    if (!MaskEdit1->text().isEmpty() && d->product) {
-      if (auto q = fw::number(Edit5->text())) Edit10->setText(shop::priceForQuantity(d->levels, d->prices, *q));
-    }
-    if (product_found == "1") Edit10->setFocus();
-    else Edit7->setFocus();
+    priceForQuantityTyped();
+    if (product_found == "1") Panel8->focusPrice();
+    else Panel8->focusUnit();
   });
 }
 
 void Tfood_wide::Edit5Exit() {
   if (line_mode != "add") return;
-  if (Edit5->text().trimmed().isEmpty()) Edit5->setText(QStringLiteral("1"));
-  if (!MaskEdit1->text().isEmpty() && d->product) {
-    if (auto q = fw::number(Edit5->text())) Edit10->setText(shop::priceForQuantity(d->levels, d->prices, *q));
-  }
+  if (Panel8->quantity().trimmed().isEmpty()) Panel8->setQuantity(QStringLiteral("1"));
+  priceForQuantityTyped();
 }
 
 void Tfood_wide::Edit10Exit() {
-  if (Edit10->text().isEmpty()) Edit10->setText(QStringLiteral("0"));
+  if (Panel8->price().isEmpty()) Panel8->setPrice(QStringLiteral("0"));
 }
 
 void Tfood_wide::Edit6Exit() {
-  if (Edit6->text().isEmpty()) Edit6->setText(QStringLiteral("0"));
+  if (Panel8->discount().isEmpty()) Panel8->setDiscount(QStringLiteral("0"));
 }
 
 void Tfood_wide::Edit10Change() {
-  if (Edit10->text().isEmpty()) keypadText_.clear();
+  if (Panel8->price().isEmpty()) Panel8->clearKeypad();
 }
 
 void Tfood_wide::RadioGroup1Click() {
   guardEvent([this] {
-    Label14->setText(RadioGroup1->itemIndex() == 1 ? kNameCaption : kCodeCaption);
+    Panel8->showSearchCaption();
     loadProductList();
-    MaskEdit1->setFocus();
+    Panel8->focusCode();
   });
 }
 
-void Tfood_wide::MaskEdit1Enter() {
-  keypadText_.clear();
-  if (!MaskEdit1->isReadOnly() && MaskEdit1->isEnabled()) {
-    MaskEdit1->blockSignals(true);
-    MaskEdit1->clear();
-    MaskEdit1->blockSignals(false);
-  }
-  for (QWidget *w : std::initializer_list<QWidget *>{LabelStock, Edit1, LabelGroup, DBEdit19}) w->show();
-  DBGrid3->setEnabled(true);
-}
+void Tfood_wide::MaskEdit1Enter() { Panel8->enterCodeBox(); }
 
 void Tfood_wide::MaskEdit1Change() {
-  const QString text = MaskEdit1->text();
+  const QString text = Panel8->code();
   if (text.isEmpty()) return;
-  const int row = q_product->findPrefix(RadioGroup1->itemIndex() == 1 ? "pro_name" : "pro_no", text);
+  const int row = q_product->findPrefix(Panel8->byName() ? "pro_name" : "pro_no", text);
   if (row >= 0) q_product->moveTo(row);
 }
 
 void Tfood_wide::Button11Click() { guardEvent([this] { loadProductList(); }); }
 
 void Tfood_wide::Button2Click() {
-  if (!fw::number(Edit5->text())) {
+  if (!fw::number(Panel8->quantity())) {
     dlg::ShowMessage(front::msgs::badQuantity);
-    Edit5->setText(QStringLiteral("0"));
-    Edit5->setFocus();
+    Panel8->setQuantity(QStringLiteral("0"));
+    Panel8->focusQuantity();
     return;
   }
   AcceptItem();
   BitBtn7->hide();
-  DBGrid3->setEnabled(true);
-  Label34->hide();
+  Panel8->setListEnabled(true);
+  Panel8->hideDeviceCaption();
 }
 
 void Tfood_wide::AcceptItem() {
@@ -478,15 +396,7 @@ void Tfood_wide::AcceptItem() {
     in.productTaxRate = d->product ? d->product->tax_rate : 0;
     in.availableQty = available_qty;
     in.qtyBeforeEdit = qty_before_edit;
-    in.kitchenState = std::max(0, RadioGroup6->itemIndex());
-    in.codeBox = MaskEdit1->text();
-    in.qtyBox = Edit5->text();
-    in.availableBox = Edit1->text();
-    in.unitBox = Edit7->text();
-    in.priceBox = Edit10->text();
-    in.discountBox = Edit6->text();
-    in.attribBox = DBEdit17->text();
-    in.freeNameBox = Edit8->text();
+    Panel8->readInto(in);
     in.clockTime = fw::timeText(QTime::currentTime());
     const front::LineBill lb = lineBill();
     const front::LineSaveResult r = front::acceptItem(conn_, in, lb, screenSettings());
@@ -517,8 +427,8 @@ void Tfood_wide::AcceptItem() {
     if (line_mode == "normal") {
       Panel8->hide();
       model_.newBillReleased = true;
-      keypadText_.clear();
-      MaskEdit1->clear();
+      Panel8->clearKeypad();
+      Panel8->clearCode();
     }
   });
   applyStates();
@@ -528,9 +438,9 @@ void Tfood_wide::Button1Click() {
   line_mode = QStringLiteral("normal");
   model_.newBillReleased = true;
   Panel8->hide();
-  Label34->hide();
+  Panel8->hideDeviceCaption();
   BitBtn7->hide();
-  DBGrid3->setEnabled(true);
+  Panel8->setListEnabled(true);
   applyStates();
   DBGrid2->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "front/input_time.h"
 #include "front/item_panel_tools.h"
 #include "front/order_slips.h"
+#include "front/screen_controls.h"
 #include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
 #include "front/timed_use.h"
@@ -37,23 +38,6 @@ namespace {
 namespace del = front::billdelete;
 namespace timed = front::timed;
 
-// The box layout that holds w (searched from root down), and w's place in it.
-QBoxLayout *layoutHolding(QLayout *root, QWidget *w, int *at) {
-  if (!root) return nullptr;
-  for (int i = 0; i < root->count(); ++i) {
-    QLayoutItem *item = root->itemAt(i);
-    if (item->widget() == w) {
-      if (auto *box = qobject_cast<QBoxLayout *>(root)) {
-        *at = i;
-        return box;
-      }
-      return nullptr;
-    }
-    if (QBoxLayout *inner = layoutHolding(item->layout(), w, at)) return inner;
-  }
-  return nullptr;
-}
-
 struct Flag {
   bool &f;
   explicit Flag(bool &flag) : f(flag) { f = true; }
@@ -71,7 +55,7 @@ void Tfood_wide::hookFrontTools() {
   Label31 = new QLabel(fw::timeText(QTime::currentTime()), TabSheet1);
   Label31->setObjectName(QStringLiteral("Label31"));
   int at = -1;
-  if (QBoxLayout *box = layoutHolding(TabSheet1->layout(), ComboBox2, &at)) {
+  if (QBoxLayout *box = fw::layoutHolding(TabSheet1->layout(), ComboBox2, &at)) {
     box->insertWidget(at + 1, Label31);
   } else {
     // The table box shares a grid with the header boxes: the clock goes to the toolbar, before

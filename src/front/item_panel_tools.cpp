@@ -1,6 +1,8 @@
 #include "front/item_panel_tools.h"
 
 #include "front/food_wide_impl.h"
+#include "front/item_panel.h"
+#include "front/screen_controls.h"
 
 #include "core/program_globals.h"
 #include "platform/dialogs.h"
@@ -35,37 +37,6 @@ constexpr int kButtonWidth = 58, kButtonHeight = 45;
 const QString kConfirmDropAttrib = QStringLiteral("ยืนยันการลบรายการคุณสมบัติ .. ");
 const QString kCancelled = QStringLiteral("ยกเลิก");
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &text) {
-  auto *b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(true);
-  return b;
-}
-
-// The box layout that holds w (searched from root down), and w's place in it.
-QBoxLayout *layoutHolding(QLayout *root, QWidget *w, int *at) {
-  if (!root) return nullptr;
-  for (int i = 0; i < root->count(); ++i) {
-    QLayoutItem *item = root->itemAt(i);
-    if (item->widget() == w) {
-      if (auto *box = qobject_cast<QBoxLayout *>(root)) {
-        *at = i;
-        return box;
-      }
-      return nullptr;
-    }
-    if (QBoxLayout *inner = layoutHolding(item->layout(), w, at)) return inner;
-  }
-  return nullptr;
-}
-
-// Puts w into the box layout that holds anchor, right before it (after it with after).
-void placeBeside(QWidget *holder, QWidget *anchor, QWidget *w, bool after) {
-  int at = -1;
-  if (QBoxLayout *box = layoutHolding(holder->layout(), anchor, &at)) box->insertWidget(after ? at + 1 : at, w);
-  else if (holder->layout()) holder->layout()->addWidget(w);
-}
-
 } // namespace
 
 ItemPanelTools::ItemPanelTools(Tfood_wide *screen) : QObject(screen), w_(screen) {
@@ -74,14 +45,14 @@ ItemPanelTools::ItemPanelTools(Tfood_wide *screen) : QObject(screen), w_(screen)
   buildMainPageTools();
 }
 
-QString ItemPanelTools::keypadText() const { return w_->keypadText_; }
+QString ItemPanelTools::keypadText() const { return w_->Panel8->keypadText(); }
 
-int ItemPanelTools::group() const { return w_->RadioGroup5->itemIndex(); }
+int ItemPanelTools::group() const { return w_->Panel8->group(); }
 
 // ---------------------------------------------------------------- building
 
 void ItemPanelTools::buildPanelPages() {
-  QWidget *panel = w_->Panel8;
+  ItemPanel *panel = w_->Panel8;
   PageControl3 = new QStackedWidget(panel);
   PageControl3->setObjectName(QStringLiteral("PageControl3"));
   Tab_Product = new QWidget(PageControl3);
@@ -123,7 +94,7 @@ void ItemPanelTools::buildPanelPages() {
                       {"Button32", "1", 2, 0}, {"Button33", "2", 2, 1}, {"Button34", "3", 2, 2},
                       {"Button36", "0", 3, 0}, {"Button38", "", 3, 1},  {"Button39", "<-", 3, 2}};
   for (const Key &k : keys) {
-    auto *b = button(Tab_Product, QString::fromLatin1(k.name), QString::fromLatin1(k.caption));
+    auto *b = fw::button(Tab_Product, QString::fromLatin1(k.name), QString::fromLatin1(k.caption));
     // The keys leave the focus in the box they serve.
     b->setFocusPolicy(Qt::NoFocus);
     b->setFixedSize(40, 32);
@@ -131,8 +102,8 @@ void ItemPanelTools::buildPanelPages() {
     const QString digit = QString::fromLatin1(k.caption);
     if (digit.size() == 1 && digit[0].isDigit()) connect(b, &QPushButton::clicked, this, [this, digit] { digitClick(digit); });
   }
-  auto *clear = button(Tab_Product, QStringLiteral("Button35"), QStringLiteral("Clear"));
-  auto *enter = button(Tab_Product, QStringLiteral("Button37"), QStringLiteral("ENTER"));
+  auto *clear = fw::button(Tab_Product, QStringLiteral("Button35"), QStringLiteral("Clear"));
+  auto *enter = fw::button(Tab_Product, QStringLiteral("Button37"), QStringLiteral("ENTER"));
   auto *ends = new QHBoxLayout;
   ends->setSpacing(2);
   keypad->addLayout(ends);
@@ -141,8 +112,8 @@ void ItemPanelTools::buildPanelPages() {
     b->setFixedSize(61, 32);
     ends->addWidget(b);
   }
-  Button21 = button(Tab_Product, QStringLiteral("Button21"), QStringLiteral("เพิ่มคุณสมบัติ"));
-  Button29 = button(Tab_Product, QStringLiteral("Button29"), QStringLiteral("ลบคุณสมบัติ"));
+  Button21 = fw::button(Tab_Product, QStringLiteral("Button21"), QStringLiteral("เพิ่มคุณสมบัติ"));
+  Button29 = fw::button(Tab_Product, QStringLiteral("Button29"), QStringLiteral("ลบคุณสมบัติ"));
   keypad->addWidget(Button21);
   keypad->addWidget(Button29);
   keypad->addStretch(1);
@@ -157,9 +128,9 @@ void ItemPanelTools::buildPanelPages() {
   v->setSpacing(2);
   auto *types = new QHBoxLayout;
   v->addLayout(types);
-  btn_not_attrib = button(Tab_free, QStringLiteral("btn_not_attrib"), QStringLiteral("ไม่เอา"));
-  btn_add_attrib = button(Tab_free, QStringLiteral("btn_add_attrib"), QStringLiteral("ขอเพิ่ม"));
-  btn_attrib = button(Tab_free, QStringLiteral("btn_attrib"), QStringLiteral("ทั่วไป"));
+  btn_not_attrib = fw::button(Tab_free, QStringLiteral("btn_not_attrib"), QStringLiteral("ไม่เอา"));
+  btn_add_attrib = fw::button(Tab_free, QStringLiteral("btn_add_attrib"), QStringLiteral("ขอเพิ่ม"));
+  btn_attrib = fw::button(Tab_free, QStringLiteral("btn_attrib"), QStringLiteral("ทั่วไป"));
   for (QPushButton *b : {btn_not_attrib, btn_add_attrib, btn_attrib}) types->addWidget(b);
   q_attrib = new widgets::RowList(this);
   q_attrib->setColumns({{"attrib", QStringLiteral("คุณสมบัติ")}});
@@ -167,8 +138,8 @@ void ItemPanelTools::buildPanelPages() {
   v->addWidget(DBGrid5, 1);
   auto *back = new QHBoxLayout;
   v->addLayout(back);
-  Button44 = button(Tab_free, QStringLiteral("Button44"), QStringLiteral("กลับใช้ ต่อของเดิม"));
-  Button31 = button(Tab_free, QStringLiteral("Button31"), QStringLiteral("กลับไม่ใช้"));
+  Button44 = fw::button(Tab_free, QStringLiteral("Button44"), QStringLiteral("กลับใช้ ต่อของเดิม"));
+  Button31 = fw::button(Tab_free, QStringLiteral("Button31"), QStringLiteral("กลับไม่ใช้"));
   back->addWidget(Button44);
   back->addWidget(Button31);
   connect(btn_not_attrib, &QPushButton::clicked, this, [this] { LoadAttributeList(kLeaveOut); });
@@ -181,8 +152,7 @@ void ItemPanelTools::buildPanelPages() {
   enterKeys->on(DBGrid5, [this] { DBGrid5KeyPress(); });
 
   // The pages go between the product search and the line's values.
-  if (auto *top = qobject_cast<QBoxLayout *>(panel->layout())) top->insertWidget(1, PageControl3);
-  else if (panel->layout()) panel->layout()->addWidget(PageControl3);
+  panel->addPages(PageControl3);
   PageControl3->setCurrentWidget(Tab_Product);
 
   // The group's picture beside the group chooser.
@@ -190,40 +160,31 @@ void ItemPanelTools::buildPanelPages() {
   Image101->setObjectName(QStringLiteral("Image101"));
   Image101->setFixedSize(40, 35);
   Image101->setScaledContents(true);
-  {
-    int at = -1;
-    if (QBoxLayout *box = layoutHolding(panel->layout(), w_->RadioGroup5, &at)) {
-      box->removeWidget(w_->RadioGroup5);
-      auto *row = new QHBoxLayout;
-      row->setSpacing(4);
-      row->addWidget(w_->RadioGroup5, 1);
-      row->addWidget(Image101, 0, Qt::AlignTop);
-      box->insertLayout(at, row);
-    }
-  }
+  panel->addBesideGroup(Image101);
 
   // Cancel an ordered item, and hiding the panel, with the panel's own buttons.
-  Button54 = button(panel, QStringLiteral("Button54"), QStringLiteral("ยกเลิกการสั่ง"));
-  placeBeside(panel, w_->Button2, Button54, false);
-  BitBtn8 = button(panel, QStringLiteral("BitBtn8"), QStringLiteral("ซ่อนแผงรายการ"));
-  placeBeside(panel, w_->Button1, BitBtn8, true);
+  Button54 = fw::button(panel, QStringLiteral("Button54"), QStringLiteral("ยกเลิกการสั่ง"));
+  panel->addBeforeOk(Button54);
+  BitBtn8 = fw::button(panel, QStringLiteral("BitBtn8"), QStringLiteral("ซ่อนแผงรายการ"));
+  panel->addAfterFinish(BitBtn8);
   connect(Button54, &QPushButton::clicked, this, &ItemPanelTools::Button54Click);
   connect(BitBtn8, &QPushButton::clicked, this, &ItemPanelTools::BitBtn8Click);
 
   // The group chooser as the staff use it, and the panel's opening and closing.
-  connect(w_->RadioGroup5, &GroupChooser::itemClicked, this, [this](int) { RadioGroup5CloseUp(); });
+  connect(panel, &ItemPanel::groupPicked, this, [this](int) { RadioGroup5CloseUp(); });
   connect(w_->BitBtn1, &QPushButton::clicked, this, &ItemPanelTools::panelOpened);
   connect(w_->BitBtn3, &QPushButton::clicked, this, &ItemPanelTools::panelOpened);
-  for (QPushButton *b : {w_->Button1, w_->Button2})
-    connect(b, &QPushButton::clicked, this, [this] {
+  for (auto clicked : {&ItemPanel::finishClicked, &ItemPanel::okClicked})
+    connect(panel, clicked, this, [this] {
       if (PageControl3->currentWidget() != Tab_Product) leaveAttributes();
     });
-  for (QWidget *box : {static_cast<QWidget *>(w_->MaskEdit1), static_cast<QWidget *>(w_->Edit5),
-                       static_cast<QWidget *>(w_->Edit10), static_cast<QWidget *>(w_->Edit6)})
-    box->installEventFilter(this);
+  connect(panel, &ItemPanel::boxEntered, this, [this](ItemPanel::Box box) { keypadEntered(box); });
+  // A code found by Enter moves the chooser to the product's group: its pictures follow once the
+  // screen has taken the code.
+  connect(panel, &ItemPanel::codeEntered, this, [this] { QTimer::singleShot(0, this, &ItemPanelTools::syncPictures); });
   // The place's own charge may be sold for more than one period: its available quantity is the
   // quantity typed.
-  connect(w_->Edit5, &QLineEdit::textChanged, this, [this](const QString &text) {
+  connect(panel, &ItemPanel::quantityChanged, this, [this](const QString &text) {
     if (w_->d->line.pro_group == QLatin1String("99") && !w_->d->product)
       w_->available_qty = fw::number(text).value_or(0);
   });
@@ -235,7 +196,7 @@ void ItemPanelTools::buildMainPageTools() {
   if (QWidget *old = show->parentWidget(); old && old->layout()) old->layout()->removeWidget(show);
   show->setParent(w_->TabSheet1);
   show->setText(QStringLiteral("แสดงแผงรายการ"));
-  placeBeside(w_->TabSheet1, w_->BitBtn9, show, true);
+  fw::placeBeside(w_->TabSheet1, w_->BitBtn9, show, true);
   show->hide();
   connect(show, &QPushButton::clicked, this, &ItemPanelTools::BitBtn7Click);
 
@@ -286,8 +247,8 @@ void ItemPanelTools::LoadGroupPictures() {
 
 void ItemPanelTools::RadioGroup5CloseUp() {
   if (!guardEvent([this] { LoadGroupPictures(); })) return;
-  w_->DBEdit19->setText(QString::number(group()));
-  w_->MaskEdit1->setFocus();
+  w_->Panel8->setGroupText(QString::number(group()));
+  w_->Panel8->focusCode();
 }
 
 void ItemPanelTools::syncPictures() {
@@ -305,10 +266,8 @@ void ItemPanelTools::ImageClick(int n) {
   }
   guardEvent([this, n] {
     const int g = group();
-    w_->MaskEdit1->blockSignals(true);
-    w_->MaskEdit1->setText(pictures::buttonProductCode(w_->conn_, g, n));
-    w_->MaskEdit1->blockSignals(false);
-    LoadProductForButton(w_->MaskEdit1->text(), g);
+    w_->Panel8->setCode(pictures::buttonProductCode(w_->conn_, g, n));
+    LoadProductForButton(w_->Panel8->code(), g);
   });
 }
 
@@ -318,30 +277,26 @@ void ItemPanelTools::LoadProductForButton(const QString &code, int group) {
   if (!p) {
     dlg::ShowMessage(msgs::buttonProductNotFound);
     // The code is typed afresh, from the keypad as well.
-    w_->keypadText_.clear();
-    w_->MaskEdit1->clear();
-    w_->MaskEdit1->setFocus();
+    w_->Panel8->clearKeypad();
+    w_->Panel8->clearCode();
+    w_->Panel8->focusCode();
     return;
   }
-  w_->Edit5->setText(QStringLiteral("1"));
+  w_->Panel8->setQuantity(QStringLiteral("1"));
   w_->d->product = p;
   w_->product_found = QStringLiteral("1");
   w_->fillPanelFromProduct(true, false);
-  w_->Edit5->setFocus();
+  w_->Panel8->focusQuantity();
 }
 
 void ItemPanelTools::DisableItemEntry() {
   for (widgets::ClickLabel *img : Image) img->setEnabled(false);
-  for (QWidget *x : std::initializer_list<QWidget *>{w_->RadioGroup5, w_->RadioGroup1, w_->MaskEdit1, w_->Edit5,
-                                                     w_->Edit7, w_->Edit10, w_->Edit6})
-    x->setEnabled(false);
+  w_->Panel8->setEntryEnabled(false);
 }
 
 void ItemPanelTools::EnableItemEntry() {
   for (widgets::ClickLabel *img : Image) img->setEnabled(true);
-  for (QWidget *x : std::initializer_list<QWidget *>{w_->RadioGroup5, w_->RadioGroup1, w_->MaskEdit1, w_->Edit5,
-                                                     w_->Edit7, w_->Edit10, w_->Edit6})
-    x->setEnabled(true);
+  w_->Panel8->setEntryEnabled(true);
 }
 
 // ---------------------------------------------------------------- attributes
@@ -350,8 +305,8 @@ void ItemPanelTools::Button21Click() {
   PageControl3->setCurrentWidget(Tab_free);
   DisableItemEntry();
   // The product list answers no click either while the requests are chosen.
-  gridWasEnabled_ = w_->DBGrid3->isEnabled();
-  w_->DBGrid3->setEnabled(false);
+  gridWasEnabled_ = w_->Panel8->listEnabled();
+  w_->Panel8->setListEnabled(false);
   LoadAttributeList(kGeneral);
   DBGrid5->setFocus();
 }
@@ -369,7 +324,7 @@ void ItemPanelTools::DBGrid5KeyPress() { Button44->setFocus(); }
 
 void ItemPanelTools::leaveAttributes() {
   PageControl3->setCurrentWidget(Tab_Product);
-  w_->DBGrid3->setEnabled(gridWasEnabled_);
+  w_->Panel8->setListEnabled(gridWasEnabled_);
   EnableItemEntry();
 }
 
@@ -377,125 +332,98 @@ void ItemPanelTools::Button44Click() {
   // With no attribute listed nothing is added (not even the "-").
   const QString chosen = q_attrib->index() >= 0 ? q_attrib->str(QStringLiteral("attrib")) : QString();
   if (!chosen.isEmpty()) {
-    QLineEdit *box = w_->DBEdit17;
-    box->setText(box->text().isEmpty() ? chosen : box->text() + QLatin1Char('-') + chosen);
+    const QString was = w_->Panel8->request();
+    w_->Panel8->setRequest(was.isEmpty() ? chosen : was + QLatin1Char('-') + chosen);
   }
   leaveAttributes();
-  w_->Button2->setFocus();
+  w_->Panel8->focusOk();
 }
 
 void ItemPanelTools::Button31Click() {
   leaveAttributes();
-  w_->Button2->setFocus();
+  w_->Panel8->focusOk();
 }
 
 void ItemPanelTools::Button29Click() {
   DisableItemEntry();
   if (dlg::MessageDlg(kConfirmDropAttrib, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) == dlg::Yes)
-    w_->DBEdit17->clear();
+    w_->Panel8->setRequest(QString());
   EnableItemEntry();
 }
 
 // ---------------------------------------------------------------- item keypad
 
-bool ItemPanelTools::eventFilter(QObject *obj, QEvent *ev) {
-  if (obj == w_->MaskEdit1 && ev->type() == QEvent::KeyPress) {
-    // A code found by Enter moves the chooser to the product's group: its pictures follow once
-    // the screen has taken the code.
-    const int key = static_cast<QKeyEvent *>(ev)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) QTimer::singleShot(0, this, &ItemPanelTools::syncPictures);
-  }
-  if (ev->type() == QEvent::FocusIn) {
-    // Coming back from another window or a popup is no entering of the box.
-    const auto reason = static_cast<QFocusEvent *>(ev)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      if (obj == w_->MaskEdit1) keypadEntered(1);
-      else if (obj == w_->Edit5) keypadEntered(2);
-      else if (obj == w_->Edit10) keypadEntered(3);
-      else if (obj == w_->Edit6) keypadEntered(4);
-    }
-  }
-  return QObject::eventFilter(obj, ev);
-}
-
 void ItemPanelTools::keypadEntered(int target) {
   target_ = target;
+  ItemPanel *panel = w_->Panel8;
   switch (target) {
-  case 1: w_->keypadText_.clear(); break;   // the screen empties the code box itself
-  case 2: w_->keypadText_.clear(); break;
-  case 3: w_->keypadText_ = w_->Edit10->text(); break;
-  case 4: w_->keypadText_ = QStringLiteral("0"); break;
+  case ItemPanel::CodeBox: panel->clearKeypad(); break;   // the screen empties the code box itself
+  case ItemPanel::QuantityBox: panel->clearKeypad(); break;
+  case ItemPanel::PriceBox: panel->setKeypadText(panel->price()); break;
+  case ItemPanel::DiscountBox: panel->setKeypadText(QStringLiteral("0")); break;
   default: break;
   }
 }
 
-QLineEdit *ItemPanelTools::targetBox() const {
-  switch (target_) {
-  case 1: return w_->MaskEdit1;
-  case 2: return w_->Edit5;
-  case 3: return w_->Edit10;
-  case 4: return w_->Edit6;
-  default: return nullptr;
-  }
+bool ItemPanelTools::targetTakesKeys() const {
+  return target_ >= ItemPanel::CodeBox && target_ <= ItemPanel::DiscountBox &&
+         w_->Panel8->keypadBoxEnabled(ItemPanel::Box(target_));
 }
 
 void ItemPanelTools::digitClick(const QString &digit) {
-  QLineEdit *box = targetBox();
-  if (!box || !box->isEnabled()) return;
-  w_->keypadText_ += digit;
-  box->setText(w_->keypadText_);
+  if (!targetTakesKeys()) return;
+  ItemPanel *panel = w_->Panel8;
+  panel->setKeypadText(panel->keypadText() + digit);
+  panel->setKeypadBoxText(ItemPanel::Box(target_), panel->keypadText());
 }
 
 void ItemPanelTools::Button35Click() {
-  QLineEdit *box = targetBox();
-  if (!box || !box->isEnabled()) return;
-  w_->keypadText_.clear();
-  box->clear();
+  if (!targetTakesKeys()) return;
+  w_->Panel8->clearKeypad();
+  w_->Panel8->setKeypadBoxText(ItemPanel::Box(target_), QString());
 }
 
 void ItemPanelTools::Button37Click() {
-  QLineEdit *box = targetBox();
-  if (!box || !box->isEnabled()) return;
+  if (!targetTakesKeys()) return;
   guardEvent([this] {
     Tfood_wide &s = *w_;
+    ItemPanel *panel = s.Panel8;
+    const QString typed = panel->keypadText();
     switch (target_) {
-    case 1: {
-      s.MaskEdit1->blockSignals(true);
-      s.MaskEdit1->setText(s.keypadText_);
-      s.MaskEdit1->blockSignals(false);
-      const bool byName = s.RadioGroup1->itemIndex() == 1;
-      const QString column = byName ? QStringLiteral("pro_name") : QStringLiteral("pro_no");
+    case ItemPanel::CodeBox: {
+      panel->setCode(typed);
+      const QString column = panel->byName() ? QStringLiteral("pro_name") : QStringLiteral("pro_no");
       db::Query q(s.conn_, QStringLiteral("select pro_no from product where pro_group = :ppro_group and ") + column +
                                QStringLiteral(" = :ptext order by ") + column);
       q.bind(":ppro_group", QString::number(group()));
-      q.bind(":ptext", s.keypadText_);
+      q.bind(":ptext", typed);
       q.open();
       std::optional<ProductRow> p;
       if (!q.eof()) p = loadProduct(s.conn_, q.str(QStringLiteral("pro_no")));
       if (!p) {
         dlg::ShowMessage(msgs::buttonProductNotFound);
-        s.keypadText_.clear();
-        s.MaskEdit1->clear();
-        s.MaskEdit1->setFocus();
+        panel->clearKeypad();
+        panel->clearCode();
+        panel->focusCode();
         return;
       }
       s.d->product = p;
       s.product_found = QStringLiteral("1");
       s.fillPanelFromProduct(true, false);
-      s.Edit5->setFocus();
+      panel->focusQuantity();
       break;
     }
-    case 2:
-      if (s.keypadText_.isEmpty()) s.keypadText_ = QStringLiteral("1");
-      s.Edit5->setText(s.keypadText_);
-      s.Edit10->setFocus();
+    case ItemPanel::QuantityBox:
+      if (typed.isEmpty()) panel->setKeypadText(QStringLiteral("1"));
+      panel->setQuantity(panel->keypadText());
+      panel->focusPrice();
       break;
-    case 3:
-      s.Edit10->setText(s.keypadText_);
-      s.Edit6->setFocus();
+    case ItemPanel::PriceBox:
+      panel->setPrice(typed);
+      panel->focusDiscount();
       break;
-    case 4:
-      s.Edit6->setText(s.keypadText_);
+    case ItemPanel::DiscountBox:
+      panel->setDiscount(typed);
       s.Button2Click();
       break;
     default: break;
@@ -506,10 +434,11 @@ void ItemPanelTools::Button37Click() {
 // ---------------------------------------------------------------- panel tools
 
 void ItemPanelTools::Button54Click() {
-  w_->Edit5->setText(QStringLiteral("0"));
-  w_->DBEdit17->setText(kCancelled);
-  w_->RadioGroup6->setItemIndex(2);
-  w_->Button2->setFocus();
+  ItemPanel *panel = w_->Panel8;
+  panel->setQuantity(QStringLiteral("0"));
+  panel->setRequest(kCancelled);
+  panel->setKitchenState(2);
+  panel->focusOk();
 }
 
 void ItemPanelTools::BitBtn7Click() {
@@ -551,31 +480,27 @@ void ItemPanelTools::Button49Click() {
   Tfood_wide &s = *w_;
   if (s.line_mode != QLatin1String("add") || !s.Panel8->isVisible()) return;
   guardEvent([this, &s] {
+    ItemPanel *panel = s.Panel8;
     // By name: the code box shows the place's name.
-    s.RadioGroup1->blockSignals(true);
-    s.RadioGroup1->setItemIndex(1);
-    s.RadioGroup1->blockSignals(false);
+    panel->setByName(true);
     s.RadioGroup1Click();
     QString place = s.d->bill.accessory_no.trimmed();
     if (place.isEmpty()) place = s.ComboBox2->currentText().trimmed();
-    s.Label34->setText(QStringLiteral("ใช้งาน ") + globals().cfg_accessory_name + QStringLiteral("  ") + place +
-                       QStringLiteral(" จำนวน : ") + s.Edit19->text());
-    s.Label34->show();
-    s.DBGrid3->setEnabled(false);
+    panel->showDeviceCaption(QStringLiteral("ใช้งาน ") + globals().cfg_accessory_name + QStringLiteral("  ") + place +
+                             QStringLiteral(" จำนวน : ") + s.Edit19->text());
+    panel->setListEnabled(false);
 
-    s.MaskEdit1->blockSignals(true);
-    s.MaskEdit1->setText(loadDeviceNameByNo(s.conn_, place));
-    s.MaskEdit1->blockSignals(false);
-    s.DBEdit19->clear();
-    s.Edit1->setText(QStringLiteral("1"));
-    s.Edit7->setText(QStringLiteral("ห้อง"));
-    s.Edit10->setText(fw::plain(loadDevicePrice(s.conn_, place)));
-    s.Edit6->setText(QStringLiteral("0"));
+    panel->setCode(loadDeviceNameByNo(s.conn_, place));
+    panel->setGroupText(QString());
+    panel->setAvailable(QStringLiteral("1"));
+    panel->setUnit(QStringLiteral("ห้อง"));
+    panel->setPrice(fw::plain(loadDevicePrice(s.conn_, place)));
+    panel->setDiscount(QStringLiteral("0"));
 
     // The line has no product: it keeps out of stock and carries the default rate.
     BillLine &l = s.d->line;
     l.pro_no = place;
-    l.pro_name = s.Label34->text();
+    l.pro_name = panel->deviceCaption();
     l.pro_group = QStringLiteral("99");
     l.pro_type = 1;
     l.com_price = 0;
@@ -584,9 +509,9 @@ void ItemPanelTools::Button49Click() {
     l.tax_rate = 7;
     s.d->product.reset();
     s.product_found = QStringLiteral("0");
-    s.Edit5->setText(QStringLiteral("1"));
+    panel->setQuantity(QStringLiteral("1"));
     s.available_qty = 1;
-    s.Button2->setFocus();
+    panel->focusOk();
   });
 }
 

@@ -6,7 +6,9 @@
 // line), the line grid's click and double-click and the service ticket of a line.
 //
 // Attached to the screen once, at its creation (Tfood_wide::hookFrontTools); its controls are
-// children of the screen's pages and panels, named as the screen names its own.
+// children of the screen's pages and panels, named as the screen names its own. The item panel's
+// boxes and buttons are reached through the panel (front::ItemPanel): its signals, its boxes' texts
+// and the places it offers for the tools' own controls.
 //
 // The item keypad writes into the box it serves: the last of the product box MaskEdit1 (target 1),
 // the quantity Edit5 (2), the unit price Edit10 (3) and the discount Edit6 (4) that received the
@@ -89,14 +91,12 @@ public Q_SLOTS:
   void DBGrid2DblClick();
   void Button50Click();
 
-protected:
-  bool eventFilter(QObject *obj, QEvent *ev) override;
-
 private:
   void buildPanelPages();
   void buildMainPageTools();
   void keypadEntered(int target);
-  QLineEdit *targetBox() const;
+  // A keypad target is chosen and its box enabled.
+  bool targetTakesKeys() const;
   int group() const;
   // After the screen opened the panel for a line (add or edit): that group's pictures.
   void panelOpened();

@@ -3,6 +3,7 @@
 // its object name, by which the states table, the tests and the run-time tools find it.
 #include "widgets/tool_button.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,5 +35,13 @@ inline QPushButton *button(QWidget *parent, const QString &name, const QString &
 inline QToolButton *tool(QWidget *parent, const QString &name, const QString &caption) {
   return widgets::toolButton(parent, name, caption, nullptr, widgets::ButtonFocus::Tab);
 }
+
+// The box layout that holds w (searched from root down), and w's place in it; nullptr when w is
+// in none or in another kind of layout.
+QBoxLayout *layoutHolding(QLayout *root, QWidget *w, int *at);
+
+// Puts w into the box layout of holder that holds anchor, right before it (after it with after);
+// at the end of holder's layout when no box layout holds anchor.
+void placeBeside(QWidget *holder, QWidget *anchor, QWidget *w, bool after);
 
 } // namespace fw

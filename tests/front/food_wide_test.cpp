@@ -93,7 +93,7 @@ TEST(FoodWideOpen, MenuItemsGiveTheirSaleModeAndTheSettingsTheKind) {
     EXPECT_EQ(text(w, "Button88"), QStringLiteral("บัน&ทึก"));
     EXPECT_EQ(child<QStackedWidget>(w, "PageControl2")->currentWidget()->objectName(), "notime");
     EXPECT_EQ(focusName(), "Edit2");
-    EXPECT_EQ(w->RadioGroup5->items().value(1), QStringLiteral("อาหารจานเดียว"));
+    EXPECT_EQ(chooser(w)->items().value(1), QStringLiteral("อาหารจานเดียว"));
     EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
     w->close();
     settle();
@@ -631,8 +631,8 @@ TEST(FoodWideLines, TheStockMarkFollowsTheListUntilAProductIsTaken) {
   click(w, "BitBtn1");
   auto *mark = child<QLabel>(w, "Label25");
   auto group = [&](int g) {
-    w->RadioGroup5->setItemIndex(g);
-    Q_EMIT w->RadioGroup5->activated(g);
+    chooser(w)->setItemIndex(g);
+    Q_EMIT chooser(w)->activated(g);
     settle();
   };
   group(8);

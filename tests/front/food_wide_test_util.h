@@ -5,6 +5,7 @@
 #include "core/program_globals.h"
 #include "core/window_registry.h"
 #include "front/food_wide.h"
+#include "front/group_chooser.h"
 #include "platform/dialogs.h"
 #include "support/test_shop.h"
 #include "support/window_driver.h"
@@ -108,6 +109,8 @@ using ScreenEngineTest = ScreenFixture<ShopTest>;
 
 // A choice group of the screen, by its name.
 inline widgets::RadioGroup *radio(QWidget *w, const QString &name) { return child<widgets::RadioGroup>(w, name); }
+// The item panel's product group chooser.
+inline front::GroupChooser *chooser(QWidget *w) { return child<front::GroupChooser>(w, "RadioGroup5"); }
 
 using drive::click;
 using drive::enabled;

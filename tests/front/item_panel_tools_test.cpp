@@ -62,8 +62,8 @@ bool near(QColor a, QColor b) {
 
 // A pick of a group from the drop-down list, as the staff make it.
 void chooseGroup(Tfood_wide *w, int g) {
-  w->RadioGroup5->setItemIndex(g);
-  Q_EMIT w->RadioGroup5->activated(g);
+  chooser(w)->setItemIndex(g);
+  Q_EMIT chooser(w)->activated(g);
   settle();
 }
 
@@ -130,7 +130,7 @@ TEST(PictureButtons, OwnPicturesFallbacksAndTheProductsTheySell) {
   ASSERT_NE(w, nullptr);
   front::ItemPanelTools *t = tools(w);
   ASSERT_NE(t, nullptr);
-  ASSERT_EQ(w->RadioGroup5->count(), 10);
+  ASSERT_EQ(chooser(w)->count(), 10);
   openBill(w, "3");
   click(w, "BitBtn1");
   ASSERT_TRUE(shown(w, "Panel8"));
@@ -145,7 +145,7 @@ TEST(PictureButtons, OwnPicturesFallbacksAndTheProductsTheySell) {
   EXPECT_EQ(focusName(), "MaskEdit1");
 
   // Button 1 sells its product: quantity 1, discount 0, the focus in the quantity box.
-  w->Edit5->setText("7");
+  child<QLineEdit>(w, "Edit5")->setText("7");
   clickPicture(w, 1);
   EXPECT_EQ(text(w, "MaskEdit1"), "A01");
   EXPECT_EQ(text(w, "Edit5"), "1");
@@ -162,20 +162,20 @@ TEST(PictureButtons, OwnPicturesFallbacksAndTheProductsTheySell) {
     EXPECT_EQ(text(w, "Edit10"), "60") << n;
   }
   // Searching by name, the button puts the product's name into the product box.
-  w->RadioGroup1->setItemIndex(1);
+  radio(w, "RadioGroup1")->setItemIndex(1);
   settle();
   clickPicture(w, 1);
   EXPECT_EQ(text(w, "MaskEdit1"), QStringLiteral("ข้าวผัดกุ้ง"));
   click(w, "Button2");
   EXPECT_EQ(one(*s, "select pro_no from invoice1"), "A01");
   // A code typed from another group moves the chooser there, and the pictures follow it.
-  w->RadioGroup1->setItemIndex(0);
+  radio(w, "RadioGroup1")->setItemIndex(0);
   settle();
   typeEnter(w, "MaskEdit1", "X09");
-  EXPECT_EQ(w->RadioGroup5->itemIndex(), 2);
+  EXPECT_EQ(chooser(w)->itemIndex(), 2);
   EXPECT_TRUE(near(shownColour(t->Image[0]), Qt::green));
   click(w, "Button2");
-  w->RadioGroup1->setItemIndex(1);
+  radio(w, "RadioGroup1")->setItemIndex(1);
   settle();
 
   // With only the button fallback there, group 2 shows it on every button and still sells.
@@ -214,9 +214,9 @@ TEST(PictureButtons, FewerGroupNamesStillGiveTenGroups) {
   Main m;
   Tfood_wide *w = m.choose("mmpos");
   ASSERT_NE(w, nullptr);
-  ASSERT_EQ(w->RadioGroup5->count(), 10);
-  EXPECT_EQ(w->RadioGroup5->items().value(6), one(*s, "select food_name from menu_food where food_no = 6"));
-  for (int g = 7; g <= 9; ++g) EXPECT_EQ(w->RadioGroup5->items().value(g), "") << g;
+  ASSERT_EQ(chooser(w)->count(), 10);
+  EXPECT_EQ(chooser(w)->items().value(6), one(*s, "select food_name from menu_food where food_no = 6"));
+  for (int g = 7; g <= 9; ++g) EXPECT_EQ(chooser(w)->items().value(g), "") << g;
   openBill(w, "3");
   click(w, "BitBtn1");
   chooseGroup(w, 8);
@@ -288,7 +288,7 @@ TEST(ItemKeypad, EachBoxStartsTheKeypadAndEnterMovesOn) {
   EXPECT_EQ(focusName(), "Edit10");
   // A box typed on the keyboard is served as well: the price box entered afresh starts from it.
   type(w, "Edit6", "");
-  w->Edit10->setFocus();
+  child<QLineEdit>(w, "Edit10")->setFocus();
   settle();
   EXPECT_EQ(t->keypadText(), text(w, "Edit10"));
 }
@@ -372,7 +372,7 @@ TEST(Attributes, ListsByTypeAddedOneAfterAnotherAndDropped) {
   EXPECT_EQ(one(*s, "select attrib from invoice1"), QStringLiteral("แยกน้ำ-ไม่ใส่ผัก"));
   // The next line's request dropped with Yes.
   typeEnter(w, "MaskEdit1", "A01");
-  w->DBEdit17->setText(QStringLiteral("ไม่เผ็ด"));
+  child<QLineEdit>(w, "DBEdit17")->setText(QStringLiteral("ไม่เผ็ด"));
   dlg::Script::queueButton(dlg::Yes);
   click(w, "Button29");
   EXPECT_EQ(text(w, "DBEdit17"), "");
@@ -391,14 +391,14 @@ TEST(PanelTools, CancelAnOrderHideAndShowThePanelTheLinesPageAndALinesRequest) {
   openBill(w, "3");
   click(w, "BitBtn1");
   typeEnter(w, "MaskEdit1", "A01");
-  w->DBEdit17->setText(QStringLiteral("ไม่เผ็ด"));
+  child<QLineEdit>(w, "DBEdit17")->setText(QStringLiteral("ไม่เผ็ด"));
   click(w, "Button2");
   // "ยกเลิกการสั่ง": quantity 0, the request "ยกเลิก", served; "ตกลง" stores it.
   typeEnter(w, "MaskEdit1", "A01");
   click(w, "Button54");
   EXPECT_EQ(text(w, "Edit5"), "0");
   EXPECT_EQ(text(w, "DBEdit17"), QStringLiteral("ยกเลิก"));
-  EXPECT_EQ(w->RadioGroup6->itemIndex(), 2);
+  EXPECT_EQ(radio(w, "RadioGroup6")->itemIndex(), 2);
   EXPECT_EQ(focusName(), "Button2");
   click(w, "Button2");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join('|').toStdString();
@@ -563,7 +563,7 @@ TEST_P(TimedCharge, ATimedBillFromStartToExpiryThenItsChargeThroughTheDeviceLine
   EXPECT_EQ(text(w, "Label34"), name);
   EXPECT_TRUE(shown(w, "Label34"));
   EXPECT_EQ(text(w, "MaskEdit1"), QStringLiteral("ห้องวีไอพี"));
-  EXPECT_EQ(w->RadioGroup1->itemIndex(), 1);
+  EXPECT_EQ(radio(w, "RadioGroup1")->itemIndex(), 1);
   EXPECT_EQ(text(w, "Edit1"), "1");
   EXPECT_EQ(text(w, "Edit5"), "1");
   EXPECT_EQ(text(w, "Edit7"), QStringLiteral("ห้อง"));

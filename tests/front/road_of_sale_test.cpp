@@ -81,7 +81,7 @@ QString openBillWithLines(Tfood_wide *w, const QString &table, const QString &cu
   typeEnter(w, "Edit5", "2");
   click(w, "Button2");
   // From the list: the drinks group chosen and listed, a click on the product's row fills the panel.
-  w->RadioGroup5->setItemIndex(8);
+  chooser(w)->setItemIndex(8);
   click(w, "Button11");
   auto *grid = child<QTableView>(w, "DBGrid3");
   const int row = w->q_product->findExactNoCase("pro_no", "B01");
