@@ -43,13 +43,10 @@ TBest_Buy::TBest_Buy(QWidget *parent) : ReportWindow(QStringLiteral("TBest_Buy")
 }
 
 void TBest_Buy::SpeedButton3Click() {
-  takePeriod();
+  const QString id = beginProcessing();
   const bool sales = property("Tag").toInt() == 1;
-  const QString id = installId();
   const QString line = sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
   const QString digit = kindDigit(globals().cfg_have_vat, sales);
-  Query1.close();
-  Query1.clear();
   if (knownDialect(id)) {
     Query1.add(QStringLiteral(" select %1.pro_no as \"pro_no\", %1.pro_name as \"pro_name\", sum(%1.pro_qty) as \"sqty\", "
                               "sum(%1.total) as \"st\", null as \"mcount_pro_no\", ")
@@ -58,20 +55,18 @@ void TBest_Buy::SpeedButton3Click() {
     Query1.add(QStringLiteral(" (select sum(x.pro_qty) from %1 x where x.pro_no = %1.pro_no) as \"msum_pro_qty\", "
                               "(select sum(x.total) from %1 x where x.pro_no = %1.pro_no) as \"msum_total\" ")
                    .arg(line));
-    Query1.add(QStringLiteral(" from %1 where ").arg(line) + dateKeyExpr(id, line + ".inv_date") +
-               QStringLiteral(" between :pbegin and :pend "));
-    Query1.bind(":pbegin", fromKey).bind(":pend", toKey);
-    if (!digit.isEmpty()) {
-      Query1.add(QStringLiteral(" and ") + substrExpr(id, line + ".inv_no", 5, 1) + QStringLiteral(" = :pkind "));
-      Query1.bind(":pkind", id == "2" && sales ? QVariant(digit.toInt()) : QVariant(digit));
-    }
+    Query1.add(QStringLiteral(" from %1 ").arg(line));
+    addPeriodCondition(Query1, id, line + ".inv_date", QStringLiteral(" where "));
+    // Only the sale kind is compared as a bare number on dialect "2".
+    addKindCondition(Query1, id, line + ".inv_no", digit, sales);
     Query1.add(QStringLiteral(" group by %1.pro_no, %1.pro_name ").arg(line));
     Query1.add(RadioGroup1->itemIndex() == 1 ? QStringLiteral(" order by \"st\" desc, \"pro_no\" ")
                                              : QStringLiteral(" order by \"sqty\" desc, \"pro_no\" "));
   }
+  // The grand total is taken as the rows are read, and kept only for a processing read to its end.
+  shop::Money total;
   grandTotal = 0;
-  if (!openQuery1()) return;
-  for (int r = 0; r < rowCount(); ++r) grandTotal += num(r, "st");
+  if (openQuery1Summing({{"st", &total}})) grandTotal = total;
 }
 
 void TBest_Buy::Button_CSVClick() {

@@ -9,7 +9,7 @@ public:
   explicit TBest_Buy(QWidget *parent = nullptr);
   report::Report QuickRep1{"TBest_Buy.QuickRep1"};
   widgets::RadioGroup *RadioGroup1 = nullptr;
-  double grandTotal = 0;
+  shop::Money grandTotal;   // the amounts of the ranked products
 
 public Q_SLOTS:
   void SpeedButton3Click();

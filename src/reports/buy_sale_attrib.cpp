@@ -71,11 +71,7 @@ void Trbuy_sale_attrib::FormActivate() {
 }
 
 void Trbuy_sale_attrib::RunQuery() {
-  firstActivation = false;
-  takePeriod();
-  const QString id = installId();
-  Query1.close();
-  Query1.clear();
+  const QString id = beginProcessing();
   if (knownDialect(id)) {
     Query1.add(QStringLiteral(
         " select invoice.inv_no as \"inv_no\", invoice.inv_date as \"inv_date\", invoice.inv_time as \"inv_time\", "
@@ -96,24 +92,14 @@ void Trbuy_sale_attrib::RunQuery() {
         "as \"Total_price\", coalesce(invoice1.tax,0) as \"Total_rate_vat\", coalesce(invoice1.total,0) as "
         "\"Total_vat\" "));
     Query1.add(QStringLiteral(" from  invoice , invoice1 where invoice.inv_no = invoice1.inv_no "));
-    Query1.add(QStringLiteral(" and ") + dateKeyExpr(id, "invoice.inv_date") + QStringLiteral(" between :mBegin and :mEnd "));
-    Query1.bind(":mBegin", fromKey).bind(":mEnd", toKey);
+    addPeriodCondition(Query1, id, "invoice.inv_date");
     if (RadioGroup1->itemIndex() == 0) Query1.add(QStringLiteral(" and invoice1.attrib =:psale_no ")).bind(":psale_no", Edit1->text());
     else Query1.add(QStringLiteral(" and invoice1.attrib <>:psale_no ")).bind(":psale_no", Edit1->text() + "%");
     Query1.add(QStringLiteral(" order by invoice1.auto "));
   }
   // The totals are taken as the rows are read.
-  double t = 0, v = 0;
-  int fTotal = -2, fTax = -2;
-  const bool read = openQuery1([&](const StreamRow &row) {
-    if (fTotal == -2) {
-      fTotal = fieldIndex("Total_vat");
-      fTax = fieldIndex("Total_rate_vat");
-    }
-    t += row.num(fTotal);
-    v += row.num(fTax);
-  });
-  if (!read) return;
+  shop::Money t, v;
+  if (!openQuery1Summing({{"Total_vat", &t}, {"Total_rate_vat", &v}})) return;
   T = t;
   V = v;
   l12_->setText(money(T, kGrid));

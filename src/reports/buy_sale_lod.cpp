@@ -71,15 +71,11 @@ void Trbuy_sale_lod::showTotalsByVat() {
 }
 
 void Trbuy_sale_lod::SpeedButton3Click() {
-  firstActivation = false;
-  takePeriod();
+  const QString id = beginProcessing();
   const bool sales = property("Tag").toInt() == 1;
-  const QString id = installId();
   const QString head = sales ? QStringLiteral("invoice") : QStringLiteral("order0");
   const QString line = sales ? QStringLiteral("invoice1") : QStringLiteral("order1");
   const QString digit = kindDigit(haveVat_, sales);
-  Query1.close();
-  Query1.clear();
   if (knownDialect(id)) {
     Query1.add(QStringLiteral(" select %1.inv_no as \"inv_no\", %1.inv_date as \"inv_date\", %1.of_no as \"of_no\", "
                               "%1.cust_disc as \"cust_disc\", ")
@@ -94,8 +90,8 @@ void Trbuy_sale_lod::SpeedButton3Click() {
                               "coalesce(%1.tax,0) as \"Total_rate_vat\", %1.total as \"total\" ")
                    .arg(line));
     Query1.add(QStringLiteral(" from %1, %2 where %1.inv_no = %2.inv_no ").arg(head, line));
-    Query1.add(QStringLiteral(" and ") + dateKeyExpr(id, head + ".inv_date") + QStringLiteral(" between :pbegin and :pend "));
-    if (!digit.isEmpty()) Query1.add(QStringLiteral(" and ") + substrExpr(id, head + ".inv_no", 5, 1) + QStringLiteral(" = :pkind "));
+    addPeriodCondition(Query1, id, head + ".inv_date");
+    addKindCondition(Query1, id, head + ".inv_no", digit);
     if (sales) {
       const int item = RadioGroup2->itemIndex();
       if (item >= 0 && item < 3) Query1.add(QStringLiteral(" and invoice1.pro_type = :ptype ")).bind(":ptype", item + 1);
@@ -103,35 +99,14 @@ void Trbuy_sale_lod::SpeedButton3Click() {
     }
     // A document's lines stay together, so its footer prints once.
     Query1.add(QStringLiteral(" order by %1.inv_no, %2.auto ").arg(head, line));
-    Query1.bind(":pbegin", fromKey).bind(":pend", toKey);
-    if (!digit.isEmpty()) Query1.bind(":pkind", id == "2" ? QVariant(digit.toInt()) : QVariant(digit));
   }
   // The line sums are taken as the rows are read.
   shop::Money total, tax;
-  int fPrice = -2, fTax = -2;
-  const bool read = openQuery1([&](const StreamRow &row) {
-    if (fPrice == -2) {
-      fPrice = fieldIndex("Total_price");
-      fTax = fieldIndex("Total_rate_vat");
-    }
-    total += row.num(fPrice);
-    tax += row.num(fTax);
-  });
-  if (!read) return;
+  if (!openQuery1Summing({{"Total_price", &total}, {"Total_rate_vat", &tax}})) return;
 
   sumTotal = total;
   sumTax = tax;
-  sumDiscount = 0;
-  db::Query q(Database1);
-  q.add(QStringLiteral(" select discount from ") + head);
-  q.add(QStringLiteral(" where ") + dateKeyExpr(id, head + ".inv_date") + QStringLiteral(" between :pbegin and :pend "));
-  if (!digit.isEmpty()) {
-    q.add(QStringLiteral(" and ") + substrExpr(id, head + ".inv_no", 5, 1) + QStringLiteral(" = :pkind "));
-    q.bind(":pkind", id == "2" ? QVariant(digit.toInt()) : QVariant(digit));
-  }
-  q.bind(":pbegin", fromKey).bind(":pend", toKey);
-  q.open();
-  for (; !q.eof(); q.next()) sumDiscount += q.num("discount");
+  sumDiscount = periodDiscounts(head, digit);
   sumAfter = sumTotal - sumDiscount;
   sumNet = sumTotal - sumDiscount + sumTax;
   const QString m = QStringLiteral("###,###,##0.00");

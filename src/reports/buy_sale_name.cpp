@@ -127,13 +127,10 @@ void Trbuy_sale_name::RadioGroup1Click() {
 }
 
 void Trbuy_sale_name::SpeedButton3Click() {
-  takePeriod();
-  const QString id = installId();
+  const QString id = beginProcessing();
   const QString digit = kindDigit(globals().cfg_have_vat, true);
   const QString begin = fromKey + Edit2->text().trimmed();
   const QString end = toKey + Edit3->text().trimmed();
-  Query1.close();
-  Query1.clear();
   if (knownDialect(id)) {
     QStringList taken = {"inv_no", "inv_date", "inv_type", "of_no", "inv_time", "cust_no", "cust_name", "cust_disc",
                          "sale_no", "sale_name"};
@@ -148,19 +145,15 @@ void Trbuy_sale_name::SpeedButton3Click() {
                               "\"Total_rate_vat\" "));
     Query1.add(QStringLiteral(" from invoice, invoice1 where invoice.inv_no = invoice1.inv_no "));
     if (id == "1") {
-      Query1.add(QStringLiteral(" and ") + dateKeyExpr(id, "invoice.inv_date") + QStringLiteral(" between :pbegin and :pend "));
+      addPeriodCondition(Query1, id, "invoice.inv_date");
       Query1.add(QStringLiteral(" and invoice.inv_time >= :ptime1 and invoice.inv_time <= :ptime2 "));
-      Query1.bind(":pbegin", fromKey).bind(":pend", toKey);
       Query1.bind(":ptime1", Edit2->text()).bind(":ptime2", Edit3->text());
     } else {
       Query1.add(QStringLiteral(" and ") + concatExpr(id, {dateKeyExpr(id, "invoice.inv_date"), "invoice.inv_time"}) +
                  QStringLiteral(" between :pbegin and :pend "));
       Query1.bind(":pbegin", begin).bind(":pend", end);
     }
-    if (!digit.isEmpty()) {
-      Query1.add(QStringLiteral(" and ") + substrExpr(id, "invoice.inv_no", 5, 1) + QStringLiteral(" = :pkind "));
-      Query1.bind(":pkind", digit);
-    }
+    addKindCondition(Query1, id, "invoice.inv_no", digit);
     if (id == "1") Query1.add(QStringLiteral(" and invoice.inv_type <> :pinv_type ")).bind(":pinv_type", "3");
     switch (RadioGroup1->itemIndex()) {
     case 0: Query1.add(QStringLiteral(" and invoice.sale_no = :psale ")).bind(":psale", Edit1->text()); break;
@@ -171,31 +164,13 @@ void Trbuy_sale_name::SpeedButton3Click() {
     Query1.add(QStringLiteral(" order by invoice.inv_no, invoice1.auto "));
   }
   // The line sums are taken as the rows are read.
-  double lines = 0, tax = 0;
-  int fPrice = -2, fTax = -2;
-  const bool read = openQuery1([&](const StreamRow &row) {
-    if (fPrice == -2) {
-      fPrice = fieldIndex("Total_price");
-      fTax = fieldIndex("Total_rate_vat");
-    }
-    lines += row.num(fPrice);
-    tax += row.num(fTax);
-  });
-  if (!read) return;
+  shop::Money lines, tax;
+  if (!openQuery1Summing({{"Total_price", &lines}, {"Total_rate_vat", &tax}})) return;
   report_sums.fill(0);
   report_sums[0] = lines;
   report_sums[4] = tax;
-  // The header discounts of the dates, summed by the statement.
-  db::Query q(Database1);
-  q.add(QStringLiteral(" select sum(discount) as discount from invoice where ") + dateKeyExpr(id, "invoice.inv_date") +
-        QStringLiteral(" between :pbegin and :pend "));
-  q.bind(":pbegin", fromKey).bind(":pend", toKey);
-  if (!digit.isEmpty()) {
-    q.add(QStringLiteral(" and ") + substrExpr(id, "invoice.inv_no", 5, 1) + QStringLiteral(" = :pkind "));
-    q.bind(":pkind", digit);
-  }
-  q.open();
-  if (!q.eof()) report_sums[2] = q.num("discount");
+  // The header discounts of the dates (every document of the kind, whoever sold it).
+  report_sums[2] = periodDiscounts("invoice", digit);
   report_sums[3] = report_sums[0] - report_sums[2];
   report_sums[6] = report_sums[3] + report_sums[4];
   const QList<QPair<QLabel *, int>> labels = {{l12_, 0}, {l10_, 2}, {l7_, 3}, {l6_, 4}, {l8_, 6}};

@@ -16,7 +16,7 @@ public:
   widgets::RadioGroup *RadioGroup1 = nullptr;
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
   // The window's sums: 0 lines, 2 discounts, 3 after discount, 4 tax, 6 net.
-  std::array<double, 7> report_sums{};
+  std::array<shop::Money, 7> report_sums{};
 
 public Q_SLOTS:
   void FormActivate() override;

@@ -140,10 +140,7 @@ void Trep_com_cust::openList() {
 }
 
 void Trep_com_cust::SpeedButton1Click() {
-  takePeriod();
-  const QString id = installId();
-  Query1.close();
-  Query1.clear();
+  const QString id = beginProcessing();
   if (knownDialect(id)) {
     const QString key = dateKeyExpr(id, "invoice.inv_date");
     Query1.add(QStringLiteral(
@@ -155,8 +152,7 @@ void Trep_com_cust::SpeedButton1Click() {
     Query1.add(key + QStringLiteral(" as \"FInv_Date\", coalesce(invoice1.total,0) as \"m_price\", "
                                     "coalesce(invoice1.total,0) * coalesce(invoice.cust_com,0) / 100 as \"m_com\" "));
     Query1.add(QStringLiteral(" from invoice1, invoice where invoice1.inv_no = invoice.inv_no and invoice.cust_com > 0 "));
-    Query1.add(QStringLiteral(" and ") + key + QStringLiteral(" between :mbegin and :mend "));
-    Query1.bind(":mbegin", fromKey).bind(":mend", toKey);
+    addPeriodCondition(Query1, id, "invoice.inv_date");
     if (RadioGroup2->itemIndex() == 1) Query1.add(QStringLiteral(" and invoice.cust_name = :p_no ")).bind(":p_no", chosenName);
     else Query1.add(QStringLiteral(" and invoice.cust_name <> :p_no ")).bind(":p_no", "1zx952");
     static const QStringList orders = {QStringLiteral("\"FInv_Date\""), QStringLiteral("invoice.inv_No"),
@@ -170,14 +166,7 @@ void Trep_com_cust::SpeedButton1Click() {
   if (!openQuery1()) return;
   if (rowCount() == 0) dlg::ShowMessage(QStringLiteral("ไม่พบข้อมูลที่ค้นหา..."));
   setWindowTitle(QStringLiteral("รายงาน    "));
-  qtyTotal.clear();
-  amountTotal.clear();
-  comTotal.clear();
-  for (int r = 0; r < rowCount(); ++r) {
-    qtyTotal.add(num(r, "pro_qty"));
-    amountTotal.add(num(r, "m_price"));
-    comTotal.add(num(r, "m_com"));
-  }
+  sumRows({{&qtyTotal, "pro_qty"}, {&amountTotal, "m_price"}, {&comTotal, "m_com"}});
   l13_->setText(money(qtyTotal.amount()));
   l15_->setText(money(amountTotal.amount()));
   l8_->setText(money(comTotal.amount()));

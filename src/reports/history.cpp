@@ -140,7 +140,6 @@ void Trep_history_pro::DBGrid4CellClick() {
 }
 
 void Trep_history_pro::SpeedButton1Click() {
-  firstActivation = false;
   const QString t = title();
   setWindowTitle(t + QStringLiteral("  ") + QStringLiteral(" ...กำลังประมวลผล..."));
   auto *button = findChild<QToolButton *>("SpeedButton1");
@@ -154,13 +153,10 @@ void Trep_history_pro::SpeedButton1Click() {
       w->setWindowTitle(t);
     }
   } restore{this, button, t};
-  takePeriod();
-  const QString id = installId();
+  const QString id = beginProcessing();
   const bool sale = group1->itemIndex() == 1;
   const QString head = sale ? QStringLiteral("invoice") : QStringLiteral("order0");
   const QString line = sale ? QStringLiteral("invoice1") : QStringLiteral("order1");
-  Query1.close();
-  Query1.clear();
   if (knownDialect(id)) {
     QString cols = QStringLiteral(
         " select product.pro_no as \"pro_no\", product.pro_name as \"pro_name\", %2.attrib as \"attrib\", %2.of_no as "
@@ -172,8 +168,7 @@ void Trep_history_pro::SpeedButton1Click() {
                                       "coalesce(%2.total,0) as \"m_Price\" ");
     Query1.add(cols.arg(head, line));
     Query1.add(QStringLiteral(" from product, %2, %1 where product.pro_no = %2.pro_no and %2.inv_no = %1.inv_no ").arg(head, line));
-    Query1.add(QStringLiteral(" and ") + dateKeyExpr(id, head + ".inv_date") + QStringLiteral(" between :pbegin and :pend "));
-    Query1.bind(":pbegin", fromKey).bind(":pend", toKey);
+    addPeriodCondition(Query1, id, head + ".inv_date");
     const QString col = byName() ? head + ".cust_name" : QStringLiteral("product.pro_no");
     if (RadioGroup2->itemIndex() == 1) Query1.add(QStringLiteral(" and %1 = :ppick ").arg(col)).bind(":ppick", picked);
     else Query1.add(QStringLiteral(" and %1 <> :ppick ").arg(col)).bind(":ppick", "1zx952");
@@ -184,12 +179,7 @@ void Trep_history_pro::SpeedButton1Click() {
   }
   if (!openQuery1()) return;
   if (rowCount() == 0) dlg::ShowMessage(QStringLiteral("ไม่พบข้อมูลที่ค้นหา..."));
-  qtyTotal.clear();
-  amountTotal.clear();
-  for (int r = 0; r < rowCount(); ++r) {
-    qtyTotal.add(num(r, "pro_qty"));
-    amountTotal.add(num(r, "m_price"));
-  }
+  sumRows({{&qtyTotal, "pro_qty"}, {&amountTotal, "m_price"}});
   l13_->setText(money(qtyTotal.amount()));
   l15_->setText(money(amountTotal.amount()));
 }

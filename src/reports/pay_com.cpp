@@ -109,10 +109,7 @@ void Trpay_com::FormActivate() {
 }
 
 void Trpay_com::SpeedButton3Click() {
-  takePeriod();
-  const QString id = installId();
-  Query1.close();
-  Query1.clear();
+  const QString id = beginProcessing();
   if (knownDialect(id)) {
     QStringList taken = {"inv_no", "inv_date", "inv_type", "inv_time", "cust_no", "cust_disc", "sale_no", "sale_name"};
     Query1.add(QStringLiteral(" select invoice.inv_no as \"inv_no\", invoice.inv_date as \"inv_date\", invoice.inv_type "
@@ -125,22 +122,18 @@ void Trpay_com::SpeedButton3Click() {
         "* coalesce(invoice1.com_price,0) as \"tt_com_price\", coalesce(invoice1.price,0) as \"Total_price\", "
         "coalesce(invoice1.tax,0) as \"Total_rate_vat\", coalesce(invoice1.total,0) as \"Total_vat\" "));
     Query1.add(QStringLiteral(" from invoice, invoice1 where invoice.inv_no = invoice1.inv_no "));
-    Query1.add(QStringLiteral(" and ") + dateKeyExpr(id, "invoice.inv_date") + QStringLiteral(" between :mBegin and :mEnd "));
-    Query1.add(QStringLiteral(" and invoice1.pro_type = :ppro_type "));
-    Query1.bind(":mBegin", fromKey).bind(":mEnd", toKey).bind(":ppro_type", 2);
+    addPeriodCondition(Query1, id, "invoice.inv_date");
+    Query1.add(QStringLiteral(" and invoice1.pro_type = :ppro_type ")).bind(":ppro_type", 2);
     if (RadioGroup1->itemIndex() == 0) Query1.add(QStringLiteral(" and invoice1.Pro_Name = :ppro_name ")).bind(":ppro_name", Edit1->text());
     static const QStringList orders = {QStringLiteral("invoice.Inv_date"), QStringLiteral("invoice.Accessory_no"),
                                        QStringLiteral("invoice1.Pro_Name")};
     Query1.add(QStringLiteral(" order by ") + orders.value(std::max(0, RadioGroup2->itemIndex())) +
                QStringLiteral(", invoice1.auto "));
   }
-  if (!openQuery1()) return;
-  report_sums.fill(0);
-  for (int r = 0; r < rowCount(); ++r) {
-    report_sums[0] += num(r, "Total_vat");
-    report_sums[4] += num(r, "Total_rate_vat");
-    report_sums[1] += num(r, "tt_com_price");
-  }
+  // The sums are taken as the rows are read.
+  std::array<shop::Money, 7> sums{};
+  if (!openQuery1Summing({{"Total_vat", &sums[0]}, {"Total_rate_vat", &sums[4]}, {"tt_com_price", &sums[1]}})) return;
+  report_sums = sums;
   report_sums[6] = report_sums[0];
   l12_->setText(money(report_sums[0], kGrid));
   l8_->setText(money(report_sums[0], kGrid));

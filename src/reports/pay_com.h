@@ -14,7 +14,7 @@ public:
   report::Report QuickRep1{"Trpay_com.QuickRep1"};
   widgets::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
   QLineEdit *Edit1 = nullptr;
-  std::array<double, 7> report_sums{};
+  std::array<shop::Money, 7> report_sums{};
 
 public Q_SLOTS:
   void FormActivate() override;

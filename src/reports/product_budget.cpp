@@ -69,8 +69,7 @@ void TRproduct_Budget::SpeedButton3Click() {
   const QString out = QStringLiteral("coalesce(%1, 0)").arg(sell.arg("pro_qty"));
   const QString cost = QStringLiteral("coalesce(%1, 0)").arg(buy.arg("total"));
   const QString sales = QStringLiteral("coalesce(%1, 0)").arg(sell.arg("total"));
-  Query1.close();
-  Query1.clear();
+  beginProcessing();
   Query1.add(QStringLiteral(" select pro_no as \"pro_no\", pro_name as \"pro_name\", cut_stock as \"cut_stock\", "));
   Query1.add(cost + QStringLiteral(" as \"aver_in\", ") + sales + QStringLiteral(" as \"aver_out\", ") + sales + " - " + cost +
              QStringLiteral(" as \"average\", "));
@@ -79,13 +78,8 @@ void TRproduct_Budget::SpeedButton3Click() {
              in + " - " + out + QStringLiteral(" else 0 end as \"balance\" "));
   Query1.add(QStringLiteral(" from product order by ") + (RadioGroup2->itemIndex() == 1 ? QStringLiteral("pro_no") : QStringLiteral("pro_name")));
   if (!openQuery1()) return;
-  costTotal.clear();
-  salesTotal.clear();
-  for (int r = 0; r < rowCount(); ++r) {
-    costTotal.add(num(r, "aver_in"));
-    salesTotal.add(num(r, "aver_out"));
-  }
-  difference = salesTotal.value() - costTotal.value();
+  sumRows({{&costTotal, "aver_in"}, {&salesTotal, "aver_out"}});
+  difference = salesTotal.amount() - costTotal.amount();
 }
 
 VELMORA_REGISTER_WINDOW(TRproduct_Budget)

@@ -12,7 +12,7 @@ public:
   report::Report qProc{"TRproduct_Budget.qProc"};
   widgets::RadioGroup *RadioGroup2 = nullptr;
   reports::FixedSum costTotal, salesTotal;
-  double difference = 0;
+  shop::Money difference;   // sales less cost
 
 public Q_SLOTS:
   void FormActivate() override;

@@ -68,29 +68,26 @@ void TRep_profit_Graph::FormActivate() {
 }
 
 void TRep_profit_Graph::SpeedButton3Click() {
-  takePeriod();
-  const QString id = installId();
+  const QString id = beginProcessing();
   FixedSum buy, sale, food;
   if (knownDialect(id)) {
-    const QString key = dateKeyExpr(id, "Inv_date");
     db::Query q(Database1);
-    q.add(QStringLiteral(" select inv_no, inv_date, sum_total from order0 where ") + key + QStringLiteral(" between :mbegin and :mend "));
-    q.bind(":mbegin", fromKey).bind(":mend", toKey);
+    q.add(QStringLiteral(" select inv_no, inv_date, sum_total from order0 "));
+    addPeriodCondition(q, id, "Inv_date", QStringLiteral(" where "));
     q.open();
     for (; !q.eof(); q.next()) buy.add(q.num("sum_total"));
     q.close();
     q.clear();
-    q.add(QStringLiteral(" select inv_no, inv_date, inv_type, sum_total from invoice where ") + key +
-          QStringLiteral(" between :mbegin and :mend "));
-    q.bind(":mbegin", fromKey).bind(":mend", toKey);
+    q.add(QStringLiteral(" select inv_no, inv_date, inv_type, sum_total from invoice "));
+    addPeriodCondition(q, id, "Inv_date", QStringLiteral(" where "));
     q.open();
     for (; !q.eof(); q.next()) (q.str("inv_type") == "1" ? sale : food).add(q.num("sum_total"));
   } else {
     throw AppError(QStringLiteral("ไม่สามารถดำเนินการได้..."));
   }
-  Buy = buy.value();
-  Sale = sale.value();
-  Food = food.value();
+  Buy = buy.amount();
+  Sale = sale.amount();
+  Food = food.amount();
   Difference = Sale + Food - Buy;
   const QString m = QStringLiteral("###,###,##0.00");
   l7_->setText(money(Buy, m));
@@ -98,10 +95,10 @@ void TRep_profit_Graph::SpeedButton3Click() {
   l14_->setText(money(Food, m));
   l8_->setText(money(Difference, m));
   Series1->clear();
-  const QList<std::tuple<QString, QColor, double>> slices = {
+  const QList<std::tuple<QString, QColor, shop::Money>> slices = {
       {"Buy", Qt::blue, Buy}, {"Sale", Qt::yellow, Sale}, {"Food", Qt::green, Food}};
   for (const auto &[label, colour, value] : slices) {
-    QPieSlice *s = Series1->append(label, value);
+    QPieSlice *s = Series1->append(label, value.value());
     s->setColor(colour);
     s->setLabelVisible(true);
     s->setLabel(label + QStringLiteral(" ") + money(value, QStringLiteral("#,##0.##")));

@@ -12,7 +12,7 @@ class TRep_profit_Graph : public reports::ReportWindow {
 public:
   explicit TRep_profit_Graph(QWidget *parent = nullptr);
   QPieSeries *Series1 = nullptr;
-  double Buy = 0, Sale = 0, Food = 0, Difference = 0;
+  shop::Money Buy, Sale, Food, Difference;   // purchases, room and restaurant income, income less purchases
 
 public Q_SLOTS:
   void FormActivate() override;

@@ -110,8 +110,7 @@ void Trepcust::Button1Click() {
   static const QStringList columns = {"cust_name", "cust_name", "cust_no", "cust_no", "cust_group", "cust_add4", "cust_no"};
   static const QStringList orders = {"Cust_Name", "Cust_No", "Cust_Group"};
   QStringList taken;
-  Query1.close();
-  Query1.clear();
+  beginProcessing();
   Query1.add(QStringLiteral(" select ") + allColumnsSql("customer", taken) + QStringLiteral(" from customer "));
   Query1.add(QStringLiteral(" where ") + columns[item] + (item == 6 ? QStringLiteral(" not like :p ") : QStringLiteral(" like :p ")));
   Query1.add(QStringLiteral(" order by ") + orders.value(std::max(0, RadioGroup2->itemIndex())));

@@ -66,6 +66,13 @@ QString dateKeyExpr(const QString &installId, const QString &column) {
                                 substrExpr(installId, column, 1, 2)});
 }
 
+void addKindCondition(db::Query &q, const QString &installId, const QString &numberColumn, const QString &digit,
+                      bool numberOnDialect2) {
+  if (digit.isEmpty()) return;
+  q.add(QStringLiteral(" and ") + substrExpr(installId, numberColumn, 5, 1) + QStringLiteral(" = :pkind "));
+  q.bind(":pkind", numberOnDialect2 && installId == "2" ? QVariant(digit.toInt()) : QVariant(digit));
+}
+
 QString periodKey(const QString &dateText) { return dateText.mid(6, 4) + dateText.mid(3, 2) + dateText.mid(0, 2); }
 
 QString kindDigit(shop::VatSystem vat, bool sales) {
@@ -311,6 +318,32 @@ void ReportWindow::takePeriod() {
   toKey = periodKey(toText);
 }
 
+QString ReportWindow::beginProcessing() {
+  firstActivation = false;
+  if (Picker1 && Picker2) takePeriod();
+  Query1.close();
+  Query1.clear();
+  return installId();
+}
+
+void ReportWindow::addPeriodCondition(db::Query &q, const QString &installId, const QString &column,
+                                      const QString &joiner) const {
+  q.add(joiner + dateKeyExpr(installId, column) + QStringLiteral(" between :pbegin and :pend "));
+  q.bind(":pbegin", fromKey).bind(":pend", toKey);
+}
+
+shop::Money ReportWindow::periodDiscounts(const QString &head, const QString &digit) {
+  const QString id = installId();
+  db::Query q(Database1);
+  q.add(QStringLiteral(" select discount from ") + head);
+  addPeriodCondition(q, id, head + ".inv_date", QStringLiteral(" where "));
+  addKindCondition(q, id, head + ".inv_no", digit);
+  q.open();
+  shop::Money sum;
+  for (; !q.eof(); q.next()) sum += q.num("discount");
+  return sum;
+}
+
 void ReportWindow::clearRows() {
   if (model_) model_->setRows(nullptr);
   rows_ = std::make_shared<report::RowSpool>();
@@ -404,6 +437,23 @@ bool ReportWindow::openQuery1(const std::function<void(const StreamRow &)> &each
     return false;
   }
   return true;
+}
+
+bool ReportWindow::openQuery1Summing(const QList<FieldSum> &sums) {
+  std::vector<int> index;
+  return openQuery1([&](const StreamRow &row) {
+    if (index.empty())
+      for (const FieldSum &s : sums) index.push_back(fieldIndex(s.field));
+    for (std::size_t i = 0; i < index.size(); ++i) *sums[qsizetype(i)].sum += row.num(index[i]);
+  });
+}
+
+void ReportWindow::sumRows(const QList<FixedFieldSum> &sums) const {
+  for (const FixedFieldSum &s : sums) {
+    s.sum->clear();
+    const int f = fieldIndex(s.field);
+    for (int r = 0; r < rowCount(); ++r) s.sum->add(num(r, f));
+  }
 }
 
 void ReportWindow::addCalcField(const QString &name, std::function<QVariant(const FieldReader &)> fn) {

@@ -53,6 +53,11 @@ QString lengthExpr(const QString &installId, const QString &column);
 QString allColumnsSql(const QString &table, QStringList &taken);
 // True for the identifiers "1" to "4", for which the windows build their statements.
 bool knownDialect(const QString &installId);
+// The condition that keeps the documents of one kind: the fifth character of the document number
+// column equals the kind digit, bound as :pkind, a bare number on dialect "2" (text there too when
+// numberOnDialect2 is false) and text on the others. An empty digit adds no condition.
+void addKindCondition(db::Query &q, const QString &installId, const QString &numberColumn, const QString &digit,
+                      bool numberOnDialect2 = true);
 
 // The period key yyyymmdd of a date text dd/mm/yyyy (its characters 7-10, 4-5 and 1-2).
 QString periodKey(const QString &dateText);
@@ -196,6 +201,18 @@ protected:
   void takePeriod();
   QString fromText, toText, fromKey, toKey;
   QString installId() const;
+  // What every processing starts with: the period of the date boxes taken (a window without them
+  // keeps none), Query1 closed and emptied for the window's statement, and the first activation
+  // over. Returns the installation's dialect identifier, for which knownDialect() tells whether
+  // the window builds its statement.
+  QString beginProcessing();
+  // The period condition: the date key of the column between the period keys, bound as :pbegin
+  // and :pend, after the word that joins it to the statement (" and " or " where ").
+  void addPeriodCondition(db::Query &q, const QString &installId, const QString &column,
+                          const QString &joiner = QStringLiteral(" and ")) const;
+  // The sum of the header discounts of the period's documents of one kind in a header table
+  // (its inv_date and inv_no), read document by document.
+  shop::Money periodDiscounts(const QString &head, const QString &digit);
 
   // Runs Query1 (its statement and bindings already set) and reads every row into the row spool
   // under the hourglass, the grid detached; eachRow sees every row as it is read (the totals are
@@ -203,6 +220,19 @@ protected:
   // progress box whose cancel button stops it (the rows read are then dropped). Raises DbError
   // when the statement fails; returns false when the user cancelled.
   bool openQuery1(const std::function<void(const StreamRow &)> &eachRow = {});
+  // openQuery1 with the amounts of some fields summed as the rows are read: each field's values
+  // are added into its amount.
+  struct FieldSum {
+    QString field;
+    shop::Money *sum;
+  };
+  bool openQuery1Summing(const QList<FieldSum> &sums);
+  // Zeroes each fixed-point total and adds its field over the rows of the last processing.
+  struct FixedFieldSum {
+    FixedSum *sum;
+    QString field;
+  };
+  void sumRows(const QList<FixedFieldSum> &sums) const;
   // A field computed for every row after the statement's own fields: kept in the rows of the
   // processing and written last in the CSV file. The function reads the row's fields by name.
   using FieldReader = std::function<QVariant(const QString &)>;

@@ -110,9 +110,7 @@ void Trepbooking_lock::showDates() {
 void Trepbooking_lock::RunQuery(const QString &room) {
   const QString from = slashDate(Picker1->date());
   const QString to = slashDate(Picker2->date());
-  const QString id = installId();
-  Query1.close();
-  Query1.clear();
+  const QString id = beginProcessing();
   Query1.add(QStringLiteral(
       " select book_id as \"book_id\", room_no as \"room_no\", mem_no as \"mem_no\", broker_no as \"broker_no\", fg_book as "
       "\"fg_book\", mem_name as \"mem_name\", mem_add1 as \"mem_add1\", mem_add2 as \"mem_add2\", mem_add4 as \"mem_add4\", "
@@ -224,7 +222,7 @@ void Trep_room_status::FormActivate() {
 void Trep_room_status::RunQuery(const QString &room) {
   const QString from = slashDate(Picker1->date());
   const QString to = slashDate(Picker2->date());
-  const QString id = installId();
+  const QString id = beginProcessing();
   // A use date shown as dd/mm/yyyy from a ten-character yyyy/mm/dd text; empty for any other text.
   auto shown = [&id](const QString &col) {
     const QString t = QStringLiteral("trim(%1)").arg(col);
@@ -234,8 +232,6 @@ void Trep_room_status::RunQuery(const QString &room) {
                            QStringLiteral("trim(%1)").arg(substrExpr(id, t, 1, 4))}) +
            QStringLiteral(" else '' end");
   };
-  Query1.close();
-  Query1.clear();
   Query1.add(QStringLiteral(
       " select invoice.inv_no as \"inv_no\", invoice.inv_date as \"inv_date\", invoice.accessory_no as \"accessory_no\", "
       "invoice.book_id as \"BOOK_ID\", invoice.cust_no as \"cust_no\", invoice.cust_name as \"cust_name\", "

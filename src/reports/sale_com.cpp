@@ -98,27 +98,22 @@ void Trep_sale_com::FormActivate() {
   updateRowButtons();
 }
 
-QString Trep_sale_com::select(const QString &where) const {
+QString Trep_sale_com::select() const {
   QStringList taken;
   QString cols = allColumnsSql("invoice", taken);
   cols += QStringLiteral(", ") + allColumnsSql("sale", taken);
-  return QStringLiteral(" select ") + cols + QStringLiteral(" from invoice left outer join sale on invoice.sale_no = sale.sale_no ") + where;
+  return QStringLiteral(" select ") + cols + QStringLiteral(" from invoice left outer join sale on invoice.sale_no = sale.sale_no ");
 }
 
 void Trep_sale_com::SpeedButton3Click() {
-  firstActivation = false;
-  takePeriod();
-  const QString id = installId();
+  const QString id = beginProcessing();
   const QString dateCol = RadioGroup2->itemIndex() == 1 ? QStringLiteral("invoice.due_date") : QStringLiteral("invoice.inv_date");
   const bool one = RadioGroup1->itemIndex() == 1;
-  Query1.close();
-  Query1.clear();
   if (knownDialect(id)) {
-    QString where = QStringLiteral(" where ") + dateKeyExpr(id, dateCol) + QStringLiteral(" between :pbegin and :pend ");
-    if (one) where += QStringLiteral(" and invoice.sale_name = :psale_name ");
-    Query1.add(select(where) + QStringLiteral(" order by invoice.inv_no "));
-    Query1.bind(":pbegin", fromKey).bind(":pend", toKey);
-    if (one) Query1.bind(":psale_name", ComboBox1->currentText());
+    Query1.add(select());
+    addPeriodCondition(Query1, id, dateCol, QStringLiteral(" where "));
+    if (one) Query1.add(QStringLiteral(" and invoice.sale_name = :psale_name ")).bind(":psale_name", ComboBox1->currentText());
+    Query1.add(QStringLiteral(" order by invoice.inv_no "));
   }
   if (!one) ComboBox1->clear();
   const bool read = openQuery1();
@@ -126,9 +121,9 @@ void Trep_sale_com::SpeedButton3Click() {
   if (!read) return;
   if (!one && knownDialect(id)) {
     db::Query q(Database1);
-    q.add(select(QStringLiteral(" where ") + dateKeyExpr(id, "invoice.inv_date") + QStringLiteral(" between :pbegin and :pend ")) +
-          QStringLiteral(" order by invoice.sale_name "));
-    q.bind(":pbegin", fromKey).bind(":pend", toKey);
+    q.add(select());
+    addPeriodCondition(q, id, "invoice.inv_date", QStringLiteral(" where "));
+    q.add(QStringLiteral(" order by invoice.sale_name "));
     q.open();
     QString last;
     for (; !q.eof(); q.next()) {
@@ -140,12 +135,7 @@ void Trep_sale_com::SpeedButton3Click() {
     }
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
   }
-  salesTotal.clear();
-  comTotal.clear();
-  for (int r = 0; r < rowCount(); ++r) {
-    salesTotal.add(num(r, "total"));
-    comTotal.add(num(r, "Value_Com"));
-  }
+  sumRows({{&salesTotal, "total"}, {&comTotal, "Value_Com"}});
   Label3->setText(money(salesTotal.amount()));
   Label4->setText(money(comTotal.amount()));
   setLabel(qMak, "fv_sales", money(salesTotal.amount()));

@@ -25,7 +25,8 @@ public Q_SLOTS:
   void Button2Click() { exportCsv(QStringLiteral("รายการผลงานพนักงาน.csv")); }
 
 private:
-  QString select(const QString &where) const;
+  // The select of the documents and their staff rows, before its conditions.
+  QString select() const;
   bool hasRows_ = false;
   QGroupBox *GroupBox1 = nullptr;
   QLabel *Label1 = nullptr, *Label3 = nullptr, *Label4 = nullptr;

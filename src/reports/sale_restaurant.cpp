@@ -138,11 +138,8 @@ void Trep_sale_restaurant::updateReportButtons() {
 }
 
 void Trep_sale_restaurant::RunQuery() {
-  takePeriod();
-  const QString id = installId();
+  const QString id = beginProcessing();
   const QString digit = kindDigit(haveVat, true);
-  Query1.close();
-  Query1.clear();
   if (knownDialect(id)) {
     QString lines = QStringLiteral(
         " select invoice.inv_no as \"inv_no\", invoice.inv_date as \"inv_date\", invoice.of_no as \"of_no\", "
@@ -164,39 +161,17 @@ void Trep_sale_restaurant::RunQuery() {
     if (selectsInvType()) lines += QStringLiteral(", invoice.inv_type as \"INV_TYPE\"");
     Query1.add(lines);
     Query1.add(QStringLiteral(" from  invoice , invoice1 where invoice.inv_no = invoice1.inv_no "));
-    Query1.add(QStringLiteral(" and ") + dateKeyExpr(id, "invoice.inv_date") + QStringLiteral(" between :pbegin and :pend "));
-    Query1.bind(":pbegin", fromKey).bind(":pend", toKey);
-    if (!digit.isEmpty()) {
-      Query1.add(QStringLiteral(" and ") + substrExpr(id, "invoice.inv_no", 5, 1) + QStringLiteral(" = :pkind "));
-      Query1.bind(":pkind", id == "2" ? QVariant(digit.toInt()) : QVariant(digit));
-    }
+    addPeriodCondition(Query1, id, "invoice.inv_date");
+    addKindCondition(Query1, id, "invoice.inv_no", digit);
     addConditions(Query1);
     Query1.add(QStringLiteral(" order by invoice.inv_no, invoice1.auto "));
   }
   // The line sums are taken as the rows are read.
-  shop::Money a, v, dsc;
-  int fTotal = -2, fTax = -2;
-  const bool read = openQuery1([&](const StreamRow &row) {
-    if (fTotal == -2) {
-      fTotal = fieldIndex("Total_Vat");
-      fTax = fieldIndex("Total_rate_vat");
-    }
-    a += row.num(fTotal);
-    v += row.num(fTax);
-  });
+  shop::Money a, v;
+  const bool read = openQuery1Summing({{"Total_Vat", &a}, {"Total_rate_vat", &v}});
   updateReportButtons();
   if (!read) return;
-  db::Query q(Database1);
-  q.add(QStringLiteral(" select discount from  invoice "));
-  q.add(QStringLiteral(" where ") + dateKeyExpr(id, "inv_date") + QStringLiteral(" between :mBegin and :mEnd "));
-  q.bind(":mBegin", fromKey).bind(":mEnd", toKey);
-  if (!digit.isEmpty()) {
-    q.add(QStringLiteral(" and ") + substrExpr(id, "inv_no", 5, 1) + QStringLiteral(" = :pkind "));
-    q.bind(":pkind", id == "2" ? QVariant(digit.toInt()) : QVariant(digit));
-  }
-  q.open();
-  for (; !q.eof(); q.next()) dsc += q.num("discount");
-  A = a, V = v, D = dsc;
+  A = a, V = v, D = periodDiscounts("invoice", digit);
   const QList<std::tuple<QLabel *, QString, shop::Money>> values = {{l12_, "total", A - V},
                                                                {l10_, "discount", D},
                                                                {l7_, "after", A - D},

@@ -183,7 +183,7 @@ void TrPro::SpeedButton1Click() {
 
 void TrPro::runQuery() {
   if (!db_.isOpen()) Database1BeforeConnect();
-  takePeriod();
+  beginProcessing();
   const bool sale = group1->itemIndex() == 1;
   const QString head = sale ? QStringLiteral("invoice") : QStringLiteral("order0");
   const QString line = sale ? QStringLiteral("invoice1") : QStringLiteral("order1");

@@ -91,10 +91,8 @@ void TsTax::FormActivate() {
 void TsTax::SpeedButton2Click() {
   findChild<QToolButton *>("BitBtn4")->setEnabled(true);
   processed_ = true;
-  const QString id = installId();
+  const QString id = beginProcessing();
   const QString table = sales() ? QStringLiteral("invoice") : QStringLiteral("order0");
-  Query1.close();
-  Query1.clear();
   Query1.add(QStringLiteral(" select Inv_date as \"inv_date\", Inv_No as \"inv_no\", Cust_Name as \"cust_name\", "
                             "total as \"total\", tax as \"tax\" from ") + table);
   if (knownDialect(id)) {
@@ -106,12 +104,7 @@ void TsTax::SpeedButton2Click() {
   }
   Query1.add(QStringLiteral(" order by Inv_No "));
   if (!openQuery1()) return;
-  value.clear();
-  vat.clear();
-  for (int r = 0; r < rowCount(); ++r) {
-    value.add(num(r, "total"));
-    vat.add(num(r, "tax"));
-  }
+  sumRows({{&value, "total"}, {&vat, "tax"}});
   const shop::Money all = value.amount() + vat.amount();
   // The purchase ledger keeps at least two digits before the point.
   const QString mask = sales() ? kMask : QStringLiteral("##,###,#00.00");

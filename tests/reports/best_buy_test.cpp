@@ -9,12 +9,9 @@ using namespace reptest;
 
 namespace {
 
-class BestBuyTest : public ShopTest {};
+class BestBuyTest : public ReportTest {};
 
 TEST_P(BestBuyTest, RankingAndCsv) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   setHaveVat(*shop, "1");
   globals().best_buy_mode = 1;
   auto *w = open<TBest_Buy>("TBest_Buy");
@@ -26,7 +23,7 @@ TEST_P(BestBuyTest, RankingAndCsv) {
   w->RadioGroup1->setItemIndex(1);
   click(w, "SpeedButton3");
   EXPECT_EQ(column(w, "pro_no"), QStringList({"P1", "P2", "P3"}));
-  EXPECT_DOUBLE_EQ(w->grandTotal, 256.8);
+  EXPECT_DOUBLE_EQ(w->grandTotal.value(), 256.8);
   ReportCapture cap;
   click(w, "SpeedButton2");
   EXPECT_EQ(report::Capture::last().document.text("sv_all"), "256.80");

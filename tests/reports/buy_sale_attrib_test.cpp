@@ -6,12 +6,9 @@ using namespace reptest;
 
 namespace {
 
-class BuySaleAttribTest : public ShopTest {};
+class BuySaleAttribTest : public ReportTest {};
 
 TEST_P(BuySaleAttribTest, OneDetailOrAll) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   auto *w = open<Trbuy_sale_attrib>("Trbuy_sale_attrib");
   ASSERT_NE(w, nullptr);
   setPeriod(w, be(1, 1, 2567), be(31, 1, 2567));

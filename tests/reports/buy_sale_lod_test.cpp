@@ -9,19 +9,18 @@ using namespace reptest;
 
 namespace {
 
-class BuySaleLodTest : public ShopTest {};
-
-Trbuy_sale_lod *openLod(const QString &mode) {
-  globals().buy_sale_lod_mode = mode;
-  return open<Trbuy_sale_lod>("Trbuy_sale_lod");
-}
+class BuySaleLodTest : public ReportTest {
+protected:
+  // The window in its mode (1 sales, 0 purchases) on a shop of the VAT system haveVat.
+  Trbuy_sale_lod *openLod(const QString &mode, const QString &haveVat) {
+    setHaveVat(*shop, haveVat);
+    globals().buy_sale_lod_mode = mode;
+    return open<Trbuy_sale_lod>("Trbuy_sale_lod");
+  }
+};
 
 TEST_P(BuySaleLodTest, SalesOfTheVatKindWithHeaderDiscountsOfThePeriod) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
-  setHaveVat(*shop, "1");
-  auto *w = openLod("1");
+  auto *w = openLod("1", "1");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("รายการขาย-จำหน่าย"));
   EXPECT_FALSE(enabled(w, "SpeedButton4"));
@@ -62,11 +61,7 @@ TEST_P(BuySaleLodTest, SalesOfTheVatKindWithHeaderDiscountsOfThePeriod) {
 }
 
 TEST_P(BuySaleLodTest, PurchasesWithoutVatShowDiscountLines) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
-  setHaveVat(*shop, "0");
-  auto *w = openLod("0");
+  auto *w = openLod("0", "0");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("รายการซื้อ-นำเข้า"));
   EXPECT_FALSE(w->RadioGroup2->isVisibleTo(w));
@@ -81,11 +76,7 @@ TEST_P(BuySaleLodTest, PurchasesWithoutVatShowDiscountLines) {
 }
 
 TEST_P(BuySaleLodTest, CsvFileIsTheQueryInCodePage874) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
-  setHaveVat(*shop, "1");
-  auto *w = openLod("1");
+  auto *w = openLod("1", "1");
   setPeriod(w, be(31, 1, 2567), be(31, 1, 2567));
   click(w, "SpeedButton3");
   click(w, "SpeedButton8");
@@ -102,11 +93,7 @@ TEST_P(BuySaleLodTest, CsvFileIsTheQueryInCodePage874) {
 }
 
 TEST_P(BuySaleLodTest, BadPeriodsAndAMissingCsvFolder) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
-  setHaveVat(*shop, "1");
-  auto *w = openLod("1");
+  auto *w = openLod("1", "1");
   // the wrong way round and an empty period select nothing
   for (auto [from, to] : {std::pair{be(31, 1, 2567), be(1, 1, 2567)}, std::pair{be(1, 3, 2567), be(31, 3, 2567)}}) {
     setPeriod(w, from, to);

@@ -9,7 +9,13 @@ using namespace reptest;
 
 namespace {
 
-class BuySaleNameTest : public ShopTest {};
+class BuySaleNameTest : public ReportTest {
+protected:
+  void arrange() override {
+    ReportTest::arrange();
+    setHaveVat(*shop, "1");
+  }
+};
 
 Trbuy_sale_name *openName() {
   globals().buy_sale_name_mode = "1";
@@ -17,10 +23,6 @@ Trbuy_sale_name *openName() {
 }
 
 TEST_P(BuySaleNameTest, TimeWindowStaffAndDiscounts) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
-  setHaveVat(*shop, "1");
   auto *w = openName();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("รายงานการขายตามวันที่ - เวลา และพนักงาน"));
@@ -62,10 +64,6 @@ TEST_P(BuySaleNameTest, TimeWindowStaffAndDiscounts) {
 }
 
 TEST_P(BuySaleNameTest, SummaryReportAndCsvLayout) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
-  setHaveVat(*shop, "1");
   auto *w = openName();
   setPeriod(w, be(1, 1, 2567), be(31, 1, 2567));
   click(w, "SpeedButton3");

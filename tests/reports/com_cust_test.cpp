@@ -7,12 +7,9 @@ using namespace reptest;
 
 namespace {
 
-class ComCustTest : public ShopTest {};
+class ComCustTest : public ReportTest {};
 
 TEST_P(ComCustTest, CommissionLinesAndOneCustomer) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   shop->exec("insert into customer (cust_no, cust_name) values ('C-Bob', 'Bob'), ('C-Ann', 'Ann')");
   sale(*shop, "ABCD1000005", "12/01/2567", "2", "Bobby", "S1", "Somchai", 0,
        {{"P2", "x", 1, 50, 50, 0, 50}}, "10:00:00", "T1", 5);

@@ -9,7 +9,7 @@ using namespace reptest;
 
 namespace {
 
-class HistoryTest : public ShopTest {};
+class HistoryTest : public ReportTest {};
 
 void clickRow(reports::ReportWindow *w, const QString &grid, int row) {
   auto *g = w->findChild<QTableView *>(grid);
@@ -18,9 +18,6 @@ void clickRow(reports::ReportWindow *w, const QString &grid, int row) {
 }
 
 TEST_P(HistoryTest, ByProduct) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   auto *w = open<Trep_history_pro>("Trep_history_pro");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), QStringLiteral(" ประวัติการซื้อ (โดยชื่อสินค้า)"));
@@ -55,9 +52,6 @@ TEST_P(HistoryTest, ByProduct) {
 }
 
 TEST_P(HistoryTest, ByName) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   auto *w = open<Trep_history_na>("Trep_history_na");
   ASSERT_NE(w, nullptr);
   w->group1->setItemIndex(1);

@@ -7,12 +7,9 @@ using namespace reptest;
 
 namespace {
 
-class PayComTest : public ShopTest {};
+class PayComTest : public ReportTest {};
 
 TEST_P(PayComTest, CompensationListAndReceiptSheet) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   sale(*shop, "ABCD2000020", "20/01/2567", "2", "Dan", "S1", "Somchai", 0,
        {{"M1", QStringLiteral("นิด"), 2, 300, 600, 0, 600, 2, {}, {}, "0", 120},
         {"M2", QStringLiteral("หน่อย"), 1, 300, 300, 0, 300, 2, {}, {}, "0", 0},

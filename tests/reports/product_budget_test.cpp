@@ -9,12 +9,10 @@ using namespace reptest;
 
 namespace {
 
-class ProductBudgetTest : public ShopTest {};
+class ProductBudgetTest : public ReportTest {};
 
 TEST_P(ProductBudgetTest, PerProductOverAllDates) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);   // the main database's documents are not read
+  // the main database's documents are not read
   db::Connection e;
   embedded::open(e, "test");
   e.exec("delete from product");
@@ -32,7 +30,7 @@ TEST_P(ProductBudgetTest, PerProductOverAllDates) {
   EXPECT_EQ(column(w, "in"), QStringList({"15", "0", "2"}));
   EXPECT_EQ(column(w, "balance"), QStringList({"11", "0", "-3"}));   // sold, never bought: 0; more sold: below 0
   EXPECT_EQ(column(w, "average"), QStringList({"-180", "90", "110"}));
-  EXPECT_DOUBLE_EQ(w->difference, 20);
+  EXPECT_DOUBLE_EQ(w->difference.value(), 20);
   ReportCapture cap;
   click(w, "SpeedButton2");
   const report::Document &doc = report::Capture::last().document;

@@ -9,12 +9,9 @@ using namespace reptest;
 
 namespace {
 
-class ProfitGraphTest : public ShopTest {};
+class ProfitGraphTest : public ReportTest {};
 
 TEST_P(ProfitGraphTest, AmountsAndSlices) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   sale(*shop, "ABCD2000030", "20/01/2567", "", "Eve", "S1", "Somchai", 0, {{"P1", "x", 1, 10, 10, 0, 10}});
   auto *w = open<TRep_profit_Graph>("TRep_profit_Graph");
   ASSERT_NE(w, nullptr);
@@ -28,10 +25,10 @@ TEST_P(ProfitGraphTest, AmountsAndSlices) {
   ASSERT_EQ(w->Series1->count(), 3);
   const auto slices = w->Series1->slices();
   EXPECT_EQ(slices[0]->label().left(3), "Buy");
-  EXPECT_DOUBLE_EQ(slices[0]->value(), w->Buy);
+  EXPECT_DOUBLE_EQ(slices[0]->value(), w->Buy.value());
   EXPECT_EQ(slices[1]->color(), QColor(Qt::yellow));
-  EXPECT_DOUBLE_EQ(slices[2]->value(), w->Food);
-  EXPECT_DOUBLE_EQ(w->Difference, w->Sale + w->Food - w->Buy);
+  EXPECT_DOUBLE_EQ(slices[2]->value(), w->Food.value());
+  EXPECT_DOUBLE_EQ(w->Difference.value(), (w->Sale + w->Food - w->Buy).value());
 
   // purchases above all income give a negative difference
   setPeriod(w, be(6, 1, 2567), be(7, 1, 2567));

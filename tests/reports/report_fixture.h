@@ -1,7 +1,8 @@
 #pragma once
 // Documents of every kind for the report windows: sales of kinds 1 and 2 (restaurant and room
 // bills, line types 1 to 3, a line outside the period), purchases of kinds 3 and 4, a document
-// without lines, and the helpers to open a report window, process it and read its rows.
+// without lines, the suite that starts on them, and the helpers to open a report window, process
+// it and read its rows.
 #include "registers/register_test_util.h"
 #include "reports/report_frame.h"
 
@@ -103,6 +104,14 @@ inline void setHaveVat(TestShop &s, const QString &v) {
   s.exec("update tavinsys set have_vat = :v", {{":v", v}});
   globals().cfg_have_vat = v;
 }
+
+// A report suite whose every test starts on the shop of every kind (everyKind) with its
+// dialogs scripted.
+class ReportTest : public ShopFixture {
+protected:
+  void arrange() override { everyKind(*shop); }
+  ScriptedDialogs d;
+};
 
 inline QDate be(int d, int m, int beYear) { return QDate(beYear - 543, m, d); }
 

@@ -32,21 +32,28 @@ TEST(ReportFrame, DialectFragmentsKindDigitAndFixedSums) {
   EXPECT_EQ(reports::money(-1234.5), "-1,234.50");
 }
 
-class ReportFrameTest : public ShopTest {};
+// The line report by detail on one long document.
+class ReportFrameTest : public ShopFixture {
+protected:
+  // The window with the period of January 2567, on one document of these lines.
+  Trbuy_sale_attrib *openOn(const QList<Line> &lines) {
+    {
+      db::Transaction t(shop->conn());
+      sale(*shop, "ABCD2000001", "10/01/2567", "2", "Ann", "S1", "Somchai", 0, lines);
+      t.commit();
+    }
+    auto *w = open<Trbuy_sale_attrib>("Trbuy_sale_attrib");
+    if (w) setPeriod(w, be(1, 1, 2567), be(31, 1, 2567));
+    return w;
+  }
+  // Seven hundred lines of one baht each.
+  static QList<Line> bahtLines() { return QList<Line>(700, Line{"P1", "x", 1, 1, 1, 0, 1, 3, ""}); }
+  ScriptedDialogs d;
+};
 
 TEST_P(ReportFrameTest, CancelledProcessingShowsNoRows) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  QList<Line> lines;
-  for (int i = 0; i < 700; ++i) lines << Line{"P1", "x", 1, 1, 1, 0, 1, 3, ""};
-  {
-    db::Transaction t(shop->conn());
-    sale(*shop, "ABCD2000001", "10/01/2567", "2", "Ann", "S1", "Somchai", 0, lines);
-    t.commit();
-  }
-  auto *w = open<Trbuy_sale_attrib>("Trbuy_sale_attrib");
+  auto *w = openOn(bahtLines());
   ASSERT_NE(w, nullptr);
-  setPeriod(w, be(1, 1, 2567), be(31, 1, 2567));
   click(w, "SpeedButton3");
   EXPECT_EQ(w->rowCount(), 700);
   EXPECT_TRUE(enabled(w, "SpeedButton8"));
@@ -63,22 +70,14 @@ TEST_P(ReportFrameTest, CancelledProcessingShowsNoRows) {
 // Rows kept in the spool's temporary file show in the grid, sum into the totals and preview as
 // the same rows kept in memory.
 TEST_P(ReportFrameTest, RowsKeptOnDiskShowSumAndPreviewAsInMemory) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   QList<Line> lines;
   for (int i = 0; i < 700; ++i) {
     const double price = 10 + (i % 37) * 0.25;
     lines << Line{"P1", QStringLiteral("ข้าว %1").arg(i), 1, price, price, price * 0.07, price * 1.07, 3,
                   i % 3 ? QStringLiteral("เผ็ด") : QString("")};
   }
-  {
-    db::Transaction t(shop->conn());
-    sale(*shop, "ABCD2000001", "10/01/2567", "2", "Ann", "S1", "Somchai", 0, lines);
-    t.commit();
-  }
-  auto *w = open<Trbuy_sale_attrib>("Trbuy_sale_attrib");
+  auto *w = openOn(lines);
   ASSERT_NE(w, nullptr);
-  setPeriod(w, be(1, 1, 2567), be(31, 1, 2567));
   auto *grid = w->findChild<QTableView *>("DBGrid1");
   auto seen = [&] {
     click(w, "SpeedButton3");
@@ -108,18 +107,8 @@ TEST_P(ReportFrameTest, RowsKeptOnDiskShowSumAndPreviewAsInMemory) {
 // A temporary file that cannot be written stops the processing with its Thai message: no row of
 // the part read stays in the grid and the report buttons are off.
 TEST_P(ReportFrameTest, AnUnwritableTemporaryFileStopsTheProcessingWithNoRows) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  QList<Line> lines;
-  for (int i = 0; i < 700; ++i) lines << Line{"P1", "x", 1, 1, 1, 0, 1, 3, ""};
-  {
-    db::Transaction t(shop->conn());
-    sale(*shop, "ABCD2000001", "10/01/2567", "2", "Ann", "S1", "Somchai", 0, lines);
-    t.commit();
-  }
-  auto *w = open<Trbuy_sale_attrib>("Trbuy_sale_attrib");
+  auto *w = openOn(bahtLines());
   ASSERT_NE(w, nullptr);
-  setPeriod(w, be(1, 1, 2567), be(31, 1, 2567));
   const qint64 limit = report::RowSpool::memoryLimit();
   report::ByteSpool::setFolder(shop->file("no such folder"));
   report::RowSpool::setMemoryLimit(1);
@@ -151,14 +140,11 @@ TEST(ReportFrame, EveryReportMenuWindowIsRegistered) {
     EXPECT_TRUE(windows::isRegistered(c)) << c;
 }
 
-class ReportDialectTest : public ShopTest {};
+class ReportDialectTest : public ReportTest {};
 
 // An installation identifier outside "1" to "4" builds no statement: the standard error box, and
 // the window stays open with an empty grid.
 TEST_P(ReportDialectTest, UnknownInstallIdShowsTheErrorBox) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   globals().install_id = "9";
   for (const char *c : {"Trbuy_sale_lod", "TBest_Buy", "Trep_sale_com", "Trbuy_sale_attrib", "TRep_profit_Graph"}) {
     auto *w = open<reports::ReportWindow>(c);

@@ -11,12 +11,9 @@ using namespace reptest;
 
 namespace {
 
-class SaleComTest : public ShopTest {};
+class SaleComTest : public ReportTest {};
 
 TEST_P(SaleComTest, CommissionByStaff) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   sale(*shop, "ABCD2000010", "20/01/2567", "2", "Eve", "S9", "", 0, {{"P1", "x", 1, 33.33, 33.33, 0, 33.33}});
   auto *w = open<Trep_sale_com>("Trep_sale_com");
   ASSERT_NE(w, nullptr);
@@ -58,9 +55,6 @@ TEST_P(SaleComTest, CommissionByStaff) {
 }
 
 TEST_P(SaleComTest, DueDateChoice) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   sale(*shop, "ABCD2000011", "20/12/2566", "2", "Eve", "S2", "Malee", 0, {}, "10:00:00", "T1", 0, "20/01/2567");
   auto *w = open<Trep_sale_com>("Trep_sale_com");
   w->RadioGroup2->setItemIndex(1);

@@ -9,12 +9,9 @@ using namespace reptest;
 
 namespace {
 
-class SaleRestaurantTest : public ShopTest {};
+class SaleRestaurantTest : public ReportTest {};
 
 TEST_P(SaleRestaurantTest, TablesTotalsAndOneTable) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   setHaveVat(*shop, "1");
   auto *w = open<Trep_sale_restaurant>("Trep_sale_restaurant");
   ASSERT_NE(w, nullptr);
@@ -46,9 +43,6 @@ TEST_P(SaleRestaurantTest, TablesTotalsAndOneTable) {
 }
 
 TEST_P(SaleRestaurantTest, RoomsByLineTypeAndCsvFields) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   setHaveVat(*shop, "1");
   globals().sale_room_mode = "1";
   auto *w = open<Trep_sale_room>("Trep_sale_room");
@@ -75,9 +69,6 @@ TEST_P(SaleRestaurantTest, RoomsByLineTypeAndCsvFields) {
 }
 
 TEST_P(SaleRestaurantTest, FoodIncomeLeavesOutGroupZero) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   sale(*shop, "ABCD2000009", "20/01/2567", "2", "Dan", "S1", "Somchai", 0,
        {{"M1", QStringLiteral("หมอนวด นิด"), 1, 300, 300, 0, 300, 2, {}, {}, "0"}});
   setHaveVat(*shop, "1");

@@ -8,12 +8,9 @@ using namespace reptest;
 
 namespace {
 
-class TaxReportsTest : public ShopTest {};
+class TaxReportsTest : public ReportTest {};
 
 TEST_P(TaxReportsTest, MonthOfVatDocuments) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  everyKind(*shop);
   shop->exec("update tavinsys set of_name = :n, of_taxid = '0105551234567'", {{":n", QStringLiteral("ร้านทดสอบ")}});
   auto *s = open<TsTax>("TsTax");
   ASSERT_NE(s, nullptr);
