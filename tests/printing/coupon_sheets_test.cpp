@@ -26,12 +26,13 @@ void writeCouponPicture(const QString &path, QColor colour) {
   ASSERT_TRUE(img.save(path, "JPG")) << path.toStdString();
 }
 
-class CouponSheets : public ShopTest {
+// A shop on each engine with the three designs' pictures in its working folder.
+class CouponSheets : public ShopFixture {
 protected:
-  void pictures(TestShop &shop) {
-    writeCouponPicture(shop.file("coupon1.jpg"), QColor(178, 34, 34));
-    writeCouponPicture(shop.file("coupon2.jpg"), QColor(30, 110, 170));
-    writeCouponPicture(shop.file("coupon3.jpg"), QColor(40, 140, 60));
+  void arrange() override {
+    writeCouponPicture(shop->file("coupon1.jpg"), QColor(178, 34, 34));
+    writeCouponPicture(shop->file("coupon2.jpg"), QColor(30, 110, 170));
+    writeCouponPicture(shop->file("coupon3.jpg"), QColor(40, 140, 60));
   }
   // The sheet the chooser previews for a design (empty when nothing was previewed).
   Document print(QWidget *chooser, int design) {
@@ -44,10 +45,8 @@ protected:
 };
 
 TEST_P(CouponSheets, EachDesignPrintsItsCards) {
-  SHOP_OR_SKIP(shop);
   ScriptedDialogs d;
   ReportCapture cap;
-  pictures(*shop);
   // The coupon texts print on no sheet.
   shop->exec("update coupon set desc_1 = 'ส่วนลด 10 บาท', foot_1 = 'หมดเขต'");
   auto *w = open("Tcupon");
@@ -108,10 +107,8 @@ TEST_P(CouponSheets, EachDesignPrintsItsCards) {
 }
 
 TEST_P(CouponSheets, MissingRowPrintsTheCardsAndAMissingPictureNothing) {
-  SHOP_OR_SKIP(shop);
   ScriptedDialogs d;
   ReportCapture cap;
-  pictures(*shop);
   shop->exec("delete from coupon");
   auto *w = open("Tcupon");
   ASSERT_NE(w, nullptr);
@@ -128,8 +125,6 @@ TEST_P(CouponSheets, MissingRowPrintsTheCardsAndAMissingPictureNothing) {
 }
 
 TEST_P(CouponSheets, SheetReadsTheRowOfItsDesignIndex) {
-  SHOP_OR_SKIP(shop);
-  pictures(*shop);
   // A design index the chooser cannot give: the sheet still prints its cards, and the index is
   // bound to the query as a number.
   globals().coupon_print_key = 7;
@@ -144,9 +139,7 @@ TEST_P(CouponSheets, SheetReadsTheRowOfItsDesignIndex) {
 }
 
 TEST_P(CouponSheets, PdfOfEachSheet) {
-  SHOP_OR_SKIP(shop);
   if (!reporttest::havePoppler()) GTEST_SKIP() << "poppler-utils not installed";
-  pictures(*shop);
   QTemporaryDir dir;
   for (int design = 0; design < 3; ++design) {
     SCOPED_TRACE(design);

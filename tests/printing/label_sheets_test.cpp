@@ -24,13 +24,8 @@ void addProduct(TestShop &shop, const QString &no, const QString &name, double p
             {{":a", no}, {":b", name}, {":g", group}, {":p", price}});
 }
 
-class LabelSheets : public ::testing::Test {
+class LabelSheets : public SQLiteShopFixture {
 protected:
-  void SetUp() override {
-    shop = TestShop::make(TestEngine::SQLite);
-    ASSERT_NE(shop, nullptr);
-    shop->applyToGlobals();
-  }
   TRef_Part_Sql *openProducts(int group = 6) {
     globals().part_group = group;
     return open<TRef_Part_Sql>("TRef_Part_Sql");
@@ -42,7 +37,6 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return report::Capture::entries().empty() ? Document{} : report::Capture::last().document;
   }
-  std::unique_ptr<TestShop> shop;
 };
 
 QStringList texts(const Document &d, const QString &prefix, int from, int to) {

@@ -28,12 +28,9 @@ void addProduct(TestShop &shop, const QString &no, const QString &name) {
             {{":a", no}, {":b", name}});
 }
 
-class StickerWindow : public ::testing::Test {
+class StickerWindow : public SQLiteShopFixture {
 protected:
-  void SetUp() override {
-    shop = TestShop::make(TestEngine::SQLite);
-    ASSERT_NE(shop, nullptr);
-    shop->applyToGlobals();
+  void arrange() override {
     addProduct(*shop, "885099932001", QStringLiteral("ข้าวสาร"));      // twelve digits
     addProduct(*shop, "4006381333931", QStringLiteral("ปากกา"));
     addProduct(*shop, "AB12", QStringLiteral("กาแฟ"));
@@ -58,7 +55,6 @@ protected:
     ASSERT_GE(row, 0) << code.toStdString();
     w->DBGrid1CellClick(row);
   }
-  std::unique_ptr<TestShop> shop;
 };
 
 TEST_F(StickerWindow, FirstActivationTicksEveryPositionAndListsByName) {

@@ -18,11 +18,9 @@ using printing::DispatchSettings;
 
 namespace {
 
-class PrintDispatch : public ShopTest {
+class PrintDispatch : public ShopFixture {
 protected:
-  void SetUp() override {
-    shop = makeShop();
-    if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
+  void arrange() override {
     addCustomer(*shop, "0000001");
     bill.no = "BILL2000045";
     addBill(*shop, bill);
@@ -36,7 +34,6 @@ protected:
     dlg::Script::end();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  std::unique_ptr<TestShop> shop;
   Bill bill;
 };
 
@@ -139,7 +136,7 @@ TEST_P(PrintDispatch, EveryPrintGetsAFreshWindowThatIsReleased) {
 }
 
 TEST_P(PrintDispatch, MissingLogoShowsTheErrorAndPrintsNothing) {
-  setSettings(*shop, "line4", "1");
+  shop->setSetting("line4", "1");
   ASSERT_FALSE(QFile::exists(shop->file("logo.bmp")));
   EXPECT_FALSE(printing::PrintDocument("1", "5", DispatchSettings{"1", "1", "1"}));
   EXPECT_TRUE(report::Capture::entries().empty());
@@ -151,7 +148,7 @@ TEST_P(PrintDispatch, MissingLogoShowsTheErrorAndPrintsNothing) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());   // the failed print's window is released too
   // the bill is untouched and prints once the logo is switched off
-  setSettings(*shop, "line4", "0");
+  shop->setSetting("line4", "0");
   EXPECT_TRUE(printing::PrintDocument("1", "5", DispatchSettings{"1", "1", "1"}));
   ASSERT_EQ(report::Capture::entries().size(), 1u);
   EXPECT_FALSE(report::Capture::last().document.find("QRImage1"));
@@ -177,14 +174,11 @@ QString withoutMarks(QString s) {
 
 QString squeezed(QString s) { return s.simplified().remove(' '); }
 
-class TaxInvoicePdf : public ::testing::Test {};
+class TaxInvoicePdf : public SQLiteShopFixture {};
 
 TEST_F(TaxInvoicePdf, HoldsTitleTotalsAndWords) {
   const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
   if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
-  auto shop = TestShop::make(TestEngine::SQLite);
-  ASSERT_TRUE(shop);
-  shop->applyToGlobals();
   shop->exec("update tavinsys set of_name = 'ร้านเวลโมรา', type_vat = '0', line1 = '1', line4 = '0'");
   addCustomer(*shop, "0000001");
   Bill b;

@@ -3,9 +3,7 @@
 // the stationery, logo and date rules, margins, and the release of the print window.
 #include "printing/prn_ord.h"
 
-#include "core/program_globals.h"
-#include "core/window_registry.h"
-#include "platform/report/report.h"
+#include "support/print_check.h"
 #include "support/test_shop.h"
 
 #include <QApplication>
@@ -17,17 +15,10 @@
 
 namespace {
 
+using printcheck::CaptureScope;
+using printcheck::printed;
 using report::Capture;
 using report::Document;
-
-struct CaptureScope {
-  CaptureScope() { Capture::begin(); }
-  ~CaptureScope() { Capture::end(); }
-};
-
-void settings(TestShop &shop, const QString &column, const QVariant &value) {
-  shop.exec(QStringLiteral("update tavinsys set %1 = :v").arg(column), {{":v", value}});
-}
 
 void addSupplier(TestShop &shop, const QString &no) {
   shop.exec("insert into supply (cust_no, cust_name, cust_add1, cust_add2, cust_add4, cust_zip, cust_tel, cust_fax) "
@@ -69,31 +60,23 @@ void addLine(TestShop &shop, const QString &table, const QString &no, const Line
 
 // Creates the print window as the purchase window does and renders its report.
 Document render(const QString &cls, const QString &docNo, int kind, int variant) {
-  globals().print_doc_no = docNo;
-  globals().print_doc_kind = kind;
-  globals().print_doc_variant = variant;
-  std::unique_ptr<QWidget> w(windows::create(cls));
-  auto *host = dynamic_cast<printing::PrintHost *>(w.get());
-  if (!host) throw AppError("no print window " + cls);
-  return host->mainReport().prepare();
+  printcheck::setHandOff(docNo, kind, variant);
+  return printcheck::renderByName<printing::PrintHost>(cls);
 }
 
-bool shown(const Document &d, const QString &name) { return d.find(name) != nullptr; }
-
-class PurchaseFormTest : public ShopTest {};
+class PurchaseFormTest : public ShopFixture {};
 
 TEST_P(PurchaseFormTest, PurchaseOrderOnFixtureRows) {
-  SHOP_OR_SKIP(shop);
-  settings(*shop, "of_name", QStringLiteral("บริษัท ทดสอบ จำกัด"));
-  settings(*shop, "of_add1", QStringLiteral(" 1 ถนนนิมมาน "));
-  settings(*shop, "of_add2", QStringLiteral("สุเทพ"));
-  settings(*shop, "of_add4", QStringLiteral("เชียงใหม่"));
-  settings(*shop, "of_zip", "50200");
-  settings(*shop, "of_tel", " 053-000000 ");
-  settings(*shop, "of_taxid", "0505550000123");
-  settings(*shop, "type_vat", "0");
-  settings(*shop, "prn_top", 6);
-  settings(*shop, "prn_left", 4);
+  shop->setSetting("of_name", QStringLiteral("บริษัท ทดสอบ จำกัด"));
+  shop->setSetting("of_add1", QStringLiteral(" 1 ถนนนิมมาน "));
+  shop->setSetting("of_add2", QStringLiteral("สุเทพ"));
+  shop->setSetting("of_add4", QStringLiteral("เชียงใหม่"));
+  shop->setSetting("of_zip", "50200");
+  shop->setSetting("of_tel", " 053-000000 ");
+  shop->setSetting("of_taxid", "0505550000123");
+  shop->setSetting("type_vat", "0");
+  shop->setSetting("prn_top", 6);
+  shop->setSetting("prn_left", 4);
   addSupplier(*shop, "00007");
   addHeader(*shop, "tmpord", "TORD6000001", "00007");
   addLine(*shop, "tmpord1", "TORD6000001", {"P001", QStringLiteral("กาแฟคั่ว"), 2, 50, 0, 100, 7, "", ""});
@@ -155,7 +138,6 @@ TEST_P(PurchaseFormTest, PurchaseOrderOnFixtureRows) {
 }
 
 TEST_P(PurchaseFormTest, StockInOnFixtureRowsWithBatchLinesAndBillDiscount) {
-  SHOP_OR_SKIP(shop);
   addSupplier(*shop, "00003");
   addHeader(*shop, "order0", "PURC3000045", "00003", 20);
   addLine(*shop, "order1", "PURC3000045", {"A1", QStringLiteral("แป้ง"), 1, 50, 0, 50, 0, "LOT-7", ""});
@@ -168,7 +150,7 @@ TEST_P(PurchaseFormTest, StockInOnFixtureRowsWithBatchLinesAndBillDiscount) {
   EXPECT_EQ(d.text("AckLine"), QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้"));
   EXPECT_EQ(d.text("SigParty"), QStringLiteral("ผู้สั่งซื้อ"));
   EXPECT_EQ(d.text("SigManager"), QStringLiteral("ผู้จัดการ"));
-  EXPECT_FALSE(shown(d, "PayCaption"));
+  EXPECT_FALSE(printed(d, "PayCaption"));
   EXPECT_EQ(d.text("DocNo"), "PURC-3-000045");
 
   // Lines in auto order; nets 50 + 60 + 10 = 120, bill discount 20, no VAT row.
@@ -213,10 +195,9 @@ struct CaptionCase {
   bool manager, payment, rules;
 };
 
-TEST(PurchaseFormCaptions, TitlesAndCaptionsByKindAndVariant) {
-  auto shop = TestShop::make();
-  ASSERT_TRUE(shop);
-  shop->applyToGlobals();
+class PurchaseFormCaptions : public SQLiteShopFixture {};
+
+TEST_F(PurchaseFormCaptions, TitlesAndCaptionsByKindAndVariant) {
   addSupplier(*shop, "00001");
   for (const char *t : {"tmpord", "order0"}) addHeader(*shop, t, "DOCX0000001", "00001");
   for (const char *t : {"tmpord1", "order1"})
@@ -246,9 +227,9 @@ TEST(PurchaseFormCaptions, TitlesAndCaptionsByKindAndVariant) {
   };
   auto expectText = [](const Document &d, const char *name, const char *want, const std::string &where) {
     if (!want) {
-      EXPECT_FALSE(shown(d, name)) << where << " " << name << " printed: " << d.text(name).toStdString();
+      EXPECT_FALSE(printed(d, name)) << where << " " << name << " printed: " << d.text(name).toStdString();
     } else {
-      EXPECT_TRUE(shown(d, name)) << where << " " << name;
+      EXPECT_TRUE(printed(d, name)) << where << " " << name;
       EXPECT_EQ(d.text(name), QString::fromUtf8(want)) << where << " " << name;
     }
   };
@@ -264,60 +245,56 @@ TEST(PurchaseFormCaptions, TitlesAndCaptionsByKindAndVariant) {
     expectText(d, "AckLine", c.ack, where);
     expectText(d, "SigParty", c.party, where);
     expectText(d, "SigManager", c.manager ? "ผู้จัดการ" : nullptr, where);
-    EXPECT_EQ(shown(d, "PayCaption"), c.payment) << where;
-    EXPECT_EQ(shown(d, "PayCheque"), c.payment) << where;
-    EXPECT_EQ(shown(d, "RuleParty"), c.rules) << where;
-    EXPECT_EQ(shown(d, "RuleManager"), c.rules) << where;
+    EXPECT_EQ(printed(d, "PayCaption"), c.payment) << where;
+    EXPECT_EQ(printed(d, "PayCheque"), c.payment) << where;
+    EXPECT_EQ(printed(d, "RuleParty"), c.rules) << where;
+    EXPECT_EQ(printed(d, "RuleManager"), c.rules) << where;
     // Two signature places only, on every print.
-    EXPECT_FALSE(shown(d, "SigStaff")) << where;
-    EXPECT_FALSE(shown(d, "SigCashier")) << where;
-    EXPECT_FALSE(shown(d, "RuleStaff")) << where;
-    EXPECT_FALSE(shown(d, "RuleCashier")) << where;
+    EXPECT_FALSE(printed(d, "SigStaff")) << where;
+    EXPECT_FALSE(printed(d, "SigCashier")) << where;
+    EXPECT_FALSE(printed(d, "RuleStaff")) << where;
+    EXPECT_FALSE(printed(d, "RuleCashier")) << where;
     // Variant 0 is the data alone; the establishment and the amounts always print.
-    EXPECT_EQ(shown(d, "PartyBox"), c.variant != 0) << where;
-    EXPECT_EQ(shown(d, "CapSum"), c.variant != 0) << where;
-    EXPECT_TRUE(shown(d, "OfTaxId")) << where;
+    EXPECT_EQ(printed(d, "PartyBox"), c.variant != 0) << where;
+    EXPECT_EQ(printed(d, "CapSum"), c.variant != 0) << where;
+    EXPECT_TRUE(printed(d, "OfTaxId")) << where;
     EXPECT_EQ(d.text("GrandTotal"), c.kind % 2 == 0 ? "107.00" : "100.00") << where;
   }
 }
 
-class PurchaseFormRules : public ::testing::Test {
+class PurchaseFormRules : public SQLiteShopFixture {
 protected:
-  void SetUp() override {
-    shop = TestShop::make();
-    ASSERT_TRUE(shop);
-    shop->applyToGlobals();
+  void arrange() override {
     addSupplier(*shop, "00001");
     addHeader(*shop, "tmpord", "TORD5000001", "00001");
     addLine(*shop, "tmpord1", "TORD5000001", {"P1", QStringLiteral("สินค้า"), 1, 100, 0, 100, 0, "", ""});
   }
-  std::unique_ptr<TestShop> shop;
 };
 
 TEST_F(PurchaseFormRules, PreprintedPaperHidesFramesHeadingsCaptionsAndRules) {
-  settings(*shop, "line1", "0");
+  shop->setSetting("line1", "0");
   const Document d = render("TfPrnORD3", "TORD5000001", 6, 2);
   for (const char *n : {"PartyBox", "PartyDivider", "HeadBox", "FooterRule", "TotalBox", "CapPartyNo", "HeadName",
                         "CapSum", "CapGrand", "CapVat", "VatPercent", "RuleParty", "RuleManager"})
-    EXPECT_FALSE(shown(d, n)) << n;
+    EXPECT_FALSE(printed(d, n)) << n;
   for (const char *n : {"TitleTh", "TitleEn", "OfName", "OfAddress", "OfContact", "OfTaxId", "SigParty", "SigManager",
                         "Vat", "VatRate", "GrandTotal"})
-    EXPECT_TRUE(shown(d, n)) << n;
+    EXPECT_TRUE(printed(d, n)) << n;
 
   // Plain paper shows them again on the next print of the same kind of window.
-  settings(*shop, "line1", "1");
+  shop->setSetting("line1", "1");
   const Document plain = render("TfPrnORD3", "TORD5000001", 6, 2);
-  for (const char *n : {"PartyBox", "HeadBox", "CapSum", "CapVat", "VatPercent", "RuleParty"}) EXPECT_TRUE(shown(plain, n)) << n;
+  for (const char *n : {"PartyBox", "HeadBox", "CapSum", "CapVat", "VatPercent", "RuleParty"}) EXPECT_TRUE(printed(plain, n)) << n;
 }
 
 TEST_F(PurchaseFormRules, LogoDatesAndMargins) {
   // line4 "0": no logo (and no logo.bmp needed), the name line at the left edge.
-  settings(*shop, "line4", "0");
-  settings(*shop, "prn_top", 30);
-  settings(*shop, "prn_left", 0);
+  shop->setSetting("line4", "0");
+  shop->setSetting("prn_top", 30);
+  shop->setSetting("prn_left", 0);
   QFile::remove(shop->file("logo.bmp"));
   Document d = render("TfPrnORD3", "TORD5000001", 5, 1);
-  EXPECT_FALSE(shown(d, "QRImage1"));
+  EXPECT_FALSE(printed(d, "QRImage1"));
   ASSERT_TRUE(d.find("OfName"));
   EXPECT_NEAR(d.find("OfName")->rect.left(), 2.6, 1e-6);
   // prn_top 30 gives a bottom margin of 0: the footer ends on the paper's edge.
@@ -334,7 +311,7 @@ TEST_F(PurchaseFormRules, LogoDatesAndMargins) {
   }
 
   // A shown logo that cannot be read stops the print.
-  settings(*shop, "line4", "1");
+  shop->setSetting("line4", "1");
   EXPECT_THROW(render("TfPrnORD3", "TORD5000001", 5, 1), AppError);
 
   QImage logo(8, 8, QImage::Format_RGB32);
@@ -346,11 +323,11 @@ TEST_F(PurchaseFormRules, LogoDatesAndMargins) {
   EXPECT_NEAR(d.find("OfName")->rect.left(), 22.2, 1e-6);
 
   // hide_date "0" leaves both dates unprinted; any other value prints them.
-  settings(*shop, "hide_date", "0");
+  shop->setSetting("hide_date", "0");
   d = render("TfPrnORD3", "TORD5000001", 5, 1);
-  EXPECT_FALSE(shown(d, "InvDate"));
-  EXPECT_FALSE(shown(d, "DueDate"));
-  settings(*shop, "hide_date", "2");
+  EXPECT_FALSE(printed(d, "InvDate"));
+  EXPECT_FALSE(printed(d, "DueDate"));
+  shop->setSetting("hide_date", "2");
   d = render("TfPrnORD3", "TORD5000001", 5, 1);
   EXPECT_EQ(d.text("InvDate"), "05/01/2569");
 }
@@ -387,9 +364,7 @@ TEST_F(PurchaseFormRules, ManyLinesRepeatHeaderAndWholeTotalsOnEveryPage) {
 
 TEST_F(PurchaseFormRules, PreviewThenPrintFromPreviewAreIdenticalAndReleaseTheWindow) {
   CaptureScope cap;
-  globals().print_doc_no = "TORD5000001";
-  globals().print_doc_kind = 5;
-  globals().print_doc_variant = 1;
+  printcheck::setHandOff("TORD5000001", 5, 1);
   QPointer<QWidget> w = windows::create("TfPrnORD3");
   ASSERT_TRUE(w);
   // The window copied the hand-off when it was created.

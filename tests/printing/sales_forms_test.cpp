@@ -14,15 +14,26 @@ namespace {
 
 const QString kNone = QStringLiteral("<none>");
 
-class SalesForms : public ShopTest {
+class SalesForms : public ShopFixture {
 protected:
-  void SetUp() override {
-    shop = makeShop();
-    if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
-    addCustomer(*shop, "0000001");
+  void arrange() override { addCustomer(*shop, "0000001"); }
+  // The fixture bill's header, written as it stands.
+  Bill bill(const Bill &b = {}) {
+    addBill(*shop, b);
+    return b;
   }
-  std::unique_ptr<TestShop> shop;
+  // The fixture bill with one line of 2 x 50 at 7 %, the base of the tables of titles and captions.
+  Bill billOfOneLine() {
+    const Bill b = bill();
+    addLine(*shop, b.no, {"P1", "ข้าวผัด", 2, 50, 0, 100, 7});
+    return b;
+  }
 };
+
+// The item's text, or "<none>" where want is nullptr: the item is not printed.
+void expectShown(const report::Document &doc, const char *name, const char *want) {
+  EXPECT_EQ(shown(doc, name), want ? QString::fromUtf8(want) : kNone) << name;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Letter forms: titles, VAT caption, signature places, payment block and acknowledgement.
@@ -53,19 +64,14 @@ TEST_P(SalesForms, LetterTitlesAndCaptionsByKindAndVariant) {
        true, true},
       {true, 2, 0, nullptr, nullptr, nullptr, true, false, false, false, false, false, false},
   };
-  Bill b;
-  addBill(*shop, b);
-  addLine(*shop, b.no, {"P1", "ข้าวผัด", 2, 50, 0, 100, 7});
+  const Bill b = billOfOneLine();
   for (const LetterCase &c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 kind %2 variant %3").arg(c.do9 ? "TfPrnDO9" : "TfPrnDO8").arg(c.kind).arg(c.variant).toStdString());
     setHandOff(b.no, c.kind, c.variant);
     const report::Document doc = c.do9 ? render<TfPrnDO9>() : render<TfPrnDO8>();
-    auto expect = [&](const char *name, const char *want) {
-      EXPECT_EQ(shown(doc, name), want ? QString::fromUtf8(want) : kNone) << name;
-    };
-    expect("TitleTh", c.titleTh);
-    expect("TitleEn", c.titleEn);
-    expect("CapVat", c.vatCaption);
+    expectShown(doc, "TitleTh", c.titleTh);
+    expectShown(doc, "TitleEn", c.titleEn);
+    expectShown(doc, "CapVat", c.vatCaption);
     EXPECT_EQ(printed(doc, "VatPercent"), c.vatCaption != nullptr);
     EXPECT_EQ(shown(doc, "VatRate") == "7", c.vatValues);
     EXPECT_EQ(printed(doc, "SigParty"), c.party);
@@ -97,9 +103,8 @@ TEST_P(SalesForms, LetterTitlesAndCaptionsByKindAndVariant) {
 // The receipt's page model: title, lines, totals and words, kinds 1 and 2, both VAT styles.
 
 TEST_P(SalesForms, TaxReceiptWithVatInsideThePrice) {
-  setSettings(*shop, "type_vat", "1");
-  Bill b;
-  addBill(*shop, b);
+  shop->setSetting("type_vat", "1");
+  const Bill b = bill();
   addLine(*shop, b.no, {"P1", "ข้าวผัดกุ้ง", 1, 107, 0, 107, 7});
   setHandOff(b.no, 2, 2);
   const report::Document doc = render<TfPrnDO8>();
@@ -126,9 +131,8 @@ TEST_P(SalesForms, TaxReceiptWithVatInsideThePrice) {
 }
 
 TEST_P(SalesForms, TaxReceiptWithVatOnTop) {
-  setSettings(*shop, "type_vat", "0");
-  Bill b;
-  addBill(*shop, b);
+  shop->setSetting("type_vat", "0");
+  const Bill b = bill();
   addLine(*shop, b.no, {"P1", "ข้าวผัดกุ้ง", 1, 107, 0, 107, 7});
   setHandOff(b.no, 2, 2);
   const report::Document doc = render<TfPrnDO8>();
@@ -141,7 +145,7 @@ TEST_P(SalesForms, TaxReceiptWithVatOnTop) {
 TEST_P(SalesForms, ReceiptWithoutVatTakesTheBillDiscount) {
   for (const char *typeVat : {"0", "1"}) {   // the VAT style does not touch a kind-1 bill
     SCOPED_TRACE(typeVat);
-    setSettings(*shop, "type_vat", typeVat);
+    shop->setSetting("type_vat", typeVat);
     shop->exec("delete from invoice1");
     shop->exec("delete from invoice");
     Bill b;
@@ -193,9 +197,8 @@ TEST_P(SalesForms, NumberWithoutBillPrintsAnEmptyDocument) {
 // Stationery, dates, logo, establishment lines, attribute bands and margins.
 
 TEST_P(SalesForms, PrePrintedPaperHidesFramesHeadingsAndRules) {
-  setSettings(*shop, "line1", "0");
-  Bill b;
-  addBill(*shop, b);
+  shop->setSetting("line1", "0");
+  const Bill b = bill();
   addLine(*shop, b.no, {"P1", "ข้าวผัด", 1, 107, 0, 107, 7});
   setHandOff(b.no, 2, 2);
   const report::Document doc = render<TfPrnDO8>();
@@ -208,11 +211,10 @@ TEST_P(SalesForms, PrePrintedPaperHidesFramesHeadingsAndRules) {
 }
 
 TEST_P(SalesForms, HideDateZeroLeavesBothDatesUnprinted) {
-  Bill b;
-  addBill(*shop, b);
+  const Bill b = bill();
   setHandOff(b.no, 2, 1);
   for (const char *hide : {"0", "1", "2"}) {
-    setSettings(*shop, "hide_date", hide);
+    shop->setSetting("hide_date", hide);
     const report::Document doc = render<TfPrnDO8>();
     const bool dates = QString::fromLatin1(hide) != "0";
     EXPECT_EQ(printed(doc, "InvDate"), dates) << hide;
@@ -223,8 +225,7 @@ TEST_P(SalesForms, HideDateZeroLeavesBothDatesUnprinted) {
 TEST_P(SalesForms, EstablishmentLinesAndTaxId) {
   shop->exec("update tavinsys set of_name = 'ร้านเวลโมรา', of_add1 = ' 9 ถนนนิมมาน ', of_add2 = '', of_add4 = 'เชียงใหม่', "
              "of_zip = '50200', of_tel = '', of_fax = '123', of_email = '', of_taxid = '0105551234567'");
-  Bill b;
-  addBill(*shop, b);
+  const Bill b = bill();
   setHandOff(b.no, 2, 2);
   const report::Document doc = render<TfPrnDO8>();
   EXPECT_EQ(shown(doc, "OfName"), QStringLiteral("ร้านเวลโมรา"));
@@ -236,12 +237,11 @@ TEST_P(SalesForms, EstablishmentLinesAndTaxId) {
 }
 
 TEST_P(SalesForms, LogoRuleAndNameLinePlace) {
-  Bill b;
-  addBill(*shop, b);
+  const Bill b = bill();
   setHandOff(b.no, 2, 2);
-  setSettings(*shop, "prn_left", 0);
+  shop->setSetting("prn_left", 0);
   // line4 "0": no logo, the name line at the left edge; no logo.bmp is needed
-  setSettings(*shop, "line4", "0");
+  shop->setSetting("line4", "0");
   report::Document doc = render<TfPrnDO8>();
   EXPECT_FALSE(printed(doc, "QRImage1"));
   ASSERT_TRUE(printed(doc, "OfName"));
@@ -250,7 +250,7 @@ TEST_P(SalesForms, LogoRuleAndNameLinePlace) {
   QImage img(16, 16, QImage::Format_RGB32);
   img.fill(Qt::red);
   ASSERT_TRUE(img.save(shop->file("logo.bmp"), "BMP"));
-  setSettings(*shop, "line4", "1");
+  shop->setSetting("line4", "1");
   doc = render<TfPrnDO8>();
   ASSERT_TRUE(printed(doc, "QRImage1"));
   EXPECT_FALSE(doc.find("QRImage1")->image.isNull());
@@ -258,21 +258,19 @@ TEST_P(SalesForms, LogoRuleAndNameLinePlace) {
 }
 
 TEST_P(SalesForms, MissingLogoStopsTheFormOnlyWhenShown) {
-  Bill b;
-  addBill(*shop, b);
+  const Bill b = bill();
   setHandOff(b.no, 2, 2);
   ASSERT_FALSE(QFile::exists(shop->file("logo.bmp")));
-  setSettings(*shop, "line4", "1");
+  shop->setSetting("line4", "1");
   EXPECT_THROW(render<TfPrnDO8>(), AppError);
   EXPECT_THROW(render<TfprnDO4s>(), AppError);
-  setSettings(*shop, "line4", "0");
+  shop->setSetting("line4", "0");
   EXPECT_EQ(render<TfPrnDO8>().pageCount(), 1);
   EXPECT_EQ(render<TfPrnDO9s>().pageCount(), 1);
 }
 
 TEST_P(SalesForms, AttributeLinesOnlyWithTheSecondAttribute) {
-  Bill b;
-  addBill(*shop, b);
+  const Bill b = bill();
   addLine(*shop, b.no, {"P1", "ก๋วยเตี๋ยว", 1, 40, 0, 40, 7, "ไม่ใส่ผัก", ""});
   addLine(*shop, b.no, {"P2", "ข้าวมันไก่", 1, 45, 0, 45, 7, "พิเศษ", "ไม่เผ็ด"});
   setHandOff(b.no, 2, 1);
@@ -290,14 +288,13 @@ TEST_P(SalesForms, AttributeLinesOnlyWithTheSecondAttribute) {
 }
 
 TEST_P(SalesForms, MarginsComeFromTheSettingsAtEveryPrint) {
-  Bill b;
-  addBill(*shop, b);
+  const Bill b = bill();
   setHandOff(b.no, 2, 2);
   struct Case { double top; double letterBottom; double halfBottom; };
   for (const Case &c : {Case{5, 7.5, 17}, Case{30, 0, 0}, Case{0, 12.5, 22}}) {
     SCOPED_TRACE(c.top);
-    setSettings(*shop, "prn_top", c.top);
-    setSettings(*shop, "prn_left", 4);
+    shop->setSetting("prn_top", c.top);
+    shop->setSetting("prn_left", 4);
     TfPrnDO8 letter;
     const report::Document d = letter.QuickRep1.prepare();
     EXPECT_NEAR(letter.QuickRep1.topMargin(), c.top, 1e-9);
@@ -320,8 +317,7 @@ TEST_P(SalesForms, MarginsComeFromTheSettingsAtEveryPrint) {
 }
 
 TEST_P(SalesForms, LetterPagesRepeatTheWholeDocumentsTotals) {
-  Bill b;
-  addBill(*shop, b);
+  const Bill b = bill();
   for (int i = 0; i < 40; ++i) addLine(*shop, b.no, {QStringLiteral("P%1").arg(i), QStringLiteral("รายการ %1").arg(i), 1, 10, 0, 10, 7, "a", "b"});
   setHandOff(b.no, 2, 1);
   TfPrnDO9 form;
@@ -369,22 +365,17 @@ TEST_P(SalesForms, HalfLetterTitlesAndCaptionsByKindAndVariant) {
       {true, 2, 1, "ใบแจ้งหนี้", "ภาษี [VAT]", true, "ชื่อลูกค้า", "ผู้รับเงิน", "ลูกค้า"},
       {true, 2, 2, "ใบเสร็จรับเงิน/ใบกำกับภาษี", "ภาษี [VAT]", true, "ชื่อลูกค้า", "ผู้รับเงิน", "ลูกค้า"},
   };
-  Bill b;
-  addBill(*shop, b);
-  addLine(*shop, b.no, {"P1", "ข้าวผัด", 2, 50, 0, 100, 7});
+  const Bill b = billOfOneLine();
   for (const HalfCase &c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 kind %2 variant %3").arg(c.do9s ? "TfPrnDO9s" : "TfprnDO4s").arg(c.kind).arg(c.variant).toStdString());
     setHandOff(b.no, c.kind, c.variant);
     const report::Document doc = c.do9s ? render<TfPrnDO9s>() : render<TfprnDO4s>();
-    auto expect = [&](const char *name, const char *want) {
-      EXPECT_EQ(shown(doc, name), want ? QString::fromUtf8(want) : kNone) << name;
-    };
-    expect("TitleTh", c.title);
-    expect("CapVat", c.vatCaption);
+    expectShown(doc, "TitleTh", c.title);
+    expectShown(doc, "CapVat", c.vatCaption);
     EXPECT_EQ(printed(doc, "VatPercent"), c.percent);
-    expect("CapPartyName", c.partyCaption);
-    expect("SigCashier", c.cashier);
-    expect("SigParty", c.party);
+    expectShown(doc, "CapPartyName", c.partyCaption);
+    expectShown(doc, "SigCashier", c.cashier);
+    expectShown(doc, "SigParty", c.party);
     EXPECT_EQ(printed(doc, "RuleTop"), c.variant != 0);
     EXPECT_TRUE(printed(doc, "OfName"));
     EXPECT_TRUE(printed(doc, "OfTaxId"));
@@ -424,8 +415,7 @@ TEST_P(SalesForms, HalfLetterDiscountPlace) {
 
 TEST_P(SalesForms, HalfLetterLinesTotalsAndWords) {
   shop->exec("update tavinsys set of_tel = '053-999', of_fax = '054', type_vat = '0'");
-  Bill b;
-  addBill(*shop, b);
+  const Bill b = bill();
   addLine(*shop, b.no, {"P1", "ข้าวผัด", 2, 50, 0, 100, 7, "ไม่ใส่ผัก", ""});
   addLine(*shop, b.no, {"P2", "ต้มยำ", 1, 100, 0, 100, 7, "", "เผ็ดมาก"});
   setHandOff(b.no, 2, 2);
@@ -449,9 +439,8 @@ TEST_P(SalesForms, HalfLetterLinesTotalsAndWords) {
 }
 
 TEST_P(SalesForms, HalfLetterPrePrintedPaper) {
-  setSettings(*shop, "line1", "0");
-  Bill b;
-  addBill(*shop, b);
+  shop->setSetting("line1", "0");
+  const Bill b = bill();
   setHandOff(b.no, 2, 2);
   const report::Document doc = render<TfPrnDO9s>();
   for (const char *n : {"RuleTop", "Divider", "RuleHead1", "RuleFoot2", "CapDocNo", "CapDate", "CapPartyName",
@@ -464,8 +453,7 @@ TEST_P(SalesForms, HalfLetterPrePrintedPaper) {
 
 // A preview and a print from that preview come out the same, whatever the hand-off does meanwhile.
 TEST_P(SalesForms, PreviewAndItsPrintAreIdentical) {
-  Bill b;
-  addBill(*shop, b);
+  const Bill b = bill();
   addLine(*shop, b.no, {"P1", "ข้าวผัด", 3, 50, 0, 150, 7});
   setHandOff(b.no, 2, 2);
   report::Capture::begin();

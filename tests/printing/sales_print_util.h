@@ -1,12 +1,9 @@
 #pragma once
 // Fixture rows and page-model helpers for the sales document prints and their dispatch.
+#include "support/print_check.h"
 #include "support/test_shop.h"
 
-#include "core/program_globals.h"
-#include "platform/report/report.h"
-
 #include <QString>
-#include <memory>
 
 namespace salesprint {
 
@@ -61,31 +58,9 @@ inline void addCustomer(TestShop &shop, const QString &no) {
             {{":no", no}});
 }
 
-// The settings row's print columns.
-inline void setSettings(TestShop &shop, const QString &column, const QVariant &value) {
-  // column is one of a fixed set named by the tests themselves, never outside text
-  shop.exec(QStringLiteral("update tavinsys set %1 = :v").arg(column), {{":v", value}});
-}
-
-inline void setHandOff(const QString &no, int kind, int variant) {
-  auto &g = globals();
-  g.print_doc_no = no;
-  g.print_doc_kind = kind;
-  g.print_doc_variant = variant;
-}
-
-// Renders a print window of that class into the page model.
-template <class Form> report::Document render() {
-  std::unique_ptr<Form> f(new Form);
-  return f->mainReport().prepare();
-}
-
-// The text of a printed item, or "<none>" when the item is not printed.
-inline QString shown(const report::Document &doc, const QString &name) {
-  const report::Item *it = doc.find(name);
-  return it ? it->text : QStringLiteral("<none>");
-}
-
-inline bool printed(const report::Document &doc, const QString &name) { return doc.find(name) != nullptr; }
+using printcheck::printed;
+using printcheck::render;
+using printcheck::setHandOff;
+using printcheck::shown;
 
 } // namespace salesprint

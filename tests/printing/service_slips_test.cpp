@@ -3,10 +3,8 @@
 // lines, the place line, margins and the bands, and a slip read through another database.
 #include "printing/work_page.h"
 
-#include "core/program_globals.h"
-#include "core/window_registry.h"
-#include "platform/report/report.h"
 #include "printing/print_dispatch.h"
+#include "support/print_check.h"
 #include "support/test_shop.h"
 
 #include <QApplication>
@@ -16,11 +14,8 @@
 
 namespace {
 
+using printcheck::column;
 using report::Document;
-
-void settings(TestShop &shop, const QString &column, const QVariant &value) {
-  shop.exec(QStringLiteral("update tavinsys set %1 = :v").arg(column), {{":v", value}});
-}
 
 void addBill(TestShop &shop, const QString &no, double discount = 0, const QString &cust = "0000001") {
   shop.exec("insert into invoice (inv_no, inv_date, cust_no, cust_name, sale_no, discount, time_begin, time_end, "
@@ -52,32 +47,21 @@ void addLine(TestShop &shop, const QString &no, const Line &l) {
 
 Document render(const QString &cls, const QString &no, int kind, int variant, const QString &place = "12",
                 const QString &connString = {}) {
-  globals().print_doc_no = no;
-  globals().print_doc_kind = kind;
-  globals().print_doc_variant = variant;
+  printcheck::setHandOff(no, kind, variant);
   globals().print_place_no = place;
-  std::unique_ptr<QWidget> w(windows::create(cls));
-  auto *slip = dynamic_cast<printing::ServiceSlip *>(w.get());
-  if (!slip) throw AppError("no slip window " + cls);
-  if (!connString.isEmpty()) slip->useConnection(connString);
-  return slip->mainReport().prepare();
-}
-
-QStringList column(const Document &d, const QString &name) {
-  QStringList out;
-  for (const auto *it : d.findAll(name)) out << it->text;
-  return out;
+  return printcheck::renderByName<printing::ServiceSlip>(cls, [&](printing::ServiceSlip &slip) {
+    if (!connString.isEmpty()) slip.useConnection(connString);
+  });
 }
 
 const QStringList kSlips = {"TrWork_Page", "TrWork_Page_Sum", "TrWork_Detail", "TrWork_Detail_Sum"};
 
-class ServiceSlipTest : public ShopTest {};
+class ServiceSlipTest : public ShopFixture {};
 
 TEST_P(ServiceSlipTest, OneLineBillOnEverySlip) {
-  SHOP_OR_SKIP(shop);
-  settings(*shop, "of_name", QStringLiteral("ร้านทดสอบ"));
-  settings(*shop, "of_tel", " 02-1234567 ");
-  settings(*shop, "type_vat", "0");
+  shop->setSetting("of_name", QStringLiteral("ร้านทดสอบ"));
+  shop->setSetting("of_tel", " 02-1234567 ");
+  shop->setSetting("type_vat", "0");
   shop->exec("insert into customer (cust_no, cust_name) values ('0000001', 'ลูกค้าในทะเบียน')");
   addBill(*shop, "BILL1000001");
   addLine(*shop, "BILL1000001", {"F01", QStringLiteral("ข้าวผัด"), 2, 50, 100});
@@ -121,7 +105,6 @@ TEST_P(ServiceSlipTest, OneLineBillOnEverySlip) {
 }
 
 TEST_P(ServiceSlipTest, RunsOfOneProductAndTheGroupFourFilter) {
-  SHOP_OR_SKIP(shop);
   addBill(*shop, "BILL1000002");
   addLine(*shop, "BILL1000002", {"A", QStringLiteral("ชา"), 1, 20, 20});
   addLine(*shop, "BILL1000002", {"A", QStringLiteral("ชาเย็น"), 2, 20, 40});
@@ -162,15 +145,7 @@ TEST_P(ServiceSlipTest, RunsOfOneProductAndTheGroupFourFilter) {
 
 VELMORA_BOTH_ENGINES(ServiceSlipTest);
 
-class ServiceSlipRules : public ::testing::Test {
-protected:
-  void SetUp() override {
-    shop = TestShop::make();
-    ASSERT_TRUE(shop);
-    shop->applyToGlobals();
-  }
-  std::unique_ptr<TestShop> shop;
-};
+class ServiceSlipRules : public SQLiteShopFixture {};
 
 TEST_F(ServiceSlipRules, TitlesAndNoteByKindAndVariant) {
   addBill(*shop, "BILL1000003");
@@ -218,10 +193,10 @@ TEST_F(ServiceSlipRules, AllGroupFourBillOnDetailSlips) {
 }
 
 TEST_F(ServiceSlipRules, PlaceMarginsLogoAndTheDetailLayout) {
-  settings(*shop, "of_name", QStringLiteral("ร้าน"));
-  settings(*shop, "of_taxid", "0105500000001");
-  settings(*shop, "prn_top", 5);
-  settings(*shop, "prn_left", 3);
+  shop->setSetting("of_name", QStringLiteral("ร้าน"));
+  shop->setSetting("of_taxid", "0105500000001");
+  shop->setSetting("prn_top", 5);
+  shop->setSetting("prn_left", 3);
   addBill(*shop, "BILL1000005");
   addLine(*shop, "BILL1000005", {"F", QStringLiteral("ข้าว"), 1, 10, 10});
 
@@ -248,7 +223,7 @@ TEST_F(ServiceSlipRules, PlaceMarginsLogoAndTheDetailLayout) {
   EXPECT_NEAR(d.find("TotalRule")->rect.top(), 5 + 47.4 + 5.6, 1e-6);
 
   // A logo to show that cannot be read stops the print.
-  settings(*shop, "line4", "1");
+  shop->setSetting("line4", "1");
   QFile::remove(shop->file("logo.bmp"));
   EXPECT_THROW(render("TrWork_Page", "BILL1000005", 1, 1), AppError);
 }
@@ -295,11 +270,9 @@ TEST_F(ServiceSlipRules, ReadsThroughTheConnectionItsCallerNames) {
 TEST_F(ServiceSlipRules, TheDispatchPreviewsOrPrintsEachSlipByItsReport) {
   addBill(*shop, "BILL1000008");
   addLine(*shop, "BILL1000008", {"F", QStringLiteral("ข้าว"), 1, 10, 10});
-  globals().print_doc_no = "BILL1000008";
-  globals().print_doc_kind = 1;
-  globals().print_doc_variant = 2;
+  printcheck::setHandOff("BILL1000008", 1, 2);
   globals().print_place_no = "3";
-  report::Capture::begin();
+  printcheck::CaptureScope capture;
   const QStringList reports = {"QrWork_Page", "QrWork_Page_Sum", "QrWork_Detail", "QrWork_Detail_Sum"};
   for (int i = 0; i < kSlips.size(); ++i) {
     SCOPED_TRACE(kSlips[i].toStdString());
@@ -315,7 +288,6 @@ TEST_F(ServiceSlipRules, TheDispatchPreviewsOrPrintsEachSlipByItsReport) {
       EXPECT_EQ(windows::instance(kSlips[i]), nullptr);   // released once done
     }
   }
-  report::Capture::end();
 }
 
 } // namespace

@@ -5,10 +5,8 @@
 #include "printing/service_tickets.h"
 
 #include "core/main_window.h"
-#include "core/program_globals.h"
-#include "core/window_registry.h"
 #include "platform/dialogs.h"
-#include "platform/report/report.h"
+#include "support/print_check.h"
 #include "support/test_shop.h"
 
 #include <QAction>
@@ -22,49 +20,44 @@ namespace {
 
 using report::Document;
 
-class ServiceTicketTest : public ShopTest {
+// A bill on table 7 with a massage line: 2 x 300.00, compensation 150.00 per unit; key is the
+// line's auto key.
+template <class Shop> class TicketFixture : public Shop {
 protected:
-  void settings(const QString &column, const QVariant &value) {
-    shop->exec(QStringLiteral("update tavinsys set %1 = :v").arg(column), {{":v", value}});
-  }
-  // A bill on table 7 with a massage line: 2 x 300.00, compensation 150.00 per unit.
-  int addBill(TestShop &s) {
-    shop = &s;
+  void arrange() override {
+    TestShop &s = *this->shop;
     s.exec("insert into invoice (inv_no, inv_date, cust_no, accessory_no, date_begin, time_begin, date_end, time_end, "
            "total, sum_total, fg_clear) values ('BILL1000001', '07/01/2569', 'C0001', '7', '07/01/2569', '18:00:00', "
            "'07/01/2569', '19:30:00', 600, 600, '0')");
     s.exec("insert into invoice1 (inv_no, pro_no, pro_name, pro_qty, pro_unit, unit_price, price, total, discount, "
            "com_price, pro_group) values ('BILL1000001', 'M01', 'นวดแผนไทย', 2, 'ครั้ง', 300, 300, 600, 5, 150, '0')");
-    return s.scalar("select max(auto) from invoice1").toInt();
+    key = s.scalar("select max(auto) from invoice1").toInt();
   }
   Document render(const QString &cls, int key, const QString &docNo = "BILL1000001") {
     globals().print_doc_no = docNo;
     globals().coupon_print_key = key;
     globals().cfg_accessory_name = QStringLiteral("โต๊ะ");
-    std::unique_ptr<QWidget> w(windows::create(cls));
-    auto *t = dynamic_cast<printing::ServiceTicket *>(w.get());
-    if (!t) throw AppError("no ticket window " + cls);
-    return t->mainReport().prepare();
+    return printcheck::renderByName<printing::ServiceTicket>(cls);
   }
-  TestShop *shop = nullptr;
+  int key = 0;
 };
 
+class ServiceTicketTest : public TicketFixture<ShopFixture> {};
+
 TEST_P(ServiceTicketTest, HalfLetterTicketOfOneLine) {
-  SHOP_OR_SKIP(s);
-  const int key = addBill(*s);
-  settings("of_name", QStringLiteral("ร้านนวด"));
-  settings("of_add1", QStringLiteral(" 1 ถนนหนึ่ง "));
-  settings("of_add2", "");
-  settings("of_add4", QStringLiteral("กรุงเทพ"));
-  settings("of_zip", "10100");
-  settings("of_tel", " 02-1234567 ");
-  settings("of_taxid", "0105500000001");
-  settings("prn_top", 5);
-  settings("prn_left", 3);
-  settings("line4", "1");
+  shop->setSetting("of_name", QStringLiteral("ร้านนวด"));
+  shop->setSetting("of_add1", QStringLiteral(" 1 ถนนหนึ่ง "));
+  shop->setSetting("of_add2", "");
+  shop->setSetting("of_add4", QStringLiteral("กรุงเทพ"));
+  shop->setSetting("of_zip", "10100");
+  shop->setSetting("of_tel", " 02-1234567 ");
+  shop->setSetting("of_taxid", "0105500000001");
+  shop->setSetting("prn_top", 5);
+  shop->setSetting("prn_left", 3);
+  shop->setSetting("line4", "1");
   QImage img(16, 16, QImage::Format_RGB32);
   img.fill(Qt::red);
-  ASSERT_TRUE(img.save(s->file("logo.bmp"), "BMP"));
+  ASSERT_TRUE(img.save(shop->file("logo.bmp"), "BMP"));
 
   const Document d = render("Tfprn_cupong1", key);
   ASSERT_EQ(d.pageCount(), 1);
@@ -100,16 +93,14 @@ TEST_P(ServiceTicketTest, HalfLetterTicketOfOneLine) {
 }
 
 TEST_P(ServiceTicketTest, RollTicketOfOneLine) {
-  SHOP_OR_SKIP(s);
-  const int key = addBill(*s);
-  settings("of_name", QStringLiteral("ร้านนวด"));
-  settings("of_add1", QStringLiteral(" 1 ถนนหนึ่ง "));
-  settings("of_add2", "");
-  settings("of_add4", QStringLiteral("กรุงเทพ"));
-  settings("of_zip", "");
-  settings("prn_top", 4);
-  settings("prn_left", 2);
-  settings("line4", "1");   // no logo on this ticket, so a missing logo.bmp does not matter
+  shop->setSetting("of_name", QStringLiteral("ร้านนวด"));
+  shop->setSetting("of_add1", QStringLiteral(" 1 ถนนหนึ่ง "));
+  shop->setSetting("of_add2", "");
+  shop->setSetting("of_add4", QStringLiteral("กรุงเทพ"));
+  shop->setSetting("of_zip", "");
+  shop->setSetting("prn_top", 4);
+  shop->setSetting("prn_left", 2);
+  shop->setSetting("line4", "1");   // no logo on this ticket, so a missing logo.bmp does not matter
 
   const Document d = render("Tfprn_cupong2", key);
   ASSERT_EQ(d.pageCount(), 1);
@@ -131,34 +122,24 @@ TEST_P(ServiceTicketTest, RollTicketOfOneLine) {
 
 VELMORA_BOTH_ENGINES(ServiceTicketTest);
 
-class ServiceTicketRules : public ServiceTicketTest {
-protected:
-  void SetUp() override {
-    own = TestShop::make();
-    ASSERT_TRUE(own);
-    own->applyToGlobals();
-    key = addBill(*own);
-  }
-  std::unique_ptr<TestShop> own;
-  int key = 0;
-};
+class ServiceTicketRules : public TicketFixture<SQLiteShopFixture> {};
 
 TEST_F(ServiceTicketRules, WithoutLogoTheLinesMoveLeftAndAMissingLogoStopsOnlyWhenShown) {
-  settings("prn_left", 0);
-  settings("of_taxid", "");
-  settings("line4", "0");
-  ASSERT_FALSE(QFile::exists(own->file("logo.bmp")));
+  shop->setSetting("prn_left", 0);
+  shop->setSetting("of_taxid", "");
+  shop->setSetting("line4", "0");
+  ASSERT_FALSE(QFile::exists(shop->file("logo.bmp")));
   const Document d = render("Tfprn_cupong1", key);
   EXPECT_FALSE(d.find("QRImage1"));
   for (const char *n : {"OfName", "OfAddress", "OfContact"}) EXPECT_NEAR(d.find(n)->rect.left(), 2.9, 1e-6) << n;
   EXPECT_EQ(d.text("OfTaxId"), "");
-  settings("line4", "1");
+  shop->setSetting("line4", "1");
   EXPECT_THROW(render("Tfprn_cupong1", key), AppError);
   EXPECT_EQ(render("Tfprn_cupong2", key).pageCount(), 1);
 }
 
 TEST_F(ServiceTicketRules, AMissingLineOrBillPrintsEmptyFields) {
-  settings("line4", "0");
+  shop->setSetting("line4", "0");
   Document d = render("Tfprn_cupong1", key + 100);
   ASSERT_EQ(d.pageCount(), 1);
   EXPECT_EQ(d.text("ProName"), "");
@@ -181,9 +162,9 @@ TEST_F(ServiceTicketRules, AMissingLineOrBillPrintsEmptyFields) {
 }
 
 TEST_F(ServiceTicketRules, TheBottomMarginIsNeverNegative) {
-  settings("line4", "0");
+  shop->setSetting("line4", "0");
   for (const auto &[top, bottom] : std::vector<std::pair<double, double>>{{5, 17}, {22, 0}, {30, 0}}) {
-    settings("prn_top", top);
+    shop->setSetting("prn_top", top);
     globals().print_doc_no = "BILL1000001";
     globals().coupon_print_key = key;
     Tfprn_cupong1 t;
@@ -204,7 +185,7 @@ TEST_F(ServiceTicketRules, TheGroupNameComesFromTheMainMenu) {
 }
 
 TEST_F(ServiceTicketRules, TheScreensPrintFollowsLine3AndView1) {
-  settings("line4", "0");
+  shop->setSetting("line4", "0");
   globals().print_doc_no = "OTHER000001";   // left by another window
   globals().cfg_accessory_name = QStringLiteral("ห้อง");
   dlg::Script::begin();
@@ -242,7 +223,7 @@ TEST_F(ServiceTicketRules, TheScreensPrintFollowsLine3AndView1) {
   }
   EXPECT_TRUE(dlg::Script::records().empty());
   // A logo that cannot be read: the standard error box and nothing printed.
-  settings("line4", "1");
+  shop->setSetting("line4", "1");
   report::Capture::clear();
   EXPECT_FALSE(printing::printServiceTicket("BILL1000001", key, 0, shop::PrintView::Print));
   EXPECT_EQ(dlg::Script::records().size(), 1u);

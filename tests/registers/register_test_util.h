@@ -2,6 +2,7 @@
 // Driving register windows as a user would: open by class name, type into boxes, press Enter,
 // click buttons, with every message box scripted (the steps are the shared window driver's).
 #include "platform/report/report.h"
+#include "support/print_check.h"
 #include "support/test_shop.h"
 #include "support/window_driver.h"
 
@@ -19,11 +20,7 @@ using drive::text;
 using drive::type;
 using drive::typeText;
 
-// Captured report previews and prints for the lifetime of the object.
-struct ReportCapture {
-  ReportCapture() { report::Capture::begin(); }
-  ~ReportCapture() { report::Capture::end(); }
-};
+using ReportCapture = printcheck::CaptureScope;
 
 inline QLineEdit *box(QWidget *w, const QString &name) { return child<QLineEdit>(w, name); }
 

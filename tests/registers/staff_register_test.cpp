@@ -433,14 +433,9 @@ TEST_F(StaffRegisterUi, EnvelopeAddressesCurrentStaffWithTheEstablishmentAsSende
 
 // ------------------------------------------------------------------ staff list report
 
-struct CaptureScope {
-  CaptureScope() { report::Capture::begin(); }
-  ~CaptureScope() { report::Capture::end(); }
-};
-
 TEST_F(StaffRegisterUi, StaffListListsEveryoneByNameWithLineNumbers) {
   ScriptedDialogs d;
-  CaptureScope cap;
+  ReportCapture cap;
   QPointer<TrepSale> rep = new TrepSale;
   rep->Preview();
   ASSERT_EQ(report::Capture::entries().size(), 1u);
@@ -481,7 +476,7 @@ TEST_F(StaffRegisterUi, StaffListListsEveryoneByNameWithLineNumbers) {
 
 TEST_F(StaffRegisterUi, StaffListRunsOnToASecondPageAndNumbersIt) {
   ScriptedDialogs d;
-  CaptureScope cap;
+  ReportCapture cap;
   for (int i = 0; i < 60; ++i) addStaff(*shop, QString("X%1").arg(i, 2, 10, QChar('0')), QString("Zed %1").arg(i, 2, 10, QChar('0')));
   auto *rep = new TrepSale;
   rep->Preview();
@@ -495,7 +490,7 @@ TEST_F(StaffRegisterUi, StaffListRunsOnToASecondPageAndNumbersIt) {
 
 TEST_F(StaffRegisterUi, StaffListOfAnEmptyTableStillShowsItsHeadings) {
   ScriptedDialogs d;
-  CaptureScope cap;
+  ReportCapture cap;
   shop->exec("delete from sale");
   auto *rep = new TrepSale;
   rep->Preview();
@@ -508,7 +503,7 @@ TEST_F(StaffRegisterUi, StaffListOfAnEmptyTableStillShowsItsHeadings) {
 
 TEST_F(StaffRegisterUi, StaffListThatCannotReadTheTableShowsTheErrorAndFreesItself) {
   ScriptedDialogs d;
-  CaptureScope cap;
+  ReportCapture cap;
   shop->exec("drop table sale");
   QPointer<TrepSale> rep = new TrepSale;
   rep->Preview();
@@ -547,7 +542,7 @@ TEST(RegisterMenuTest, EachItemOpensItsRegister) {
     closeWindow(w);
   }
   // The staff list report is previewed from the report menu.
-  CaptureScope cap;
+  ReportCapture cap;
   main.mmrep_saleClick();
   ASSERT_EQ(report::Capture::entries().size(), 1u);
   EXPECT_EQ(report::Capture::last().report, "TrepSale");

@@ -93,6 +93,10 @@ QVariant TestShop::scalar(const QString &sql, const std::vector<std::pair<QStrin
   return conn().scalar(sql, params);
 }
 
+void TestShop::setSetting(const QString &column, const QVariant &value) {
+  exec(QStringLiteral("update tavinsys set %1 = :v").arg(column), {{":v", value}});
+}
+
 void TestShop::applyToGlobals() {
   resetGlobals();
   auto &g = globals();

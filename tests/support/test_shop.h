@@ -39,6 +39,8 @@ public:
   // Runs a statement on the test's connection.
   int exec(const QString &sql, const std::vector<std::pair<QString, QVariant>> &params = {});
   QVariant scalar(const QString &sql, const std::vector<std::pair<QString, QVariant>> &params = {});
+  // Sets one column of the settings row; the column is named by the test itself.
+  void setSetting(const QString &column, const QVariant &value);
   // Resets the program-wide values and sets them as start-up would for this shop.
   void applyToGlobals();
 
@@ -72,6 +74,18 @@ protected:
   void SetUp() override {
     shop = makeShop();
     if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
+    arrange();
+  }
+  virtual void arrange() {}
+  std::unique_ptr<TestShop> shop;
+};
+// The same on SQLite alone, for suites whose tests do not depend on the engine.
+class SQLiteShopFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    shop = TestShop::make(TestEngine::SQLite);
+    ASSERT_TRUE(shop);
+    shop->applyToGlobals();
     arrange();
   }
   virtual void arrange() {}

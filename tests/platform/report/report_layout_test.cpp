@@ -3,6 +3,7 @@
 #include "platform/db.h"
 #include "platform/errors.h"
 #include "platform/report/report.h"
+#include "support/print_check.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,10 +17,7 @@ using report::RowSet;
 
 namespace {
 
-struct CaptureScope {
-  CaptureScope() { report::Capture::begin(); }
-  ~CaptureScope() { report::Capture::end(); }
-};
+using printcheck::CaptureScope;
 
 void releasePending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
