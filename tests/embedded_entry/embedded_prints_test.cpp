@@ -4,20 +4,14 @@
 #include "embedded_entry/work_test_util.h"
 #include "platform/report/page_model.h"
 #include "printing/work_page.h"
+#include "support/print_check.h"
 
 namespace {
 
 using namespace worktest;
 
-QString shownText(const report::Document &doc, const QString &name) {
-  const report::Item *it = doc.find(name);
-  return it ? it->text : QStringLiteral("<none>");
-}
-
-template <class Form> report::Document render() {
-  std::unique_ptr<Form> f(new Form);
-  return f->mainReport().prepare();
-}
+using printcheck::render;
+using printcheck::shown;
 
 struct PrintFixture {
   Shop s;
@@ -41,11 +35,7 @@ struct PrintFixture {
                           "tax_rate, attrib) values (:n, :p, 'สินค้า ' || :p, :q, 'ชิ้น', :u, :d, :pr, :r, :a)").arg(table),
            {{":n", no}, {":p", pro}, {":q", qty}, {":u", price}, {":d", disc}, {":pr", qty * price}, {":r", rate}, {":a", attrib}});
   }
-  void handOff(const QString &no, int kind, int variant) {
-    globals().print_doc_no = no;
-    globals().print_doc_kind = kind;
-    globals().print_doc_variant = variant;
-  }
+  void handOff(const QString &no, int kind, int variant) { printcheck::setHandOff(no, kind, variant); }
 };
 
 TEST(EmbeddedPrints, TheLetterMembersReadTheEmbeddedFileWithThisFamilysTitlesAndThePlace) {
@@ -57,41 +47,41 @@ TEST(EmbeddedPrints, TheLetterMembersReadTheEmbeddedFileWithThisFamilysTitlesAnd
   f.s.shop->exec("insert into invoice (inv_no, cust_name) values ('SALE2000001', 'ผิดแฟ้ม')");
   f.handOff("SALE2000001", 2, 1);
   const report::Document d = render<TPrnDO8>();
-  EXPECT_EQ(shownText(d, "PartyName"), QStringLiteral("คุณสมหญิง ใจดี"));
-  EXPECT_EQ(shownText(d, "TitleTh"), QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี"));
-  EXPECT_EQ(shownText(d, "TitleEn"), "TAX INVOICE");
-  EXPECT_EQ(shownText(d, "PlaceLabel"), QStringLiteral("ห้อง  12"));
-  EXPECT_EQ(shownText(d, "DocNo"), "SALE-2-000001");
-  EXPECT_EQ(shownText(d, "Sum"), "100.00");
-  EXPECT_EQ(shownText(d, "Vat"), "7.00");
-  EXPECT_EQ(shownText(d, "GrandTotal"), "107.00");
-  EXPECT_EQ(shownText(d, "Words"), QStringLiteral("< หนึ่งร้อยเจ็ดบาทถ้วน>"));
-  EXPECT_EQ(shownText(d, "SigCashier"), "<none>");
+  EXPECT_EQ(shown(d, "PartyName"), QStringLiteral("คุณสมหญิง ใจดี"));
+  EXPECT_EQ(shown(d, "TitleTh"), QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี"));
+  EXPECT_EQ(shown(d, "TitleEn"), "TAX INVOICE");
+  EXPECT_EQ(shown(d, "PlaceLabel"), QStringLiteral("ห้อง  12"));
+  EXPECT_EQ(shown(d, "DocNo"), "SALE-2-000001");
+  EXPECT_EQ(shown(d, "Sum"), "100.00");
+  EXPECT_EQ(shown(d, "Vat"), "7.00");
+  EXPECT_EQ(shown(d, "GrandTotal"), "107.00");
+  EXPECT_EQ(shown(d, "Words"), QStringLiteral("< หนึ่งร้อยเจ็ดบาทถ้วน>"));
+  EXPECT_EQ(shown(d, "SigCashier"), "<none>");
 
   // Kind 1: the header discount, no VAT amount; the receipt has the collector and the payment block.
   f.doc("invoice", "SALE1000001", "C001", 10);
   f.line("invoice1", "SALE1000001", "P1", 1, 100);
   f.handOff("SALE1000001", 1, 2);
   const report::Document r = render<TPrnDO9>();
-  EXPECT_EQ(shownText(r, "TitleTh"), QStringLiteral("ใบเสร็จรับเงิน"));
-  EXPECT_EQ(shownText(r, "Discount"), "10.00");
-  EXPECT_EQ(shownText(r, "GrandTotal"), "90.00");
-  EXPECT_TRUE(shownText(r, "Vat") == "<none>" || shownText(r, "Vat").isEmpty());
-  EXPECT_EQ(shownText(r, "SigCashier"), QStringLiteral("ผู้รับเงิน"));
-  EXPECT_NE(shownText(r, "PayCash"), "<none>");
-  EXPECT_EQ(shownText(r, "LineNo"), "1");
+  EXPECT_EQ(shown(r, "TitleTh"), QStringLiteral("ใบเสร็จรับเงิน"));
+  EXPECT_EQ(shown(r, "Discount"), "10.00");
+  EXPECT_EQ(shown(r, "GrandTotal"), "90.00");
+  EXPECT_TRUE(shown(r, "Vat") == "<none>" || shown(r, "Vat").isEmpty());
+  EXPECT_EQ(shown(r, "SigCashier"), QStringLiteral("ผู้รับเงิน"));
+  EXPECT_NE(shown(r, "PayCash"), "<none>");
+  EXPECT_EQ(shown(r, "LineNo"), "1");
 
   // The half-Letter members read the embedded file too.
   f.handOff("SALE2000001", 2, 1);
   const report::Document h = render<TPrnDO9s>();
   EXPECT_TRUE(h.texts().join(' ').contains(QStringLiteral("คุณสมหญิง ใจดี")));
   EXPECT_FALSE(h.texts().join(' ').contains(QStringLiteral("ผิดแฟ้ม")));
-  EXPECT_EQ(shownText(h, "TitleTh"), QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี"));
-  EXPECT_EQ(shownText(h, "SigCashier"), QStringLiteral("ผู้ส่งของ"));
-  EXPECT_EQ(shownText(h, "SigParty"), QStringLiteral("ผู้รับของ"));
-  EXPECT_EQ(shownText(h, "PlaceLabel"), QStringLiteral("ห้อง  12"));
+  EXPECT_EQ(shown(h, "TitleTh"), QStringLiteral("ใบส่งสินค้า/ใบกำกับภาษี"));
+  EXPECT_EQ(shown(h, "SigCashier"), QStringLiteral("ผู้ส่งของ"));
+  EXPECT_EQ(shown(h, "SigParty"), QStringLiteral("ผู้รับของ"));
+  EXPECT_EQ(shown(h, "PlaceLabel"), QStringLiteral("ห้อง  12"));
   f.handOff("SALE1000001", 1, 1);
-  EXPECT_EQ(shownText(render<TPrnDO4s>(), "TitleTh"), QStringLiteral("ใบส่งของ"));
+  EXPECT_EQ(shown(render<TPrnDO4s>(), "TitleTh"), QStringLiteral("ใบส่งของ"));
 
   // The place in the footer of both half-Letter members stands clear of every other footer text.
   for (const report::Document &doc : {render<TPrnDO9s>(), render<TPrnDO4s>()}) {
@@ -134,9 +124,9 @@ TEST(EmbeddedPrints, TheBilingualSetPrintsItsThaiAndEnglishTexts) {
       {"Vat", "14.00"},                       {"GrandTotal", "214.00"},
       {"PartyAddress", "บ้านเลขที่ C001 ตำบลช้างคลาน เชียงใหม่ 50100 Tel. 053-111222"},
   };
-  for (const Pair &p : pairs) EXPECT_EQ(shownText(d, p.name), QString::fromUtf8(p.text)) << p.name;
+  for (const Pair &p : pairs) EXPECT_EQ(shown(d, p.name), QString::fromUtf8(p.text)) << p.name;
   // The collector only on the receipt; lines numbered in print order, the name with its detail.
-  EXPECT_EQ(shownText(d, "SigCollector"), "<none>");
+  EXPECT_EQ(shown(d, "SigCollector"), "<none>");
   const auto names = d.findAll("ProName");
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0]->text, QStringLiteral("สินค้า P1 SN-1"));
@@ -144,18 +134,18 @@ TEST(EmbeddedPrints, TheBilingualSetPrintsItsThaiAndEnglishTexts) {
 
   f.handOff("SALE2000001", 2, 2);
   const report::Document r = render<TPrnDO2>();
-  EXPECT_EQ(shownText(r, "TitleEn"), "RECEIPT/TAX INVOICE");
-  EXPECT_EQ(shownText(r, "SigCollectorEn"), "COLLECTION");
-  EXPECT_EQ(shownText(r, "HeadProNoEn"), "PRODUCT_CODE");
-  EXPECT_EQ(shownText(r, "ProNo"), "P1");
+  EXPECT_EQ(shown(r, "TitleEn"), "RECEIPT/TAX INVOICE");
+  EXPECT_EQ(shown(r, "SigCollectorEn"), "COLLECTION");
+  EXPECT_EQ(shown(r, "HeadProNoEn"), "PRODUCT_CODE");
+  EXPECT_EQ(shown(r, "ProNo"), "P1");
 
   // Variant 0 of kind 2: the data alone, no titles, captions or signatures.
   f.handOff("SALE2000001", 2, 0);
   const report::Document s = render<TPrnDO1>();
-  EXPECT_EQ(shownText(s, "CapPartyName"), "<none>");
-  EXPECT_EQ(shownText(s, "SigReceiver"), "<none>");
-  EXPECT_EQ(shownText(s, "PartyName"), QStringLiteral("คุณสมหญิง ใจดี"));
-  for (const char *t : {"TitleTh", "TitleEn"}) EXPECT_TRUE(shownText(s, t) == "<none>" || shownText(s, t).isEmpty()) << t;
+  EXPECT_EQ(shown(s, "CapPartyName"), "<none>");
+  EXPECT_EQ(shown(s, "SigReceiver"), "<none>");
+  EXPECT_EQ(shown(s, "PartyName"), QStringLiteral("คุณสมหญิง ใจดี"));
+  for (const char *t : {"TitleTh", "TitleEn"}) EXPECT_TRUE(shown(s, t) == "<none>" || shown(s, t).isEmpty()) << t;
 }
 
 TEST(EmbeddedPrints, PurchaseOrdersAndQuotationsPrintTheirOwnTitlesAndParty) {
@@ -166,24 +156,24 @@ TEST(EmbeddedPrints, PurchaseOrdersAndQuotationsPrintTheirOwnTitlesAndParty) {
   f.line("tmpord1", "TORD6000001", "P1", 10, 25);
   f.handOff("TORD6000001", 6, 1);
   const report::Document o = render<TPrnORD3>();
-  EXPECT_EQ(shownText(o, "TitleTh"), QStringLiteral("ใบสั่งซื้อ"));
-  EXPECT_EQ(shownText(o, "CapVat"), QStringLiteral("ภาษี [VAT]"));
-  EXPECT_EQ(shownText(o, "Sum"), "250.00");
-  EXPECT_EQ(shownText(o, "Vat"), "17.50");
-  EXPECT_EQ(shownText(o, "GrandTotal"), "267.50");
-  EXPECT_EQ(shownText(o, "SigParty"), QStringLiteral("ผู้สั่งซื้อ"));
-  EXPECT_EQ(shownText(o, "AckLine"), QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้"));
+  EXPECT_EQ(shown(o, "TitleTh"), QStringLiteral("ใบสั่งซื้อ"));
+  EXPECT_EQ(shown(o, "CapVat"), QStringLiteral("ภาษี [VAT]"));
+  EXPECT_EQ(shown(o, "Sum"), "250.00");
+  EXPECT_EQ(shown(o, "Vat"), "17.50");
+  EXPECT_EQ(shown(o, "GrandTotal"), "267.50");
+  EXPECT_EQ(shown(o, "SigParty"), QStringLiteral("ผู้สั่งซื้อ"));
+  EXPECT_EQ(shown(o, "AckLine"), QStringLiteral("*** จัดส่งสินค้าตามรายการข้างบนนี้"));
 
   f.doc("quotation", "TQUO7000001", "C001", 50);
   f.line("quotation1", "TQUO7000001", "P1", 5, 100);
   f.handOff("TQUO7000001", 7, 1);
   const report::Document q = render<TPrnQUO3>();
-  EXPECT_EQ(shownText(q, "TitleTh"), QStringLiteral("ใบเสนอราคา"));
-  EXPECT_EQ(shownText(q, "SigParty"), QStringLiteral("ผู้เสนอราคา"));
-  EXPECT_EQ(shownText(q, "AckLine"), "<none>");
-  EXPECT_EQ(shownText(q, "Discount"), "50.00");
-  EXPECT_EQ(shownText(q, "GrandTotal"), "450.00");
-  EXPECT_EQ(shownText(q, "PartyAdd1"), QStringLiteral("บ้านเลขที่ C001 ตำบลช้างคลาน"));
+  EXPECT_EQ(shown(q, "TitleTh"), QStringLiteral("ใบเสนอราคา"));
+  EXPECT_EQ(shown(q, "SigParty"), QStringLiteral("ผู้เสนอราคา"));
+  EXPECT_EQ(shown(q, "AckLine"), "<none>");
+  EXPECT_EQ(shown(q, "Discount"), "50.00");
+  EXPECT_EQ(shown(q, "GrandTotal"), "450.00");
+  EXPECT_EQ(shown(q, "PartyAdd1"), QStringLiteral("บ้านเลขที่ C001 ตำบลช้างคลาน"));
 }
 
 TEST(EmbeddedPrints, TworkPrintsTheClosedAccountThroughTheLayoutOfItsSettings) {
@@ -236,7 +226,7 @@ TEST(EmbeddedPrints, AServiceSlipStartedForADeviceDocumentPrintsItsOwnLinesAndDe
   const QString all = d.texts().join(' ');
   EXPECT_TRUE(all.contains(QStringLiteral("สินค้า P1"))) << all.toStdString();
   EXPECT_FALSE(all.contains(QStringLiteral("ผิดแฟ้ม")));
-  EXPECT_EQ(shownText(d, "PlaceNo"), "# 12");
+  EXPECT_EQ(shown(d, "PlaceNo"), "# 12");
 }
 
 } // namespace

@@ -4,8 +4,7 @@
 // the title, place and time lines, the note of kind 2. On SQLite and PostgreSQL.
 #include "front/order_slips.h"
 
-#include "core/program_globals.h"
-#include "core/window_registry.h"
+#include "support/print_check.h"
 #include "support/test_shop.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 
 namespace {
 
+using printcheck::column;
 using report::Document;
 
 void addLine(TestShop &shop, const QString &name, const QString &time, double total, const QString &attrib = {},
@@ -23,27 +23,15 @@ void addLine(TestShop &shop, const QString &name, const QString &time, double to
 }
 
 Document render(const QString &cls, int kind, const QString &from = {}, const QString &to = {}) {
-  globals().print_doc_no = "BILL1000001";
-  globals().print_doc_kind = kind;
-  globals().print_doc_variant = 1;
+  printcheck::setHandOff("BILL1000001", kind, 1);
   globals().print_place_no = "7";
-  std::unique_ptr<QWidget> w(windows::create(cls));
-  auto *slip = dynamic_cast<front::slips::OrderSlip *>(w.get());
-  if (!slip) throw AppError("no slip " + cls);
-  slip->setTimes(from, to);
-  return slip->mainReport().prepare();
+  return printcheck::renderByName<front::slips::OrderSlip>(
+      cls, [&](front::slips::OrderSlip &slip) { slip.setTimes(from, to); });
 }
 
-QStringList column(const Document &d, const QString &name) {
-  QStringList out;
-  for (const auto *it : d.findAll(name)) out << it->text;
-  return out;
-}
-
-class OrderSlips : public ShopTest {};
+class OrderSlips : public ShopFixture {};
 
 TEST_P(OrderSlips, TheRangeSlipListsTheLinesOrderedBetweenItsTimes) {
-  SHOP_OR_SKIP(shop);
   shop->exec("update tavinsys set line4 = '0', of_name = 'ร้านทดสอบ'");
   shop->exec("insert into invoice (inv_no, inv_date, cust_no, discount, time_begin, time_end, fg_clear) values "
              "('BILL1000001', '07/01/2569', '', 0, '18:00:00', '20:00:00', '1')");
@@ -80,7 +68,6 @@ TEST_P(OrderSlips, TheRangeSlipListsTheLinesOrderedBetweenItsTimes) {
 }
 
 TEST_P(OrderSlips, TheSlipOfEveryLineCarriesTheTotals) {
-  SHOP_OR_SKIP(shop);
   shop->exec("update tavinsys set line4 = '0'");
   shop->exec("insert into customer (cust_no, cust_name) values ('C1', 'คุณลูกค้า')");
   shop->exec("insert into invoice (inv_no, inv_date, cust_no, discount, fg_clear) values "
