@@ -846,10 +846,9 @@ TEST_F(MainMenuTest, HelpItemsOpenOnlyTheirExistingFilesAndFixedAddresses) {
   EXPECT_EQ(m.openWindows(), 0);
 }
 
-class HiddenToolsTest : public ShopTest {};
+class HiddenToolsTest : public ShopFixture {};
 
 TEST_P(HiddenToolsTest, TheDefaultPlacesToolRunTwiceLeavesFiveHundredOfEach) {
-  SHOP_OR_SKIP(shop);
   shop->exec("delete from accessory_food where acc_index > 300");
   shop->exec("update accessory set accessory_name = 'x', fg_use = '1' where acc_index = 7");
   Dialogs d;
@@ -876,7 +875,6 @@ TEST_P(HiddenToolsTest, TheDefaultPlacesToolRunTwiceLeavesFiveHundredOfEach) {
 }
 
 TEST_P(HiddenToolsTest, AFailureMidwayLeavesBothTablesAsTheyWere) {
-  SHOP_OR_SKIP(shop);
   shop->exec("delete from accessory_food where acc_index > 10");
   shop->exec("update accessory_food set accessory_name = 'A1' where acc_index = 1");
   // The rooms table cannot be written: the tool fails after the tables were replaced.
@@ -890,7 +888,6 @@ TEST_P(HiddenToolsTest, AFailureMidwayLeavesBothTablesAsTheyWere) {
 }
 
 TEST_P(HiddenToolsTest, TheClearingToolEmptiesTheSalesAndFreesEveryPlaceOrChangesNothing) {
-  SHOP_OR_SKIP(shop);
   shop->exec("insert into invoice (inv_no) values ('BILL1000001')");
   shop->exec("insert into invoice1 (inv_no, pro_no) values ('BILL1000001', 'P1')");
   shop->exec("update accessory_food set fg_use = '1' where acc_index in (1, 2)");

@@ -41,10 +41,9 @@ void expectLocked(TMAIN &m) {
   EXPECT_TRUE(m.item("mmabout")->isEnabled());
 }
 
-class StartupTest : public ShopTest {};
+class StartupTest : public ShopFixture {};
 
 TEST_P(StartupTest, GoodFilesFillTheGlobalsAndLockTheMenus) {
-  SHOP_OR_SKIP(shop);
   shop->exec("update tavinsys set of_name = :n, of_add1 = :a, accessory_name = :w, have_vat = '1'",
              {{":n", QStringLiteral("ร้านทดสอบ")}, {":a", QStringLiteral("เลขที่ 5 ถนนหลวง")}, {":w", QStringLiteral("โต๊ะ")}});
   shop->exec("update menu_food set food_name = :n where food_no = :k", {{":n", QStringLiteral("อาหาร")}, {":k", 0}});
@@ -74,7 +73,6 @@ TEST_P(StartupTest, GoodFilesFillTheGlobalsAndLockTheMenus) {
 }
 
 TEST_P(StartupTest, GroupCaptionsTakeTheFirstTenRowsAndLeaveMissingOnesEmpty) {
-  SHOP_OR_SKIP(shop);
   shop->exec("delete from menu_food where food_no >= 3");
   dlg::Script::begin();
   {
@@ -93,7 +91,6 @@ TEST_P(StartupTest, GroupCaptionsTakeTheFirstTenRowsAndLeaveMissingOnesEmpty) {
 }
 
 TEST_P(StartupTest, UnknownInstallationShowsItsMessageAndTheWindowOpensLocked) {
-  SHOP_OR_SKIP(shop);
   ASSERT_TRUE(textfile::writeCp874(shop->file("App_Database.txt"), "7"));
   dlg::Script::begin();
   auto s = start();
@@ -110,7 +107,6 @@ TEST_P(StartupTest, UnknownInstallationShowsItsMessageAndTheWindowOpensLocked) {
 // backed up: with the main database on a server the copy would hold none of the shop's data, so
 // the user is told that no backup was made.
 TEST_P(StartupTest, YesBacksUpOnlyAMainDatabaseThatIsTheWorkingFoldersFile) {
-  SHOP_OR_SKIP(shop);
   const bool server = GetParam() == TestEngine::PostgreSQL;
   ASSERT_TRUE(QFile::exists(shop->file("Velmora.s3db")));
   dlg::Script::begin();

@@ -14,7 +14,7 @@ using namespace fronttest;
 
 namespace {
 
-class FrontConcurrent : public ShopTest {};
+class FrontConcurrent : public ShopFixture {};
 
 // A save tried again after a lock failure, as the user would.
 template <class F>
@@ -31,7 +31,6 @@ SaveResult::Outcome untilSaved(F &&save, std::atomic<int> &lockFailures) {
 } // namespace
 
 TEST_P(FrontConcurrent, TwoWorkstationsSaveBillsAndLinesAtOnce) {
-  SHOP_OR_SKIP(shop);
   seedShop(*shop);
   const ScreenSettings s = settingsFor(*shop, 1);
   const QString connString = shop->connString();
@@ -108,7 +107,6 @@ TEST_P(FrontConcurrent, TwoWorkstationsSaveBillsAndLinesAtOnce) {
 }
 
 TEST_P(FrontConcurrent, ASaveThatWaitsTooLongGetsTheLockTextAndCanBeRepeated) {
-  SHOP_OR_SKIP(shop);
   seedShop(*shop);
   Scripted script;
   const ScreenSettings s = settingsFor(*shop, 1);
@@ -168,7 +166,6 @@ TEST(FrontWorker, DISABLED_SavesBillsAndLines) {
 }
 
 TEST_P(FrontConcurrent, TwoWorkstationProcessesOnOneDatabase) {
-  SHOP_OR_SKIP(shop);
   std::vector<std::unique_ptr<QProcess>> procs;
   for (int id = 0; id < 2; ++id) {
     auto p = workstation::start("FrontWorker.DISABLED_SavesBillsAndLines",

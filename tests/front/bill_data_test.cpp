@@ -12,7 +12,10 @@ using namespace shop;
 
 namespace {
 
-class FrontBill : public ShopTest {};
+class FrontBill : public ShopFixture {
+protected:
+  void arrange() override { seedShop(*shop); }
+};
 
 QString que(TestShop &shop, const QString &col) {
   return shop.scalar("select " + col + " from que where que_id = 1").toString();
@@ -27,8 +30,6 @@ int count(TestShop &shop, const QString &sql, const std::vector<std::pair<QStrin
 } // namespace
 
 TEST_P(FrontBill, RoadOfOneSaleUpToTheLines) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
   Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
@@ -138,8 +139,6 @@ TEST_P(FrontBill, RoadOfOneSaleUpToTheLines) {
 }
 
 TEST_P(FrontBill, KindTwoTotalsInBothVatStyles) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
   Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   for (const QString vat : {"0", "1"}) {
@@ -189,8 +188,6 @@ TEST_P(FrontBill, LineCopiesTheStoredVatCode) {
 }
 
 TEST_P(FrontBill, HeaderChecksInTheirOrder) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
   Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
@@ -239,8 +236,6 @@ TEST_P(FrontBill, HeaderChecksInTheirOrder) {
 }
 
 TEST_P(FrontBill, FirstNumberAndExhaustedCounter) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
   Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
@@ -295,8 +290,6 @@ TEST_P(FrontBill, FirstNumberAndExhaustedCounter) {
 }
 
 TEST_P(FrontBill, CloseEditAndSavesOfOtherStates) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
   Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
@@ -376,8 +369,6 @@ TEST_P(FrontBill, CloseEditAndSavesOfOtherStates) {
 }
 
 TEST_P(FrontBill, BillClosedElsewhereIsNotWritten) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
   Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   db::Connection other(shop->connString(), "frontcore-other");
@@ -437,8 +428,6 @@ TEST_P(FrontBill, BillClosedElsewhereIsNotWritten) {
 }
 
 TEST_P(FrontBill, LineEditDeleteAndBadInput) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
   Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
@@ -517,8 +506,6 @@ TEST_P(FrontBill, LineEditDeleteAndBadInput) {
 }
 
 TEST_P(FrontBill, DiscountOnAllLines) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
   Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 2, "0");
@@ -558,8 +545,6 @@ TEST_P(FrontBill, DiscountOnAllLines) {
 }
 
 TEST_P(FrontBill, ListsByHeadStateAndTable) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
   Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
@@ -620,8 +605,6 @@ TEST(FrontLists, HeadConditionInEachDialect) {
 }
 
 TEST_P(FrontBill, ProductLookupsAndStock) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
   db::Connection ws(shop->connString(), "frontcore-ws");
   EXPECT_EQ(stockBalance(ws, "A001", "1"), -3);
   const auto a = loadProduct(ws, "A001");

@@ -37,16 +37,10 @@ struct ScriptedDialogs {
   ~ScriptedDialogs() { dlg::Script::end(); }
 };
 
-class CashDrawerTest : public ::testing::Test {
+class CashDrawerTest : public SQLiteShopFixture {
 protected:
-  void SetUp() override {
-    shop = TestShop::make();
-    ASSERT_TRUE(shop);
-    shop->applyToGlobals();
-  }
   void mapPort(int com, const QString &device) { install::setValue(QStringLiteral("serial/COM%1").arg(com), device); }
   void setComPort(const QString &v) { shop->exec("update tavinsys set com_port = :v", {{":v", v}}); }
-  std::unique_ptr<TestShop> shop;
   ScriptedDialogs dialogs;
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 using namespace fwtest;
 
-class FoodWideGrid : public ShopTest {};
+class FoodWideGrid : public ShopFixture {};
 
 // Every cell of the screen's grid against the same select read afresh, and the totals shown
 // against the stored header.
@@ -26,7 +26,6 @@ void expectGridAsStored(Tfood_wide *w, TestShop &shop, const QString &no) {
 }
 
 TEST_P(FoodWideGrid, ASavedOrDeletedLineChangesTheGridAsAFreshReadWould) {
-  SHOP_OR_SKIP(shop);
   addCustomer(*shop, "0000001", QStringLiteral("ลูกค้าทั่วไป"));
   addStaff(*shop, "S01", QStringLiteral("สมชาย"));
   addProduct(*shop, "A01", QStringLiteral("ข้าวผัดกุ้ง"), "1", 60);

@@ -28,12 +28,13 @@ TEST(FrontNumbers, OnlyPlainDecimalsWithinTheAmountRangeRead) {
   EXPECT_FALSE(amountInRange(std::nan("")));
 }
 
-class FrontNumberRefusals : public ShopTest {};
+class FrontNumberRefusals : public ShopFixture {
+protected:
+  void arrange() override { seedShop(*shop); }
+  Scripted script;
+};
 
 TEST_P(FrontNumberRefusals, ALineWhoseAmountCannotShowIsRefusedWithTheQuantityOrPriceMessage) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
-  Scripted script;
   db::Connection ws(shop->connString(), "numbers-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
   const BillHeader bill = openBillOn(ws, s, "3");
@@ -83,9 +84,6 @@ TEST_P(FrontNumberRefusals, ALineWhoseAmountCannotShowIsRefusedWithTheQuantityOr
 }
 
 TEST_P(FrontNumberRefusals, ABillDiscountInExponentFormIsRefusedAndNoInfiniteNumberIsStored) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
-  Scripted script;
   db::Connection ws(shop->connString(), "numbers-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
   HeaderInput in = newBillInput("4");

@@ -52,14 +52,15 @@ struct Workstation {
   BillHeader bill;
 };
 
-class SaveFaults : public ShopTest {};
+class SaveFaults : public ShopFixture {
+protected:
+  void arrange() override { seedShop(*shop); }
+  Scripted script;
+};
 
 } // namespace
 
 TEST_P(SaveFaults, AFullDiskIsToldApartFromALockAndStoresNothing) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
-  Scripted script;
   ScreenSettings s = settingsFor(*shop, 1);
   const BillHeader bill = openBillOn(shop->conn(), s, "3");
   QTemporaryDir dir;
@@ -113,9 +114,6 @@ TEST_P(SaveFaults, AFullDiskIsToldApartFromALockAndStoresNothing) {
 }
 
 TEST_P(SaveFaults, AReadOnlyDatabaseIsToldApartFromALockAndStoresNothing) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
-  Scripted script;
   ScreenSettings s = settingsFor(*shop, 1);
   const BillHeader bill = openBillOn(shop->conn(), s, "3");
   QTemporaryDir dir;

@@ -12,11 +12,12 @@
 using namespace front;
 using namespace fronttest;
 
-class SmallFaults : public ShopTest {};
+class SmallFaults : public ShopFixture {
+protected:
+  void arrange() override { seedShop(*shop); }
+};
 
 TEST_P(SmallFaults, TheNameSearchFindsNamesWithAnEmoji) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
   shop->exec("insert into product (pro_no, pro_name, pro_group, cut_stock) values ('E01', :n, '1', '0')",
              {{":n", QStringLiteral("ชาเย็น🧋 หวานน้อย")}});
   db::Connection ws(shop->connString(), "emoji-ws");

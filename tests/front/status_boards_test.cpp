@@ -43,7 +43,10 @@ void setUse(TestShop &shop, const QString &table, int from, int to, const QStrin
   shop.exec("update " + table + " set fg_use = :u where acc_index between :a and :b", {{":u", use}, {":a", from}, {":b", to}});
 }
 
-class StatusBoards : public ShopTest {};
+class StatusBoards : public ShopFixture {
+protected:
+  ScriptedDialogs d;
+};
 
 template <class T>
 T *openBoard(const QString &cls, const QString &mode) {
@@ -53,8 +56,6 @@ T *openBoard(const QString &cls, const QString &mode) {
 }
 
 TEST_P(StatusBoards, AllTablesShowPicturePagesByTableNumber) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   ReportCapture cap;
   pictures();
   setUse(*shop, "accessory_food", 52, 53, "1");
@@ -108,8 +109,6 @@ TEST_P(StatusBoards, AllTablesShowPicturePagesByTableNumber) {
 }
 
 TEST_P(StatusBoards, FreeAndInUseModesListTheirTablesOnTheTextPageOnly) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   pictures();
   setUse(*shop, "accessory_food", 3, 5, "1");
   setUse(*shop, "accessory_food", 6, 6, "2");
@@ -137,8 +136,6 @@ TEST_P(StatusBoards, FreeAndInUseModesListTheirTablesOnTheTextPageOnly) {
 }
 
 TEST_P(StatusBoards, AutomaticRefreshFollowsOtherWorkstationsAndManualDoesNot) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   pictures();
   auto *w = openBoard<TTable_Food_Status>("TTable_Food_Status", "1");
   ASSERT_NE(w, nullptr);
@@ -174,8 +171,6 @@ TEST_P(StatusBoards, AutomaticRefreshFollowsOtherWorkstationsAndManualDoesNot) {
 }
 
 TEST_P(StatusBoards, AMissingPictureStopsTheRefreshWithAnErrorBox) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   pictures();
   QFile::remove(QDir::current().filePath("temp.jpg"));
   setUse(*shop, "accessory_food", 1, 1, "2");   // place 1 needs temp.jpg
@@ -196,8 +191,6 @@ TEST_P(StatusBoards, AMissingPictureStopsTheRefreshWithAnErrorBox) {
 }
 
 TEST_P(StatusBoards, RoomListByModeAndSort) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   ReportCapture cap;
   shop->exec("update accessory set accessory_name = 'ห้อง ' || case when acc_index = 2 then 'ก' when acc_index = 1 "
              "then 'ข' else 'ค' end");

@@ -8,10 +8,9 @@
 
 namespace {
 
-class StoredTotals : public ShopTest {};
+class StoredTotals : public ShopFixture {};
 
 TEST_P(StoredTotals, TheDatabaseSumFollowsTheRuleOfTheLines) {
-  SHOP_OR_SKIP(shop);
   const struct {
     double qty, price, discount, taxRate;
   } lines[] = {{2, 107, 0, 7}, {1, 45.5, 10, 7}, {3, 19.99, -5, 7}, {1, 100, 0, 0}, {0.5, 33.3, 100, 10}};

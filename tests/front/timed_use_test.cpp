@@ -64,7 +64,7 @@ TEST(TimedTick, StampLengthAndThePeriodBox) {
     EXPECT_FALSE(timed::periodSeconds(QString::fromUtf8(bad)).has_value()) << bad;
 }
 
-class TimedScan : public ShopTest {};
+class TimedScan : public ShopFixture {};
 
 void addTimedBill(TestShop &shop, const QString &no, const QString &table, const QString &dateEnd,
                   const QString &timeEnd, const QString &fgClear = "1", const QString &fgExpire = "0",
@@ -76,7 +76,6 @@ void addTimedBill(TestShop &shop, const QString &no, const QString &table, const
 }
 
 TEST_P(TimedScan, MarksOpenBillsWhoseEndHasPassedAndListsTheirPlaces) {
-  SHOP_OR_SKIP(shop);
   const QDateTime now = at("2026-06-15 10:30:00");
   const QString today = DateToBuddhistText(now.date());
   addTimedBill(*shop, "BILL1000001", "1", today, "10:29:59");            // ended a second ago

@@ -19,11 +19,12 @@ int attribCount(TestShop &shop) { return shop.scalar("select count(*) from produ
 
 widgets::RadioGroup *group(QWidget *w, const char *name) { return child<widgets::RadioGroup>(w, name); }
 
-class AttribRegisterTest : public ShopTest {};
+class AttribRegisterTest : public ShopFixture {
+protected:
+  ScriptedDialogs d;
+};
 
 TEST_P(AttribRegisterTest, AddEditAndDeleteInTheChosenGroup) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addAttrib(*shop, "1", "0", QStringLiteral("ไม่ใส่ผัก"));
   addAttrib(*shop, "1", "1", QStringLiteral("เพิ่มไข่"));
   addAttrib(*shop, "2", "2", QStringLiteral("ห่อกลับบ้าน"));
@@ -87,13 +88,7 @@ TEST_P(AttribRegisterTest, AddEditAndDeleteInTheChosenGroup) {
   // Delete: nothing after No, the current row after Yes.
   w->list()->first();
   const QString victim = w->list()->str("attrib");
-  dlg::Script::queueButton(dlg::No);
-  click(w, "SpeedButton4");
-  EXPECT_EQ(d.last(), QStringLiteral("ต้องการลบข้อมูลนี้ ?"));
-  EXPECT_EQ(attribCount(*shop), 4);
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "SpeedButton4");
-  EXPECT_EQ(attribCount(*shop), 3);
+  expectDeleteOnlyAfterYes(w, [&] { return attribCount(*shop); });
   EXPECT_EQ(shop->scalar("select count(*) from product1 where attrib = :a", {{":a", victim}}).toInt(), 0);
   EXPECT_EQ(w->list()->count(), 2);
   EXPECT_EQ(w->list()->index(), 1);   // the last row
@@ -102,8 +97,6 @@ TEST_P(AttribRegisterTest, AddEditAndDeleteInTheChosenGroup) {
 }
 
 TEST_P(AttribRegisterTest, EditOfRowDeletedElsewhereFailsWithThePanelOpen) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addAttrib(*shop, "0", "2", QStringLiteral("เสิร์ฟก่อน"));
   auto *w = open<TRef_Attrib_Food>("TRef_Attrib_Food");
   ASSERT_NE(w, nullptr);
@@ -122,17 +115,14 @@ TEST_P(AttribRegisterTest, EditOfRowDeletedElsewhereFailsWithThePanelOpen) {
 
 VELMORA_BOTH_ENGINES(AttribRegisterTest);
 
-class AttribRegisterUi : public ::testing::Test {
+class AttribRegisterUi : public SQLiteShopFixture {
 protected:
-  void SetUp() override {
-    shop = TestShop::make();
-    shop->applyToGlobals();
+  void arrange() override {
     addAttrib(*shop, "0", "0", "B");
     addAttrib(*shop, "0", "1", "A");
     addAttrib(*shop, "0", "2", "C");
     addAttrib(*shop, "3", "1", "D");
   }
-  std::unique_ptr<TestShop> shop;
 };
 
 TEST_F(AttribRegisterUi, OpensOnGroupZeroAllTypesAtTheLastRowInAttribOrder) {

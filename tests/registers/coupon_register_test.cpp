@@ -17,11 +17,12 @@ void addCustomer(TestShop &shop, const QString &no, const QString &name) {
 
 int customers(TestShop &shop) { return shop.scalar("select count(*) from customer").toInt(); }
 
-class CouponRegisterTest : public ShopTest {};
+class CouponRegisterTest : public ShopFixture {
+protected:
+  ScriptedDialogs d;
+};
 
 TEST_P(CouponRegisterTest, AddGivesTheNextCodeAndTheCustomerRegisterListsIt) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addCustomer(*shop, "0000041", "A");
   globals().cust_picker_mode = "0";
   auto *w = open<TRef_Coupon>("TRef_Coupon");
@@ -47,8 +48,6 @@ TEST_P(CouponRegisterTest, AddGivesTheNextCodeAndTheCustomerRegisterListsIt) {
 }
 
 TEST_P(CouponRegisterTest, EditWritesZeroDiscountAndDeleteNeedsYes) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addCustomer(*shop, "0000001", "A");
   addCustomer(*shop, "0000002", "B");
   auto *w = open<TRef_Coupon>("TRef_Coupon");
@@ -73,8 +72,6 @@ TEST_P(CouponRegisterTest, EditWritesZeroDiscountAndDeleteNeedsYes) {
 }
 
 TEST_P(CouponRegisterTest, NonNumericLastCodeRefusesTheAddAndInsertsNothing) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addCustomer(*shop, "0000041", "A");
   addCustomer(*shop, "TOUR-A", "Tour");
   auto *w = open<TRef_Coupon>("TRef_Coupon");

@@ -46,11 +46,12 @@ public:
   QString dueTermSeen;
 };
 
-class CustomerRegisterTest : public ShopTest {};
+class CustomerRegisterTest : public ShopFixture {
+protected:
+  ScriptedDialogs d;
+};
 
 TEST_P(CustomerRegisterTest, AddToEmptyTableGivesFirstCodeAndBecomesCurrent) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   globals().cust_picker_mode = "0";
   auto *w = open<TRef_Cust_Sql>("TRef_Cust_Sql");
   ASSERT_NE(w, nullptr);
@@ -86,8 +87,6 @@ TEST_P(CustomerRegisterTest, AddToEmptyTableGivesFirstCodeAndBecomesCurrent) {
 }
 
 TEST_P(CustomerRegisterTest, EditWritesRememberedRowAndAlwaysZeroDiscount) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addCustomer(*shop, "0000001", "A", 5, 3);
   addCustomer(*shop, "0000002", "B", 5, 0);
   auto *w = open<TRef_Cust_Sql>("TRef_Cust_Sql");
@@ -111,38 +110,22 @@ TEST_P(CustomerRegisterTest, EditWritesRememberedRowAndAlwaysZeroDiscount) {
 }
 
 TEST_P(CustomerRegisterTest, DeleteOnlyAfterYes) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addCustomer(*shop, "0000001", "A");
   addCustomer(*shop, "0000002", "B");
   auto *w = open<TRef_Cust_Sql>("TRef_Cust_Sql");
   ASSERT_NE(w, nullptr);
   click(w, "nbFirst");
-  dlg::Script::queueButton(dlg::No);
-  click(w, "SpeedButton4");
-  EXPECT_EQ(d.last(), QStringLiteral("ต้องการลบข้อมูลนี้ ?"));
-  EXPECT_EQ(customers(*shop), 2);
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "SpeedButton4");
-  EXPECT_EQ(customers(*shop), 1);
+  expectDeleteOnlyAfterYes(w, [&] { return customers(*shop); });
   EXPECT_EQ(shop->scalar("select cust_no from customer").toString(), "0000002");
   EXPECT_EQ(text(w, "DBEdit1"), "0000002");
   closeWindow(w);
 }
 
 TEST_P(CustomerRegisterTest, EditOfRowDeletedElsewhereFailsAndStaysInEdit) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addCustomer(*shop, "0000001", "A");
   auto *w = open<TRef_Cust_Sql>("TRef_Cust_Sql");
   ASSERT_NE(w, nullptr);
-  click(w, "SpeedButton3");
-  type(w, "DBEdit2", "A2");
-  shop->exec("delete from customer");
-  click(w, "Button8");
-  EXPECT_EQ(d.last(), QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));
-  EXPECT_EQ(w->mode(), "edit");
-  EXPECT_EQ(text(w, "DBEdit2"), "A2");
+  expectEditOfDeletedRowRefused(*shop, w, "DBEdit2", "A2", "delete from customer");
   EXPECT_EQ(customers(*shop), 0);
   closeWindow(w);
 }
@@ -195,17 +178,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CustomerNextCodeTest,
 
 // ------------------------------------------------------------------ checks, search, cancel
 
-class CustomerRegisterUi : public ::testing::Test {
+class CustomerRegisterUi : public SQLiteShopFixture {
 protected:
-  void SetUp() override {
-    shop = TestShop::make();
-    shop->applyToGlobals();
+  void arrange() override {
     addCustomer(*shop, "0000001", "Somchai");
     addCustomer(*shop, "0000002", "somsak");
     addCustomer(*shop, "0000003", "Anan");
     addCustomer(*shop, "a0004", "Somchai Two");
   }
-  std::unique_ptr<TestShop> shop;
 };
 
 TEST_F(CustomerRegisterUi, BadInputIsRefusedWithItsMessageAndNothingSaved) {

@@ -37,11 +37,12 @@ void goTo(TRef_declare *w, const QString &no, const QString &group) {
   ADD_FAILURE() << "no button " << no.toStdString();
 }
 
-class DeclareRegisterTest : public ShopTest {};
+class DeclareRegisterTest : public ShopFixture {
+protected:
+  ScriptedDialogs d;
+};
 
 TEST_P(DeclareRegisterTest, AssignAProductFromTheGroupAndMakeAButtonEmpty) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addProduct(*shop, "P100", QStringLiteral("ข้าวผัดกุ้ง"), "1");
   addProduct(*shop, "P101", QStringLiteral("ผัดไทย"), "1");
   addProduct(*shop, "D200", QStringLiteral("ชาเย็น"), "6");
@@ -82,8 +83,6 @@ TEST_P(DeclareRegisterTest, AssignAProductFromTheGroupAndMakeAButtonEmpty) {
 }
 
 TEST_P(DeclareRegisterTest, ButtonOfARowDeletedElsewhereIsNotSavedAndThePanelStays) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   auto *w = open<TRef_declare>("TRef_declare");
   ASSERT_NE(w, nullptr);
   click(w, "SpeedButton3");
@@ -104,15 +103,12 @@ TEST_P(DeclareRegisterTest, ButtonOfARowDeletedElsewhereIsNotSavedAndThePanelSta
 
 VELMORA_BOTH_ENGINES(DeclareRegisterTest);
 
-class DeclareRegisterUi : public ::testing::Test {
+class DeclareRegisterUi : public SQLiteShopFixture {
 protected:
-  void SetUp() override {
-    shop = TestShop::make();
-    shop->applyToGlobals();
+  void arrange() override {
     shop->exec("update declare_product set de_aliase = 'Cola', de_pro_no = 'D1', de_pro_name = 'โคล่า' "
                "where de_no = '125' and de_group = '6'");
   }
-  std::unique_ptr<TestShop> shop;
 };
 
 TEST_F(DeclareRegisterUi, ListShowsGroupNamesInOrderOfGroupAndNumber) {

@@ -94,14 +94,9 @@ TEST_P(EditOnlyRegisterTest, EditOfRowDeletedElsewhereFailsAndStaysInEdit) {
   ScriptedDialogs d;
   auto *w = open<registers::EditOnlyRegister>(c().cls);
   ASSERT_NE(w, nullptr);
-  click(w, "SpeedButton3");
   const int key = w->list()->value(c().keyColumn).toInt();
-  type(w, c().nameBox, "X");
-  shop->exec(QStringLiteral("delete from %1 where %2 = :k").arg(c().table, c().keyColumn), {{":k", key}});
-  click(w, "Button8");
-  EXPECT_EQ(d.last(), QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));
-  EXPECT_EQ(w->mode(), "edit");
-  EXPECT_EQ(text(w, c().nameBox), "X");
+  expectEditOfDeletedRowRefused(*shop, w, c().nameBox, "X",
+                                QStringLiteral("delete from %1 where %2 = :k").arg(c().table, c().keyColumn), {{":k", key}});
   EXPECT_TRUE(enabled(w, "Button8"));
   EXPECT_EQ(shop->scalar(QStringLiteral("select count(*) from %1").arg(c().table)).toInt(), c().rows - 1);
   closeWindow(w);
@@ -219,11 +214,9 @@ TEST(GroupNamesRegister, ListsTheTenGroupsAndRenamesOneByEnterAndSave) {
 
 // ------------------------------------------------------------------ tables
 
-class TablesRegister : public ::testing::Test {
+class TablesRegister : public SQLiteShopFixture {
 protected:
-  void SetUp() override {
-    shop = TestShop::make();
-    shop->applyToGlobals();
+  void arrange() override {
     shop->exec("update accessory_food set acc_price1 = 50, acc_price2 = 60.5, acc_price3 = 70, acc_price4 = 80.25, "
                "acc_price5 = 90, accessory_detail = 'ริมหน้าต่าง' where acc_index = 2");
     shop->exec("update accessory_food set fg_use = '2' where acc_index = 3");
@@ -234,7 +227,6 @@ protected:
                         {{":i", index}})
         .toDouble();
   }
-  std::unique_ptr<TestShop> shop;
 };
 
 TEST_F(TablesRegister, SaveWritesNameDetailAndPricesButNeverTheUseFlag) {

@@ -59,11 +59,12 @@ void writeJpeg(const QString &path, QColor color) {
 
 // ------------------------------------------------------------------ saves and deletes, both engines
 
-class ProductRegisterTest : public ShopTest {};
+class ProductRegisterTest : public ShopFixture {
+protected:
+  ScriptedDialogs d;
+};
 
 TEST_P(ProductRegisterTest, AddTakesTheWindowsGroupAndStoresTheSalePriceInEveryLevel) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addProduct(*shop, {"P1", "Other group", "1", "1", 0.0, 10, QStringLiteral("1 ป.")});
   auto *w = openProducts(3);
   ASSERT_NE(w, nullptr);
@@ -115,8 +116,6 @@ TEST_P(ProductRegisterTest, AddTakesTheWindowsGroupAndStoresTheSalePriceInEveryL
 }
 
 TEST_P(ProductRegisterTest, EditWritesTheRememberedRowAndRefusesAnExistingCode) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addProduct(*shop, {"A1", "Alpha"});
   addProduct(*shop, {"B2", "Beta"});
   shop->exec("update product set lot_default = 'LOT9', last_buy = '01/01/2568' where pro_no = 'A1'");
@@ -158,20 +157,12 @@ TEST_P(ProductRegisterTest, EditWritesTheRememberedRowAndRefusesAnExistingCode) 
 }
 
 TEST_P(ProductRegisterTest, DeleteOnlyAfterYesAndStaysInTheWindowsGroup) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addProduct(*shop, {"A1", "a", "2"});
   addProduct(*shop, {"A2", "b", "2"});
   addProduct(*shop, {"Z9", "other", "5"});
   auto *w = openProducts(2);
   ASSERT_NE(w, nullptr);
-  dlg::Script::queueButton(dlg::No);
-  click(w, "SpeedButton4");
-  EXPECT_EQ(d.last(), QStringLiteral("ต้องการลบข้อมูลนี้ ?"));
-  EXPECT_EQ(products(*shop), 3);
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "SpeedButton4");
-  EXPECT_EQ(products(*shop), 2);
+  expectDeleteOnlyAfterYes(w, [&] { return products(*shop); });
   EXPECT_EQ(col(*shop, "pro_name", "A1"), QVariant());
   EXPECT_EQ(text(w, "DBEdit6"), "A2");   // the last row of the group, not Z9
   EXPECT_EQ(w->list()->count(), 1);
@@ -179,8 +170,6 @@ TEST_P(ProductRegisterTest, DeleteOnlyAfterYesAndStaysInTheWindowsGroup) {
 }
 
 TEST_P(ProductRegisterTest, DuplicateCodeIsRefusedAlsoWhenTheCheckDigitCompletesIt) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addProduct(*shop, {"5901234123457", "Existing EAN"});
   addProduct(*shop, {"X1", "Existing"});
   auto *w = openProducts(15);
@@ -265,17 +254,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------------------------ the window
 
-class ProductRegisterUi : public ::testing::Test {
+class ProductRegisterUi : public SQLiteShopFixture {
 protected:
-  void SetUp() override {
-    shop = TestShop::make();
-    shop->applyToGlobals();
+  void arrange() override {
     addProduct(*shop, {"C01", "Coke", "6", "1", 12.0, 15, QStringLiteral("30 ว.")});
     addProduct(*shop, {"C02", "coffee", "6"});
     addProduct(*shop, {"F01", "Fanta", "6"});
     addProduct(*shop, {"R01", "Rice", "1"});
   }
-  std::unique_ptr<TestShop> shop;
 };
 
 TEST_F(ProductRegisterUi, CheckDigitIsCompletedOnlyWhenChosen) {

@@ -27,12 +27,14 @@ QString nameOf(TestShop &shop, const QString &no) {
 
 // ------------------------------------------------------------------ save and delete, both engines
 
-class StaffRegisterTest : public ShopTest {};
+// A shop on each engine with the staff member S01 and every box scripted.
+class StaffRegisterTest : public ShopFixture {
+protected:
+  void arrange() override { addStaff(*shop, "S01", "Anong"); }
+  ScriptedDialogs d;
+};
 
 TEST_P(StaffRegisterTest, AddSavesTypedRowAndMovesToIt) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  addStaff(*shop, "S01", "Anong");
   auto *w = open<TRef_Sale_Sql>("TRef_Sale_Sql");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), QStringLiteral(" ทะเบียนพนักงาน"));
@@ -77,9 +79,6 @@ TEST_P(StaffRegisterTest, AddSavesTypedRowAndMovesToIt) {
 }
 
 TEST_P(StaffRegisterTest, EditWritesRememberedRowIncludingChangedCode) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  addStaff(*shop, "S01", "Anong");
   addStaff(*shop, "S02", "Boon");
   auto *w = open<TRef_Sale_Sql>("TRef_Sale_Sql");
   ASSERT_NE(w, nullptr);
@@ -101,9 +100,6 @@ TEST_P(StaffRegisterTest, EditWritesRememberedRowIncludingChangedCode) {
 }
 
 TEST_P(StaffRegisterTest, DuplicateCodeIsRefusedAndNothingSaved) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  addStaff(*shop, "S01", "Anong");
   addStaff(*shop, "S02", "Boon");
   auto *w = open<TRef_Sale_Sql>("TRef_Sale_Sql");
   ASSERT_NE(w, nullptr);
@@ -143,39 +139,20 @@ TEST_P(StaffRegisterTest, DuplicateCodeIsRefusedAndNothingSaved) {
 }
 
 TEST_P(StaffRegisterTest, DeleteOnlyAfterYesAndThenTheLastRow) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  addStaff(*shop, "S01", "Anong");
   addStaff(*shop, "S02", "Boon");
   addStaff(*shop, "S03", "Chai");
   auto *w = open<TRef_Sale_Sql>("TRef_Sale_Sql");
   ASSERT_NE(w, nullptr);
-  dlg::Script::queueButton(dlg::No);
-  click(w, "SpeedButton4");
-  EXPECT_EQ(d.last(), QStringLiteral("ต้องการลบข้อมูลนี้ ?"));
-  EXPECT_EQ(staffCount(*shop), 3);
-  EXPECT_EQ(text(w, "DBEdit1"), "S01");
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "SpeedButton4");
-  EXPECT_EQ(staffCount(*shop), 2);
+  expectDeleteOnlyAfterYes(w, [&] { return staffCount(*shop); }, [&] { EXPECT_EQ(text(w, "DBEdit1"), "S01"); });
   EXPECT_EQ(nameOf(*shop, "S01"), "");
   EXPECT_EQ(text(w, "DBEdit1"), "S03");
   closeWindow(w);
 }
 
 TEST_P(StaffRegisterTest, EditOfRowDeletedElsewhereFailsAndStaysInEdit) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  addStaff(*shop, "S01", "Anong");
   auto *w = open<TRef_Sale_Sql>("TRef_Sale_Sql");
   ASSERT_NE(w, nullptr);
-  click(w, "SpeedButton3");
-  type(w, "DBEdit2", "Anong 2");
-  shop->exec("delete from sale");
-  click(w, "Button8");
-  EXPECT_EQ(d.last(), QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "));
-  EXPECT_EQ(w->mode(), "edit");
-  EXPECT_EQ(text(w, "DBEdit2"), "Anong 2");
+  expectEditOfDeletedRowRefused(*shop, w, "DBEdit2", "Anong 2", "delete from sale");
   EXPECT_EQ(staffCount(*shop), 0);
   closeWindow(w);
 }
@@ -184,17 +161,14 @@ VELMORA_BOTH_ENGINES(StaffRegisterTest);
 
 // ------------------------------------------------------------------ checks, search, keys, envelope
 
-class StaffRegisterUi : public ::testing::Test {
+class StaffRegisterUi : public SQLiteShopFixture {
 protected:
-  void SetUp() override {
-    shop = TestShop::make();
-    shop->applyToGlobals();
+  void arrange() override {
     addStaff(*shop, "S01", "Somchai", "081", 5, 9000);
     addStaff(*shop, "S02", "somsak", "082", 0.1 + 0.2, 0);
     addStaff(*shop, "S03", "Anan", "083", 2, 0);
     addStaff(*shop, "a04", "Somchai Two", "084", 1, 0);
   }
-  std::unique_ptr<TestShop> shop;
 };
 
 TEST_F(StaffRegisterUi, BadInputShowsItsMessageKeepsModeAndSavesNothing) {

@@ -70,11 +70,12 @@ TRef_Supply_Sql *openSuppliers(const QString &mode = "0") {
 
 // ------------------------------------------------------------------ saves and deletes, both engines
 
-class SupplierRegisterTest : public ShopTest {};
+class SupplierRegisterTest : public ShopFixture {
+protected:
+  ScriptedDialogs d;
+};
 
 TEST_P(SupplierRegisterTest, AddRefusesExistingCodeUntilAnotherIsTypedAndKeepsEmptyName) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addSupplier(*shop, "S01", "Alpha");
   auto *w = openSuppliers();
   ASSERT_NE(w, nullptr);
@@ -117,8 +118,6 @@ TEST_P(SupplierRegisterTest, AddRefusesExistingCodeUntilAnotherIsTypedAndKeepsEm
 }
 
 TEST_P(SupplierRegisterTest, EditWritesTheRememberedRowKeyIncludedAndKeepsTheDiscount) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addSupplier(*shop, "S01", "Alpha", 3.5);
   addSupplier(*shop, "S02", "Beta");
   auto *w = openSuppliers();
@@ -140,8 +139,6 @@ TEST_P(SupplierRegisterTest, EditWritesTheRememberedRowKeyIncludedAndKeepsTheDis
 }
 
 TEST_P(SupplierRegisterTest, EditToAnExistingCodeOrOfADeletedRowFailsAndStaysInEdit) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   addSupplier(*shop, "S01", "Alpha");
   addSupplier(*shop, "S02", "Beta");
   auto *w = openSuppliers();
@@ -167,19 +164,10 @@ TEST_P(SupplierRegisterTest, EditToAnExistingCodeOrOfADeletedRowFailsAndStaysInE
 }
 
 TEST_P(SupplierRegisterTest, DeleteOnlyAfterYesThenStandsOnTheLastRow) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   for (const char *c : {"S01", "S02", "S03"}) addSupplier(*shop, c, c);
   auto *w = openSuppliers();
   ASSERT_NE(w, nullptr);
-  dlg::Script::queueButton(dlg::No);
-  click(w, "SpeedButton4");
-  EXPECT_EQ(d.last(), QStringLiteral("ต้องการลบข้อมูลนี้ ?"));
-  EXPECT_EQ(suppliers(*shop), 3);
-  EXPECT_EQ(text(w, "DBEdit1"), "S01");
-  dlg::Script::queueButton(dlg::Yes);
-  click(w, "SpeedButton4");
-  EXPECT_EQ(suppliers(*shop), 2);
+  expectDeleteOnlyAfterYes(w, [&] { return suppliers(*shop); }, [&] { EXPECT_EQ(text(w, "DBEdit1"), "S01"); });
   EXPECT_EQ(shop->scalar("select count(*) from supply where cust_no = 'S01'").toInt(), 0);
   EXPECT_EQ(text(w, "DBEdit1"), "S03");
   closeWindow(w);
@@ -189,16 +177,13 @@ VELMORA_BOTH_ENGINES(SupplierRegisterTest);
 
 // ------------------------------------------------------------------ checks, search, keys
 
-class SupplierRegisterUi : public ::testing::Test {
+class SupplierRegisterUi : public SQLiteShopFixture {
 protected:
-  void SetUp() override {
-    shop = TestShop::make();
-    shop->applyToGlobals();
+  void arrange() override {
     addSupplier(*shop, "S01", "Siam Trading", 2, QStringLiteral("30 ว."));
     addSupplier(*shop, "S02", "siam foods");
     addSupplier(*shop, "ab03", QStringLiteral("ขอนแก่นค้าส่ง"));
   }
-  std::unique_ptr<TestShop> shop;
 };
 
 TEST_F(SupplierRegisterUi, BadInputShowsItsMessageSavesNothingAndKeepsTheMode) {

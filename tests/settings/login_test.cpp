@@ -40,10 +40,9 @@ TEST(Passwords, AHashVerifiesItsPasswordOnlyAndAPlainRowStillVerifies) {
   EXPECT_TRUE(passwords::verify("", ""));
 }
 
-class PasswordCheckTest : public ShopTest {};
+class PasswordCheckTest : public ShopFixture {};
 
 TEST_P(PasswordCheckTest, AStoredPlainPasswordIsUpgradedAfterTheFirstGoodLogin) {
-  SHOP_OR_SKIP(shop);
   addUser(*shop, "old", "1234", 2, "", QStringLiteral("คนเก่า"), /*plain=*/true);
   // A wrong password changes nothing.
   EXPECT_FALSE(passwords::checkUser(shop->conn(), "old", "4321"));
@@ -78,10 +77,9 @@ void loginWith(Tpasswd_full *w, const QString &user, const QString &password) {
   click(w, "Button1");
 }
 
-class LoginWindowTest : public ShopTest {};
+class LoginWindowTest : public ShopFixture {};
 
 TEST_P(LoginWindowTest, AGoodLoginGreetsTheUserAndGoToWorkSetsTheDutyStaff) {
-  SHOP_OR_SKIP(shop);
   addStaff(*shop, "S07", QStringLiteral("สมหญิง ใจดี"));
   addUser(*shop, "anna", "pw-anna", 3, "S07", QStringLiteral("แอนนา"));
   Dialogs d;
@@ -120,7 +118,6 @@ TEST_P(LoginWindowTest, AGoodLoginGreetsTheUserAndGoToWorkSetsTheDutyStaff) {
 }
 
 TEST_P(LoginWindowTest, AUserWithoutAStaffRowIsToldAndStillGetsTheLevel) {
-  SHOP_OR_SKIP(shop);
   addUser(*shop, "kai", "pw", 2, "S99");
   Dialogs d;
   Main m;
@@ -135,7 +132,6 @@ TEST_P(LoginWindowTest, AUserWithoutAStaffRowIsToldAndStillGetsTheLevel) {
 }
 
 TEST_P(LoginWindowTest, WrongNamesAndPasswordsAreRefusedAndLogoutLocksAgain) {
-  SHOP_OR_SKIP(shop);
   addStaff(*shop, "S01", QStringLiteral("สมชาย"));
   addUser(*shop, "boss", "right", 1, "S01");
   addUser(*shop, "zero", "right", 0, "S01");
@@ -174,7 +170,6 @@ TEST_P(LoginWindowTest, WrongNamesAndPasswordsAreRefusedAndLogoutLocksAgain) {
 }
 
 TEST_P(LoginWindowTest, APlainStoredPasswordIsHashedByTheFirstLogin) {
-  SHOP_OR_SKIP(shop);
   addStaff(*shop, "S01", QStringLiteral("สมชาย"));
   addUser(*shop, "legacy", "abc123", 4, "S01", {}, /*plain=*/true);
   Dialogs d;
@@ -190,7 +185,6 @@ TEST_P(LoginWindowTest, APlainStoredPasswordIsHashedByTheFirstLogin) {
 }
 
 TEST_P(LoginWindowTest, TheHelpPictureOpensItsVideoOnlyWhenThere) {
-  SHOP_OR_SKIP(shop);
   QStringList opened;
   shell::setStartFolder(shop->appPath());
   shell::setOpenerForTests([&](const QString &p) {

@@ -13,10 +13,9 @@
 
 using namespace shop;
 
-class ShopSettings : public ShopTest {};
+class ShopSettings : public ShopFixture {};
 
 TEST_P(ShopSettings, ReadsTheRowAsTypedValues) {
-  SHOP_OR_SKIP(shop);
   shop->exec("update tavinsys set line1 = '1', line2 = '3', line3 = '1', line4 = '0', view1 = '1', prn_top = 7.5, "
              "prn_left = 2, pos_print = '2', hide_date = '0', have_vat = '1', type_vat = '1', fg_send = '1', "
              "timmer = '1', com_port = '3', accessory_name = 'ห้อง', prefix11 = 'BILL', prefix12 = 'BILV', "
@@ -47,7 +46,6 @@ TEST_P(ShopSettings, ReadsTheRowAsTypedValues) {
 }
 
 TEST_P(ShopSettings, CodesOutsideTheirListsReadAsAnyOtherValue) {
-  SHOP_OR_SKIP(shop);
   shop->exec("update tavinsys set line1 = '7', line2 = '9', line4 = '', view1 = '2', pos_print = 'x', "
              "hide_date = '', have_vat = '2', type_vat = '', timmer = '5'");
   const Settings s = Settings::read(shop->conn());
@@ -64,7 +62,6 @@ TEST_P(ShopSettings, CodesOutsideTheirListsReadAsAnyOtherValue) {
 }
 
 TEST_P(ShopSettings, TheVatCodesAndTheStockCardCountKeepTheirThirdValue) {
-  SHOP_OR_SKIP(shop);
   struct Case {
     const char *haveVat, *typeVat, *pack;
     VatSystem vat;
@@ -102,7 +99,6 @@ TEST_P(ShopSettings, TheVatCodesAndTheStockCardCountKeepTheirThirdValue) {
 }
 
 TEST_P(ShopSettings, NoRowGivesTheDefaults) {
-  SHOP_OR_SKIP(shop);
   shop->exec("delete from tavinsys");
   const Settings s = Settings::read(shop->conn());
   EXPECT_FALSE(s.found);
@@ -112,7 +108,6 @@ TEST_P(ShopSettings, NoRowGivesTheDefaults) {
 }
 
 TEST_P(ShopSettings, StockIsSummedFromTheStoredLinesAndGroupNamesComeInOrder) {
-  SHOP_OR_SKIP(shop);
   shop->exec("insert into order1 (inv_no, pro_no, pro_qty, stk_post) values ('P1', 'S1', 10, 2), ('P2', 'S1', 2.5, 2), "
              "('P3', 'S1', 99, 1)");
   shop->exec("insert into invoice1 (inv_no, pro_no, pro_qty, stk_post) values ('B1', 'S1', 3, 1), ('B2', 'S1', 50, 0)");

@@ -29,10 +29,9 @@ void purchase(TestShop &shop, const QString &no, const QString &pBill, double su
             {{":n", no}, {":s", sum}, {":ok", fgOk}, {":p", pBill}});
 }
 
-class BillingTest : public ShopTest {};
+class BillingTest : public ShopFixture {};
 
 TEST_P(BillingTest, CustomerNoteCollectsItsSalesAndTheirStatus) {
-  SHOP_OR_SKIP(shop);
   addCustomer(*shop, "C0001", QStringLiteral("ลูกค้าเครดิต"));
   shop->exec("update customer set cust_add1 = '1 ถนนหนึ่ง', cust_add2 = '', cust_add4 = 'เชียงใหม่', cust_zip = '50000'");
   sale(*shop, "SALE1000001", "C0001", "05/03/2567", 5.5);
@@ -114,7 +113,6 @@ TEST_P(BillingTest, CustomerNoteCollectsItsSalesAndTheirStatus) {
 }
 
 TEST_P(BillingTest, NoteTotalsAreRoundedBeforeTheyAreAdded) {
-  SHOP_OR_SKIP(shop);
   sale(*shop, "SALE1000001", "C0001", "05/03/2567", 10.004);
   sale(*shop, "SALE1000002", "C0002", "05/03/2567", 10.004);
   Dialogs d;
@@ -125,7 +123,6 @@ TEST_P(BillingTest, NoteTotalsAreRoundedBeforeTheyAreAdded) {
 }
 
 TEST_P(BillingTest, SuppliersNotesOfAMonthAndTheirPaymentStatus) {
-  SHOP_OR_SKIP(shop);
   purchase(*shop, "PURC3000001", "067033S0001", 300);
   purchase(*shop, "PURC3000002", "067033S0001", 200);
   purchase(*shop, "PURC3000003", "067033S0001", 50, 2);

@@ -36,10 +36,9 @@ QStringList column(const report::Document &d, const QString &name) {
   return out;
 }
 
-class StockReportsTest : public ShopTest {};
+class StockReportsTest : public ShopFixture {};
 
 TEST_P(StockReportsTest, StockCardBalancesInDateAndTimeOrder) {
-  SHOP_OR_SKIP(shop);
   addProduct(*shop, "P1", QStringLiteral("กาแฟ"));
   shop->exec("update tavinsys set pack = '1', of_name = 'ร้านทดสอบ'");
   movement(*shop, "PURC3000001", "20/12/2555", "09:00:00", "P1", 4);     // before the period
@@ -99,7 +98,6 @@ TEST_P(StockReportsTest, StockCardBalancesInDateAndTimeOrder) {
 }
 
 TEST_P(StockReportsTest, CountingTheSameQuantityInAndOut) {
-  SHOP_OR_SKIP(shop);
   addProduct(*shop, "P1", QStringLiteral("กาแฟ"));
   movement(*shop, "PURC3000002", "05/01/2556", "10:00:00", "P1", 10);
   movement(*shop, "SALE1000001", "10/01/2556", "11:00:00", "P1", 3);
@@ -118,7 +116,6 @@ TEST_P(StockReportsTest, CountingTheSameQuantityInAndOut) {
 }
 
 TEST_P(StockReportsTest, PurchaseAndSaleAgreeAcrossEveryStockFigure) {
-  SHOP_OR_SKIP(shop);
   basicShop(*shop);
   const QString today = DateToBuddhistText(QDate::currentDate());
   Dialogs d;
@@ -146,7 +143,6 @@ TEST_P(StockReportsTest, PurchaseAndSaleAgreeAcrossEveryStockFigure) {
 }
 
 TEST_P(StockReportsTest, ReorderReportListsWhatFellBelowItsPoint) {
-  SHOP_OR_SKIP(shop);
   addProduct(*shop, "A", QStringLiteral("สินค้าเอ"), 5, 10, 20, "1", 3);
   addProduct(*shop, "B", QStringLiteral("สินค้าบี"), 5, 10, 20, "1", 4);
   addProduct(*shop, "C", QStringLiteral("สินค้าซี"), 7, 10, 20, "1", 8);   // never moved: 7 < 8
@@ -167,7 +163,6 @@ TEST_P(StockReportsTest, ReorderReportListsWhatFellBelowItsPoint) {
 }
 
 TEST_P(StockReportsTest, ProductExportSearchesAndWritesItsFiles) {
-  SHOP_OR_SKIP(shop);
   addProduct(*shop, "K1", QStringLiteral("กาแฟ, ดำ"), 2, 10, 25);
   addProduct(*shop, "K2", QStringLiteral("กาแฟเย็น"), 0, 10, 12.5);
   addProduct(*shop, "T1", QStringLiteral("ชากา"), 0, 10, 30);
@@ -223,10 +218,9 @@ VELMORA_BOTH_ENGINES(StockReportsTest);
 
 namespace {
 
-class StockCardsApartTest : public ShopTest {};
+class StockCardsApartTest : public ShopFixture {};
 
 TEST_P(StockCardsApartTest, TwoStockCardsKeepTheirOwnRows) {
-  SHOP_OR_SKIP(shop);
   addProduct(*shop, "P1", QStringLiteral("กาแฟ"));
   addProduct(*shop, "P2", QStringLiteral("ชา"));
   movement(*shop, "PURC3000001", "05/01/2556", "10:00:00", "P1", 10);

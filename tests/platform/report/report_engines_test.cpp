@@ -10,10 +10,9 @@
 
 namespace {
 
-class ReportEngines : public ShopTest {};
+class ReportEngines : public ShopFixture {};
 
 TEST_P(ReportEngines, DecimalColumnsSumGroupAndFormatAlike) {
-  SHOP_OR_SKIP(shop);
   db::Connection &conn = shop->conn();
   conn.execDirect("create table rep_lines (grp varchar(10), price numeric(12,2), qty integer, line_no integer)");
   const struct {
@@ -50,7 +49,6 @@ TEST_P(ReportEngines, DecimalColumnsSumGroupAndFormatAlike) {
 // A long list read from its query row by row: the pages laid out, written to a PDF file page by
 // page, come out as the same rows given in memory, and a suppressed last row still ends its group.
 TEST_P(ReportEngines, AQueryReadRowByRowLaysOutAsTheSameRowsInMemory) {
-  SHOP_OR_SKIP(shop);
   db::Connection &conn = shop->conn();
   conn.execDirect("create table rep_long (grp varchar(10), name varchar(40), amount float, line_no integer)");
   report::RowSet mem({"grp", "name", "amount"});
