@@ -47,7 +47,7 @@ struct HeaderSaveResult;
 struct CustomerInfo;
 struct LineBill;
 struct BillLine;
-class ItemPanelTools;
+struct ProductRow;
 // A card detail as stored and shown: every run of 13 to 19 digits keeps its last four digits.
 QString maskCardDetail(const QString &text);
 } // namespace front
@@ -56,7 +56,6 @@ class Tfood_wide : public widgets::ActivatingWindow,
                    public registers::CustomerPickTarget,
                    public front::timed::TimingTarget {
   Q_OBJECT
-  friend class front::ItemPanelTools;   // the item panel's tools (item_panel_tools.cpp)
 public:
   explicit Tfood_wide(QWidget *parent = nullptr);
   ~Tfood_wide() override;
@@ -90,6 +89,24 @@ public:
   widgets::RowList *q_product = nullptr;     // product list of the item panel
   widgets::RowList *q_staff = nullptr;       // staff list
   widgets::RowList *query_expire = nullptr;  // places whose timed bill is over
+
+  // ---- the line being entered, for the item panel's tools
+  // The item panel's product list, read again for its group and search kind.
+  void loadProductList();
+  // A product taken into the line (a picture button, the keypad's ENTER): the line found, its
+  // boxes filled.
+  void takeProduct(const front::ProductRow &p);
+  // The place's own charge as the line: the place's number as its code, name, group "99", out of
+  // stock, the default rate; no product of the catalogue, one period available.
+  void takeDeviceLine(const QString &place, const QString &name);
+  // The product code of the line as it stands.
+  QString lineProductCode() const;
+  // The place of the bill shown: its own table, else the table box's.
+  QString billPlace() const;
+  // The bill last loaded (the one the print buttons print).
+  QString loadedBillNo() const;
+  // The bills of a table in the state of the screen's sale mode, into the bill list.
+  void loadDocumentList(const QString &table, const QString &state);
 
   // CustomerPickTarget
   Fields customerPickFields() override;
@@ -281,7 +298,6 @@ private:
   // data steps
   void readSettings();
   void loadDeviceList(const QString &state);
-  void loadDocumentList(const QString &table, const QString &state);
   void openDocument(const QString &invNo);
   void searchDocuments();
   void reopenLines(const QString &invNo);
@@ -301,7 +317,8 @@ private:
   // reloaded and the bill shown as it is stored now.
   void showBillAsItStands(const QString &place, const QString &invNo);
   void setStockMark(const QString &cutStock, bool doubleBlank);
-  void loadProductList();
+  // A quantity typed into the item panel (by the staff or the program).
+  void lineQuantityChanged(const QString &text);
   // The price of the quantity typed, for a product taken into the item panel.
   void priceForQuantityTyped();
   void AcceptItem();

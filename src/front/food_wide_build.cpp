@@ -301,6 +301,7 @@ void Tfood_wide::buildItemPanel() {
   });
   connect(Panel8, &ItemPanel::freeNameEntered, this, &Tfood_wide::Edit8KeyPress);
   connect(Panel8, &ItemPanel::quantityEntered, this, &Tfood_wide::Edit5KeyPress);
+  connect(Panel8, &ItemPanel::quantityChanged, this, &Tfood_wide::lineQuantityChanged);
   connect(Panel8, &ItemPanel::quantityLeft, this, &Tfood_wide::Edit5Exit);
   connect(Panel8, &ItemPanel::priceEdited, this, &Tfood_wide::Edit10Change);
   connect(Panel8, &ItemPanel::priceLeft, this, &Tfood_wide::Edit10Exit);

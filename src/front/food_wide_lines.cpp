@@ -250,6 +250,43 @@ void Tfood_wide::fillPanelFromProduct(bool found, bool clickTexts) {
   Panel8->setGroupText(d->line.pro_group);
 }
 
+void Tfood_wide::takeProduct(const front::ProductRow &p) {
+  d->product = p;
+  product_found = QStringLiteral("1");
+  fillPanelFromProduct(true, false);
+}
+
+void Tfood_wide::takeDeviceLine(const QString &place, const QString &name) {
+  // The line has no product: it keeps out of stock and carries the default rate.
+  front::BillLine &l = d->line;
+  l.pro_no = place;
+  l.pro_name = name;
+  l.pro_group = QStringLiteral("99");
+  l.pro_type = 1;
+  l.com_price = 0;
+  l.cut_stock.clear();
+  l.stk_post = 0;
+  l.tax_rate = 7;
+  d->product.reset();
+  product_found = QStringLiteral("0");
+  available_qty = 1;
+}
+
+void Tfood_wide::lineQuantityChanged(const QString &text) {
+  // The place's own charge may be sold for more than one period: its available quantity is the
+  // quantity typed.
+  if (d->line.pro_group == QLatin1String("99") && !d->product) available_qty = fw::number(text).value_or(0);
+}
+
+QString Tfood_wide::lineProductCode() const { return d->line.pro_no; }
+
+QString Tfood_wide::billPlace() const {
+  const QString place = d->bill.accessory_no.trimmed();
+  return place.isEmpty() ? ComboBox2->currentText().trimmed() : place;
+}
+
+QString Tfood_wide::loadedBillNo() const { return d->lastLoadedNo; }
+
 void Tfood_wide::MaskEdit1KeyPress() {
   guardEvent([this] {
     Panel8->focusQuantity();

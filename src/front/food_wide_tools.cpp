@@ -88,7 +88,7 @@ void Tfood_wide::hookFrontTools() {
   connect(Timer2, &QTimer::timeout, this, &Tfood_wide::Timer2Timer);
 
   // The item panel's tools: pictures, attributes, keypad, device line, tickets.
-  new front::ItemPanelTools(this);
+  new front::ItemPanelTools(this, Panel8);
 }
 
 // ---------------------------------------------------------------- deleting a bill

@@ -1,13 +1,16 @@
 #include "front/item_panel_tools.h"
 
-#include "front/food_wide_impl.h"
+#include "front/food_wide.h"
+#include "front/front_messages.h"
 #include "front/item_panel.h"
+#include "front/product_lookup.h"
 #include "front/screen_controls.h"
 
 #include "core/program_globals.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "printing/service_tickets.h"
+#include "shop/money.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -39,20 +42,20 @@ const QString kCancelled = QStringLiteral("ยกเลิก");
 
 } // namespace
 
-ItemPanelTools::ItemPanelTools(Tfood_wide *screen) : QObject(screen), w_(screen) {
+ItemPanelTools::ItemPanelTools(Tfood_wide *screen, ItemPanel *panel) : QObject(screen), w_(screen), panel_(panel) {
   setObjectName(QStringLiteral("ItemPanelTools"));
   buildPanelPages();
   buildMainPageTools();
 }
 
-QString ItemPanelTools::keypadText() const { return w_->Panel8->keypadText(); }
+QString ItemPanelTools::keypadText() const { return panel_->keypadText(); }
 
-int ItemPanelTools::group() const { return w_->Panel8->group(); }
+int ItemPanelTools::group() const { return panel_->group(); }
 
 // ---------------------------------------------------------------- building
 
 void ItemPanelTools::buildPanelPages() {
-  ItemPanel *panel = w_->Panel8;
+  ItemPanel *panel = panel_;
   PageControl3 = new QStackedWidget(panel);
   PageControl3->setObjectName(QStringLiteral("PageControl3"));
   Tab_Product = new QWidget(PageControl3);
@@ -182,12 +185,6 @@ void ItemPanelTools::buildPanelPages() {
   // A code found by Enter moves the chooser to the product's group: its pictures follow once the
   // screen has taken the code.
   connect(panel, &ItemPanel::codeEntered, this, [this] { QTimer::singleShot(0, this, &ItemPanelTools::syncPictures); });
-  // The place's own charge may be sold for more than one period: its available quantity is the
-  // quantity typed.
-  connect(panel, &ItemPanel::quantityChanged, this, [this](const QString &text) {
-    if (w_->d->line.pro_group == QLatin1String("99") && !w_->d->product)
-      w_->available_qty = fw::number(text).value_or(0);
-  });
 }
 
 void ItemPanelTools::buildMainPageTools() {
@@ -222,13 +219,13 @@ void ItemPanelTools::buildMainPageTools() {
 // ---------------------------------------------------------------- group and pictures
 
 void ItemPanelTools::panelOpened() {
-  if (!w_->Panel8->isVisible() || !w_->model_.lineOpen()) return;
+  if (!panel_->isVisible() || !w_->model().lineOpen()) return;
   PageControl3->setCurrentWidget(Tab_Product);
   guardEvent([this] {
     LoadGroupPictures();
     // An edited line's product stays the current row of its group's list.
     if (w_->line_mode == QLatin1String("edit")) {
-      const int row = w_->q_product->findExactNoCase(QStringLiteral("pro_no"), w_->d->line.pro_no);
+      const int row = w_->q_product->findExactNoCase(QStringLiteral("pro_no"), w_->lineProductCode());
       if (row >= 0) w_->q_product->moveTo(row);
     }
   });
@@ -247,17 +244,17 @@ void ItemPanelTools::LoadGroupPictures() {
 
 void ItemPanelTools::RadioGroup5CloseUp() {
   if (!guardEvent([this] { LoadGroupPictures(); })) return;
-  w_->Panel8->setGroupText(QString::number(group()));
-  w_->Panel8->focusCode();
+  panel_->setGroupText(QString::number(group()));
+  panel_->focusCode();
 }
 
 void ItemPanelTools::syncPictures() {
-  if (!w_->Panel8->isVisible() || group() == shownGroup_) return;
+  if (!panel_->isVisible() || group() == shownGroup_) return;
   guardEvent([this] { LoadGroupPictures(); });
 }
 
 void ItemPanelTools::ImageClick(int n) {
-  if (n < 1 || n > 20 || !Image[n - 1]->isEnabled() || !w_->model_.lineOpen()) return;
+  if (n < 1 || n > 20 || !Image[n - 1]->isEnabled() || !w_->model().lineOpen()) return;
   // A button sells what its picture shows: pictures of another group than the chooser's are
   // brought in step first, and the press is taken again by the staff.
   if (group() != shownGroup_) {
@@ -266,37 +263,35 @@ void ItemPanelTools::ImageClick(int n) {
   }
   guardEvent([this, n] {
     const int g = group();
-    w_->Panel8->setCode(pictures::buttonProductCode(w_->conn_, g, n));
-    LoadProductForButton(w_->Panel8->code(), g);
+    panel_->setCode(pictures::buttonProductCode(w_->connection(), g, n));
+    LoadProductForButton(panel_->code(), g);
   });
 }
 
 void ItemPanelTools::LoadProductForButton(const QString &code, int group) {
   std::optional<ProductRow> p;
-  if (!code.isEmpty()) p = loadProductForButton(w_->conn_, code, group);
+  if (!code.isEmpty()) p = loadProductForButton(w_->connection(), code, group);
   if (!p) {
     dlg::ShowMessage(msgs::buttonProductNotFound);
     // The code is typed afresh, from the keypad as well.
-    w_->Panel8->clearKeypad();
-    w_->Panel8->clearCode();
-    w_->Panel8->focusCode();
+    panel_->clearKeypad();
+    panel_->clearCode();
+    panel_->focusCode();
     return;
   }
-  w_->Panel8->setQuantity(QStringLiteral("1"));
-  w_->d->product = p;
-  w_->product_found = QStringLiteral("1");
-  w_->fillPanelFromProduct(true, false);
-  w_->Panel8->focusQuantity();
+  panel_->setQuantity(QStringLiteral("1"));
+  w_->takeProduct(*p);
+  panel_->focusQuantity();
 }
 
 void ItemPanelTools::DisableItemEntry() {
   for (widgets::ClickLabel *img : Image) img->setEnabled(false);
-  w_->Panel8->setEntryEnabled(false);
+  panel_->setEntryEnabled(false);
 }
 
 void ItemPanelTools::EnableItemEntry() {
   for (widgets::ClickLabel *img : Image) img->setEnabled(true);
-  w_->Panel8->setEntryEnabled(true);
+  panel_->setEntryEnabled(true);
 }
 
 // ---------------------------------------------------------------- attributes
@@ -305,15 +300,15 @@ void ItemPanelTools::Button21Click() {
   PageControl3->setCurrentWidget(Tab_free);
   DisableItemEntry();
   // The product list answers no click either while the requests are chosen.
-  gridWasEnabled_ = w_->Panel8->listEnabled();
-  w_->Panel8->setListEnabled(false);
+  gridWasEnabled_ = panel_->listEnabled();
+  panel_->setListEnabled(false);
   LoadAttributeList(kGeneral);
   DBGrid5->setFocus();
 }
 
 void ItemPanelTools::LoadAttributeList(int type) {
   guardEvent([this, type] {
-    q_attrib->open(w_->conn_,
+    q_attrib->open(w_->connection(),
                    QStringLiteral("select attrib from product1 where pro_group = :ppro_group and pro_type = :ppro_type "
                                   "order by attrib"),
                    {{":ppro_group", QString::number(group())}, {":ppro_type", QString::number(type)}});
@@ -324,7 +319,7 @@ void ItemPanelTools::DBGrid5KeyPress() { Button44->setFocus(); }
 
 void ItemPanelTools::leaveAttributes() {
   PageControl3->setCurrentWidget(Tab_Product);
-  w_->Panel8->setListEnabled(gridWasEnabled_);
+  panel_->setListEnabled(gridWasEnabled_);
   EnableItemEntry();
 }
 
@@ -332,22 +327,22 @@ void ItemPanelTools::Button44Click() {
   // With no attribute listed nothing is added (not even the "-").
   const QString chosen = q_attrib->index() >= 0 ? q_attrib->str(QStringLiteral("attrib")) : QString();
   if (!chosen.isEmpty()) {
-    const QString was = w_->Panel8->request();
-    w_->Panel8->setRequest(was.isEmpty() ? chosen : was + QLatin1Char('-') + chosen);
+    const QString was = panel_->request();
+    panel_->setRequest(was.isEmpty() ? chosen : was + QLatin1Char('-') + chosen);
   }
   leaveAttributes();
-  w_->Panel8->focusOk();
+  panel_->focusOk();
 }
 
 void ItemPanelTools::Button31Click() {
   leaveAttributes();
-  w_->Panel8->focusOk();
+  panel_->focusOk();
 }
 
 void ItemPanelTools::Button29Click() {
   DisableItemEntry();
   if (dlg::MessageDlg(kConfirmDropAttrib, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) == dlg::Yes)
-    w_->Panel8->setRequest(QString());
+    panel_->setRequest(QString());
   EnableItemEntry();
 }
 
@@ -355,7 +350,7 @@ void ItemPanelTools::Button29Click() {
 
 void ItemPanelTools::keypadEntered(int target) {
   target_ = target;
-  ItemPanel *panel = w_->Panel8;
+  ItemPanel *panel = panel_;
   switch (target) {
   case ItemPanel::CodeBox: panel->clearKeypad(); break;   // the screen empties the code box itself
   case ItemPanel::QuantityBox: panel->clearKeypad(); break;
@@ -367,39 +362,38 @@ void ItemPanelTools::keypadEntered(int target) {
 
 bool ItemPanelTools::targetTakesKeys() const {
   return target_ >= ItemPanel::CodeBox && target_ <= ItemPanel::DiscountBox &&
-         w_->Panel8->keypadBoxEnabled(ItemPanel::Box(target_));
+         panel_->keypadBoxEnabled(ItemPanel::Box(target_));
 }
 
 void ItemPanelTools::digitClick(const QString &digit) {
   if (!targetTakesKeys()) return;
-  ItemPanel *panel = w_->Panel8;
+  ItemPanel *panel = panel_;
   panel->setKeypadText(panel->keypadText() + digit);
   panel->setKeypadBoxText(ItemPanel::Box(target_), panel->keypadText());
 }
 
 void ItemPanelTools::Button35Click() {
   if (!targetTakesKeys()) return;
-  w_->Panel8->clearKeypad();
-  w_->Panel8->setKeypadBoxText(ItemPanel::Box(target_), QString());
+  panel_->clearKeypad();
+  panel_->setKeypadBoxText(ItemPanel::Box(target_), QString());
 }
 
 void ItemPanelTools::Button37Click() {
   if (!targetTakesKeys()) return;
   guardEvent([this] {
-    Tfood_wide &s = *w_;
-    ItemPanel *panel = s.Panel8;
+    ItemPanel *panel = panel_;
     const QString typed = panel->keypadText();
     switch (target_) {
     case ItemPanel::CodeBox: {
       panel->setCode(typed);
       const QString column = panel->byName() ? QStringLiteral("pro_name") : QStringLiteral("pro_no");
-      db::Query q(s.conn_, QStringLiteral("select pro_no from product where pro_group = :ppro_group and ") + column +
+      db::Query q(w_->connection(), QStringLiteral("select pro_no from product where pro_group = :ppro_group and ") + column +
                                QStringLiteral(" = :ptext order by ") + column);
       q.bind(":ppro_group", QString::number(group()));
       q.bind(":ptext", typed);
       q.open();
       std::optional<ProductRow> p;
-      if (!q.eof()) p = loadProduct(s.conn_, q.str(QStringLiteral("pro_no")));
+      if (!q.eof()) p = loadProduct(w_->connection(), q.str(QStringLiteral("pro_no")));
       if (!p) {
         dlg::ShowMessage(msgs::buttonProductNotFound);
         panel->clearKeypad();
@@ -407,9 +401,7 @@ void ItemPanelTools::Button37Click() {
         panel->focusCode();
         return;
       }
-      s.d->product = p;
-      s.product_found = QStringLiteral("1");
-      s.fillPanelFromProduct(true, false);
+      w_->takeProduct(*p);
       panel->focusQuantity();
       break;
     }
@@ -424,7 +416,7 @@ void ItemPanelTools::Button37Click() {
       break;
     case ItemPanel::DiscountBox:
       panel->setDiscount(typed);
-      s.Button2Click();
+      w_->Button2Click();
       break;
     default: break;
     }
@@ -434,7 +426,7 @@ void ItemPanelTools::Button37Click() {
 // ---------------------------------------------------------------- panel tools
 
 void ItemPanelTools::Button54Click() {
-  ItemPanel *panel = w_->Panel8;
+  ItemPanel *panel = panel_;
   panel->setQuantity(QStringLiteral("0"));
   panel->setRequest(kCancelled);
   panel->setKitchenState(2);
@@ -442,15 +434,15 @@ void ItemPanelTools::Button54Click() {
 }
 
 void ItemPanelTools::BitBtn7Click() {
-  if (!w_->model_.lineOpen() || w_->Panel8->isVisible()) return;
-  w_->Panel8->show();
-  w_->Panel8->raise();
+  if (!w_->model().lineOpen() || panel_->isVisible()) return;
+  panel_->show();
+  panel_->raise();
   w_->applyStates();
 }
 
 void ItemPanelTools::BitBtn8Click() {
-  if (!w_->model_.lineOpen()) return;
-  w_->Panel8->hide();
+  if (!w_->model().lineOpen()) return;
+  panel_->hide();
   w_->BitBtn7->show();
   w_->applyStates();
   w_->BitBtn7->setFocus();
@@ -471,46 +463,31 @@ void ItemPanelTools::DBGrid8CellClick() {
     w_->ComboBox2->blockSignals(true);
     w_->ComboBox2->setEditText(no);
     w_->ComboBox2->blockSignals(false);
-    w_->loadDocumentList(no.trimmed(), w_->model_.saleMode);
+    w_->loadDocumentList(no.trimmed(), w_->saleMode());
   });
   w_->applyStates();
 }
 
 void ItemPanelTools::Button49Click() {
-  Tfood_wide &s = *w_;
-  if (s.line_mode != QLatin1String("add") || !s.Panel8->isVisible()) return;
-  guardEvent([this, &s] {
-    ItemPanel *panel = s.Panel8;
+  if (w_->line_mode != QLatin1String("add") || !panel_->isVisible()) return;
+  guardEvent([this] {
+    ItemPanel *panel = panel_;
     // By name: the code box shows the place's name.
     panel->setByName(true);
-    s.RadioGroup1Click();
-    QString place = s.d->bill.accessory_no.trimmed();
-    if (place.isEmpty()) place = s.ComboBox2->currentText().trimmed();
+    w_->RadioGroup1Click();
+    const QString place = w_->billPlace();
     panel->showDeviceCaption(QStringLiteral("ใช้งาน ") + globals().cfg_accessory_name + QStringLiteral("  ") + place +
-                             QStringLiteral(" จำนวน : ") + s.Edit19->text());
+                             QStringLiteral(" จำนวน : ") + w_->Edit19->text());
     panel->setListEnabled(false);
 
-    panel->setCode(loadDeviceNameByNo(s.conn_, place));
+    panel->setCode(loadDeviceNameByNo(w_->connection(), place));
     panel->setGroupText(QString());
     panel->setAvailable(QStringLiteral("1"));
     panel->setUnit(QStringLiteral("ห้อง"));
-    panel->setPrice(fw::plain(loadDevicePrice(s.conn_, place)));
+    panel->setPrice(shop::Money(loadDevicePrice(w_->connection(), place)).plain());
     panel->setDiscount(QStringLiteral("0"));
-
-    // The line has no product: it keeps out of stock and carries the default rate.
-    BillLine &l = s.d->line;
-    l.pro_no = place;
-    l.pro_name = panel->deviceCaption();
-    l.pro_group = QStringLiteral("99");
-    l.pro_type = 1;
-    l.com_price = 0;
-    l.cut_stock.clear();
-    l.stk_post = 0;
-    l.tax_rate = 7;
-    s.d->product.reset();
-    s.product_found = QStringLiteral("0");
+    w_->takeDeviceLine(place, panel->deviceCaption());
     panel->setQuantity(QStringLiteral("1"));
-    s.available_qty = 1;
     panel->focusOk();
   });
 }
@@ -530,7 +507,7 @@ void ItemPanelTools::DBGrid2DblClick() {
 void ItemPanelTools::Button50Click() {
   if (w_->q_detail->index() < 0) return;
   const int key = w_->q_detail->value(QStringLiteral("auto")).toInt();
-  printing::printServiceTicket(w_->d->lastLoadedNo, key, w_->cfg.couponLayout, w_->cfg.printView);
+  printing::printServiceTicket(w_->loadedBillNo(), key, w_->cfg.couponLayout, w_->cfg.printView);
 }
 
 } // namespace front

@@ -36,10 +36,12 @@ class RowList;
 
 namespace front {
 
+class ItemPanel;
+
 class ItemPanelTools : public QObject {
   Q_OBJECT
 public:
-  explicit ItemPanelTools(Tfood_wide *screen);
+  ItemPanelTools(Tfood_wide *screen, ItemPanel *panel);
 
   // 0 before any of the four boxes had the focus, else 1 code, 2 quantity, 3 price, 4 discount.
   int keypadTarget() const { return target_; }
@@ -106,6 +108,7 @@ private:
   void syncPictures();
 
   Tfood_wide *w_;
+  ItemPanel *panel_;
   int target_ = 0;
   bool gridWasEnabled_ = true;
   int shownGroup_ = -1;   // the group whose pictures the buttons show

@@ -80,15 +80,20 @@ TEST(PictureFiles, AReplacedOrRemovedFileIsReadAnew) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("001.jpg");
-  auto write = [&](QColor c, int w) {
+  // Each file is stamped with its own time of change: two writes within one tick of the file
+  // system's clock would otherwise carry the same time.
+  auto write = [&](QColor c, int w, int secondsAgo) {
     QImage img(w, 30, QImage::Format_RGB32);
     img.fill(c);
     ASSERT_TRUE(img.save(path, "PNG"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
   };
   const QSize frame(58, 45);
-  write(Qt::red, 40);
+  write(Qt::red, 40, 120);
   EXPECT_EQ(front::pictures::readPicture(path, frame).toImage().pixelColor(10, 10), QColor(Qt::red));
-  write(Qt::blue, 41);
+  write(Qt::blue, 41, 60);
   EXPECT_EQ(front::pictures::readPicture(path, frame).toImage().pixelColor(10, 10), QColor(Qt::blue));
   QFile::remove(path);
   EXPECT_TRUE(front::pictures::readPicture(path, frame).isNull());
