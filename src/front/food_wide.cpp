@@ -2,6 +2,7 @@
 // states, new bill, cancel, exit, the print buttons and the clock.
 #include "front/food_wide_impl.h"
 #include "front/item_panel.h"
+#include "front/header_panel.h"
 #include "front/payment_page.h"
 #include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
@@ -112,28 +113,11 @@ void Tfood_wide::FormCreate() {
   buildOtherPages();
   Panel2->setList(q_master);
 
-  // Keys of the boxes.
+  // Keys of the boxes: the header's own (connectHeader), the lines grid's.
+  connectHeader();
   auto *keys = new widgets::EnterKeys(this);
-  keys->on(Edit2, [this] { Edit2KeyPress(); });
-  keys->on(Edit3, [this] { Edit4->setFocus(); });
-  keys->on(DBEdit2, [this] { DBEdit1->setFocus(); });
-  keys->on(DBEdit1, [this] { ComboBox1->setFocus(); });
-  keys->on(ComboBox1, [this] { ComboBox1KeyPress(); });
-  keys->on(DBEdit4, [this] { ComboBox3->setFocus(); });
-  keys->on(ComboBox3, [this] { ComboBox3KeyPress(); });
-  keys->on(DBEdit3, [this] { DBEdit6->setFocus(); });
-  keys->on(DBEdit6, [this] {
-    if (header_mode == "add" || header_mode == "edit") Button88->setFocus();
-  });
-  keys->on(ComboBox2, [this] { ComboBox2KeyPress(); });
-  keys->onExit(DBEdit1, [this] { DBEdit1Exit(); });
-  keys->onExit(ComboBox3, [this] { ComboBox3Exit(); });
   keys->on(DBGrid2, [this] { DBGrid2KeyPress(); });
   // pages
-  ComboBox1->installEventFilter(this);
-  ComboBox3->installEventFilter(this);
-  connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Click(); });
-  connect(ComboBox3, &QComboBox::activated, this, [this](int) { ComboBox3Click(); });
   connect(q_master, &widgets::RowList::rowChanged, this, &Tfood_wide::Data_MasterDataChange);
   connect(q_detail, &widgets::RowList::rowChanged, this, &Tfood_wide::DataSource4DataChange);
 
@@ -190,7 +174,7 @@ void Tfood_wide::FormActivate() {
     Panel21->hide();
     Panel8->hide();
     BitBtn7->hide();
-    Button50->setEnabled(false);
+    headerPanel_->setTicketEnabled(false);
 
     DateTimePicker1->setDate(QDate::currentDate());
     DateTimePicker2->setDate(QDate::currentDate());
@@ -200,7 +184,7 @@ void Tfood_wide::FormActivate() {
     const QString w = g.cfg_accessory_name;
     Label63->setText(w + QStringLiteral("ที่ใช้งาน"));
     Label29->setText(w + QStringLiteral("ที่หมดเวลา"));
-    Button49->setText(QStringLiteral("เพิ่มการใช้งาน") + w);
+    headerPanel_->setPlaceWord(w);
     Panel8->setUnit(w);
     query_expire->setColumns({{"accessory_no", QStringLiteral("เลขที่") + w}});
 
@@ -222,14 +206,14 @@ void Tfood_wide::FormActivate() {
     if (cfg.timedUse != shop::TimedUse::Off) {
       Edit19->show();
       Label68->show();
-      Button88->setText(QStringLiteral("บัน&ทึก/เริ่มจับเวลา"));
+      headerPanel_->setTimedSave(true);
       PageControl2->setCurrentWidget(time);
       DBGrid8->show();
     } else {
       Edit19->hide();
       Label68->hide();
       Gauge1->hide();
-      Button88->setText(QStringLiteral("บัน&ทึก"));
+      headerPanel_->setTimedSave(false);
       PageControl2->setCurrentWidget(notime);
       DBGrid8->hide();
     }
@@ -244,35 +228,26 @@ void Tfood_wide::FormActivate() {
     widgets::loadPicture(brandImage, g.app_path + QStringLiteral("brand.jpg"));
     showPage(TabSheet1);
 
-    Label17->setText(QStringLiteral("รหัสลูกค้า"));
-    Label2->setText(QStringLiteral("ชื่อลูกค้า"));
+    headerPanel_->startScreen(bill_kind);
     Panel2->setPrintCaptions(bill_kind);
-    Label8->setText(QStringLiteral("อ้างถึง"));
-    if (bill_kind == 1) {
-      Label24->show();
-      DBEdit6->show();
-    } else {
-      for (QWidget *x : std::initializer_list<QWidget *>{Label24, DBEdit6}) x->hide();
-    }
     totalsPanel_->startScreen(bill_kind);
     Panel8->hide();
-    ComboBox1->setEditText(QStringLiteral("    "));
+    headerPanel_->setTermText(QStringLiteral("    "));
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     // Lists.
     q_cust->open(conn_, QStringLiteral("select cust_no, cust_name from customer order by cust_name"));
     q_staff->open(conn_, QStringLiteral("select sale_no, sale_name from sale"));
-    ComboBox3->clear();
-    for (int i = 0; i < q_staff->count(); ++i) ComboBox3->addItem(q_staff->valueAt(i, "sale_name").toString());
-    if (ComboBox3->count() > 0) ComboBox3->setCurrentIndex(0);
+    QStringList staffNames;
+    for (int i = 0; i < q_staff->count(); ++i) staffNames << q_staff->valueAt(i, "sale_name").toString();
+    headerPanel_->setStaffNames(staffNames);
     // The ten group names for the item panel's group choice.
     Panel8->setGroupNames(shop::loadTenGroupNames(conn_));
     Panel8->setGroup(0);
     applyStates();
     loadDeviceList(newSales ? QStringLiteral("1") : QStringLiteral("0"));
-    loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
+    loadDocumentList(headerPanel_->tableText().trimmed(), model_.saleMode);
 
-    Label6->setText(QStringLiteral("พนักงาน"));
     const QString kindName = bill_kind == 1 ? QStringLiteral("ห้องอาหาร โดยภาษีเหมาจ่าย..")
                                             : QStringLiteral("ห้องอาหาร โดยภาษีมูลค่าเพิ่ม..");
     setWindowTitle(kindName + cfg.of_name + QStringLiteral(" ") + cfg.of_add1.trimmed() + QStringLiteral(" ") +
@@ -282,7 +257,7 @@ void Tfood_wide::FormActivate() {
     Panel2->show();
     PageControl1->show();
     unsetCursor();
-    Edit2->setFocus();
+    headerPanel_->focusCustomerCode();
   });
   unsetCursor();
   applyStates();
@@ -315,10 +290,7 @@ void Tfood_wide::SetScreenState(int state) {
   applyStates();
 }
 
-void Tfood_wide::setHeaderWritable(bool writable) {
-  for (QLineEdit *e : {Edit2, DBEdit1, DBEdit3, DBEdit6}) e->setReadOnly(!writable);
-  for (QLineEdit *e : {Edit3, Edit4, DBEdit2, DBEdit4}) e->setReadOnly(true);
-}
+void Tfood_wide::setHeaderWritable(bool writable) { headerPanel_->setWritable(writable); }
 
 void Tfood_wide::showPage(QWidget *page) {
   PageControl1->setCurrentWidget(page);
@@ -327,13 +299,7 @@ void Tfood_wide::showPage(QWidget *page) {
 }
 
 void Tfood_wide::loadDeviceList(const QString &state) {
-  const QStringList tables = front::loadDeviceList(conn_, state);
-  ComboBox2->blockSignals(true);
-  ComboBox2->clear();
-  ComboBox2->addItems(tables);
-  if (!tables.isEmpty()) ComboBox2->setCurrentIndex(0);
-  else ComboBox2->setEditText(QString());
-  ComboBox2->blockSignals(false);
+  headerPanel_->setTables(front::loadDeviceList(conn_, state));
 }
 
 void Tfood_wide::loadDocumentList(const QString &table, const QString &state) {
@@ -356,18 +322,18 @@ void Tfood_wide::SpeedButton1Click() {
     DateTimePicker2->setDate(QDate::currentDate());
     DateTimePicker3->setTime(QTime::currentTime());
     DateTimePicker4->setTime(DateTimePicker3->time());
-    Button50->setEnabled(false);
+    headerPanel_->setTicketEnabled(false);
     Label67->setText(QStringLiteral("00:00:00"));
     Edit19->setText(QStringLiteral("00:00:00"));
-    ComboBox3->setEditText(QString());
+    headerPanel_->setStaffText(QString());
     d->bill.sale_name.clear();
-    if (ComboBox2->count() > 0) ComboBox2->setCurrentIndex(0);
+    headerPanel_->chooseFirstTable();
     setHeaderWritable(true);
     SetScreenState(1);
-    for (QLineEdit *e : {DBEdit2, DBEdit1, DBEdit3, DBEdit4, Edit2, Edit3, Edit4}) e->clear();
-    DBEdit6->setText(QStringLiteral("0"));
+    headerPanel_->clearBoxes();
+    headerPanel_->setDiscountText(QStringLiteral("0"));
     totalsPanel_->startNewBill();
-    ComboBox1->setEditText(QString());
+    headerPanel_->setTermText(QString());
     d->bill.fg_time = QStringLiteral("1");
     Edit17->clear();
     Edit18->clear();
@@ -376,9 +342,9 @@ void Tfood_wide::SpeedButton1Click() {
     loadDeviceList(QStringLiteral("0"));
     d->totals = {};
     d->bill.inv_date = DateToBuddhistText(QDate::currentDate());
-    DBEdit2->setText(temp_bill_no);
-    DBEdit1->setText(d->bill.inv_date);
-    ComboBox3->setEditText(globals().duty_staff_name);
+    headerPanel_->setBillNo(temp_bill_no);
+    headerPanel_->setDateText(d->bill.inv_date);
+    headerPanel_->setStaffText(globals().duty_staff_name);
     d->bill.sale_name = globals().duty_staff_name;
     // The lines of the temporary number: none.
     d->lines.clear();
@@ -399,7 +365,7 @@ void Tfood_wide::SpeedButton1Click() {
     d->bill.timer = cfg.timedUseCode();
     Edit19->setText(QStringLiteral("0"));
     applyStates();
-    ComboBox2->setFocus();
+    headerPanel_->focusTable();
   });
 }
 
@@ -408,10 +374,10 @@ void Tfood_wide::SpeedButton6Click() {
     header_mode = QStringLiteral("normal");
     setHeaderWritable(false);
     showPage(TabSheet1);
-    ComboBox2->setEnabled(true);
+    headerPanel_->enableTable();
     SetScreenState(4);
     loadDeviceList(model_.saleMode == "1" ? QStringLiteral("1") : QStringLiteral("2"));
-    loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
+    loadDocumentList(headerPanel_->tableText().trimmed(), model_.saleMode);
     showHeader();
     applyStates();
   });
@@ -442,7 +408,7 @@ void Tfood_wide::SpeedButton10Click() { printLoadedBill(2); }
 void Tfood_wide::printLoadedBill(int variant) {
   // The request of the bill last loaded, in the screen's own kind; the program-wide print values
   // record it too.
-  const printing::PrintRequest r{d->lastLoadedNo, bill_kind, variant, ComboBox2->currentText()};
+  const printing::PrintRequest r{d->lastLoadedNo, bill_kind, variant, headerPanel_->tableText()};
   auto &g = globals();
   g.print_place_no = r.placeNo;
   g.print_doc_kind = r.kind;
@@ -461,9 +427,17 @@ void Tfood_wide::Timer1Timer() {
 
 QString Tfood_wide::clockText() const { return Label31->text(); }
 
-registers::CustomerPickTarget::Fields Tfood_wide::customerPickFields() {
-  return {&front_cust_no, &front_cust_name, &front_cust_birth, &front_cust_card, &front_cust_com,
-          Edit2, Edit3, Edit4, ComboBox1, DBEdit6};
+void Tfood_wide::takeCustomerPick(const PickedCustomer &c) {
+  front_cust_no = c.cust_no;
+  front_cust_name = c.cust_name;
+  front_cust_birth = c.cust_birth;
+  front_cust_card = c.cust_card;
+  front_cust_com = c.cust_com;
+  headerPanel_->setCustomerCode(c.cust_no);
+  headerPanel_->setCustomerName(c.cust_name);
+  headerPanel_->setCustomerAddress(c.cust_add1);
+  headerPanel_->setTermText(c.cust_cre);
+  headerPanel_->setDiscountText(widgets::numberText(c.cust_disc));
 }
 
 bool Tfood_wide::acceptsCustomerPick() const { return header_mode == "add" || header_mode == "edit"; }

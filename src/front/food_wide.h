@@ -35,6 +35,7 @@ namespace front {
 class BillSearchPage;
 class CustomerFindPage;
 class ItemPanel;
+class HeaderPanel;
 class PaymentPage;
 class ReopenPage;
 class ScreenToolbar;
@@ -108,28 +109,22 @@ public:
   // The bills of a table in the state of the screen's sale mode, into the bill list.
   void loadDocumentList(const QString &table, const QString &state);
 
+  // The main page's parts, each owning its controls.
+  front::HeaderPanel *headerPanel() const { return headerPanel_; }
+
   // CustomerPickTarget
-  Fields customerPickFields() override;
+  void takeCustomerPick(const PickedCustomer &c) override;
   bool acceptsCustomerPick() const override;
 
   // ---- controls, by their names
-  QToolButton *SpeedButton6 = nullptr;
   QStackedWidget *PageControl1 = nullptr;
   QWidget *TabSheet1 = nullptr, *product_seek = nullptr;
-  // header
-  QLabel *Label17 = nullptr, *Label2 = nullptr, *Label8 = nullptr, *Label24 = nullptr, *Label6 = nullptr,
-         *Label63 = nullptr, *Label29 = nullptr, *Label67 = nullptr, *Label68 = nullptr;
-  QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *DBEdit2 = nullptr, *DBEdit1 = nullptr,
-            *DBEdit3 = nullptr, *DBEdit4 = nullptr, *DBEdit6 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr,
-            *Edit19 = nullptr;
-  QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr, *ComboBox3 = nullptr;
-  QPushButton *Button88 = nullptr, *Button10 = nullptr, *Button12 = nullptr, *Button13 = nullptr,
-              *Button50 = nullptr, *Button49 = nullptr;
+  // timing strip
+  QLabel *Label63 = nullptr, *Label29 = nullptr, *Label67 = nullptr, *Label68 = nullptr;
+  QLineEdit *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr;
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr,
               *BitBtn5 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn9 = nullptr;
-  widgets::ClickLabel *Image104 = nullptr;
   QTableView *DBGrid2 = nullptr, *DBGrid8 = nullptr;
-  ShapeMark *Shape6 = nullptr;
   QStackedWidget *PageControl2 = nullptr;
   QWidget *time = nullptr, *notime = nullptr;
   QLabel *brandImage = nullptr;
@@ -276,7 +271,6 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *e) override;
-  bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
   void buildToolbar();
@@ -294,6 +288,7 @@ private:
   void buildOtherPages();
   void showPage(QWidget *page);
   void setHeaderWritable(bool writable);
+  void connectHeader();
 
   // data steps
   void readSettings();
@@ -332,9 +327,10 @@ private:
   bool anyLineAtKitchen();
   double amountToPay() const;
 
-  // The toolbar and the pages, each owning its controls.
+  // The toolbar, the header and the pages, each owning its controls.
   front::ScreenToolbar *Panel2 = nullptr;
   front::ItemPanel *Panel8 = nullptr;          // the item panel
+  front::HeaderPanel *headerPanel_ = nullptr;
   front::CustomerFindPage *customerPage_ = nullptr;
   front::BillSearchPage *searchPage_ = nullptr;
   front::PaymentPage *paymentPage_ = nullptr;

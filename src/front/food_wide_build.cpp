@@ -4,6 +4,7 @@
 #include "front/bill_search_page.h"
 #include "front/customer_find_page.h"
 #include "front/item_panel.h"
+#include "front/header_panel.h"
 #include "front/payment_page.h"
 #include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
@@ -104,82 +105,9 @@ void Tfood_wide::buildMainPage() {
   v->setContentsMargins(6, 4, 6, 4);
   v->setSpacing(4);
 
-  // Header.
-  auto *head = new QGridLayout;
-  head->setVerticalSpacing(3);
-  v->addLayout(head);
-  Label17 = label(TabSheet1, "Label17", QStringLiteral("รหัสลูกค้า"));
-  Edit2 = edit(TabSheet1, "Edit2");
-  Button10 = button(TabSheet1, "Button10", QStringLiteral("เพิ่ม/ค้นหา"));
-  Label2 = label(TabSheet1, "Label2", QStringLiteral("ชื่อลูกค้า "));
-  Edit3 = edit(TabSheet1, "Edit3");
-  Edit4 = edit(TabSheet1, "Edit4");
-  auto *lNo = label(TabSheet1, "Label3", QStringLiteral("ใบสำคัญเลขที่"));
-  DBEdit2 = edit(TabSheet1, "DBEdit2");
-  auto *lDate = label(TabSheet1, "Label4", QStringLiteral("วันที่"));
-  DBEdit1 = edit(TabSheet1, "DBEdit1");
-  auto *lTerm = label(TabSheet1, "Label5", QStringLiteral("การชำระเงิน"));
-  ComboBox1 = named(new QComboBox(TabSheet1), "ComboBox1");
-  ComboBox1->setEditable(true);
-  ComboBox1->addItems(CreditTerms());
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-  auto *lDue = label(TabSheet1, "Label7", QStringLiteral("วันครบชำระ"));
-  DBEdit4 = edit(TabSheet1, "DBEdit4");
-  Label6 = label(TabSheet1, "Label6", QStringLiteral("พนักงาน"));
-  ComboBox3 = named(new QComboBox(TabSheet1), "ComboBox3");
-  ComboBox3->setEditable(true);
-  ComboBox3->setInsertPolicy(QComboBox::NoInsert);
-  Label8 = label(TabSheet1, "Label8", QStringLiteral("อ้างถึง"));
-  DBEdit3 = edit(TabSheet1, "DBEdit3");
-  Label24 = label(TabSheet1, "Label24", QStringLiteral("ส่วนลดรวม (บาท)"));
-  DBEdit6 = edit(TabSheet1, "DBEdit6");
-  auto *lTable = label(TabSheet1, "Label9", QStringLiteral("หมายเลขที่ใช้งาน"));
-  ComboBox2 = named(new QComboBox(TabSheet1), "ComboBox2");
-  ComboBox2->setEditable(true);
-  ComboBox2->setInsertPolicy(QComboBox::NoInsert);
-  Shape6 = new ShapeMark(TabSheet1, "Shape6");
-  int r = 0;
-  head->addWidget(lTable, r, 0);
-  head->addWidget(ComboBox2, r, 1);
-  head->addWidget(Shape6, r, 2);
-  head->addWidget(lNo, r, 3);
-  head->addWidget(DBEdit2, r, 4);
-  head->addWidget(lDate, r, 5);
-  head->addWidget(DBEdit1, r, 6);
-  ++r;
-  head->addWidget(Label17, r, 0);
-  head->addWidget(Edit2, r, 1);
-  head->addWidget(Button10, r, 2);
-  head->addWidget(lTerm, r, 3);
-  head->addWidget(ComboBox1, r, 4);
-  head->addWidget(lDue, r, 5);
-  head->addWidget(DBEdit4, r, 6);
-  ++r;
-  head->addWidget(Label2, r, 0);
-  head->addWidget(Edit3, r, 1, 1, 2);
-  head->addWidget(Label6, r, 3);
-  head->addWidget(ComboBox3, r, 4);
-  head->addWidget(Label8, r, 5);
-  head->addWidget(DBEdit3, r, 6);
-  ++r;
-  head->addWidget(Edit4, r, 1, 1, 2);
-  head->addWidget(Label24, r, 5);
-  head->addWidget(DBEdit6, r, 6);
-
-  auto *saveRow = new QHBoxLayout;
-  v->addLayout(saveRow);
-  SpeedButton6 = tool(TabSheet1, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"));
-  Button88 = button(TabSheet1, "Button88", QStringLiteral("บัน&ทึก"));
-  Button12 = button(TabSheet1, "Button12", QStringLiteral("ปิดบัญชี"));
-  Button13 = button(TabSheet1, "Button13", QStringLiteral("ปรับสถานะ"));
-  Button50 = button(TabSheet1, "Button50", QStringLiteral("พิมพ์คูปอง"));
-  Button49 = button(TabSheet1, "Button49", QStringLiteral("เพิ่มการใช้งาน"));
-  Image104 = new ClickLabel(TabSheet1, "Image104");
-  Image104->setText(QStringLiteral("?"));
-  for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton6, Button88, Button12, Button13, Button50, Button49})
-    saveRow->addWidget(w);
-  saveRow->addStretch(1);
-  saveRow->addWidget(Image104);
+  // Header: the bill's boxes and the header's buttons.
+  headerPanel_ = new front::HeaderPanel(TabSheet1);
+  v->addWidget(headerPanel_);
 
   // Timing page or brand picture, the clock, and the expired list: one row.
   auto *mid = new QHBoxLayout;
@@ -277,16 +205,34 @@ void Tfood_wide::buildMainPage() {
   v->addWidget(Panel20);
   v->addWidget(Panel21);
 
-  connect(Button88, &QPushButton::clicked, this, &Tfood_wide::Button88Click);
-  connect(SpeedButton6, &QToolButton::clicked, this, &Tfood_wide::SpeedButton6Click);
-  connect(Button10, &QPushButton::clicked, this, &Tfood_wide::Button10Click);
-  connect(Button12, &QPushButton::clicked, this, &Tfood_wide::Button12Click);
-  connect(Button13, &QPushButton::clicked, this, &Tfood_wide::Button13Click);
   connect(BitBtn1, &QPushButton::clicked, this, &Tfood_wide::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &Tfood_wide::BitBtn2Click);
   connect(BitBtn3, &QPushButton::clicked, this, &Tfood_wide::BitBtn3Click);
   connect(BitBtn6, &QPushButton::clicked, this, &Tfood_wide::BitBtn6Click);
-  connect(Image104, &ClickLabel::clicked, this, &Tfood_wide::Image104Click);
+}
+
+void Tfood_wide::connectHeader() {
+  using front::HeaderPanel;
+  HeaderPanel *h = headerPanel_;
+  connect(h, &HeaderPanel::customerCodeEntered, this, &Tfood_wide::Edit2KeyPress);
+  connect(h, &HeaderPanel::dateLeft, this, &Tfood_wide::DBEdit1Exit);
+  connect(h, &HeaderPanel::termEntered, this, &Tfood_wide::ComboBox1Enter);
+  connect(h, &HeaderPanel::termChosen, this, &Tfood_wide::ComboBox1Click);
+  connect(h, &HeaderPanel::termConfirmed, this, &Tfood_wide::ComboBox1KeyPress);
+  connect(h, &HeaderPanel::staffEntered, this, &Tfood_wide::ComboBox3Enter);
+  connect(h, &HeaderPanel::staffLeft, this, &Tfood_wide::ComboBox3Exit);
+  connect(h, &HeaderPanel::staffChosen, this, &Tfood_wide::ComboBox3Click);
+  connect(h, &HeaderPanel::staffConfirmed, this, &Tfood_wide::ComboBox3KeyPress);
+  connect(h, &HeaderPanel::tableEntered, this, &Tfood_wide::ComboBox2KeyPress);
+  connect(h, &HeaderPanel::discountEntered, this, [this] {
+    if (header_mode == "add" || header_mode == "edit") headerPanel_->focusSave();
+  });
+  connect(h, &HeaderPanel::saveClicked, this, &Tfood_wide::Button88Click);
+  connect(h, &HeaderPanel::cancelClicked, this, &Tfood_wide::SpeedButton6Click);
+  connect(h, &HeaderPanel::pickCustomerClicked, this, &Tfood_wide::Button10Click);
+  connect(h, &HeaderPanel::closeBillClicked, this, &Tfood_wide::Button12Click);
+  connect(h, &HeaderPanel::reopenClicked, this, &Tfood_wide::Button13Click);
+  connect(h, &HeaderPanel::helpClicked, this, &Tfood_wide::Image104Click);
 }
 
 void Tfood_wide::buildItemPanel() {

@@ -2,6 +2,7 @@
 // box and find page, the customer picker, the header boxes' keys and the due date.
 #include "front/food_wide_impl.h"
 #include "front/customer_find_page.h"
+#include "front/header_panel.h"
 #include "front/screen_panels.h"
 
 #include "core/orvyfunc.h"
@@ -28,18 +29,6 @@ namespace {
 const QString kCustomerNotFound = QStringLiteral("ไม่พบ รหัสลูกค้านี้..");
 }
 
-bool Tfood_wide::eventFilter(QObject *obj, QEvent *ev) {
-  if (ev->type() == QEvent::FocusIn) {
-    // Coming back from another window or a popup is no entering of the box.
-    const auto reason = static_cast<QFocusEvent *>(ev)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-      return widgets::ActivatingWindow::eventFilter(obj, ev);
-    if (obj == ComboBox1) ComboBox1Enter();
-    else if (obj == ComboBox3) ComboBox3Enter();
-  }
-  return widgets::ActivatingWindow::eventFilter(obj, ev);
-}
-
 void Tfood_wide::showSupervisorPanel(bool focusName) {
   Panel20->showLogin(focusName);
 }
@@ -52,17 +41,17 @@ void Tfood_wide::SpeedButton4Click() {
       dlg::ShowMessage(front::msgs::nothingToEdit);
       return;
     }
-    Button50->setEnabled(false);
+    headerPanel_->setTicketEnabled(false);
     if (!edit_allowed) {
       showSupervisorPanel(false);
-      ComboBox2->setFocus();
+      headerPanel_->focusTable();
       return;
     }
     header_mode = QStringLiteral("edit");
     SetScreenState(1);
     setHeaderWritable(true);
     applyStates();
-    Edit2->setFocus();
+    headerPanel_->focusCustomerCode();
   });
 }
 
@@ -72,13 +61,13 @@ front::HeaderInput Tfood_wide::headerInput(int t) const {
   front::HeaderInput in;
   in.callType = t;
   in.headerMode = header_mode;
-  in.tableBox = ComboBox2->currentText();
-  in.dateBox = DBEdit1->text();
-  in.termBox = ComboBox1->currentText();
-  in.staffBox = ComboBox3->currentText();
-  in.custCodeBox = Edit2->text();
-  in.referenceBox = DBEdit3->text();
-  in.discountBox = DBEdit6->text();
+  in.tableBox = headerPanel_->tableText();
+  in.dateBox = headerPanel_->dateText();
+  in.termBox = headerPanel_->termText();
+  in.staffBox = headerPanel_->staffText();
+  in.custCodeBox = headerPanel_->customerCodeText();
+  in.referenceBox = headerPanel_->referenceText();
+  in.discountBox = headerPanel_->discountText();
   in.front_cust_no = front_cust_no;
   in.front_cust_name = front_cust_name;
   in.front_cust_card = front_cust_card;
@@ -102,14 +91,14 @@ bool Tfood_wide::SaveHeader(int t) {
   bool saved = false;
   guardEvent([&] {
     // A customer code typed without Enter is looked up first, as Enter does.
-    const QString code = Edit2->text().trimmed();
+    const QString code = headerPanel_->customerCodeText().trimmed();
     if (!code.isEmpty() && code != front_cust_no) {
       if (!lookupCustomerCode(code)) return;
     }
     front::BillHeader bill = d->bill;
     if (header_mode == "add") {
       bill.inv_no = temp_bill_no;
-      bill.sale_name = ComboBox3->currentText();
+      bill.sale_name = headerPanel_->staffText();
     }
     const front::HeaderSaveResult r = front::saveHeader(conn_, bill, headerInput(t), screenSettings());
     if (r.outcome != front::SaveResult::Cancelled && t != 0) showPage(TabSheet1);
@@ -145,34 +134,34 @@ void Tfood_wide::showSavedHeader(const front::HeaderSaveResult &r, int t) {
     // own: the bill stays closed and the screen still goes on to show it so.
     guardEvent([&] {
       if (printHook()) printHook()(this, 0);
-      else printing::PrintDocument(cfg.defaultDocument, d->lastLoadedNo, ComboBox2->currentText(), cfg);
+      else printing::PrintDocument(cfg.defaultDocument, d->lastLoadedNo, headerPanel_->tableText(), cfg);
     });
   }
   setHeaderWritable(false);
   DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
   loadDeviceList(model_.saleMode == "1" ? QStringLiteral("1") : QStringLiteral("2"));
   if (r.effectiveCallType == 0 || t == 0) {
-    loadDocumentList(ComboBox2->currentText().trimmed(), QStringLiteral("2"));
+    loadDocumentList(headerPanel_->tableText().trimmed(), QStringLiteral("2"));
   } else {
     loadDocumentList(r.savedPlace, QStringLiteral("2"));
-    ComboBox2->setEditText(r.savedPlace);
+    headerPanel_->setTableText(r.savedPlace);
     const int row = q_master->findExactNoCase("inv_no", r.bill.inv_no);
     if (row >= 0 && row != q_master->index()) q_master->moveTo(row);
-    ComboBox2->setEditText(r.savedPlace);
+    headerPanel_->setTableText(r.savedPlace);
   }
   showHeader();
   applyStates();
-  DBEdit2->setFocus();
+  headerPanel_->focusBillNo();
 }
 
 void Tfood_wide::showBillAsItStands(const QString &place, const QString &invNo) {
   showPage(TabSheet1);
   loadDocumentList(place, QStringLiteral("2"));
-  ComboBox2->setEditText(place);
+  headerPanel_->setTableText(place);
   const int row = q_master->findExactNoCase("inv_no", invNo);
   if (row >= 0 && row != q_master->index()) q_master->moveTo(row);
   else Data_MasterDataChange();
-  ComboBox2->setEditText(place);
+  headerPanel_->setTableText(place);
 }
 
 // ---------------------------------------------------------------- customer
@@ -186,8 +175,8 @@ void Tfood_wide::applyCustomer(const front::CustomerInfo &c) {
     front_cust_com = 0;
     d->customer = {};
     dlg::ShowMessage(kCustomerNotFound);
-    Edit2->clear();
-    Edit2->setFocus();
+    headerPanel_->clearCustomerCode();
+    headerPanel_->focusCustomerCode();
     return;
   }
   d->customer = c;
@@ -199,17 +188,17 @@ void Tfood_wide::applyCustomer(const front::CustomerInfo &c) {
   d->customerDiscount = bill_kind == 2 ? 0 : c.cust_disc;
   d->bill.cust_cre = c.cust_cre;
   d->bill.cust_disc = d->customerDiscount;
-  ComboBox1->setEditText(c.cust_cre);
-  DBEdit6->setText(fw::plain(d->customerDiscount));
+  headerPanel_->setTermText(c.cust_cre);
+  headerPanel_->setDiscountText(fw::plain(d->customerDiscount));
   SetDueDate();
-  Edit2->setText(c.cust_no);
-  Edit3->setText(c.cust_name);
-  Edit4->setText(c.cust_add1);
+  headerPanel_->setCustomerCode(c.cust_no);
+  headerPanel_->setCustomerName(c.cust_name);
+  headerPanel_->setCustomerAddress(c.cust_add1);
 }
 
 bool Tfood_wide::lookupCustomerCode(const QString &code) {
   const front::CustomerInfo c = front::loadCustomer(conn_, code);
-  Button88->setFocus();
+  headerPanel_->focusSave();
   applyCustomer(c);
   return c.found;
 }
@@ -217,7 +206,7 @@ bool Tfood_wide::lookupCustomerCode(const QString &code) {
 void Tfood_wide::Edit2KeyPress() {
   if (header_mode != "add" && header_mode != "edit") return;
   guardEvent([this] {
-    const QString text = Edit2->text();
+    const QString text = headerPanel_->customerCodeText();
     if (text.isEmpty()) {
       showPage(customerPage_);
       const bool byName = customerPage_->byName();
@@ -228,8 +217,8 @@ void Tfood_wide::Edit2KeyPress() {
     }
     if (text == "+") return;
     lookupCustomerCode(text);
-    if (header_mode == "add") DBEdit3->clear();
-    else DBEdit3->setText(d->bill.ref_order);
+    if (header_mode == "add") headerPanel_->clearReference();
+    else headerPanel_->setReferenceText(d->bill.ref_order);
   });
 }
 
@@ -268,20 +257,20 @@ void Tfood_wide::Button7Click() {
       c = front::loadCustomer(conn_, customerPage_->searchText());
     }
     applyCustomer(c);
-    DBEdit3->clear();
-    Button88->setFocus();
+    headerPanel_->clearReference();
+    headerPanel_->focusSave();
     if (header_mode == "edit") SetDueDate();
   });
 }
 
 void Tfood_wide::Button3Click() {
   showPage(TabSheet1);
-  Edit2->setFocus();
+  headerPanel_->focusCustomerCode();
 }
 
 void Tfood_wide::Button10Click() {
   guardEvent([this] {
-    ComboBox3->setFocus();
+    headerPanel_->focusStaff();
     globals().cust_picker_mode = QStringLiteral("3");
     QWidget *w = windows::create(QStringLiteral("TRef_Cust_Sql"));
     if (!w) {
@@ -296,8 +285,8 @@ void Tfood_wide::Button10Click() {
 
 void Tfood_wide::SetDueDate() {
   guardEvent([this] {
-    const QString due = DueDateForTerm(DBEdit1->text(), ComboBox1->currentText());
-    DBEdit4->setText(due);
+    const QString due = DueDateForTerm(headerPanel_->dateText(), headerPanel_->termText());
+    headerPanel_->setDueText(due);
     d->bill.due_date = due;
   });
 }
@@ -306,44 +295,45 @@ void Tfood_wide::SetDueDate() {
 
 void Tfood_wide::DBEdit1Exit() {
   if (header_mode != "add" && header_mode != "edit") return;
-  d->bill.inv_date = DBEdit1->text();
+  d->bill.inv_date = headerPanel_->dateText();
   SetDueDate();
 }
 
 void Tfood_wide::ComboBox1Enter() {
-  if (header_mode == "normal") DBEdit4->setFocus();
+  if (header_mode == "normal") headerPanel_->focusDue();
 }
 
 void Tfood_wide::ComboBox1Click() {
-  if ((header_mode == "add" || header_mode == "edit") && !Edit2->text().trimmed().isEmpty()) SetDueDate();
-  DBEdit4->setFocus();
+  if ((header_mode == "add" || header_mode == "edit") && !headerPanel_->customerCodeText().trimmed().isEmpty())
+    SetDueDate();
+  headerPanel_->focusDue();
 }
 
 void Tfood_wide::ComboBox1KeyPress() {
   if (header_mode == "add" || header_mode == "edit") SetDueDate();
-  DBEdit4->setFocus();
+  headerPanel_->focusDue();
 }
 
 void Tfood_wide::ComboBox3Enter() {
-  if (header_mode != "normal") fw::setEntryHighlight(ComboBox3, true);
-  else DBEdit3->setFocus();
+  if (header_mode != "normal") headerPanel_->highlightStaff(true);
+  else headerPanel_->focusReference();
 }
 
-void Tfood_wide::ComboBox3Exit() { fw::setEntryHighlight(ComboBox3, false); }
+void Tfood_wide::ComboBox3Exit() { headerPanel_->highlightStaff(false); }
 
 void Tfood_wide::ComboBox3Click() {
   guardEvent([this] {
-    d->bill.sale_name = ComboBox3->currentText();
+    d->bill.sale_name = headerPanel_->staffText();
     d->bill.sale_no = front::staffNumber(conn_, d->bill.sale_name);
   });
-  DBEdit3->setFocus();
+  headerPanel_->focusReference();
 }
 
 void Tfood_wide::ComboBox3KeyPress() { ComboBox3Click(); }
 
 void Tfood_wide::ComboBox2KeyPress() {
   guardEvent([this] {
-    loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
-    Edit2->setFocus();
+    loadDocumentList(headerPanel_->tableText().trimmed(), model_.saleMode);
+    headerPanel_->focusCustomerCode();
   });
 }

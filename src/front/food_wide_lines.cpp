@@ -1,6 +1,7 @@
 // The line buttons, the item panel and its keys, accepting a line, and the line grid.
 #include "front/food_wide_impl.h"
 #include "front/item_panel.h"
+#include "front/header_panel.h"
 
 #include "core/program_globals.h"
 #include "front/line_save.h"
@@ -43,11 +44,11 @@ void Tfood_wide::setStockMark(const QString &cutStock, bool doubleBlank) {
 front::LineBill Tfood_wide::lineBill() const {
   front::LineBill lb;
   lb.inv_no = d->bill.inv_no;
-  lb.inv_date = DBEdit1->text();
+  lb.inv_date = headerPanel_->dateText();
   lb.accessory_no = d->bill.accessory_no;
   lb.fg_clear = d->bill.fg_clear;
   lb.cust_no = front_cust_no;
-  lb.discountBox = DBEdit6->text();
+  lb.discountBox = headerPanel_->discountText();
   return lb;
 }
 
@@ -282,7 +283,7 @@ QString Tfood_wide::lineProductCode() const { return d->line.pro_no; }
 
 QString Tfood_wide::billPlace() const {
   const QString place = d->bill.accessory_no.trimmed();
-  return place.isEmpty() ? ComboBox2->currentText().trimmed() : place;
+  return place.isEmpty() ? headerPanel_->tableText().trimmed() : place;
 }
 
 QString Tfood_wide::loadedBillNo() const { return d->lastLoadedNo; }

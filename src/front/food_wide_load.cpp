@@ -2,6 +2,7 @@
 #include "front/food_wide_impl.h"
 #include "front/bill_search_page.h"
 #include "front/customer_find_page.h"
+#include "front/header_panel.h"
 #include "front/totals_panel.h"
 
 #include "core/orvyfunc.h"
@@ -113,7 +114,7 @@ void Tfood_wide::Data_MasterDataChange() {
         d->totals = {};
         d->billRow = false;
       }
-      ComboBox1->setEditText(d->bill.cust_cre);
+      headerPanel_->setTermText(d->bill.cust_cre);
       reopenLines(d->bill.inv_no);
       if (d->billRow) d->totals = front::billTotals(d->lines, bill_kind, cfg.vatStyle, d->bill.discount);
       // The customer of the bill: the register's row, the bill's own values when it is gone.
@@ -133,7 +134,7 @@ void Tfood_wide::Data_MasterDataChange() {
       globals().print_doc_no = d->bill.inv_no;
       d->lastLoadedNo = d->bill.inv_no;
       if (!d->billRow) {
-        ComboBox2->setEditText(QString());
+        headerPanel_->setTableText(QString());
         Edit19->setText(QStringLiteral("00:00:00"));
       }
     }
@@ -147,16 +148,16 @@ void Tfood_wide::Data_MasterDataChange() {
 void Tfood_wide::showHeader() {
   globals().place_no_text.clear();
   const front::BillHeader &b = d->bill;
-  Edit2->setText(b.cust_no);
-  Edit3->setText(b.cust_name);
-  Edit4->setText(d->customer.found ? d->customer.cust_add1 : QString());
-  DBEdit2->setText(b.inv_no);
-  DBEdit1->setText(b.inv_date);
-  DBEdit6->setText(d->billRow ? fw::plain(b.discount) : QString());
-  ComboBox1->setEditText(b.cust_cre);
-  ComboBox3->setEditText(b.sale_name);
-  DBEdit4->setText(b.due_date);
-  DBEdit3->setText(b.ref_order);
+  headerPanel_->setCustomerCode(b.cust_no);
+  headerPanel_->setCustomerName(b.cust_name);
+  headerPanel_->setCustomerAddress(d->customer.found ? d->customer.cust_add1 : QString());
+  headerPanel_->setBillNo(b.inv_no);
+  headerPanel_->setDateText(b.inv_date);
+  headerPanel_->setDiscountText(d->billRow ? fw::plain(b.discount) : QString());
+  headerPanel_->setTermText(b.cust_cre);
+  headerPanel_->setStaffText(b.sale_name);
+  headerPanel_->setDueText(b.due_date);
+  headerPanel_->setReferenceText(b.ref_order);
   if (!b.date_begin.trimmed().isEmpty()) {
     const QDate dt = BuddhistTextToDate(b.date_begin);
     if (dt.isValid() && dt != ZeroDate()) DateTimePicker1->setDate(dt);
@@ -173,7 +174,7 @@ void Tfood_wide::showHeader() {
     const QTime t = QTime::fromString(PadTimeText(b.time_end.trimmed()), QStringLiteral("HH:mm:ss"));
     if (t.isValid()) DateTimePicker4->setTime(t);
   }
-  Shape6->setBrushColor(b.fg_clear == "1" ? QColor(Qt::red) : QColor(Qt::white));
+  headerPanel_->showInUse(b.fg_clear == "1");
 }
 
 void Tfood_wide::showTotals() {
@@ -223,12 +224,12 @@ void Tfood_wide::DBGrid4CellClick() {
 void Tfood_wide::Button6Click() {
   guardEvent([this] {
     searchPage_->setSearchText(Query_Search->str("inv_no"));
-    ComboBox2->setEditText(Query_Search->str("accessory_no"));
-    const QString table = ComboBox2->currentText();
+    headerPanel_->setTableText(Query_Search->str("accessory_no"));
+    const QString table = headerPanel_->tableText();
     showPage(TabSheet1);
     openDocument(searchPage_->searchText());
     // The found bill's table stays in the box even when it is not in the list.
-    if (d->billRow) ComboBox2->setEditText(table);
+    if (d->billRow) headerPanel_->setTableText(table);
     Query_Search->close();
   });
 }

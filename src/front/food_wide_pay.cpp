@@ -3,6 +3,7 @@
 // reopening a closed bill.
 #include "shop/money.h"
 #include "front/food_wide_impl.h"
+#include "front/header_panel.h"
 #include "front/payment_page.h"
 #include "front/screen_panels.h"
 #include "front/totals_panel.h"
@@ -273,7 +274,7 @@ void Tfood_wide::Button13Click() {
     }
     SetScreenState(4);
     loadDeviceList(QStringLiteral("2"));
-    loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
+    loadDocumentList(headerPanel_->tableText().trimmed(), model_.saleMode);
   });
   applyStates();
 }

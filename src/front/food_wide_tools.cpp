@@ -4,6 +4,7 @@
 // timed_use.h; this file is the screen's side of it.
 #include "front/bill_delete.h"
 #include "front/food_wide_impl.h"
+#include "front/header_panel.h"
 #include "front/input_time.h"
 #include "front/item_panel_tools.h"
 #include "front/order_slips.h"
@@ -52,16 +53,10 @@ void Tfood_wide::hookFrontTools() {
   connect(Panel20, &front::SupervisorPanel::endClicked, this, &Tfood_wide::Button15Click);
 
   // The clock under the table box, and the timing page's buttons.
+  // The clock stands in the toolbar, before its exit button.
   Label31 = new QLabel(fw::timeText(QTime::currentTime()), TabSheet1);
   Label31->setObjectName(QStringLiteral("Label31"));
-  int at = -1;
-  if (QBoxLayout *box = fw::layoutHolding(TabSheet1->layout(), ComboBox2, &at)) {
-    box->insertWidget(at + 1, Label31);
-  } else {
-    // The table box shares a grid with the header boxes: the clock goes to the toolbar, before
-    // its exit button.
-    Panel2->addBeforeExit(Label31);
-  }
+  Panel2->addBeforeExit(Label31);
   Button43 = new QPushButton(QStringLiteral("ตั้งเวลา"), time);
   Button43->setObjectName(QStringLiteral("Button43"));
   Button14 = new QPushButton(QStringLiteral("START"), time);
@@ -131,7 +126,7 @@ void Tfood_wide::DeleteDocument() {
     }
     SetScreenState(4);
     loadDeviceList(QStringLiteral("2"));
-    loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
+    loadDocumentList(headerPanel_->tableText().trimmed(), model_.saleMode);
   });
   applyStates();
 }
@@ -221,7 +216,7 @@ void Tfood_wide::setTimingGauge(qint64 maximum) {
   Gauge1->setRange(0, int(std::clamp<qint64>(maximum, 1, timed::kLongestPeriod)));
 }
 
-QString Tfood_wide::timingBill() const { return DBEdit2->text(); }
+QString Tfood_wide::timingBill() const { return headerPanel_->billNoText(); }
 
 db::Connection &Tfood_wide::timingConnection() { return conn_; }
 
@@ -239,9 +234,9 @@ void Tfood_wide::Button14Click() {
   guardEvent([this] {
     const QDateTime start = timingStart();
     const QDateTime end(DateTimePicker2->date(), DateTimePicker4->time());
-    timed::startPeriod(conn_, DBEdit2->text(), start, end, d->bill.time_all);
+    timed::startPeriod(conn_, headerPanel_->billNoText(), start, end, d->bill.time_all);
     d->bill.fg_expire = QStringLiteral("0");
-    loadDocumentList(ComboBox2->currentText().trimmed(), model_.saleMode);
+    loadDocumentList(headerPanel_->tableText().trimmed(), model_.saleMode);
   });
 }
 
@@ -256,7 +251,7 @@ void Tfood_wide::timedTick() {
       Label67->setText(t.remainingText);
       if (!t.lengthText.isEmpty()) Edit19->setText(t.lengthText);
     }
-    if (t.checkExpire && d->billRow && timed::notYetExpired(conn_, DBEdit2->text()))
+    if (t.checkExpire && d->billRow && timed::notYetExpired(conn_, headerPanel_->billNoText()))
       d->bill.fg_expire = QStringLiteral("1");
     const front::ListSql l = timed::expiredPlacesSql();
     query_expire->open(conn_, l.sql, l.params);
@@ -297,7 +292,7 @@ void Tfood_wide::printOrderSlip(bool allLines) {
     auto &g = globals();
     g.print_doc_kind = bill_kind;
     g.print_doc_variant = 1;
-    g.print_place_no = ComboBox2->currentText();
+    g.print_place_no = headerPanel_->tableText();
     if (cfg.printView == shop::PrintView::None) return;
     if (cfg.withVat) dlg::ShowMessage(QStringLiteral("รูปแบบนี้ไม่สามารถใช้เป็นใบกำกับภาษีได้..."));
     auto *slip = dynamic_cast<front::slips::OrderSlip *>(

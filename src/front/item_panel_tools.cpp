@@ -1,4 +1,5 @@
 #include "front/item_panel_tools.h"
+#include "front/header_panel.h"
 
 #include "front/food_wide.h"
 #include "front/front_messages.h"
@@ -203,10 +204,10 @@ void ItemPanelTools::buildMainPageTools() {
   if (auto *v = qobject_cast<QBoxLayout *>(w_->product_seek->layout())) v->insertWidget(0, Label15);
   connect(w_->BitBtn9, &QPushButton::clicked, this, &ItemPanelTools::BitBtn9Click);
 
-  connect(w_->ComboBox2, &QComboBox::activated, this, [this](int) { ComboBox2Change(); });
+  connect(w_->headerPanel(), &HeaderPanel::tableChosen, this, &ItemPanelTools::ComboBox2Change);
   connect(w_->DBGrid8, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid8CellClick(); });
-  connect(w_->Button49, &QPushButton::clicked, this, &ItemPanelTools::Button49Click);
-  connect(w_->Button50, &QPushButton::clicked, this, &ItemPanelTools::Button50Click);
+  connect(w_->headerPanel(), &HeaderPanel::placeChargeClicked, this, &ItemPanelTools::Button49Click);
+  connect(w_->headerPanel(), &HeaderPanel::ticketClicked, this, &ItemPanelTools::Button50Click);
   connect(w_->DBGrid2, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid2CellClick(); });
   connect(w_->DBGrid2, &QTableView::doubleClicked, this, [this](const QModelIndex &) { DBGrid2DblClick(); });
   // Moving through the lines with the keys follows the line as a click does.
@@ -449,7 +450,7 @@ void ItemPanelTools::BitBtn8Click() {
 }
 
 void ItemPanelTools::BitBtn9Click() {
-  Label15->setText(w_->Label63->text().trimmed() + QLatin1Char(' ') + w_->ComboBox2->currentText());
+  Label15->setText(w_->Label63->text().trimmed() + QLatin1Char(' ') + w_->headerPanel()->tableText());
 }
 
 // ---------------------------------------------------------------- main page
@@ -460,9 +461,7 @@ void ItemPanelTools::DBGrid8CellClick() {
   if (w_->header_mode != QLatin1String("normal") || w_->query_expire->index() < 0) return;
   guardEvent([this] {
     const QString no = w_->query_expire->str(QStringLiteral("accessory_no"));
-    w_->ComboBox2->blockSignals(true);
-    w_->ComboBox2->setEditText(no);
-    w_->ComboBox2->blockSignals(false);
+    w_->headerPanel()->setTableTextQuietly(no);
     w_->loadDocumentList(no.trimmed(), w_->saleMode());
   });
   w_->applyStates();
@@ -495,7 +494,7 @@ void ItemPanelTools::Button49Click() {
 void ItemPanelTools::DBGrid2CellClick() {
   const bool food = w_->q_detail->index() >= 0 &&
                     w_->q_detail->str(QStringLiteral("pro_group")) == QLatin1String("0");
-  w_->Button50->setEnabled(food);
+  w_->headerPanel()->setTicketEnabled(food);
 }
 
 void ItemPanelTools::DBGrid2DblClick() {

@@ -166,17 +166,16 @@ void TRef_Cust_Sql::FormClose() {
     auto *t = dynamic_cast<CustomerPickTarget *>(target_.data());
     if (t && t->acceptsCustomerPick()) {
       widgets::RowList *l = list();
-      CustomerPickTarget::Fields f = t->customerPickFields();
-      if (f.front_cust_no) *f.front_cust_no = l->str("cust_no");
-      if (f.front_cust_name) *f.front_cust_name = l->str("cust_name");
-      if (f.front_cust_birth) *f.front_cust_birth = l->str("cust_birth");
-      if (f.front_cust_card) *f.front_cust_card = l->str("cust_card");
-      if (f.front_cust_com) *f.front_cust_com = l->num("cust_com");
-      if (f.Edit2) f.Edit2->setText(l->str("cust_no"));
-      if (f.Edit3) f.Edit3->setText(l->str("cust_name"));
-      if (f.Edit4) f.Edit4->setText(l->str("cust_add1"));
-      if (f.ComboBox1) widgets::setComboText(f.ComboBox1, l->str("cust_cre"));
-      if (f.DBEdit6) f.DBEdit6->setText(widgets::numberText(l->num("cust_disc")));
+      CustomerPickTarget::PickedCustomer c;
+      c.cust_no = l->str("cust_no");
+      c.cust_name = l->str("cust_name");
+      c.cust_birth = l->str("cust_birth");
+      c.cust_card = l->str("cust_card");
+      c.cust_com = l->num("cust_com");
+      c.cust_add1 = l->str("cust_add1");
+      c.cust_cre = l->str("cust_cre");
+      c.cust_disc = l->num("cust_disc");
+      t->takeCustomerPick(c);
       t->SetDueDate();
     }
   }

@@ -2,7 +2,7 @@
 // What the customer and supplier pickers write into the window that opened them. The ordering
 // screen implements CustomerPickTarget and the purchase window SupplierPickTarget; the picker
 // finds the open window through the window registry (or is given it), keeps a guarded pointer,
-// and on close writes the row it stands on into the fields below and asks for the due date.
+// and on close hands the row it stands on to the window and asks for the due date.
 #include <QString>
 
 class QComboBox;
@@ -16,20 +16,16 @@ class CustomerPickTarget {
 public:
   virtual ~CustomerPickTarget() = default;
 
-  struct Fields {
-    QString *front_cust_no = nullptr;
-    QString *front_cust_name = nullptr;
-    QString *front_cust_birth = nullptr;
-    QString *front_cust_card = nullptr;
-    double *front_cust_com = nullptr;
-    QLineEdit *Edit2 = nullptr;      // customer code
-    QLineEdit *Edit3 = nullptr;      // name
-    QLineEdit *Edit4 = nullptr;      // first address line
-    QComboBox *ComboBox1 = nullptr;  // credit term
-    QLineEdit *DBEdit6 = nullptr;    // discount
+  // The register's row the picker stands on.
+  struct PickedCustomer {
+    QString cust_no, cust_name, cust_birth, cust_card;
+    double cust_com = 0;
+    QString cust_add1;   // first address line
+    QString cust_cre;    // credit term
+    double cust_disc = 0;
   };
-  // The places the picker writes; a null entry is skipped.
-  virtual Fields customerPickFields() = 0;
+  // The window takes the customer into its values and its header boxes.
+  virtual void takeCustomerPick(const PickedCustomer &c) = 0;
   // The due date from the bill date and the credit term just set.
   virtual void SetDueDate() = 0;
   // False when the window no longer waits for a customer (the pick is then dropped).

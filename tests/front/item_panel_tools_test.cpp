@@ -28,13 +28,15 @@ QString one(TestShop &s, const QString &sql) { return s.scalar(sql).toString(); 
 
 front::ItemPanelTools *tools(Tfood_wide *w) { return w->findChild<front::ItemPanelTools *>(); }
 
+QComboBox *tableBox(Tfood_wide *w) { return child<QComboBox>(w, "ComboBox2"); }
+
 QString openBill(Tfood_wide *w, const QString &table) {
   click(w, "SpeedButton1");
-  w->ComboBox2->setEditText(table);
+  tableBox(w)->setEditText(table);
   typeEnter(w, "Edit2", "0000001");
-  w->ComboBox3->setEditText(QStringLiteral("สมชาย"));
+  child<QComboBox>(w, "ComboBox3")->setEditText(QStringLiteral("สมชาย"));
   click(w, "Button88");
-  return w->DBEdit2->text();
+  return text(w, "DBEdit2");
 }
 
 void baseRows(TestShop &s) {
@@ -446,7 +448,7 @@ TEST(PanelTools, CancelAnOrderHideAndShowThePanelTheLinesPageAndALinesRequest) {
                                                                                       : QStringLiteral("ยกเลิก"))});
   }
   s->exec("update invoice1 set attrib = ''");
-  w->ComboBox2->setEditText("3");
+  tableBox(w)->setEditText("3");
   enter(w, "ComboBox2");
   d.clear();
   tools(w)->DBGrid2DblClick();
@@ -465,15 +467,15 @@ TEST(TableChoice, ChoosingFromTheListLoadsTheBillAndATableInUseIsRefusedForANewB
   const QString bill5 = openBill(w, "5");
   ASSERT_EQ(one(*s, "select count(*) from invoice"), "2");
   // Browsing: the in-use tables are listed; a pick loads that table's bill.
-  const int at = w->ComboBox2->findText("3");
+  const int at = tableBox(w)->findText("3");
   ASSERT_GE(at, 0);
-  w->ComboBox2->setCurrentIndex(at);
-  Q_EMIT w->ComboBox2->activated(at);
+  tableBox(w)->setCurrentIndex(at);
+  Q_EMIT tableBox(w)->activated(at);
   settle();
   EXPECT_EQ(text(w, "DBEdit2"), bill3);
   EXPECT_EQ(focusName(), "Edit2");
   // A table with no bill loads none: the header is emptied and the close is off.
-  w->ComboBox2->setEditText("9");
+  tableBox(w)->setEditText("9");
   enter(w, "ComboBox2");
   EXPECT_EQ(text(w, "DBEdit2"), "");
   EXPECT_EQ(text(w, "ComboBox2"), "");
@@ -481,11 +483,11 @@ TEST(TableChoice, ChoosingFromTheListLoadsTheBillAndATableInUseIsRefusedForANewB
 
   // A new bill offers the free tables only; a table in use typed into the box is refused.
   click(w, "SpeedButton1");
-  EXPECT_EQ(w->ComboBox2->findText("3"), -1);
-  EXPECT_EQ(w->ComboBox2->findText("5"), -1);
-  w->ComboBox2->setEditText("5");
+  EXPECT_EQ(tableBox(w)->findText("3"), -1);
+  EXPECT_EQ(tableBox(w)->findText("5"), -1);
+  tableBox(w)->setEditText("5");
   typeEnter(w, "Edit2", "0000001");
-  w->ComboBox3->setEditText(QStringLiteral("สมชาย"));
+  child<QComboBox>(w, "ComboBox3")->setEditText(QStringLiteral("สมชาย"));
   d.clear();
   click(w, "Button88");
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...")});
@@ -493,10 +495,10 @@ TEST(TableChoice, ChoosingFromTheListLoadsTheBillAndATableInUseIsRefusedForANewB
   EXPECT_EQ(w->header_mode, "add");
   EXPECT_EQ(one(*s, "select count(*) from invoice where accessory_no = '5'"), "1");
   // A free table picked from the list keeps the new bill and saves.
-  const int free = w->ComboBox2->findText("7");
+  const int free = tableBox(w)->findText("7");
   ASSERT_GE(free, 0);
-  w->ComboBox2->setCurrentIndex(free);
-  Q_EMIT w->ComboBox2->activated(free);
+  tableBox(w)->setCurrentIndex(free);
+  Q_EMIT tableBox(w)->activated(free);
   settle();
   EXPECT_EQ(w->header_mode, "add");
   EXPECT_TRUE(text(w, "DBEdit2").startsWith("TEMP"));
@@ -550,7 +552,7 @@ TEST_P(TimedCharge, ATimedBillFromStartToExpiryThenItsChargeThroughTheDeviceLine
   EXPECT_EQ(text(w, "Label67"), "--:--:--");
 
   // The expired place picked from its list, while browsing another table.
-  w->ComboBox2->setEditText("");
+  tableBox(w)->setEditText("");
   enter(w, "ComboBox2");
   ASSERT_EQ(text(w, "DBEdit2"), "");
   w->query_expire->moveTo(0);

@@ -33,9 +33,17 @@ public:
     ComboBox1 = new QComboBox(this);
     ComboBox1->setEditable(true);
   }
-  Fields customerPickFields() override {
-    return {&front_cust_no, &front_cust_name, &front_cust_birth, &front_cust_card, &front_cust_com,
-            Edit2, Edit3, Edit4, ComboBox1, DBEdit6};
+  void takeCustomerPick(const PickedCustomer &c) override {
+    front_cust_no = c.cust_no;
+    front_cust_name = c.cust_name;
+    front_cust_birth = c.cust_birth;
+    front_cust_card = c.cust_card;
+    front_cust_com = c.cust_com;
+    Edit2->setText(c.cust_no);
+    Edit3->setText(c.cust_name);
+    Edit4->setText(c.cust_add1);
+    ComboBox1->setEditText(c.cust_cre);
+    DBEdit6->setText(widgets::numberText(c.cust_disc));
   }
   void SetDueDate() override { dueDateCalls++; dueTermSeen = ComboBox1->currentText(); }
   QString front_cust_no, front_cust_name, front_cust_birth, front_cust_card;
