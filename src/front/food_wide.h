@@ -303,6 +303,9 @@ private:
   front::ScreenSettings screenSettings() const;
   front::LineBill lineBill() const;
   void showSupervisorPanel(bool focusName);
+  // A line of the bill may be deleted or edited: the edit permission (else the supervisor login)
+  // and a line in the grid (else the message).
+  bool lineChangeAllowed(const QString &noLineMessage);
   void fillPanelFromProduct(bool found, bool clickTexts);
   void applyCustomer(const front::CustomerInfo &c);
   void showHeader();

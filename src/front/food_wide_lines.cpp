@@ -66,16 +66,21 @@ void Tfood_wide::BitBtn1Click() {
   });
 }
 
+bool Tfood_wide::lineChangeAllowed(const QString &noLineMessage) {
+  if (!edit_allowed) {
+    showSupervisorPanel(true);
+    return false;
+  }
+  if (q_detail->isEmpty()) {
+    dlg::ShowMessage(noLineMessage);
+    return false;
+  }
+  return true;
+}
+
 void Tfood_wide::BitBtn2Click() {
   guardEvent([this] {
-    if (!edit_allowed) {
-      showSupervisorPanel(true);
-      return;
-    }
-    if (q_detail->isEmpty()) {
-      dlg::ShowMessage(front::msgs::noLineToDelete);
-      return;
-    }
+    if (!lineChangeAllowed(front::msgs::noLineToDelete)) return;
     if (dlg::MessageDlg(front::msgs::confirmDeleteLine, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes)
       return;
     const front::LineBill lb = lineBill();
@@ -113,14 +118,7 @@ void Tfood_wide::BitBtn6Click() {
 
 void Tfood_wide::BitBtn3Click() {
   guardEvent([this] {
-    if (!edit_allowed) {
-      showSupervisorPanel(true);
-      return;
-    }
-    if (q_detail->isEmpty()) {
-      dlg::ShowMessage(front::msgs::noLineToEdit);
-      return;
-    }
+    if (!lineChangeAllowed(front::msgs::noLineToEdit)) return;
     // The line as stored now: the kitchen lists mark lines sent or served from their own windows,
     // and an edit must not set a served dish back to ordered.
     d->lines = front::loadLines(conn_, d->bill.inv_no);

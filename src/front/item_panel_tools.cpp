@@ -269,15 +269,19 @@ void ItemPanelTools::ImageClick(int n) {
   });
 }
 
+void ItemPanelTools::productNotFound() {
+  dlg::ShowMessage(msgs::buttonProductNotFound);
+  // The code is typed afresh, from the keypad as well.
+  panel_->clearKeypad();
+  panel_->clearCode();
+  panel_->focusCode();
+}
+
 void ItemPanelTools::LoadProductForButton(const QString &code, int group) {
   std::optional<ProductRow> p;
   if (!code.isEmpty()) p = loadProductForButton(w_->connection(), code, group);
   if (!p) {
-    dlg::ShowMessage(msgs::buttonProductNotFound);
-    // The code is typed afresh, from the keypad as well.
-    panel_->clearKeypad();
-    panel_->clearCode();
-    panel_->focusCode();
+    productNotFound();
     return;
   }
   panel_->setQuantity(QStringLiteral("1"));
@@ -396,10 +400,7 @@ void ItemPanelTools::Button37Click() {
       std::optional<ProductRow> p;
       if (!q.eof()) p = loadProduct(w_->connection(), q.str(QStringLiteral("pro_no")));
       if (!p) {
-        dlg::ShowMessage(msgs::buttonProductNotFound);
-        panel->clearKeypad();
-        panel->clearCode();
-        panel->focusCode();
+        productNotFound();
         return;
       }
       w_->takeProduct(*p);

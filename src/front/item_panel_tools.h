@@ -97,6 +97,8 @@ private:
   void buildPanelPages();
   void buildMainPageTools();
   void keypadEntered(int target);
+  // No product for the code of a button or the keypad: the message, and the code typed afresh.
+  void productNotFound();
   // A keypad target is chosen and its box enabled.
   bool targetTakesKeys() const;
   int group() const;
