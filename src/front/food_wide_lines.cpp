@@ -1,4 +1,5 @@
-// The line buttons, the item panel and its keys, accepting a line, and the line grid.
+// The line buttons, the item panel's handlers, the line taken into the panel, accepting a line,
+// and the line grid.
 #include "front/food_wide_impl.h"
 #include "front/item_panel.h"
 #include "front/header_panel.h"
