@@ -12,10 +12,7 @@ using namespace shop;
 
 namespace {
 
-class FrontBill : public ShopFixture {
-protected:
-  void arrange() override { seedShop(*shop); }
-};
+class FrontBill : public SeededShop {};
 
 QString que(TestShop &shop, const QString &col) {
   return shop.scalar("select " + col + " from que where que_id = 1").toString();
@@ -30,7 +27,6 @@ int count(TestShop &shop, const QString &sql, const std::vector<std::pair<QStrin
 } // namespace
 
 TEST_P(FrontBill, RoadOfOneSaleUpToTheLines) {
-  Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
 
@@ -139,7 +135,6 @@ TEST_P(FrontBill, RoadOfOneSaleUpToTheLines) {
 }
 
 TEST_P(FrontBill, KindTwoTotalsInBothVatStyles) {
-  Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   for (const QString vat : {"0", "1"}) {
     const ScreenSettings s = settingsFor(*shop, 2, vat);
@@ -170,9 +165,6 @@ TEST_P(FrontBill, KindTwoTotalsInBothVatStyles) {
 // A saved line copies type_vat as stored into v_status, also a code the choice does not offer
 // (the settings window can store "-1"); its amounts follow the VAT style that code reads as.
 TEST_P(FrontBill, LineCopiesTheStoredVatCode) {
-  SHOP_OR_SKIP(shop);
-  seedShop(*shop);
-  Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1, "-1");
   const BillHeader bill = openBillOn(ws, s, "11");
@@ -188,7 +180,6 @@ TEST_P(FrontBill, LineCopiesTheStoredVatCode) {
 }
 
 TEST_P(FrontBill, HeaderChecksInTheirOrder) {
-  Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
   struct Case {
@@ -236,7 +227,6 @@ TEST_P(FrontBill, HeaderChecksInTheirOrder) {
 }
 
 TEST_P(FrontBill, FirstNumberAndExhaustedCounter) {
-  Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
   const QString fq = msgs::firstNumberCaption + "|" + msgs::firstNumberPrompt;
@@ -290,7 +280,6 @@ TEST_P(FrontBill, FirstNumberAndExhaustedCounter) {
 }
 
 TEST_P(FrontBill, CloseEditAndSavesOfOtherStates) {
-  Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
   BillHeader bill = openBillOn(ws, s, "7");
@@ -369,7 +358,6 @@ TEST_P(FrontBill, CloseEditAndSavesOfOtherStates) {
 }
 
 TEST_P(FrontBill, BillClosedElsewhereIsNotWritten) {
-  Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   db::Connection other(shop->connString(), "frontcore-other");
   const ScreenSettings s = settingsFor(*shop, 1);
@@ -428,7 +416,6 @@ TEST_P(FrontBill, BillClosedElsewhereIsNotWritten) {
 }
 
 TEST_P(FrontBill, LineEditDeleteAndBadInput) {
-  Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
   const BillHeader bill = openBillOn(ws, s, "3");
@@ -506,7 +493,6 @@ TEST_P(FrontBill, LineEditDeleteAndBadInput) {
 }
 
 TEST_P(FrontBill, DiscountOnAllLines) {
-  Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 2, "0");
   const BillHeader bill = openBillOn(ws, s, "20");
@@ -545,7 +531,6 @@ TEST_P(FrontBill, DiscountOnAllLines) {
 }
 
 TEST_P(FrontBill, ListsByHeadStateAndTable) {
-  Scripted script;
   db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
   const db::Dialect d(shop->installId());

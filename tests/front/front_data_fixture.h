@@ -46,6 +46,13 @@ inline void seedShop(TestShop &shop) {
             "('C0001', 'คุณวิภา', '1234567890123', '01/01/2520', 'สด', 5, 'ถนนสุขุมวิท')");
 }
 
+// The seeded shop on each engine with every box scripted for the whole test.
+class SeededShop : public ShopFixture {
+protected:
+  void arrange() override { seedShop(*shop); }
+  Scripted script;
+};
+
 inline front::ScreenSettings settingsFor(TestShop &shop, int kind, const QString &typeVat = "0") {
   front::ScreenSettings s;
   s.billKind = kind;

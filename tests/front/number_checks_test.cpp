@@ -28,11 +28,7 @@ TEST(FrontNumbers, OnlyPlainDecimalsWithinTheAmountRangeRead) {
   EXPECT_FALSE(amountInRange(std::nan("")));
 }
 
-class FrontNumberRefusals : public ShopFixture {
-protected:
-  void arrange() override { seedShop(*shop); }
-  Scripted script;
-};
+class FrontNumberRefusals : public SeededShop {};
 
 TEST_P(FrontNumberRefusals, ALineWhoseAmountCannotShowIsRefusedWithTheQuantityOrPriceMessage) {
   db::Connection ws(shop->connString(), "numbers-ws");

@@ -46,29 +46,32 @@ void fillDisk(const QString &path) {
   f.close();
 }
 
-struct Workstation {
-  std::unique_ptr<db::Connection> conn;
+class SaveFaults : public SeededShop {
+protected:
+  // The settings, a bill on table 3 and the database the saves go to (conn): on SQLite a copy of
+  // the shop's in dir, on a tmpfs of that size where this process may mount one (mounted).
+  void arrangeSaves(const char *tmpfsSize) {
+    s = settingsFor(*shop, 1);
+    bill = openBillOn(shop->conn(), s, "3");
+    conn = shop->connString();
+    if (shop->engine() == TestEngine::SQLite) {
+      mounted = privateMounts() &&
+                ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, tmpfsSize) == 0;
+      conn = copyDatabase(*shop, dir.path());
+    }
+  }
   ScreenSettings s;
   BillHeader bill;
-};
-
-class SaveFaults : public ShopFixture {
-protected:
-  void arrange() override { seedShop(*shop); }
-  Scripted script;
+  QTemporaryDir dir;
+  QString conn;
+  bool mounted = false;
 };
 
 } // namespace
 
 TEST_P(SaveFaults, AFullDiskIsToldApartFromALockAndStoresNothing) {
-  ScreenSettings s = settingsFor(*shop, 1);
-  const BillHeader bill = openBillOn(shop->conn(), s, "3");
-  QTemporaryDir dir;
-  QString conn = shop->connString();
-  bool mounted = false;
+  arrangeSaves("size=4m");
   if (shop->engine() == TestEngine::SQLite) {
-    mounted = privateMounts() && ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, "size=4m") == 0;
-    conn = copyDatabase(*shop, dir.path());
     if (mounted) fillDisk(dir.filePath("filler"));
   } else {
     shop->conn().execDirect("create function disk_full() returns trigger as $$ begin raise exception "
@@ -114,14 +117,8 @@ TEST_P(SaveFaults, AFullDiskIsToldApartFromALockAndStoresNothing) {
 }
 
 TEST_P(SaveFaults, AReadOnlyDatabaseIsToldApartFromALockAndStoresNothing) {
-  ScreenSettings s = settingsFor(*shop, 1);
-  const BillHeader bill = openBillOn(shop->conn(), s, "3");
-  QTemporaryDir dir;
-  QString conn = shop->connString();
-  bool mounted = false;
+  arrangeSaves("size=8m");
   if (shop->engine() == TestEngine::SQLite) {
-    mounted = privateMounts() && ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, "size=8m") == 0;
-    conn = copyDatabase(*shop, dir.path());
     if (mounted) {
       ASSERT_EQ(::mount(nullptr, QFile::encodeName(dir.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
     } else {

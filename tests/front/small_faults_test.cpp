@@ -12,10 +12,7 @@
 using namespace front;
 using namespace fronttest;
 
-class SmallFaults : public ShopFixture {
-protected:
-  void arrange() override { seedShop(*shop); }
-};
+class SmallFaults : public SeededShop {};
 
 TEST_P(SmallFaults, TheNameSearchFindsNamesWithAnEmoji) {
   shop->exec("insert into product (pro_no, pro_name, pro_group, cut_stock) values ('E01', :n, '1', '0')",
