@@ -33,6 +33,18 @@ Started start() {
   return s;
 }
 
+// Ends the program through `end` (the window's close or the exit item), the closing notice
+// answered with Ok and the backup question with `answer`: the program ends once.
+template <class End> void endAnswering(int answer, const End &end) {
+  int ended = 0;
+  TMAIN::terminateHook() = [&] { ++ended; };
+  dlg::Script::queueButton(dlg::Ok);
+  dlg::Script::queueButton(answer);
+  end();
+  EXPECT_EQ(ended, 1);
+  TMAIN::terminateHook() = [] {};
+}
+
 void expectLocked(TMAIN &m) {
   for (const char *n : kWorkingMenus)
     if (QAction *a = m.item(n)) EXPECT_FALSE(a->isEnabled()) << n;
@@ -113,12 +125,7 @@ TEST_P(StartupTest, YesBacksUpOnlyAMainDatabaseThatIsTheWorkingFoldersFile) {
   auto s = start();
   const QString target = s.main->backupTargetPath();
   QFile::remove(target);
-  int ended = 0;
-  TMAIN::terminateHook() = [&] { ++ended; };
-  dlg::Script::queueButton(dlg::Ok);
-  dlg::Script::queueButton(dlg::Yes);
-  s.main->close();
-  EXPECT_EQ(ended, 1);
+  endAnswering(dlg::Yes, [&] { s.main->close(); });
   EXPECT_EQ(QFile::exists(target), !server);
   const QString last = dlg::Script::lastText();
   EXPECT_EQ(last.startsWith(QStringLiteral("ไม่สามารถดำเนินการได้...")), server) << last.toStdString();
@@ -182,12 +189,7 @@ TEST(Shutdown, YesCopiesTodaysBackupAndNoCopiesNothingBothEnd) {
   for (int answer : {dlg::No, dlg::Yes}) {
     dlg::Script::begin();
     auto s = start();
-    int ended = 0;
-    TMAIN::terminateHook() = [&] { ++ended; };
-    dlg::Script::queueButton(dlg::Ok);
-    dlg::Script::queueButton(answer);
-    s.main->close();
-    EXPECT_EQ(ended, 1);
+    endAnswering(answer, [&] { s.main->close(); });
     const auto texts = dlg::Script::texts();
     ASSERT_GE(texts.size(), 2);
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("วันนี้คุณ.. สำรองข้อมูล หรือยัง")));
@@ -205,12 +207,7 @@ TEST(Shutdown, AFailedCopyNamesTheTargetAndTheProgramStillEnds) {
   dlg::Script::begin();
   auto s = start();
   QFile::remove(shop->file("Velmora.s3db"));
-  int ended = 0;
-  TMAIN::terminateHook() = [&] { ++ended; };
-  dlg::Script::queueButton(dlg::Ok);
-  dlg::Script::queueButton(dlg::Yes);
-  s.main->mmexitClick();
-  EXPECT_EQ(ended, 1);
+  endAnswering(dlg::Yes, [&] { s.main->mmexitClick(); });
   EXPECT_TRUE(dlg::Script::lastText().startsWith(QStringLiteral("ไม่สามารถดำเนินการได้...")));
   EXPECT_TRUE(dlg::Script::lastText().contains(s.main->backupTargetPath()));
   dlg::Script::end();
@@ -226,12 +223,7 @@ TEST(Shutdown, AMainDatabaseInAnotherFileIsNotBackedUpFromTheWorkingFolder) {
   globals().conn_string = QStringLiteral("sqlite:elsewhere.s3db");
   const QString target = s.main->backupTargetPath();
   QFile::remove(target);
-  int ended = 0;
-  TMAIN::terminateHook() = [&] { ++ended; };
-  dlg::Script::queueButton(dlg::Ok);
-  dlg::Script::queueButton(dlg::Yes);
-  s.main->close();
-  EXPECT_EQ(ended, 1);
+  endAnswering(dlg::Yes, [&] { s.main->close(); });
   EXPECT_FALSE(QFile::exists(target));
   EXPECT_TRUE(dlg::Script::lastText().startsWith(QStringLiteral("ไม่สามารถดำเนินการได้...")));
   EXPECT_TRUE(dlg::Script::lastText().contains(target));
@@ -302,12 +294,7 @@ TEST(Shutdown, ADamagedDatabaseIsNotBackedUpOverTheGoodCopy) {
   shop->conn().close();
   damageDatabase(shop->file("Velmora.s3db"));
 
-  int ended = 0;
-  TMAIN::terminateHook() = [&] { ++ended; };
-  dlg::Script::queueButton(dlg::Ok);
-  dlg::Script::queueButton(dlg::Yes);
-  s.main->mmexitClick();
-  EXPECT_EQ(ended, 1);
+  endAnswering(dlg::Yes, [&] { s.main->mmexitClick(); });
   const QString said = dlg::Script::lastText();
   EXPECT_TRUE(said.contains(QStringLiteral("เสียหาย"))) << said.toStdString();
   EXPECT_TRUE(said.contains(QStringLiteral("สำเนาเดิมยังเก็บไว้ที่ ") + target)) << said.toStdString();

@@ -62,7 +62,8 @@ T *openKitchen(const QString &cls, int mode, int group) {
   return open<T>(cls);
 }
 
-class Kitchen : public ShopTest {
+// A shop on each engine with every box scripted.
+class Kitchen : public ShopFixture {
 protected:
   // Group names 0 to 9 as the shipped rows hold them, group 2 renamed.
   void names(TestShop &shop) { shop.exec("update menu_food set food_name = 'ต้ม' where food_no = 2"); }
@@ -72,11 +73,16 @@ protected:
     click(w, button);
     return report::Capture::entries().empty() ? Document{} : report::Capture::last().document;
   }
+  // Bill BILL2000001 on table 5 with one waiting line of group 2, and the list of group 2 opened.
+  KitchenList *listOfOneWaitingLine() {
+    addBill(*shop, "BILL2000001", "5");
+    addLine(*shop, "BILL2000001", "5", "2", QStringLiteral("ต้มยำ"), 1);
+    return openKitchen("Trep_order_food", 0, 2);
+  }
+  ScriptedDialogs d;
 };
 
 TEST_P(Kitchen, OneGroupListsTheWaitingLinesOfItsKitchenAfterTheFirstTick) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   names(*shop);
   addBill(*shop, "BILL2000001", "5");
   addBill(*shop, "BILL2000002", "12");
@@ -147,8 +153,6 @@ TEST_P(Kitchen, OneGroupListsTheWaitingLinesOfItsKitchenAfterTheFirstTick) {
 }
 
 TEST_P(Kitchen, PrintAndSendMarksExactlyThePrintedLinesThatStillWait) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   ReportCapture cap;
   names(*shop);
   addBill(*shop, "BILL2000001", "5");
@@ -197,8 +201,6 @@ TEST_P(Kitchen, PrintAndSendMarksExactlyThePrintedLinesThatStillWait) {
 }
 
 TEST_P(Kitchen, AFailedMarkChangesNoLine) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   ReportCapture cap;
   addBill(*shop, "BILL2000001", "5");
   const qlonglong a = addLine(*shop, "BILL2000001", "5", "2", QStringLiteral("ต้มยำ"), 1);
@@ -229,8 +231,6 @@ TEST_P(Kitchen, AFailedMarkChangesNoLine) {
 }
 
 TEST_P(Kitchen, AllKitchensListsEveryGroupAndMarksOnlyAfterYes) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   ReportCapture cap;
   addBill(*shop, "BILL2000001", "5");
   addBill(*shop, "BILL2000002", "3");
@@ -272,8 +272,6 @@ TEST_P(Kitchen, AllKitchensListsEveryGroupAndMarksOnlyAfterYes) {
 }
 
 TEST_P(Kitchen, DatedListByStateAndBillDate) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   ReportCapture cap;
   const QString yesterday = DateToBuddhistText(QDate::currentDate().addDays(-1));
   addBill(*shop, "BILL2000001", "5");
@@ -317,8 +315,6 @@ TEST_P(Kitchen, DatedListByStateAndBillDate) {
 }
 
 TEST_P(Kitchen, OverviewCountsWaitingLinesAndOpensTheLists) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   names(*shop);
   shop->exec("delete from menu_food where food_no = 9");
   addBill(*shop, "BILL2000001", "5");
@@ -365,11 +361,7 @@ TEST_P(Kitchen, OverviewCountsWaitingLinesAndOpensTheLists) {
 }
 
 TEST_P(Kitchen, ARefreshThatFailsShowsTheErrorAndEmptiesTheList) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  addBill(*shop, "BILL2000001", "5");
-  addLine(*shop, "BILL2000001", "5", "2", QStringLiteral("ต้มยำ"), 1);
-  auto *w = openKitchen("Trep_order_food", 0, 2);
+  auto *w = listOfOneWaitingLine();
   ASSERT_NE(w, nullptr);
   w->Timer1Timer();
   ASSERT_EQ(w->list()->count(), 1);
@@ -386,8 +378,6 @@ TEST_P(Kitchen, ARefreshThatFailsShowsTheErrorAndEmptiesTheList) {
 }
 
 TEST_P(Kitchen, MenuItemsOpenTheKitchenWindows) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   TMAIN::terminateHook() = [] {};
   TMAIN main;
   main.mmmenu_food_make3Click();
@@ -449,8 +439,6 @@ std::unique_ptr<QProcess> startServer(const ServeJob &job) {
 }
 
 TEST_P(Kitchen, LinesServedOnAnotherWorkstationWhileSendingStayServed) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
   ReportCapture cap;
   addBill(*shop, "BILL2000001", "5");
   const qlonglong a = addLine(*shop, "BILL2000001", "5", "2", QStringLiteral("ต้มยำ"), 1);
@@ -477,11 +465,7 @@ TEST_P(Kitchen, LinesServedOnAnotherWorkstationWhileSendingStayServed) {
 // A refresh while another workstation's save is still open lists what is committed, at once and
 // without an error; the new line comes with the next refresh after the commit.
 TEST_P(Kitchen, ARefreshDuringAnotherWorkstationsSaveListsTheCommittedLines) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  addBill(*shop, "BILL2000001", "5");
-  addLine(*shop, "BILL2000001", "5", "2", QStringLiteral("ต้มยำ"), 1);
-  auto *w = openKitchen("Trep_order_food", 0, 2);
+  auto *w = listOfOneWaitingLine();
   ASSERT_NE(w, nullptr);
   QTemporaryDir dir;
   const QString ready = dir.filePath("ready");
