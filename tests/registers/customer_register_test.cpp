@@ -317,13 +317,8 @@ TEST_F(CustomerRegisterUi, EnvelopeAddressesCurrentRowFromEstablishment) {
              "of_zip = '10110'");
   auto *w = open<TRef_Cust_Sql>("TRef_Cust_Sql");
   click(w, "nbFirst");
-  click(w, "SpeedButton9");
-  ASSERT_EQ(report::Capture::entries().size(), 1u);
-  EXPECT_EQ(report::Capture::last().kind, "preview");
-  const report::Document &doc = report::Capture::last().document;
-  ASSERT_EQ(doc.pageCount(), 1);
-  EXPECT_NEAR(doc.paperMm.width(), 210, 0.01);
-  EXPECT_NEAR(doc.paperMm.height(), 297, 0.01);
+  report::Document doc;
+  ASSERT_NO_FATAL_FAILURE(previewEnvelope(w, doc));
   EXPECT_EQ(doc.text("sender_name"), QStringLiteral("ร้านเวลโมรา"));
   EXPECT_EQ(doc.text("sender_address"), QStringLiteral(" ถนนหนึ่ง 10110"));
   EXPECT_EQ(doc.text("title"), QStringLiteral("กรุณาส่ง"));

@@ -24,6 +24,17 @@ using ReportCapture = printcheck::CaptureScope;
 
 inline QLineEdit *box(QWidget *w, const QString &name) { return child<QLineEdit>(w, name); }
 
+// The envelope (SpeedButton9) of the current row: one A4 page, previewed, into doc.
+inline void previewEnvelope(QWidget *w, report::Document &doc) {
+  click(w, "SpeedButton9");
+  ASSERT_EQ(report::Capture::entries().size(), 1u);
+  EXPECT_EQ(report::Capture::last().kind, "preview");
+  doc = report::Capture::last().document;
+  ASSERT_EQ(doc.pageCount(), 1);
+  EXPECT_NEAR(doc.paperMm.width(), 210, 0.01);
+  EXPECT_NEAR(doc.paperMm.height(), 297, 0.01);
+}
+
 // Delete (SpeedButton4) on the current row: No keeps every row (afterNo checks the window then),
 // Yes deletes one. rows() counts the register's table.
 template <class Rows, class AfterNo>

@@ -373,19 +373,15 @@ TEST_F(StaffRegisterUi, DeletingEveryRowLeavesEmptyBoxesAndEditActsOnNothing) {
 
 TEST_F(StaffRegisterUi, EnvelopeAddressesCurrentStaffWithTheEstablishmentAsSender) {
   ScriptedDialogs d;
-  report::Capture::begin();
   shop->exec("update tavinsys set of_name = ' ร้านเวลโมรา ', of_add1 = '12 ถนนหลวง', of_add2 = '  ', "
              "of_add4 = 'ลำปาง', of_zip = '52000'");
   auto *w = open<TRef_Sale_Sql>("TRef_Sale_Sql");
   click(w, "nbNext");
-  click(w, "SpeedButton9");
-  ASSERT_EQ(report::Capture::entries().size(), 1u);
-  EXPECT_EQ(report::Capture::last().kind, "preview");
-  const report::Document doc = report::Capture::last().document;
-  report::Capture::end();
-  ASSERT_EQ(doc.pageCount(), 1);
-  EXPECT_NEAR(doc.paperMm.width(), 210, 0.01);
-  EXPECT_NEAR(doc.paperMm.height(), 297, 0.01);
+  report::Document doc;
+  {
+    ReportCapture cap;
+    ASSERT_NO_FATAL_FAILURE(previewEnvelope(w, doc));
+  }
   EXPECT_EQ(doc.text("sender_name"), QStringLiteral("ร้านเวลโมรา"));
   // Blank lines are left out, the others joined by one blank.
   EXPECT_EQ(doc.text("sender_address"), QStringLiteral("12 ถนนหลวง ลำปาง 52000"));
