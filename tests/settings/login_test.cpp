@@ -210,8 +210,9 @@ VELMORA_BOTH_ENGINES(LoginWindowTest);
 
 // ---------------------------------------------------------------- the user register
 
-class UserRegisterTest : public ShopTest {
+class UserRegisterTest : public ShopFixture {
 protected:
+  void arrange() override { prepare(*shop); }
   // Logs in as an administrator; the register panel shows.
   Tpasswd_full *admin(Main &m) {
     Tpasswd_full *w = openLogin(m);
@@ -313,8 +314,6 @@ TEST(UserRegisterLayout, TheRegisterFitsTheMainWindowWithRowsAndAWholeLevelChoic
 }
 
 TEST_P(UserRegisterTest, TheRegisterRefusesPrefixNamesMismatchedPasswordsAndIgnoresAnEmptyName) {
-  SHOP_OR_SKIP(shop);
-  prepare(*shop);
   Dialogs d;
   Main m;
   Tpasswd_full *w = admin(m);
@@ -377,8 +376,6 @@ TEST_P(UserRegisterTest, TheRegisterRefusesPrefixNamesMismatchedPasswordsAndIgno
 }
 
 TEST_P(UserRegisterTest, AnAddedUserIsStoredTrimmedAndHashedAndLogsIn) {
-  SHOP_OR_SKIP(shop);
-  prepare(*shop);
   Dialogs d;
   Main m;
   Tpasswd_full *w = admin(m);
@@ -426,8 +423,6 @@ TEST_P(UserRegisterTest, AnAddedUserIsStoredTrimmedAndHashedAndLogsIn) {
 }
 
 TEST_P(UserRegisterTest, AnEditKeepsThePasswordUnlessANewOneIsTypedAndWritesTheRowItBegan) {
-  SHOP_OR_SKIP(shop);
-  prepare(*shop);
   const QString before = storedPassword(*shop, "manager");
   Dialogs d;
   Main m;
@@ -464,8 +459,6 @@ TEST_P(UserRegisterTest, AnEditKeepsThePasswordUnlessANewOneIsTypedAndWritesTheR
 // an edit that chooses none (here, a new password) leaves the stored level as it was instead of
 // raising the user to level 5.
 TEST_P(UserRegisterTest, AnEditOfAUserWithoutAValidLevelKeepsThatLevel) {
-  SHOP_OR_SKIP(shop);
-  prepare(*shop);
   addUser(*shop, "nolevel", "n-pw", 9, "S02");
   Dialogs d;
   Main m;
@@ -491,8 +484,6 @@ TEST_P(UserRegisterTest, AnEditOfAUserWithoutAValidLevelKeepsThatLevel) {
 }
 
 TEST_P(UserRegisterTest, AFailedSaveShowsTheErrorAndTheRowStaysInEditing) {
-  SHOP_OR_SKIP(shop);
-  prepare(*shop);
   Dialogs d;
   Main m;
   Tpasswd_full *w = admin(m);

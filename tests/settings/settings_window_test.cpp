@@ -20,8 +20,9 @@ using namespace settest;
 
 namespace {
 
-class SettingsWindowTest : public ShopTest {
+class SettingsWindowTest : public ShopFixture {
 protected:
+  void arrange() override { prepare(*shop); }
   TRef_Sys_Sql *openSettings(Main &m) {
     m.choose("N46");
     return qobject_cast<TRef_Sys_Sql *>(windows::instance("TRef_Sys_Sql"));
@@ -57,8 +58,6 @@ protected:
 };
 
 TEST_P(SettingsWindowTest, TheWindowOpensLockedAndShowsTheRowAndTheDrawerFile) {
-  SHOP_OR_SKIP(shop);
-  prepare(*shop);
   shop->exec("update tavinsys set prn_top = 12.5, prn_left = 3, line2 = '4', coupon = 2, have_vat = '1', "
              "accessory_name = :w",
              {{":w", QStringLiteral("ห้อง")}});
@@ -101,8 +100,6 @@ TEST_P(SettingsWindowTest, TheWindowOpensLockedAndShowsTheRowAndTheDrawerFile) {
 }
 
 TEST_P(SettingsWindowTest, BadPrefixesAndMarginsAreRefusedAndNothingIsSaved) {
-  SHOP_OR_SKIP(shop);
-  prepare(*shop);
   Dialogs d;
   Main m;
   loginAdmin(*shop, m);
@@ -145,8 +142,6 @@ TEST_P(SettingsWindowTest, BadPrefixesAndMarginsAreRefusedAndNothingIsSaved) {
 }
 
 TEST_P(SettingsWindowTest, ASaveWritesTheRowAndTheDrawerFileAndEndsTheProgram) {
-  SHOP_OR_SKIP(shop);
-  prepare(*shop);
   shop->exec("update tavinsys set line5 = '3', line6 = '4', hide_date = '0', pos_chk_stk = '1', relay_port = '7'");
   Dialogs d;
   Main m;
@@ -209,8 +204,6 @@ TEST_P(SettingsWindowTest, ASaveWritesTheRowAndTheDrawerFileAndEndsTheProgram) {
 }
 
 TEST_P(SettingsWindowTest, AChangedDocumentPrefixRemindsOnceToRebuildTheCounters) {
-  SHOP_OR_SKIP(shop);
-  prepare(*shop);
   Dialogs d;
   Main m;
   loginAdmin(*shop, m);
@@ -229,8 +222,6 @@ TEST_P(SettingsWindowTest, AChangedDocumentPrefixRemindsOnceToRebuildTheCounters
 }
 
 TEST_P(SettingsWindowTest, ARowWhoseBranchCodeChangedMeanwhileIsNotSavedAndTheProgramRunsOn) {
-  SHOP_OR_SKIP(shop);
-  prepare(*shop);
   Dialogs d;
   Main m;
   loginAdmin(*shop, m);
@@ -262,8 +253,6 @@ TEST_P(SettingsWindowTest, ARowWhoseBranchCodeChangedMeanwhileIsNotSavedAndThePr
 }
 
 TEST_P(SettingsWindowTest, ASettingThatHoldsNoNumberIsReportedWhenTheControlsAreLoaded) {
-  SHOP_OR_SKIP(shop);
-  prepare(*shop);
   shop->exec("update tavinsys set line2 = 'x'");
   Dialogs d;
   Main m;
@@ -284,8 +273,6 @@ TEST_P(SettingsWindowTest, ASettingThatHoldsNoNumberIsReportedWhenTheControlsAre
 }
 
 TEST_P(SettingsWindowTest, TheHelpPictureOpensItsVideoOnlyWhenThereAndCloseCloses) {
-  SHOP_OR_SKIP(shop);
-  prepare(*shop);
   QStringList opened;
   shell::setStartFolder(shop->appPath());
   shell::setOpenerForTests([&](const QString &p) {
