@@ -24,6 +24,11 @@ struct WorkFixture {
     s.addProduct("P002", "บริการห้อง", 300, 0, "0", 0);
     s.addStaff("001", "สมชาย");
   }
+  // The drawer on the settings' port COMn, mapped to the pseudo-terminal.
+  void drawerOn(const fwtest::Pty &pty, int com) {
+    fwtest::mapPort(com, pty.path);
+    s.set("com_port", QString::number(com));
+  }
 };
 
 // A new account on device 3 for C001, saved with the first number 000001.
@@ -48,8 +53,7 @@ TEST(Work, ADocumentFromItsOpeningToTheAccountCloseSendsTheDrawerByteAndFreesThe
   WorkFixture f;
   fwtest::Pty pty;
   ASSERT_TRUE(pty.ok());
-  install::setValue("serial/COM2", pty.path);
-  f.s.set("com_port", "2");
+  f.drawerOn(pty, 2);
   fwtest::Main m(2);
   Twork *w = openWork(m);
   ASSERT_NE(w, nullptr);
@@ -102,8 +106,7 @@ TEST(Work, TheCashPageRefusesTooLittleAndLevelFourNeverOpensTheDrawer) {
   WorkFixture f;
   fwtest::Pty pty;
   ASSERT_TRUE(pty.ok());
-  install::setValue("serial/COM1", pty.path);
-  f.s.set("com_port", "1");
+  f.drawerOn(pty, 1);
   fwtest::Main m(4);
   Twork *w = openWork(m);
   click(w, "Button20");

@@ -20,6 +20,7 @@
 
 namespace {
 
+using fwtest::mapPort;
 using fwtest::Pty;
 
 // The settings of the slave side while the program has the port open.
@@ -39,7 +40,6 @@ struct ScriptedDialogs {
 
 class CashDrawerTest : public SQLiteShopFixture {
 protected:
-  void mapPort(int com, const QString &device) { install::setValue(QStringLiteral("serial/COM%1").arg(com), device); }
   void setComPort(const QString &v) { shop->exec("update tavinsys set com_port = :v", {{":v", v}}); }
   ScriptedDialogs dialogs;
 };

@@ -1,5 +1,7 @@
 #pragma once
 // A pseudo-terminal standing in for a serial port in the front tests.
+#include "platform/install_settings.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -48,5 +50,10 @@ struct Pty {
     return t;
   }
 };
+
+// Maps the workstation's serial port COMn to a device path, as its install settings do.
+inline void mapPort(int com, const QString &device) {
+  install::setValue(QStringLiteral("serial/COM%1").arg(com), device);
+}
 
 } // namespace fwtest

@@ -107,7 +107,6 @@ QString printedNo(const QString &no) { return no.left(4) + "-" + no.mid(4, 1) + 
 class RoadOfSale : public ScreenEngineTest {
 protected:
   Capture cap;
-  void mapPort(int com, const QString &device) { install::setValue(QStringLiteral("serial/COM%1").arg(com), device); }
 };
 
 // ---------------------------------------------------------------------------------------------
