@@ -5,6 +5,7 @@
 
 #include "core/program_globals.h"
 #include "platform/shell.h"
+#include "support/opened_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -463,21 +464,15 @@ TEST_F(CustomerRegisterUi, CouponRegisterCaptionsAndNeverReturns) {
 
 TEST_F(CustomerRegisterUi, HelpPictureOpensOnlyAnExistingVideo) {
   ScriptedDialogs d;
-  QStringList opened;
-  shell::setOpenerForTests([&](const QString &p) { opened << p; return true; });
-  shell::setStartFolder(shop->appPath());
+  opened::Files opened(*shop);
   auto *w = open<TRef_Cust_Sql>("TRef_Cust_Sql");
   auto *img = child<widgets::ClickLabel>(w, "Image1");
   Q_EMIT img->clicked();
-  EXPECT_TRUE(opened.isEmpty());
-  QDir(shop->appPath()).mkpath("help_Brenholm");
-  QFile f(shop->file("help_Brenholm/bh_ref_cust.mp4"));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.close();
+  EXPECT_TRUE(opened.list.isEmpty());
+  ASSERT_TRUE(opened::addFile(*shop, "help_Brenholm/bh_ref_cust.mp4"));
   Q_EMIT img->clicked();
-  ASSERT_EQ(opened.size(), 1);
-  EXPECT_TRUE(opened[0].endsWith("help_Brenholm/bh_ref_cust.mp4"));
-  shell::setOpenerForTests({});
+  ASSERT_EQ(opened.list.size(), 1);
+  EXPECT_TRUE(opened.list[0].endsWith("help_Brenholm/bh_ref_cust.mp4"));
   closeWindow(w);
 }
 

@@ -7,6 +7,7 @@
 #include "core/main_window.h"
 #include "core/program_globals.h"
 #include "platform/shell.h"
+#include "support/opened_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,12 +123,7 @@ TEST_P(RegisterPatternTest, RefreshShowsRowsSavedElsewhereExceptInTheProductRegi
 TEST_P(RegisterPatternTest, HelpPictureOpensTheRegistersVideoWhenItExists) {
   const RegisterCase &c = GetParam();
   ScriptedDialogs d;
-  QStringList opened;
-  shell::setOpenerForTests([&](const QString &p) {
-    opened << p;
-    return true;
-  });
-  shell::setStartFolder(shop->appPath());
+  opened::Files opened(*shop);
   auto *w = openFromMenu();
   ASSERT_NE(w, nullptr);
   auto *img = w->findChild<widgets::ClickLabel *>("Image1");
@@ -135,15 +131,11 @@ TEST_P(RegisterPatternTest, HelpPictureOpensTheRegistersVideoWhenItExists) {
     EXPECT_EQ(img, nullptr);   // the product register's Image1 is the product picture
   } else {
     ASSERT_NE(img, nullptr);
-    QDir(shop->appPath()).mkpath("help_Brenholm");
-    QFile f(shop->file(c.helpFile));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    ASSERT_TRUE(opened::addFile(*shop, c.helpFile));
     Q_EMIT img->clicked();
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].endsWith(c.helpFile)) << opened[0].toStdString();
+    ASSERT_EQ(opened.list.size(), 1);
+    EXPECT_TRUE(opened.list[0].endsWith(c.helpFile)) << opened.list[0].toStdString();
   }
-  shell::setOpenerForTests({});
   closeWindow(w);
 }
 

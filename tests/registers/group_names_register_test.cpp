@@ -5,6 +5,7 @@
 
 #include "core/program_globals.h"
 #include "platform/shell.h"
+#include "support/opened_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,23 +38,24 @@ QString storedName(TestShop &shop, const EditOnlyCase &c, int key) {
       .toString();
 }
 
+// The case's window opened on a shop of the case's engine, every box scripted.
 class EditOnlyRegisterTest : public ::testing::TestWithParam<std::tuple<TestEngine, EditOnlyCase>> {
 protected:
-  std::unique_ptr<TestShop> makeShop() {
-    auto s = TestShop::make(std::get<0>(GetParam()));
-    if (s) s->applyToGlobals();
-    return s;
+  void SetUp() override {
+    shop = TestShop::make(std::get<0>(GetParam()));
+    if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
+    shop->applyToGlobals();
+    w = open<registers::EditOnlyRegister>(c().cls);
+    ASSERT_NE(w, nullptr);
   }
   const EditOnlyCase &c() const { return std::get<1>(GetParam()); }
+  std::unique_ptr<TestShop> shop;
+  ScriptedDialogs d;
+  registers::EditOnlyRegister *w = nullptr;
 };
 
 // Saving writes the remembered row (the fourth), whatever row is current at the save.
 TEST_P(EditOnlyRegisterTest, EditSavesOnlyTheRememberedRow) {
-  auto shop = makeShop();
-  if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
-  ScriptedDialogs d;
-  auto *w = open<registers::EditOnlyRegister>(c().cls);
-  ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->mode(), "normal");
   EXPECT_EQ(w->list()->count(), c().rows);
   EXPECT_EQ(w->list()->index(), 0);   // the first row is current
@@ -89,11 +91,6 @@ TEST_P(EditOnlyRegisterTest, EditSavesOnlyTheRememberedRow) {
 }
 
 TEST_P(EditOnlyRegisterTest, EditOfRowDeletedElsewhereFailsAndStaysInEdit) {
-  auto shop = makeShop();
-  if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
-  ScriptedDialogs d;
-  auto *w = open<registers::EditOnlyRegister>(c().cls);
-  ASSERT_NE(w, nullptr);
   const int key = w->list()->value(c().keyColumn).toInt();
   expectEditOfDeletedRowRefused(*shop, w, c().nameBox, "X",
                                 QStringLiteral("delete from %1 where %2 = :k").arg(c().table, c().keyColumn), {{":k", key}});
@@ -103,11 +100,6 @@ TEST_P(EditOnlyRegisterTest, EditOfRowDeletedElsewhereFailsAndStaysInEdit) {
 }
 
 TEST_P(EditOnlyRegisterTest, EmptyBoxIsRefusedAndNothingWritten) {
-  auto shop = makeShop();
-  if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
-  ScriptedDialogs d;
-  auto *w = open<registers::EditOnlyRegister>(c().cls);
-  ASSERT_NE(w, nullptr);
   const QString before = storedName(*shop, c(), w->list()->value(c().keyColumn).toInt());
   click(w, "SpeedButton3");
   if (QString(c().emptyKeyBox) == c().nameBox) type(w, c().nameBox, "");
@@ -120,11 +112,6 @@ TEST_P(EditOnlyRegisterTest, EmptyBoxIsRefusedAndNothingWritten) {
 }
 
 TEST_P(EditOnlyRegisterTest, CancelAndActivationDropTheTypedName) {
-  auto shop = makeShop();
-  if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
-  ScriptedDialogs d;
-  auto *w = open<registers::EditOnlyRegister>(c().cls);
-  ASSERT_NE(w, nullptr);
   click(w, "nbNext");
   const QString stored = text(w, c().nameBox);
   click(w, "SpeedButton3");
@@ -149,27 +136,18 @@ TEST_P(EditOnlyRegisterTest, CancelAndActivationDropTheTypedName) {
 }
 
 TEST_P(EditOnlyRegisterTest, RefreshDoesNothingAndHelpOpensTheRoomVideo) {
-  auto shop = makeShop();
-  if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
-  ScriptedDialogs d;
-  auto *w = open<registers::EditOnlyRegister>(c().cls);
-  ASSERT_NE(w, nullptr);
   click(w, "nbLast");
   shop->exec(QStringLiteral("update %1 set %2 = 'elsewhere'").arg(c().table, c().nameColumn));
   click(w, "SpeedButton11");
   EXPECT_NE(text(w, c().nameBox), "elsewhere");
   EXPECT_EQ(w->list()->index(), c().rows - 1);
-  QStringList opened;
-  shell::setOpenerForTests([&](const QString &p) { opened << p; return true; });
-  shell::setStartFolder(shop->appPath());
-  QDir(shop->appPath()).mkpath("help_Brenholm");
-  QFile f(shop->file("help_Brenholm/bh_ref_room.mp4"));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.close();
-  Q_EMIT child<widgets::ClickLabel>(w, "Image2")->clicked();
-  shell::setOpenerForTests({});
-  ASSERT_EQ(opened.size(), 1);
-  EXPECT_TRUE(opened[0].endsWith("help_Brenholm/bh_ref_room.mp4"));
+  {
+    opened::Files opened(*shop);
+    ASSERT_TRUE(opened::addFile(*shop, "help_Brenholm/bh_ref_room.mp4"));
+    Q_EMIT child<widgets::ClickLabel>(w, "Image2")->clicked();
+    ASSERT_EQ(opened.list.size(), 1);
+    EXPECT_TRUE(opened.list[0].endsWith("help_Brenholm/bh_ref_room.mp4"));
+  }
   closeWindow(w);
 }
 

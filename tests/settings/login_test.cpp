@@ -6,6 +6,7 @@
 #include "settings/login_window.h"
 #include "settings/passwords.h"
 #include "support/window_check.h"
+#include "support/opened_files.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -185,25 +186,16 @@ TEST_P(LoginWindowTest, APlainStoredPasswordIsHashedByTheFirstLogin) {
 }
 
 TEST_P(LoginWindowTest, TheHelpPictureOpensItsVideoOnlyWhenThere) {
-  QStringList opened;
-  shell::setStartFolder(shop->appPath());
-  shell::setOpenerForTests([&](const QString &p) {
-    opened << p;
-    return true;
-  });
+  opened::Files opened(*shop);
   Dialogs d;
   Main m;
   Tpasswd_full *w = openLogin(m);
   click(w, "Image2");
-  EXPECT_TRUE(opened.isEmpty());
-  QDir().mkpath(shop->file("help_Brenholm"));
-  QFile f(shop->file("help_Brenholm/bh_add_user.mp4"));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.close();
+  EXPECT_TRUE(opened.list.isEmpty());
+  ASSERT_TRUE(opened::addFile(*shop, "help_Brenholm/bh_add_user.mp4"));
   click(w, "Image2");
-  ASSERT_EQ(opened.size(), 1);
-  EXPECT_TRUE(opened[0].endsWith("help_Brenholm/bh_add_user.mp4"));
-  shell::setOpenerForTests({});
+  ASSERT_EQ(opened.list.size(), 1);
+  EXPECT_TRUE(opened.list[0].endsWith("help_Brenholm/bh_add_user.mp4"));
 }
 
 VELMORA_BOTH_ENGINES(LoginWindowTest);

@@ -3,6 +3,7 @@
 
 #include "platform/shell.h"
 #include "settings/office_window.h"
+#include "support/opened_files.h"
 
 #include <QImage>
 #include <QToolButton>
@@ -138,14 +139,8 @@ TEST_P(OfficeWindowTest, ARowMovedByAnotherWorkstationIsNotSavedOverAndTheEditSt
 
 TEST_P(OfficeWindowTest, AMissingLogoIsReportedAndTheWindowStillWorks) {
   SHOP_OR_SKIP(shop);
-  QStringList opened;
-  shell::setStartFolder(shop->appPath());
-  shell::setOpenerForTests([&](const QString &p) {
-    opened << p;
-    return true;
-  });
-  QDir().mkpath(shop->file("help_Brenholm"));
-  ASSERT_TRUE(QFile(shop->file("help_Brenholm/bh_ref_office.mp4")).open(QIODevice::WriteOnly));
+  opened::Files opened(*shop);
+  ASSERT_TRUE(opened::addFile(*shop, "help_Brenholm/bh_ref_office.mp4"));
   Dialogs d;
   Main m;
   TRef_Office_Sql *w = openOffice(m);
@@ -159,9 +154,8 @@ TEST_P(OfficeWindowTest, AMissingLogoIsReportedAndTheWindowStillWorks) {
   EXPECT_EQ(col(*shop, "of_name"), "With no logo");
   click(w, "Image1");
   click(w, "Image2");
-  EXPECT_EQ(opened.size(), 2);
-  for (const QString &p : opened) EXPECT_TRUE(p.endsWith("help_Brenholm/bh_ref_office.mp4"));
-  shell::setOpenerForTests({});
+  EXPECT_EQ(opened.list.size(), 2);
+  for (const QString &p : opened.list) EXPECT_TRUE(p.endsWith("help_Brenholm/bh_ref_office.mp4"));
 }
 
 VELMORA_BOTH_ENGINES(OfficeWindowTest);

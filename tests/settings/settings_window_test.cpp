@@ -7,6 +7,7 @@
 #include "widgets/radio_group.h"
 #include "settings/settings_window.h"
 #include "support/window_check.h"
+#include "support/opened_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -273,24 +274,17 @@ TEST_P(SettingsWindowTest, ASettingThatHoldsNoNumberIsReportedWhenTheControlsAre
 }
 
 TEST_P(SettingsWindowTest, TheHelpPictureOpensItsVideoOnlyWhenThereAndCloseCloses) {
-  QStringList opened;
-  shell::setStartFolder(shop->appPath());
-  shell::setOpenerForTests([&](const QString &p) {
-    opened << p;
-    return true;
-  });
+  opened::Files opened(*shop);
   Dialogs d;
   Main m;
   loginAdmin(*shop, m);
   TRef_Sys_Sql *w = openSettings(m);
   click(w, "Image2");
-  EXPECT_TRUE(opened.isEmpty());
-  QDir().mkpath(shop->file("help_Brenholm"));
-  ASSERT_TRUE(QFile(shop->file("help_Brenholm/bh_ref_sys.mp4")).open(QIODevice::WriteOnly));
+  EXPECT_TRUE(opened.list.isEmpty());
+  ASSERT_TRUE(opened::addFile(*shop, "help_Brenholm/bh_ref_sys.mp4"));
   click(w, "Image2");
-  ASSERT_EQ(opened.size(), 1);
-  EXPECT_TRUE(opened[0].endsWith("help_Brenholm/bh_ref_sys.mp4"));
-  shell::setOpenerForTests({});
+  ASSERT_EQ(opened.list.size(), 1);
+  EXPECT_TRUE(opened.list[0].endsWith("help_Brenholm/bh_ref_sys.mp4"));
   click(w, "SpeedButton2");
   settle();
   EXPECT_EQ(windows::instance("TRef_Sys_Sql"), nullptr);

@@ -8,6 +8,7 @@
 #include "registers/product_register.h"
 
 #include "platform/shell.h"
+#include "support/opened_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -386,25 +387,16 @@ TEST_P(InstockSearchTest, SaleLinesTakeTheQuantityPriceLevelAndHelpOpensForPurch
   EXPECT_EQ(shop->scalar("select unit_price from invoice1").toDouble(), 19);
   click(w, "Button1");
   // Help opens nothing for sales, the stock-in video for purchases.
-  ASSERT_TRUE(QDir(shop->appPath()).mkpath("help_Brenholm"));
-  QFile video(shop->appPath() + "help_Brenholm/bh_in_stock.mp4");
-  ASSERT_TRUE(video.open(QIODevice::WriteOnly));
-  video.close();
-  shell::setStartFolder(shop->appPath());
-  QStringList opened;
-  shell::setOpenerForTests([&](const QString &u) {
-    opened << u;
-    return true;
-  });
+  ASSERT_TRUE(opened::addFile(*shop, "help_Brenholm/bh_in_stock.mp4"));
+  opened::Files opened(*shop);
   w->Image2Click();
-  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_TRUE(opened.list.isEmpty());
   click(w, "SpeedButton2");
   settle();
   Tinstock *p = openInstock(m);
   p->Image2Click();
-  shell::setOpenerForTests({});
-  ASSERT_EQ(opened.size(), 1);
-  EXPECT_TRUE(opened[0].endsWith("bh_in_stock.mp4"));
+  ASSERT_EQ(opened.list.size(), 1);
+  EXPECT_TRUE(opened.list[0].endsWith("bh_in_stock.mp4"));
   // "เลิก" on the unlock panel withdraws the permission of a supervisor too.
   EXPECT_TRUE(p->editPermission());
   p->Button17Click();
