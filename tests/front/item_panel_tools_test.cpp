@@ -76,6 +76,23 @@ void clickPicture(Tfood_wide *w, int n) {
   settle();
 }
 
+// The screen's tests start on a shop with the walk-in customer and one staff member, the boxes
+// scripted; each test lays in its own rows and then opens the screen.
+template <class Base>
+class PanelFixture : public ScreenFixture<Base> {
+protected:
+  void SetUp() override {
+    ScreenFixture<Base>::SetUp();
+    if (this->shop) baseRows(*this->shop);
+  }
+};
+class Attributes : public PanelFixture<testing::Test> {};
+class ItemKeypad : public PanelFixture<testing::Test> {};
+class PanelTools : public PanelFixture<testing::Test> {};
+class PictureButtons : public PanelFixture<testing::Test> {};
+class ServiceTickets : public PanelFixture<testing::Test> {};
+class TableChoice : public PanelFixture<testing::Test> {};
+
 // A picture read once is kept for its frame, but a file replaced on disk is read anew and a file
 // removed is no longer shown.
 TEST(PictureFiles, AReplacedOrRemovedFileIsReadAnew) {
@@ -116,10 +133,8 @@ TEST(PictureFiles, NamesFollowTheGroupAndThePosition) {
   EXPECT_EQ(p::buttonFallbackFile(), "pict_button/temp.jpg");
 }
 
-TEST(PictureButtons, OwnPicturesFallbacksAndTheProductsTheySell) {
-  auto s = TestShop::make(TestEngine::SQLite);
-  s->applyToGlobals();
-  baseRows(*s);
+TEST_F(PictureButtons, OwnPicturesFallbacksAndTheProductsTheySell) {
+  auto &s = shop;
   addProduct(*s, "A01", QStringLiteral("ข้าวผัดกุ้ง"), "1", 60);
   addProduct(*s, "X09", QStringLiteral("ยำวุ้นเส้น"), "2", 70);   // moved to group 2 after being placed
   s->exec("update declare_product set de_pro_no = 'A01' where de_group = '1' and de_show = '1'");
@@ -131,10 +146,7 @@ TEST(PictureButtons, OwnPicturesFallbacksAndTheProductsTheySell) {
   QFile::remove(s->file("pict_group/pict_group_food1.jpg"));
   writePicture(*s, "pict_group/temp.jpg", Qt::blue);
   writePicture(*s, "pict_button/temp.jpg", Qt::green);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   front::ItemPanelTools *t = tools(w);
   ASSERT_NE(t, nullptr);
   ASSERT_EQ(chooser(w)->count(), 10);
@@ -211,16 +223,11 @@ TEST(PictureButtons, OwnPicturesFallbacksAndTheProductsTheySell) {
   EXPECT_EQ(w->q_product->str("pro_no"), "A01");
 }
 
-TEST(PictureButtons, FewerGroupNamesStillGiveTenGroups) {
-  auto s = TestShop::make(TestEngine::SQLite);
-  s->applyToGlobals();
-  baseRows(*s);
+TEST_F(PictureButtons, FewerGroupNamesStillGiveTenGroups) {
+  auto &s = shop;
   s->exec("delete from menu_food where food_no >= 7");
   addProduct(*s, "B01", QStringLiteral("เบียร์"), "8", 90);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   ASSERT_EQ(chooser(w)->count(), 10);
   EXPECT_EQ(chooser(w)->items().value(6), one(*s, "select food_name from menu_food where food_no = 6"));
   for (int g = 7; g <= 9; ++g) EXPECT_EQ(chooser(w)->items().value(g), "") << g;
@@ -233,16 +240,11 @@ TEST(PictureButtons, FewerGroupNamesStillGiveTenGroups) {
   EXPECT_FALSE(tools(w)->Image[0]->pixmap().isNull());
 }
 
-TEST(ItemKeypad, EachBoxStartsTheKeypadAndEnterMovesOn) {
-  auto s = TestShop::make(TestEngine::SQLite);
-  s->applyToGlobals();
-  baseRows(*s);
+TEST_F(ItemKeypad, EachBoxStartsTheKeypadAndEnterMovesOn) {
+  auto &s = shop;
   addProduct(*s, "101", QStringLiteral("ข้าวมันไก่"), "1", 120);
   addProduct(*s, "201", QStringLiteral("แกงส้ม"), "2", 80);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   front::ItemPanelTools *t = tools(w);
   openBill(w, "3");
   click(w, "BitBtn1");
@@ -300,10 +302,8 @@ TEST(ItemKeypad, EachBoxStartsTheKeypadAndEnterMovesOn) {
   EXPECT_EQ(t->keypadText(), text(w, "Edit10"));
 }
 
-TEST(Attributes, ListsByTypeAddedOneAfterAnotherAndDropped) {
-  auto s = TestShop::make(TestEngine::SQLite);
-  s->applyToGlobals();
-  baseRows(*s);
+TEST_F(Attributes, ListsByTypeAddedOneAfterAnotherAndDropped) {
+  auto &s = shop;
   addProduct(*s, "A01", QStringLiteral("ข้าวผัดกุ้ง"), "1", 60);
   struct Attr {
     const char *group, *type, *attrib;
@@ -312,10 +312,7 @@ TEST(Attributes, ListsByTypeAddedOneAfterAnotherAndDropped) {
                         Attr{"1", "2", "แยกน้ำ"}, Attr{"2", "2", "ของกลุ่มอื่น"}})
     s->exec("insert into product1 (pro_group, pro_type, attrib) values (:g, :t, :a)",
             {{":g", a.group}, {":t", a.type}, {":a", QString::fromUtf8(a.attrib)}});
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   front::ItemPanelTools *t = tools(w);
   openBill(w, "3");
   click(w, "BitBtn1");
@@ -386,15 +383,10 @@ TEST(Attributes, ListsByTypeAddedOneAfterAnotherAndDropped) {
   EXPECT_TRUE(enabled(w, "Edit6"));
 }
 
-TEST(PanelTools, CancelAnOrderHideAndShowThePanelTheLinesPageAndALinesRequest) {
-  auto s = TestShop::make(TestEngine::SQLite);
-  s->applyToGlobals();
-  baseRows(*s);
+TEST_F(PanelTools, CancelAnOrderHideAndShowThePanelTheLinesPageAndALinesRequest) {
+  auto &s = shop;
   addProduct(*s, "A01", QStringLiteral("ข้าวผัดกุ้ง"), "1", 60);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   openBill(w, "3");
   click(w, "BitBtn1");
   typeEnter(w, "MaskEdit1", "A01");
@@ -455,14 +447,9 @@ TEST(PanelTools, CancelAnOrderHideAndShowThePanelTheLinesPageAndALinesRequest) {
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ข้าวผัดกุ้ง \n\n")});
 }
 
-TEST(TableChoice, ChoosingFromTheListLoadsTheBillAndATableInUseIsRefusedForANewBill) {
-  auto s = TestShop::make(TestEngine::SQLite);
-  s->applyToGlobals();
-  baseRows(*s);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+TEST_F(TableChoice, ChoosingFromTheListLoadsTheBillAndATableInUseIsRefusedForANewBill) {
+  auto &s = shop;
+  ASSERT_TRUE(open());
   const QString bill3 = openBill(w, "3");
   const QString bill5 = openBill(w, "5");
   ASSERT_EQ(one(*s, "select count(*) from invoice"), "2");
@@ -512,19 +499,15 @@ TEST(TableChoice, ChoosingFromTheListLoadsTheBillAndATableInUseIsRefusedForANewB
 
 // A timed bill runs out, its place is picked from the expired list, and the use of the place is
 // charged through the device line: after a product with no stock, and for two periods.
-class TimedCharge : public ShopTest {};
+class TimedCharge : public PanelFixture<ShopTest> {};
 
 TEST_P(TimedCharge, ATimedBillFromStartToExpiryThenItsChargeThroughTheDeviceLine) {
-  SHOP_OR_SKIP(s);
-  baseRows(*s);
+  auto &s = shop;
   s->exec("update tavinsys set timmer = '1'");
   s->exec("update accessory_food set acc_price1 = 150, accessory_name = :n where accessory_no = '7'",
           {{":n", QStringLiteral("ห้องวีไอพี")}});
   addProduct(*s, "B01", QStringLiteral("เบียร์"), "8", 90, "1", 0);   // kept in stock, none left
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   const QString bill = openBill(w, "7");
   ASSERT_FALSE(bill.startsWith("TEMP"));
   EXPECT_FALSE(enabled(w, "Button49"));   // only for a new line on the open panel
@@ -541,7 +524,7 @@ TEST_P(TimedCharge, ATimedBillFromStartToExpiryThenItsChargeThroughTheDeviceLine
   click(dialog, "Button2");
   settle();
   // Back to the screen from the timing dialog's own window.
-  m.main->activateWindow();
+  m->main->activateWindow();
   QTest::qWait(1);
   EXPECT_EQ(s->scalar("select time_all from invoice").toDouble(), 5400);
   EXPECT_EQ(text(w, "Edit19"), "01:30:00");
@@ -616,16 +599,11 @@ TEST_P(TimedCharge, ATimedBillFromStartToExpiryThenItsChargeThroughTheDeviceLine
 
 VELMORA_BOTH_ENGINES(TimedCharge);
 
-TEST(ServiceTickets, TheTicketButtonFollowsAFoodLineAndTheLayoutAndViewSettings) {
-  auto s = TestShop::make(TestEngine::SQLite);
-  s->applyToGlobals();
-  baseRows(*s);
+TEST_F(ServiceTickets, TheTicketButtonFollowsAFoodLineAndTheLayoutAndViewSettings) {
+  auto &s = shop;
   addProduct(*s, "M01", QStringLiteral("นวดแผนไทย"), "0", 300);
   addProduct(*s, "A01", QStringLiteral("ข้าวผัดกุ้ง"), "1", 60);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   openBill(w, "3");
   for (const char *code : {"M01", "A01"}) {
     click(w, "BitBtn1");
