@@ -3,6 +3,7 @@
 #include "front/food_wide_impl.h"
 #include "front/item_panel.h"
 #include "front/header_panel.h"
+#include "front/lines_panel.h"
 #include "front/payment_page.h"
 #include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
@@ -113,11 +114,8 @@ void Tfood_wide::FormCreate() {
   buildOtherPages();
   Panel2->setList(q_master);
 
-  // Keys of the boxes: the header's own (connectHeader), the lines grid's.
+  // The header's events (its boxes' Enter chain is its own).
   connectHeader();
-  auto *keys = new widgets::EnterKeys(this);
-  keys->on(DBGrid2, [this] { DBGrid2KeyPress(); });
-  // pages
   connect(q_master, &widgets::RowList::rowChanged, this, &Tfood_wide::Data_MasterDataChange);
   connect(q_detail, &widgets::RowList::rowChanged, this, &Tfood_wide::DataSource4DataChange);
 
@@ -173,7 +171,7 @@ void Tfood_wide::FormActivate() {
     Panel20->hide();
     Panel21->hide();
     Panel8->hide();
-    BitBtn7->hide();
+    linesPanel_->setShowPanelButtonVisible(false);
     headerPanel_->setTicketEnabled(false);
 
     DateTimePicker1->setDate(QDate::currentDate());
@@ -233,7 +231,7 @@ void Tfood_wide::FormActivate() {
     totalsPanel_->startScreen(bill_kind);
     Panel8->hide();
     headerPanel_->setTermText(QStringLiteral("    "));
-    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    linesPanel_->lockEditing();
 
     // Lists.
     q_cust->open(conn_, QStringLiteral("select cust_no, cust_name from customer order by cust_name"));

@@ -36,6 +36,7 @@ class BillSearchPage;
 class CustomerFindPage;
 class ItemPanel;
 class HeaderPanel;
+class LinesPanel;
 class PaymentPage;
 class ReopenPage;
 class ScreenToolbar;
@@ -111,6 +112,7 @@ public:
 
   // The main page's parts, each owning its controls.
   front::HeaderPanel *headerPanel() const { return headerPanel_; }
+  front::LinesPanel *linesPanel() const { return linesPanel_; }
 
   // CustomerPickTarget
   void takeCustomerPick(const PickedCustomer &c) override;
@@ -122,9 +124,7 @@ public:
   // timing strip
   QLabel *Label63 = nullptr, *Label29 = nullptr, *Label67 = nullptr, *Label68 = nullptr;
   QLineEdit *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr;
-  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr,
-              *BitBtn5 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn9 = nullptr;
-  QTableView *DBGrid2 = nullptr, *DBGrid8 = nullptr;
+  QTableView *DBGrid8 = nullptr;
   QStackedWidget *PageControl2 = nullptr;
   QWidget *time = nullptr, *notime = nullptr;
   QLabel *brandImage = nullptr;
@@ -289,6 +289,7 @@ private:
   void showPage(QWidget *page);
   void setHeaderWritable(bool writable);
   void connectHeader();
+  void connectLines();
 
   // data steps
   void readSettings();
@@ -334,6 +335,7 @@ private:
   front::ScreenToolbar *Panel2 = nullptr;
   front::ItemPanel *Panel8 = nullptr;          // the item panel
   front::HeaderPanel *headerPanel_ = nullptr;
+  front::LinesPanel *linesPanel_ = nullptr;
   front::CustomerFindPage *customerPage_ = nullptr;
   front::BillSearchPage *searchPage_ = nullptr;
   front::PaymentPage *paymentPage_ = nullptr;

@@ -5,6 +5,7 @@
 #include "front/customer_find_page.h"
 #include "front/item_panel.h"
 #include "front/header_panel.h"
+#include "front/lines_panel.h"
 #include "front/payment_page.h"
 #include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
@@ -172,27 +173,11 @@ void Tfood_wide::buildMainPage() {
   DBGrid8->setMaximumHeight(90);
   mid->addWidget(DBGrid8);
 
-  // Lines, line buttons and totals.
-  auto *linesRow = new QHBoxLayout;
-  v->addLayout(linesRow, 1);
-  DBGrid2 = widgets::makeGrid(TabSheet1, "DBGrid2", q_detail);
-  linesRow->addWidget(DBGrid2, 1);
-  DBGrid2->setMinimumHeight(90);
-  totalsPanel_ = new front::TotalsPanel(TabSheet1);
-  linesRow->addWidget(totalsPanel_);
-
-  auto *lineButtons = new QHBoxLayout;
-  v->addLayout(lineButtons);
-  BitBtn1 = button(TabSheet1, "BitBtn1", QStringLiteral("เพิ่&มรายการ"));
-  BitBtn2 = button(TabSheet1, "BitBtn2", QStringLiteral("ลบ"));
-  BitBtn3 = button(TabSheet1, "BitBtn3", QStringLiteral("แก้ไข"));
-  BitBtn4 = button(TabSheet1, "BitBtn4", QStringLiteral("ส่งแล้ว"));
-  BitBtn5 = button(TabSheet1, "BitBtn5", QStringLiteral("ยังไม่ส่ง"));
-  BitBtn6 = button(TabSheet1, "BitBtn6", QStringLiteral("ลด% ทั้งหมด"));
-  BitBtn9 = button(TabSheet1, "BitBtn9", QStringLiteral("รายการ"));
-  for (QWidget *w : std::initializer_list<QWidget *>{BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn9})
-    lineButtons->addWidget(w);
-  lineButtons->addStretch(1);
+  // Lines with the totals beside them, and the line buttons.
+  linesPanel_ = new front::LinesPanel(TabSheet1, q_detail);
+  v->addWidget(linesPanel_, 1);
+  totalsPanel_ = new front::TotalsPanel(linesPanel_);
+  linesPanel_->addBesideLines(totalsPanel_);
 
   buildItemPanel();
   v->addWidget(Panel8);
@@ -204,11 +189,16 @@ void Tfood_wide::buildMainPage() {
   v->addWidget(Panel18);
   v->addWidget(Panel20);
   v->addWidget(Panel21);
+  connectLines();
+}
 
-  connect(BitBtn1, &QPushButton::clicked, this, &Tfood_wide::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &Tfood_wide::BitBtn2Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &Tfood_wide::BitBtn3Click);
-  connect(BitBtn6, &QPushButton::clicked, this, &Tfood_wide::BitBtn6Click);
+void Tfood_wide::connectLines() {
+  using front::LinesPanel;
+  connect(linesPanel_, &LinesPanel::addClicked, this, &Tfood_wide::BitBtn1Click);
+  connect(linesPanel_, &LinesPanel::deleteClicked, this, &Tfood_wide::BitBtn2Click);
+  connect(linesPanel_, &LinesPanel::editClicked, this, &Tfood_wide::BitBtn3Click);
+  connect(linesPanel_, &LinesPanel::discountAllClicked, this, &Tfood_wide::BitBtn6Click);
+  connect(linesPanel_, &LinesPanel::lineEntered, this, &Tfood_wide::DBGrid2KeyPress);
 }
 
 void Tfood_wide::connectHeader() {
@@ -237,8 +227,6 @@ void Tfood_wide::connectHeader() {
 
 void Tfood_wide::buildItemPanel() {
   Panel8 = new front::ItemPanel(TabSheet1, q_product);
-  // The button that shows a hidden panel: the panel's tools place it with the line buttons.
-  BitBtn7 = button(Panel8, "BitBtn7", QStringLiteral("ยกเลิกรายการ"));
   using front::ItemPanel;
   connect(Panel8, &ItemPanel::codeEntered, this, &Tfood_wide::MaskEdit1KeyPress);
   connect(Panel8, &ItemPanel::codeEdited, this, &Tfood_wide::MaskEdit1Change);
@@ -313,7 +301,7 @@ void Tfood_wide::buildOtherPages() {
       Panel2->show();
       showPage(TabSheet1);
     });
-    connect(BitBtn9, &QPushButton::clicked, this, [this] {
+    connect(linesPanel_, &front::LinesPanel::linesPageClicked, this, [this] {
       Panel2->hide();
       showPage(product_seek);
     });

@@ -3,6 +3,7 @@
 #include "front/food_wide_impl.h"
 #include "front/customer_find_page.h"
 #include "front/header_panel.h"
+#include "front/lines_panel.h"
 #include "front/screen_panels.h"
 
 #include "core/orvyfunc.h"
@@ -110,7 +111,7 @@ bool Tfood_wide::SaveHeader(int t) {
       // Closed, reopened or deleted on another workstation: no retry can save it; the edit ends.
       header_mode = QStringLiteral("normal");
       setHeaderWritable(false);
-      DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      linesPanel_->lockEditing();
       SetScreenState(5);
     }
     if (r.amountChanged || r.billMoved) {
@@ -138,7 +139,7 @@ void Tfood_wide::showSavedHeader(const front::HeaderSaveResult &r, int t) {
     });
   }
   setHeaderWritable(false);
-  DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  linesPanel_->lockEditing();
   loadDeviceList(model_.saleMode == "1" ? QStringLiteral("1") : QStringLiteral("2"));
   if (r.effectiveCallType == 0 || t == 0) {
     loadDocumentList(headerPanel_->tableText().trimmed(), QStringLiteral("2"));

@@ -3,6 +3,7 @@
 #include "front/food_wide_impl.h"
 #include "front/item_panel.h"
 #include "front/header_panel.h"
+#include "front/lines_panel.h"
 
 #include "core/program_globals.h"
 #include "front/line_save.h"
@@ -152,7 +153,7 @@ void Tfood_wide::PrepareNewLine() {
 void Tfood_wide::OpenItemPanel(int mode) {
   // Common steps.
   Panel8->prepareOpening();
-  BitBtn7->show();
+  linesPanel_->setShowPanelButtonVisible(true);
   firstProductCode_ = d->line.pro_no;
   const bool byName = Panel8->byName();
   if (!q_product->isOpen()) {
@@ -419,7 +420,7 @@ void Tfood_wide::Button2Click() {
     return;
   }
   AcceptItem();
-  BitBtn7->hide();
+  linesPanel_->setShowPanelButtonVisible(false);
   Panel8->setListEnabled(true);
   Panel8->hideDeviceCaption();
 }
@@ -476,16 +477,10 @@ void Tfood_wide::Button1Click() {
   model_.newBillReleased = true;
   Panel8->hide();
   Panel8->hideDeviceCaption();
-  BitBtn7->hide();
+  linesPanel_->setShowPanelButtonVisible(false);
   Panel8->setListEnabled(true);
   applyStates();
-  DBGrid2->setFocus();
+  linesPanel_->focusLines();
 }
 
-void Tfood_wide::DBGrid2KeyPress() {
-  const QModelIndex cur = DBGrid2->currentIndex();
-  const int col = cur.isValid() ? cur.column() : 0;
-  if (col < 0 || col > 5) return;
-  const int next = col == 5 ? 0 : col + 1;
-  DBGrid2->setCurrentIndex(DBGrid2->model()->index(std::max(0, cur.row()), next));
-}
+void Tfood_wide::DBGrid2KeyPress() { linesPanel_->moveToNextColumn(); }

@@ -5,6 +5,7 @@
 #include "front/bill_delete.h"
 #include "front/food_wide_impl.h"
 #include "front/header_panel.h"
+#include "front/lines_panel.h"
 #include "front/input_time.h"
 #include "front/item_panel_tools.h"
 #include "front/order_slips.h"
@@ -69,15 +70,15 @@ void Tfood_wide::hookFrontTools() {
   connect(Panel18, &front::SlipRangePanel::printClicked, this, &Tfood_wide::Button51Click);
   connect(Panel18, &front::SlipRangePanel::closeClicked, this, &Tfood_wide::Button52Click);
   connect(Panel18, &front::SlipRangePanel::clearClicked, this, &Tfood_wide::Button53Click);
-  connect(DBGrid2, &QTableView::clicked, this, [this] { DBGrid2CellClick(); });
+  connect(linesPanel_, &front::LinesPanel::lineClicked, this, &Tfood_wide::DBGrid2CellClick);
 
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(10000);
   Timer2->start();
 
-  connect(BitBtn4, &QPushButton::clicked, this, &Tfood_wide::BitBtn4Click);
-  connect(BitBtn5, &QPushButton::clicked, this, &Tfood_wide::BitBtn5Click);
+  connect(linesPanel_, &front::LinesPanel::servedClicked, this, &Tfood_wide::BitBtn4Click);
+  connect(linesPanel_, &front::LinesPanel::backToKitchenClicked, this, &Tfood_wide::BitBtn5Click);
   connect(Button43, &QPushButton::clicked, this, &Tfood_wide::Button43Click);
   connect(Button14, &QPushButton::clicked, this, &Tfood_wide::Button14Click);
   connect(Timer2, &QTimer::timeout, this, &Tfood_wide::Timer2Timer);

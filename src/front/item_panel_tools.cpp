@@ -1,5 +1,6 @@
 #include "front/item_panel_tools.h"
 #include "front/header_panel.h"
+#include "front/lines_panel.h"
 
 #include "front/food_wide.h"
 #include "front/front_messages.h"
@@ -176,8 +177,8 @@ void ItemPanelTools::buildPanelPages() {
 
   // The group chooser as the staff use it, and the panel's opening and closing.
   connect(panel, &ItemPanel::groupPicked, this, [this](int) { RadioGroup5CloseUp(); });
-  connect(w_->BitBtn1, &QPushButton::clicked, this, &ItemPanelTools::panelOpened);
-  connect(w_->BitBtn3, &QPushButton::clicked, this, &ItemPanelTools::panelOpened);
+  connect(w_->linesPanel(), &LinesPanel::addClicked, this, &ItemPanelTools::panelOpened);
+  connect(w_->linesPanel(), &LinesPanel::editClicked, this, &ItemPanelTools::panelOpened);
   for (auto clicked : {&ItemPanel::finishClicked, &ItemPanel::okClicked})
     connect(panel, clicked, this, [this] {
       if (PageControl3->currentWidget() != Tab_Product) leaveAttributes();
@@ -190,31 +191,22 @@ void ItemPanelTools::buildPanelPages() {
 
 void ItemPanelTools::buildMainPageTools() {
   // The button that shows a hidden panel stands with the line buttons.
-  QPushButton *show = w_->BitBtn7;
-  if (QWidget *old = show->parentWidget(); old && old->layout()) old->layout()->removeWidget(show);
-  show->setParent(w_->TabSheet1);
-  show->setText(QStringLiteral("แสดงแผงรายการ"));
-  fw::placeBeside(w_->TabSheet1, w_->BitBtn9, show, true);
-  show->hide();
-  connect(show, &QPushButton::clicked, this, &ItemPanelTools::BitBtn7Click);
+  connect(w_->linesPanel(), &LinesPanel::showPanelClicked, this, &ItemPanelTools::BitBtn7Click);
 
   // The lines page: its caption names the place.
   Label15 = new QLabel(w_->product_seek);
   Label15->setObjectName(QStringLiteral("Label15"));
   if (auto *v = qobject_cast<QBoxLayout *>(w_->product_seek->layout())) v->insertWidget(0, Label15);
-  connect(w_->BitBtn9, &QPushButton::clicked, this, &ItemPanelTools::BitBtn9Click);
+  connect(w_->linesPanel(), &LinesPanel::linesPageClicked, this, &ItemPanelTools::BitBtn9Click);
 
   connect(w_->headerPanel(), &HeaderPanel::tableChosen, this, &ItemPanelTools::ComboBox2Change);
   connect(w_->DBGrid8, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid8CellClick(); });
   connect(w_->headerPanel(), &HeaderPanel::placeChargeClicked, this, &ItemPanelTools::Button49Click);
   connect(w_->headerPanel(), &HeaderPanel::ticketClicked, this, &ItemPanelTools::Button50Click);
-  connect(w_->DBGrid2, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid2CellClick(); });
-  connect(w_->DBGrid2, &QTableView::doubleClicked, this, [this](const QModelIndex &) { DBGrid2DblClick(); });
+  connect(w_->linesPanel(), &LinesPanel::lineClicked, this, &ItemPanelTools::DBGrid2CellClick);
+  connect(w_->linesPanel(), &LinesPanel::lineDoubleClicked, this, &ItemPanelTools::DBGrid2DblClick);
   // Moving through the lines with the keys follows the line as a click does.
-  if (QItemSelectionModel *sel = w_->DBGrid2->selectionModel())
-    connect(sel, &QItemSelectionModel::currentRowChanged, this, [this] {
-      if (w_->DBGrid2->hasFocus()) DBGrid2CellClick();
-    });
+  connect(w_->linesPanel(), &LinesPanel::lineMovedInGrid, this, &ItemPanelTools::DBGrid2CellClick);
 }
 
 // ---------------------------------------------------------------- group and pictures
@@ -445,9 +437,9 @@ void ItemPanelTools::BitBtn7Click() {
 void ItemPanelTools::BitBtn8Click() {
   if (!w_->model().lineOpen()) return;
   panel_->hide();
-  w_->BitBtn7->show();
+  w_->linesPanel()->setShowPanelButtonVisible(true);
   w_->applyStates();
-  w_->BitBtn7->setFocus();
+  w_->linesPanel()->focusShowPanelButton();
 }
 
 void ItemPanelTools::BitBtn9Click() {
