@@ -196,9 +196,10 @@ void bareSaveLine(QSqlDatabase &d, bool server, const front::BillLine &l) {
   for (const QString &c : cols) params << ":p" + c;
   must(q.prepare("insert into invoice1 (" + cols.join(", ") + ") values (" + params.join(", ") + ")"), q, "prepare");
   const QVariant v[] = {l.of_no, l.inv_no, l.inv_date, l.inv_time, l.cust_no, l.pro_no, l.pro_name, l.pro_group,
-                        l.pro_type, l.accessory_no, l.attrib, l.attrib2, l.pro_qty, l.pro_unit, l.unit_price,
-                        l.com_price, l.earn, l.warn_date, l.discount, l.v_status, l.price, l.s_price, l.fg_bill,
-                        l.p_bill, l.tax_rate, l.tax, l.total, l.cut_stock, l.stk_post, l.per_no, l.fg_send};
+                        l.pro_type, l.accessory_no, l.attrib, l.attrib2, l.pro_qty.value(), l.pro_unit,
+                        l.unit_price.value(), l.com_price.value(), l.earn, l.warn_date, l.discount, l.v_status,
+                        l.price.value(), l.s_price.value(), l.fg_bill, l.p_bill, l.tax_rate, l.tax.value(),
+                        l.total.value(), l.cut_stock, l.stk_post, l.per_no, l.fg_send};
   for (int i = 0; i < cols.size(); ++i) q.bindValue(params[i], v[i]);
   must(q.exec(), q, "insert");
   must(q.prepare("select auto, " + cols.join(", ") + " from invoice1 where inv_no = :pinv_no order by auto"), q,

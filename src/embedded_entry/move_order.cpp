@@ -64,7 +64,7 @@ front::BillTotals receiptTotals(const std::vector<front::BillLine> &lines, int k
   if (isVatKind(kind) && typeVat != QLatin1String("0") && typeVat != QLatin1String("1")) {
     front::BillTotals t;
     for (const auto &l : lines) {
-      const double gross = l.unit_price * l.pro_qty;
+      const double gross = l.unit_price.value() * l.pro_qty.value();
       t.total += gross - (l.discount > 0 ? gross * l.discount / 100 : 0);
     }
     t.sum_total = t.total;
@@ -98,9 +98,10 @@ void saveReceipt(db::Connection &conn, const Receipt &r, const QString &number) 
   for (const QString &c : lineCols) params << ":p" + c;
   const QString sql = QStringLiteral(" insert into order1 (%1) values (%2) ").arg(lineCols.join(", "), params.join(", "));
   for (const front::BillLine &l : r.lines) {
-    const QVariantList v = {number,     l.pro_no, l.pro_name,  l.attrib,   l.attrib2, l.pro_qty, l.pro_unit,
-                            l.unit_price, l.earn, l.warn_date, l.discount, l.v_status, l.price, l.s_price,
-                            l.fg_bill,  l.p_bill, l.tax_rate,  l.tax,      l.total,   l.cut_stock, 2.0};
+    const QVariantList v = {number,      l.pro_no,    l.pro_name, l.attrib,    l.attrib2,        l.pro_qty.value(),
+                            l.pro_unit,  l.unit_price.value(), l.earn, l.warn_date, l.discount, l.v_status,
+                            l.price.value(), l.s_price.value(), l.fg_bill, l.p_bill, l.tax_rate, l.tax.value(),
+                            l.total.value(), l.cut_stock, 2.0};
     db::Query q(conn, sql);
     for (int i = 0; i < lineCols.size(); ++i) q.bind(":p" + lineCols[i], v[i]);
     q.exec();

@@ -289,10 +289,10 @@ void saveLine(db::Connection &conn, int kind, const front::BillLine &l, const QS
                                    "pro_qty",  "pro_unit", "unit_price", "earn",       "warn_date", "discount",
                                    "v_status", "price",    "s_price",  "fg_bill",      "p_bill",    "tax_rate",
                                    "tax",      "total",    "cut_stock", "stk_post",    "per_no",    "fg_send"};
-  const QVariantList vals = {l.inv_no,   l.pro_no,  l.pro_name,  l.accessory_no, l.attrib,   l.attrib2,
-                             l.pro_qty,  l.pro_unit, l.unit_price, l.earn,        l.warn_date, l.discount,
-                             l.v_status, l.price,   l.s_price,   l.fg_bill,      l.p_bill,   l.tax_rate,
-                             l.tax,      l.total,   l.cut_stock, l.stk_post,     l.per_no,   l.fg_send};
+  const QVariantList vals = {l.inv_no,   l.pro_no,   l.pro_name,  l.accessory_no, l.attrib,   l.attrib2,
+                             l.pro_qty.value(), l.pro_unit, l.unit_price.value(), l.earn, l.warn_date, l.discount,
+                             l.v_status, l.price.value(), l.s_price.value(), l.fg_bill, l.p_bill, l.tax_rate,
+                             l.tax.value(), l.total.value(), l.cut_stock, l.stk_post, l.per_no, l.fg_send};
   const QString table = kindInfo(kind).lines;
   db::Transaction t(conn);
   db::Query q(conn);

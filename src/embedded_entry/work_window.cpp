@@ -1167,16 +1167,16 @@ void Twork::OpenLinePanel(int mode) {
   if (mode == 1) {
     const int i = Table4->index();
     line = work::loadLines(Database1, kind, record.str("inv_no")).at(size_t(qMax(0, i)));
-    qty_before_pick_ = line.pro_qty;
+    qty_before_pick_ = line.pro_qty.value();
     // On hand as a pick would count it: opening stock and balance, and for a sale line its own
     // stored quantity once (it is already out of the balance).
     available_qty = onHand(line.pro_no, line.cut_stock);
-    if (kind <= 2) available_qty += line.pro_qty;
+    if (kind <= 2) available_qty += line.pro_qty.value();
     Edit1->setText(widgets::numberText(available_qty));
     Edit8->setText(line.pro_name);
-    Edit5->setText(widgets::numberText(line.pro_qty));
+    Edit5->setText(widgets::numberText(line.pro_qty.value()));
     Edit7->setText(line.pro_unit);
-    Edit10->setText(widgets::numberText(line.unit_price));
+    Edit10->setText(widgets::numberText(line.unit_price.value()));
     Edit6->setText(widgets::numberText(line.discount));
     MaskEdit1->setText(byName ? line.pro_name : line.pro_no);
     DBEdit17->setText(line.attrib);
@@ -1256,7 +1256,7 @@ void Twork::pickProduct(const QString &proNo) {
   if (line_mode == QLatin1String("edit")) {
     const std::vector<front::BillLine> stored = work::loadLines(Database1, kind, record.str("inv_no"));
     const int i = Table4->index();
-    qty = (p.str("pro_no") == panel_code_ && i >= 0 && size_t(i) < stored.size()) ? stored[size_t(i)].pro_qty : 0;
+    qty = (p.str("pro_no") == panel_code_ && i >= 0 && size_t(i) < stored.size()) ? stored[size_t(i)].pro_qty.value() : 0;
   }
   line.pro_qty = qty;
   line.pro_unit = p.str("pro_unit");
@@ -1269,9 +1269,9 @@ void Twork::pickProduct(const QString &proNo) {
   Edit1->setText(widgets::numberText(available_qty));
   Label15->setText(QStringLiteral("คงเหลือ : ") + widgets::numberText(available_qty));
   Edit8->setText(line.pro_name);
-  Edit5->setText(widgets::numberText(line.pro_qty));
+  Edit5->setText(widgets::numberText(line.pro_qty.value()));
   Edit7->setText(line.pro_unit);
-  Edit10->setText(widgets::numberText(line.unit_price));
+  Edit10->setText(widgets::numberText(line.unit_price.value()));
   Edit6->setText("0");
   MaskEdit1->setText(RadioGroup1->itemIndex() == 1 ? line.pro_name : line.pro_no);
   DBEdit19->setText(p.str("warn_term"));
@@ -1287,7 +1287,7 @@ void Twork::MaskEdit1KeyPress() {
   list_part->moveTo(row);
   pickProduct(list_part->str("pro_no"));
   Edit5->setText("1");
-  if (line_mode == QLatin1String("edit")) Edit5->setText(widgets::numberText(line.pro_qty));
+  if (line_mode == QLatin1String("edit")) Edit5->setText(widgets::numberText(line.pro_qty.value()));
   DBEdit17->setFocus();
 }
 
@@ -1330,9 +1330,9 @@ void Twork::Button21Click() {
   line.unit_price = p.num(sale ? "pro_sprice" : "pro_bprice");
   line.discount = 0;
   Edit8->setText(line.pro_name);
-  Edit5->setText(widgets::numberText(line_mode == QLatin1String("edit") ? line.pro_qty : 1));
+  Edit5->setText(widgets::numberText(line_mode == QLatin1String("edit") ? line.pro_qty.value() : 1));
   Edit7->setText(line.pro_unit);
-  Edit10->setText(widgets::numberText(line.unit_price));
+  Edit10->setText(widgets::numberText(line.unit_price.value()));
   Edit6->setText("0");
   Edit10->setFocus();
   showLevels();

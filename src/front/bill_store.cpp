@@ -24,23 +24,25 @@ int i32(const QVariant &v) {
 // The header columns and their places in BillHeader, in insert order.
 struct HCol {
   const char *name;
-  enum Kind { Text, Float, Int } kind;
+  enum Kind { Text, Float, Amount, Int } kind;
   QString BillHeader::*s = nullptr;
   double BillHeader::*d = nullptr;
+  shop::Money BillHeader::*m = nullptr;
   int BillHeader::*n = nullptr;
 };
-#define HT(c) HCol{#c, HCol::Text, &BillHeader::c, nullptr, nullptr}
-#define HF(c) HCol{#c, HCol::Float, nullptr, &BillHeader::c, nullptr}
-#define HI(c) HCol{#c, HCol::Int, nullptr, nullptr, &BillHeader::c}
+#define HT(c) HCol{#c, HCol::Text, &BillHeader::c, nullptr, nullptr, nullptr}
+#define HF(c) HCol{#c, HCol::Float, nullptr, &BillHeader::c, nullptr, nullptr}
+#define HM(c) HCol{#c, HCol::Amount, nullptr, nullptr, &BillHeader::c, nullptr}
+#define HI(c) HCol{#c, HCol::Int, nullptr, nullptr, nullptr, &BillHeader::c}
 const std::vector<HCol> &hcols() {
   static const std::vector<HCol> c = {
       HT(inv_no),     HT(of_no),     HT(ret_no),     HT(ref_bill),   HT(p_bill),     HT(inv_type),
       HT(inv_date),   HT(inv_time),  HT(accessory_no), HT(date_begin), HT(date_end), HT(time_begin),
       HF(time_all),   HT(time_end),  HT(warn_date),  HT(ret_date),   HT(cust_no),    HT(cust_name),
       HT(cust_card),  HT(cust_birth), HT(sale_no),   HT(sale_name),  HT(ref_order),  HF(tax_rate),
-      HF(total),      HF(tax),       HF(sum_total),  HF(cash),       HT(due_date),   HT(get_bill),
+      HM(total),      HM(tax),       HM(sum_total),  HM(cash),       HT(due_date),   HT(get_bill),
       HI(fg_bill),    HT(get_money), HI(fg_money),   HT(money_ok),   HI(fg_ok),      HT(cust_cre),
-      HF(cust_disc),  HF(earn),      HF(discount),   HF(cust_com),   HT(fp),         HT(fg_end),
+      HM(cust_disc),  HM(earn),      HM(discount),   HF(cust_com),   HT(fp),         HT(fg_end),
       HT(fg_bye),     HT(fg_clear),  HT(fg_expire),  HT(fg_time),    HT(timer),      HI(pay_method),
       HT(pay_detail),
   };
@@ -51,21 +53,23 @@ const char *const kHeaderExtra[] = {"acc_index", "book_id", "rem"};
 
 struct LCol {
   const char *name;
-  enum Kind { Text, Float, Int } kind;
+  enum Kind { Text, Float, Amount, Int } kind;
   QString BillLine::*s = nullptr;
   double BillLine::*d = nullptr;
+  shop::Money BillLine::*m = nullptr;
   int BillLine::*n = nullptr;
 };
-#define LT(c) LCol{#c, LCol::Text, &BillLine::c, nullptr, nullptr}
-#define LF(c) LCol{#c, LCol::Float, nullptr, &BillLine::c, nullptr}
-#define LI(c) LCol{#c, LCol::Int, nullptr, nullptr, &BillLine::c}
+#define LT(c) LCol{#c, LCol::Text, &BillLine::c, nullptr, nullptr, nullptr}
+#define LF(c) LCol{#c, LCol::Float, nullptr, &BillLine::c, nullptr, nullptr}
+#define LM(c) LCol{#c, LCol::Amount, nullptr, nullptr, &BillLine::c, nullptr}
+#define LI(c) LCol{#c, LCol::Int, nullptr, nullptr, nullptr, &BillLine::c}
 const std::vector<LCol> &lcols() {
   static const std::vector<LCol> c = {
       LT(of_no),     LT(inv_no),    LT(inv_date),   LT(inv_time),  LT(cust_no),    LT(pro_no),
       LT(pro_name),  LT(pro_group), LI(pro_type),   LT(accessory_no), LT(attrib),  LT(attrib2),
-      LF(pro_qty),   LT(pro_unit),  LF(unit_price), LF(com_price), LF(earn),       LT(warn_date),
-      LF(discount),  LT(v_status),  LF(price),      LF(s_price),   LI(fg_bill),    LT(p_bill),
-      LF(tax_rate),  LF(tax),       LF(total),      LT(cut_stock), LF(stk_post),   LT(per_no),
+      LM(pro_qty),   LT(pro_unit),  LM(unit_price), LM(com_price), LF(earn),       LT(warn_date),
+      LF(discount),  LT(v_status),  LM(price),      LM(s_price),   LI(fg_bill),    LT(p_bill),
+      LF(tax_rate),  LM(tax),       LM(total),      LT(cut_stock), LF(stk_post),   LT(per_no),
       LT(fg_send),
   };
   return c;
@@ -75,6 +79,7 @@ QVariant hval(const BillHeader &h, const HCol &c) {
   switch (c.kind) {
   case HCol::Text: return QVariant(h.*c.s);
   case HCol::Float: return QVariant(h.*c.d);
+  case HCol::Amount: return QVariant((h.*c.m).value());
   case HCol::Int: return QVariant(h.*c.n);
   }
   return {};
@@ -83,6 +88,7 @@ QVariant lval(const BillLine &l, const LCol &c) {
   switch (c.kind) {
   case LCol::Text: return QVariant(l.*c.s);
   case LCol::Float: return QVariant(l.*c.d);
+  case LCol::Amount: return QVariant((l.*c.m).value());
   case LCol::Int: return QVariant(l.*c.n);
   }
   return {};
@@ -143,6 +149,7 @@ std::optional<BillHeader> loadHeader(db::Connection &conn, const QString &invNo)
     switch (cols[i].kind) {
     case HCol::Text: h.*cols[i].s = t(v); break;
     case HCol::Float: h.*cols[i].d = f(v); break;
+    case HCol::Amount: h.*cols[i].m = shop::Money(f(v)); break;
     case HCol::Int: h.*cols[i].n = i32(v); break;
     }
   }
@@ -168,6 +175,7 @@ BillLine lineFromValues(const std::function<QVariant(int)> &valueAt) {
     switch (cols[i].kind) {
     case LCol::Text: l.*cols[i].s = t(v); break;
     case LCol::Float: l.*cols[i].d = f(v); break;
+    case LCol::Amount: l.*cols[i].m = shop::Money(f(v)); break;
     case LCol::Int: l.*cols[i].n = i32(v); break;
     }
   }
@@ -183,7 +191,7 @@ std::vector<QVariant> lineValues(const BillLine &l) {
 }
 
 StoredTotals storedTotals(db::Connection &conn, const QString &invNo, int billKind, shop::VatStyle vat,
-                          double billDiscount) {
+                          shop::Money billDiscount) {
   // The shop's totals rule for each line, summed by the database. The VAT texts are fixed
   // fragments chosen by the kind and the VAT style.
   static const QString net = QStringLiteral(
@@ -212,19 +220,9 @@ std::vector<BillLine> loadLines(db::Connection &conn, const QString &invNo) {
   q.bind(":pinv_no", invNo);
   q.open();
   std::vector<BillLine> out;
-  const auto &cols = lcols();
+  const auto valueAt = [&q](int i) { return q.value(i); };
   while (!q.eof()) {
-    BillLine l;
-    l.autoKey = q.value(0).toLongLong();
-    for (int i = 0; i < int(cols.size()); ++i) {
-      const QVariant v = q.value(i + 1);
-      switch (cols[i].kind) {
-      case LCol::Text: l.*cols[i].s = t(v); break;
-      case LCol::Float: l.*cols[i].d = f(v); break;
-      case LCol::Int: l.*cols[i].n = i32(v); break;
-      }
-    }
-    out.push_back(std::move(l));
+    out.push_back(lineFromValues(valueAt));
     q.next();
   }
   return out;
@@ -270,7 +268,7 @@ CustomerInfo loadCustomer(db::Connection &conn, const QString &custNo) {
   return c;
 }
 
-BillTotals billTotals(const std::vector<BillLine> &lines, int billKind, shop::VatStyle vat, double billDiscount) {
+BillTotals billTotals(const std::vector<BillLine> &lines, int billKind, shop::VatStyle vat, shop::Money billDiscount) {
   shop::TotalsRule rule(billKind, vat, billDiscount);
   for (const BillLine &l : lines) rule.add(l.pro_qty, l.unit_price, l.discount, l.tax_rate);
   return rule.result();

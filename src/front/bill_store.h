@@ -42,7 +42,7 @@ struct BillHeader {
   QString date_begin;
   QString date_end;
   QString time_begin;
-  double time_all = 0;
+  double time_all = 0;         // seconds
   QString time_end;
   QString warn_date;
   QString ret_date;
@@ -53,11 +53,11 @@ struct BillHeader {
   QString sale_no;
   QString sale_name;
   QString ref_order;
-  double tax_rate = 0;
-  double total = 0;
-  double tax = 0;
-  double sum_total = 0;
-  double cash = 0;
+  double tax_rate = 0;         // percent
+  shop::Money total;
+  shop::Money tax;
+  shop::Money sum_total;
+  shop::Money cash;
   QString due_date;
   QString get_bill;
   int fg_bill = 0;
@@ -66,10 +66,10 @@ struct BillHeader {
   QString money_ok;
   int fg_ok = 0;
   QString cust_cre;
-  double cust_disc = 0;
-  double earn = 0;
-  double discount = 0;
-  double cust_com = 0;
+  shop::Money cust_disc;
+  shop::Money earn;
+  shop::Money discount;
+  double cust_com = 0;         // percent
   QString fp;
   QString fg_end;
   QString fg_bye;
@@ -104,23 +104,23 @@ struct BillLine {
   QString accessory_no;
   QString attrib;
   QString attrib2;
-  double pro_qty = 0;
+  shop::Money pro_qty;
   QString pro_unit;
-  double unit_price = 0;
-  double com_price = 0;
-  double earn = 0;
+  shop::Money unit_price;
+  shop::Money com_price;
+  double earn = 0;             // 1 on every line the screen adds
   QString warn_date;
-  double discount = 0;
+  double discount = 0;         // percent
   QString v_status;
-  double price = 0;
-  double s_price = 0;
+  shop::Money price;
+  shop::Money s_price;
   int fg_bill = 0;
   QString p_bill;
-  double tax_rate = 0;
-  double tax = 0;
-  double total = 0;
+  double tax_rate = 0;         // percent
+  shop::Money tax;
+  shop::Money total;
   QString cut_stock;
-  double stk_post = 0;
+  double stk_post = 0;         // stock direction code: 1 sold, 0 none
   QString per_no;
   QString fg_send;
 
@@ -136,7 +136,7 @@ const QStringList &lineColumns();
 // The four header amounts that every line change rewrites (the shop's totals rule).
 using BillTotals = shop::BillTotals;
 // The header amounts of the lines by the shop's totals rule, in the lines' order.
-BillTotals billTotals(const std::vector<BillLine> &lines, int billKind, shop::VatStyle vat, double billDiscount);
+BillTotals billTotals(const std::vector<BillLine> &lines, int billKind, shop::VatStyle vat, shop::Money billDiscount);
 
 // The same header amounts summed by the database over the stored lines of the bill (the line
 // save and delete and the header save, inside their transaction): one row read, however long the
@@ -146,7 +146,7 @@ struct StoredTotals {
   int lines = 0;
 };
 StoredTotals storedTotals(db::Connection &conn, const QString &invNo, int billKind, shop::VatStyle vat,
-                          double billDiscount);
+                          shop::Money billDiscount);
 
 // Reading.
 std::optional<BillHeader> loadHeader(db::Connection &conn, const QString &invNo);
@@ -156,15 +156,15 @@ std::vector<BillLine> loadLines(db::Connection &conn, const QString &invNo);   /
 struct StaffInfo {
   QString sale_no;
   QString sale_name;
-  double sale_com = 0;
+  double sale_com = 0;         // percent
   bool found = false;
 };
 struct CustomerInfo {
   QString cust_no, cust_name, cust_card, cust_birth, cust_group;
   QString cust_add1, cust_add2, cust_add3, cust_add4, cust_zip, cust_tel;
   QString cust_cre;
-  double cust_disc = 0;
-  double cust_com = 0;
+  shop::Money cust_disc;       // the bill discount in baht the picker hands over
+  double cust_com = 0;         // percent
   bool found = false;
 };
 StaffInfo loadStaff(db::Connection &conn, const QString &saleNo);

@@ -40,8 +40,8 @@
 
 namespace fw {
 
-QString money(double v) { return shop::Money(v).text(); }
-QString plain(double v) { return shop::Money(v).plain(); }
+QString money(shop::Money v) { return v.text(); }
+QString plain(shop::Money v) { return v.plain(); }
 // Plain decimal numbers within the amount range only (no exponent forms, no "inf").
 std::optional<double> number(const QString &text) { return front::readNumber(text); }
 QString timeText(const QTime &t) { return t.toString(QStringLiteral("HH:mm:ss")); }

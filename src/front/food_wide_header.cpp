@@ -186,7 +186,7 @@ void Tfood_wide::applyCustomer(const front::CustomerInfo &c) {
   front_cust_card = c.cust_card;
   front_cust_birth = c.cust_birth;
   front_cust_com = c.cust_com;
-  d->customerDiscount = bill_kind == 2 ? 0 : c.cust_disc;
+  d->customerDiscount = bill_kind == 2 ? shop::Money() : c.cust_disc;
   d->bill.cust_cre = c.cust_cre;
   d->bill.cust_disc = d->customerDiscount;
   headerPanel_->setTermText(c.cust_cre);

@@ -26,7 +26,7 @@ struct Tfood_wide::Impl {
   shop::ProductPrices prices;          // the product loaded in the panel
   std::optional<front::ProductRow> product;
   QString warnTerm;
-  double customerDiscount = 0;
+  shop::Money customerDiscount;
   QString lastLoadedNo;                 // the bill the print buttons print
   front::CashDrawer drawer;   // the screen's drawer, no flow control
   // The controls whose states applyStates() sets, found by name once.
@@ -36,9 +36,9 @@ struct Tfood_wide::Impl {
 namespace fw {
 
 // "##,###,##0.00"
-QString money(double v);
+QString money(shop::Money v);
 // A float as the boxes show it.
-QString plain(double v);
+QString plain(shop::Money v);
 // The number of a box, or nullopt.
 std::optional<double> number(const QString &text);
 // Time and date texts of the pickers.

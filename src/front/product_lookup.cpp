@@ -109,9 +109,9 @@ std::optional<ProductRow> loadProductForButton(db::Connection &conn, const QStri
   return firstProduct(q);
 }
 
-double availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, double lineQty) {
+double availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, shop::Money lineQty) {
   double a = p.pro_total + shop::stockBalance(conn, p.pro_no, p.cut_stock);
-  if (lineMode == QLatin1String("edit")) a += lineQty;
+  if (lineMode == QLatin1String("edit")) a += lineQty.value();
   return a;
 }
 

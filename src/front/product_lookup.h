@@ -46,7 +46,7 @@ std::vector<ProductListRow> loadProductList(db::Connection &conn, int group, int
 std::optional<ProductRow> loadProductForButton(db::Connection &conn, const QString &code, int group);
 
 // pro_total + the stock balance (shop/stock.h), plus lineQty when editing a line of this product.
-double availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, double lineQty);
+double availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, shop::Money lineQty);
 
 // attrib of product1 for the group and attribute type, ordered by attrib.
 QStringList loadAttributeList(db::Connection &conn, int group, int type);

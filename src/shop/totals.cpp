@@ -8,10 +8,10 @@ VatStyle vatStyleOf(const QString &typeVat) {
   return typeVat == QLatin1String("1") ? VatStyle::Inside : VatStyle::OnTop;
 }
 
-LineAmounts lineAmounts(int kind, VatStyle vat, double qty, double unitPrice, double discountPercent,
+LineAmounts lineAmounts(int kind, VatStyle vat, Money qty, Money unitPrice, double discountPercent,
                         double taxRate) {
   LineAmounts a;
-  const double gross = qty * unitPrice;
+  const double gross = qty.value() * unitPrice.value();
   a.price = gross - (discountPercent / 100.0) * gross;
   if (!isVatKind(kind)) {
     a.tax = 0;
@@ -26,8 +26,8 @@ LineAmounts lineAmounts(int kind, VatStyle vat, double qty, double unitPrice, do
   return a;
 }
 
-void TotalsRule::add(double qty, double unitPrice, double discountPercent, double taxRate) {
-  const double gross = qty * unitPrice;
+void TotalsRule::add(Money qty, Money unitPrice, double discountPercent, double taxRate) {
+  const double gross = qty.value() * unitPrice.value();
   const double lineDiscount = discountPercent > 0 ? gross * discountPercent / 100.0 : 0.0;
   const double net = gross - lineDiscount;
   if (isVatKind(kind_) && taxRate > 0)

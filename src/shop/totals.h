@@ -29,7 +29,7 @@ struct LineAmounts {
   double tax = 0;
   double total = 0;
 };
-LineAmounts lineAmounts(int kind, VatStyle vat, double qty, double unitPrice, double discountPercent,
+LineAmounts lineAmounts(int kind, VatStyle vat, Money qty, Money unitPrice, double discountPercent,
                         double taxRate);
 
 // The four header amounts that every line change rewrites.
@@ -48,14 +48,15 @@ struct BillTotals {
 // tax 0, discount = billDiscount, sum_total = total - discount.
 class TotalsRule {
 public:
-  TotalsRule(int kind, VatStyle vat, double billDiscount) : kind_(kind), vat_(vat), billDiscount_(billDiscount) {}
+  TotalsRule(int kind, VatStyle vat, Money billDiscount)
+      : kind_(kind), vat_(vat), billDiscount_(billDiscount.value()) {}
   // One stored line: its quantity, unit price, discount percent and VAT rate.
-  void add(double qty, double unitPrice, double discountPercent, double taxRate);
+  void add(Money qty, Money unitPrice, double discountPercent, double taxRate);
   // The net amounts and VAT of many lines, summed elsewhere by this rule (the database summing
   // a bill's stored lines).
-  void addSums(double netSum, double taxSum) {
-    lineSum_ += netSum;
-    taxSum_ += taxSum;
+  void addSums(Money netSum, Money taxSum) {
+    lineSum_ += netSum.value();
+    taxSum_ += taxSum.value();
   }
   BillTotals result() const;
 

@@ -147,8 +147,8 @@ TEST_P(FrontBill, KindTwoTotalsInBothVatStyles) {
     LineSaveResult r = acceptItem(ws, b, lineBillOf(bill, "30"), s);
     ASSERT_EQ(r.outcome, SaveResult::Saved);
     EXPECT_EQ(r.saved.v_status, vat);
-    EXPECT_NEAR(r.saved.tax, 7, 1e-9);
-    EXPECT_NEAR(r.saved.total, 107, 1e-9);
+    EXPECT_NEAR(r.saved.tax.value(), 7, 1e-9);
+    EXPECT_NEAR(r.saved.total.value(), 107, 1e-9);
     r = acceptItem(ws, productLine(ws, "D004", "2"), lineBillOf(bill, "30"), s);   // VAT-free 2 x 40
     ASSERT_EQ(r.outcome, SaveResult::Saved);
     EXPECT_NEAR(r.totals.total, 180, 1e-9) << vat.toStdString();
@@ -156,8 +156,8 @@ TEST_P(FrontBill, KindTwoTotalsInBothVatStyles) {
     EXPECT_NEAR(r.totals.sum_total, 187, 1e-9);
     EXPECT_EQ(r.totals.discount, 0);   // the discount box does nothing in kind 2
     const auto h = loadHeader(ws, bill.inv_no);
-    EXPECT_NEAR(h->tax, 7, 1e-9);
-    EXPECT_NEAR(h->sum_total, 187, 1e-9);
+    EXPECT_NEAR(h->tax.value(), 7, 1e-9);
+    EXPECT_NEAR(h->sum_total.value(), 187, 1e-9);
   }
   EXPECT_EQ(que(*shop, "que_res_v"), "BILL2000002");
 }
@@ -518,7 +518,7 @@ TEST_P(FrontBill, DiscountOnAllLines) {
   EXPECT_EQ(r.lines[0].tax, before[0].tax);
   EXPECT_NEAR(r.totals.total, 216 + 72, 1e-9);
   EXPECT_NEAR(r.totals.tax, (216 + 72) * 0.07, 1e-9);
-  EXPECT_NEAR(loadHeader(ws, bill.inv_no)->sum_total, (216 + 72) * 1.07, 1e-9);
+  EXPECT_NEAR(loadHeader(ws, bill.inv_no)->sum_total.value(), (216 + 72) * 1.07, 1e-9);
 
   // 0 % gives every line its gross amount again.
   r = discountAllLines(ws, lb, "0", s);

@@ -161,11 +161,11 @@ TEST_P(BillRace, AHeaderSaveWhileAnotherWorkstationSavesALineCountsThatLine) {
   expectFinished(*other);
 
   EXPECT_EQ(r.outcome, SaveResult::Saved) << r.messages.join("|").toStdString();
-  EXPECT_DOUBLE_EQ(r.bill.total, 120);
+  EXPECT_DOUBLE_EQ(r.bill.total.value(), 120);
   const auto stored = *loadHeader(ws, bill.inv_no);
   EXPECT_EQ(stored.ref_order, QStringLiteral("โต๊ะริมหน้าต่าง"));
-  EXPECT_DOUBLE_EQ(stored.total, 120);
-  EXPECT_DOUBLE_EQ(stored.sum_total, 120);
+  EXPECT_DOUBLE_EQ(stored.total.value(), 120);
+  EXPECT_DOUBLE_EQ(stored.sum_total.value(), 120);
 }
 
 TEST_P(BillRace, ANewBillWhoseNumberAnotherWorkstationTookKeepsItsOwnTotals) {
@@ -183,7 +183,7 @@ TEST_P(BillRace, ANewBillWhoseNumberAnotherWorkstationTookKeepsItsOwnTotals) {
   const QString theirs = shop->scalar("select inv_no from invoice where accessory_no = '8'").toString();
   EXPECT_EQ(theirs, "BILL1000001");
   EXPECT_EQ(r.bill.inv_no, "BILL1000002");
-  EXPECT_DOUBLE_EQ(r.bill.total, 0);
+  EXPECT_DOUBLE_EQ(r.bill.total.value(), 0);
   EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice where inv_no = :n", {{":n", r.bill.inv_no}}).toDouble(), 0);
   EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice where inv_no = :n", {{":n", theirs}}).toDouble(), 333);
 }
