@@ -176,7 +176,7 @@ TEST_P(FrontBill, LineCopiesTheStoredVatCode) {
   const BillHeader other = openBillOn(ws, onTop, "12");
   const LineSaveResult t = acceptItem(ws, productLine(ws, "B002", "1"), lineBillOf(other, "30"), onTop);
   ASSERT_EQ(t.outcome, SaveResult::Saved);
-  EXPECT_NEAR(r.saved.total, t.saved.total, 1e-9);
+  EXPECT_NEAR(r.saved.total.value(), t.saved.total.value(), 1e-9);
 }
 
 TEST_P(FrontBill, HeaderChecksInTheirOrder) {
