@@ -44,39 +44,32 @@ TEST_P(FrontConcurrent, TwoWorkstationsSaveBillsAndLinesAtOnce) {
   constexpr int kBills = 12, kLines = 3, kSharedLines = 15;
   std::atomic<int> lockFailures{0};
   std::atomic<int> errors{0};
-  auto workstation = [&](int id) {
-    try {
-      db::Connection c(connString, QStringLiteral("frontcore-ws%1").arg(id));
-      for (int i = 0; i < kBills; ++i) {
-        const QString table = QString::number(id * 50 + i + 1);
-        HeaderSaveResult saved;
-        const auto o = untilSaved([&] { return saved = saveHeader(c, newBillRecord(1), newBillInput(table), s); },
-                                  lockFailures);
-        if (o != SaveResult::Saved) { ++errors; continue; }
-        for (int j = 0; j < kLines; ++j) {
-          const LineInput in = freeLine(QStringLiteral("รายการ %1-%2").arg(id).arg(j), "1", QString::number(10 + j));
-          if (untilSaved([&] { return acceptItem(c, in, lineBillOf(saved.bill), s); }, lockFailures) !=
-              SaveResult::Saved)
-            ++errors;
-        }
-        // Interleave with the shared bill.
-        const LineInput in = freeLine(QStringLiteral("ร่วม %1-%2").arg(id).arg(i), "1", "5");
-        if (untilSaved([&] { return acceptItem(c, in, lineBillOf(shared), s); }, lockFailures) != SaveResult::Saved)
+  auto work = [&](int id) {
+    db::Connection c(connString, QStringLiteral("frontcore-ws%1").arg(id));
+    for (int i = 0; i < kBills; ++i) {
+      const QString table = QString::number(id * 50 + i + 1);
+      HeaderSaveResult saved;
+      const auto o = untilSaved([&] { return saved = saveHeader(c, newBillRecord(1), newBillInput(table), s); },
+                                lockFailures);
+      if (o != SaveResult::Saved) { ++errors; continue; }
+      for (int j = 0; j < kLines; ++j) {
+        const LineInput in = freeLine(QStringLiteral("รายการ %1-%2").arg(id).arg(j), "1", QString::number(10 + j));
+        if (untilSaved([&] { return acceptItem(c, in, lineBillOf(saved.bill), s); }, lockFailures) !=
+            SaveResult::Saved)
           ++errors;
       }
-      for (int k = kBills; k < kSharedLines; ++k) {
-        const LineInput in = freeLine(QStringLiteral("ร่วม %1-%2").arg(id).arg(k), "2", "5");
-        if (untilSaved([&] { return acceptItem(c, in, lineBillOf(shared), s); }, lockFailures) != SaveResult::Saved)
-          ++errors;
-      }
-    } catch (const std::exception &e) {
-      ADD_FAILURE() << e.what();
-      ++errors;
+      // Interleave with the shared bill.
+      const LineInput in = freeLine(QStringLiteral("ร่วม %1-%2").arg(id).arg(i), "1", "5");
+      if (untilSaved([&] { return acceptItem(c, in, lineBillOf(shared), s); }, lockFailures) != SaveResult::Saved)
+        ++errors;
+    }
+    for (int k = kBills; k < kSharedLines; ++k) {
+      const LineInput in = freeLine(QStringLiteral("ร่วม %1-%2").arg(id).arg(k), "2", "5");
+      if (untilSaved([&] { return acceptItem(c, in, lineBillOf(shared), s); }, lockFailures) != SaveResult::Saved)
+        ++errors;
     }
   };
-  std::thread a(workstation, 0), b(workstation, 1);
-  a.join();
-  b.join();
+  workstation::runTwoAtOnce(work, errors);
   EXPECT_EQ(errors.load(), 0);
 
   // Distinct, consecutive numbers; the counter holds the last.

@@ -4,7 +4,11 @@
 // without one), on the offscreen platform, its output and errors kept to show on a failure.
 #include <QProcess>
 #include <QString>
+#include <atomic>
+#include <exception>
+#include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,5 +29,21 @@ void expectFinished(QProcess &p, int ms = 60000);
 
 // True once the file exists (the workstation's signal that it is in the middle of its work), within ms.
 bool waitForFile(const QString &path, int ms = 30000);
+
+// Runs work(0) and work(1) at once on two threads of this process, as two workstations with
+// connections of their own; an exception in either is a test failure and counts in errors.
+template <class Work> void runTwoAtOnce(const Work &work, std::atomic<int> &errors) {
+  auto guarded = [&](int id) {
+    try {
+      work(id);
+    } catch (const std::exception &e) {
+      ADD_FAILURE() << e.what();
+      ++errors;
+    }
+  };
+  std::thread a(guarded, 0), b(guarded, 1);
+  a.join();
+  b.join();
+}
 
 } // namespace workstation

@@ -8,6 +8,7 @@
 #include "registers/supplier_register.h"
 #include "trade/billing.h"
 #include "trade/trade_docs.h"
+#include "support/workstation.h"
 
 #include <QDateEdit>
 
@@ -54,44 +55,37 @@ TEST_P(TradeDocsTest, TwoWorkstationsSavePurchasesAtOnce) {
   const QString head = trade::kindHead(p, 3);
   constexpr int kDocs = 10, kLines = 3;
   std::atomic<int> errors{0}, retries{0};
-  auto workstation = [&](int id) {
-    try {
-      db::Connection c(shop->connString(), QStringLiteral("trade-ws%1").arg(id));
-      for (int i = 0; i < kDocs; ++i) {
-        trade::Header h = newHeader("S0001");
-        bool saved = false;
-        for (int attempt = 0; attempt < 50 && !saved; ++attempt) {
-          // Both read the same counter before their transactions; the number is taken inside.
-          const front::NumberPlan plan = front::prepareNumber(c, head, trade::kindInfo(3).counter);
-          saved = front::runSaveTransaction(c, [&] { trade::saveHeader(c, 3, h, true, plan); });
-          if (!saved) {
-            ++retries;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-          }
-        }
+  auto work = [&](int id) {
+    db::Connection c(shop->connString(), QStringLiteral("trade-ws%1").arg(id));
+    for (int i = 0; i < kDocs; ++i) {
+      trade::Header h = newHeader("S0001");
+      bool saved = false;
+      for (int attempt = 0; attempt < 50 && !saved; ++attempt) {
+        // Both read the same counter before their transactions; the number is taken inside.
+        const front::NumberPlan plan = front::prepareNumber(c, head, trade::kindInfo(3).counter);
+        saved = front::runSaveTransaction(c, [&] { trade::saveHeader(c, 3, h, true, plan); });
         if (!saved) {
-          ++errors;
-          continue;
-        }
-        for (int j = 0; j < kLines; ++j) {
-          trade::Line l = newLine(h.s("inv_no"), QStringLiteral("B%1-%2-%3").arg(id).arg(i).arg(j), 1 + j);
-          trade::LineSave how;
-          bool ok = false;
-          for (int attempt = 0; attempt < 50 && !ok; ++attempt) {
-            ok = front::runSaveTransaction(c, [&] { trade::saveLine(c, 3, l, how); });
-            if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-          }
-          if (!ok) ++errors;
+          ++retries;
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
       }
-    } catch (const std::exception &e) {
-      ADD_FAILURE() << e.what();
-      ++errors;
+      if (!saved) {
+        ++errors;
+        continue;
+      }
+      for (int j = 0; j < kLines; ++j) {
+        trade::Line l = newLine(h.s("inv_no"), QStringLiteral("B%1-%2-%3").arg(id).arg(i).arg(j), 1 + j);
+        trade::LineSave how;
+        bool ok = false;
+        for (int attempt = 0; attempt < 50 && !ok; ++attempt) {
+          ok = front::runSaveTransaction(c, [&] { trade::saveLine(c, 3, l, how); });
+          if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (!ok) ++errors;
+      }
     }
   };
-  std::thread a(workstation, 0), b(workstation, 1);
-  a.join();
-  b.join();
+  workstation::runTwoAtOnce(work, errors);
   EXPECT_EQ(errors.load(), 0);
   db::Query q(shop->conn(), "select inv_no, sum_total from order0 order by inv_no");
   q.open();
