@@ -206,10 +206,8 @@ TEST_P(FrontBill, HeaderChecksInTheirOrder) {
   for (const Case &c : cases) {
     HeaderInput in = newBillInput("5");
     c.change(in);
-    const HeaderSaveResult r = saveHeader(ws, newBillRecord(1), in, s);
-    EXPECT_EQ(r.outcome, SaveResult::Refused) << c.what;
-    EXPECT_EQ(r.messages, c.messages) << c.what;
-    EXPECT_EQ(r.focus, c.focus) << c.what;
+    SCOPED_TRACE(c.what);
+    expectRefused(saveHeader(ws, newBillRecord(1), in, s), c.messages, c.focus);
   }
   EXPECT_TRUE(dlg::Script::records().empty());   // no question, no input box
   EXPECT_EQ(count(*shop, "select count(*) from invoice"), 0);
@@ -434,10 +432,8 @@ TEST_P(FrontBill, LineEditDeleteAndBadInput) {
   for (const Bad &b : bad) {
     LineInput in = productLine(ws, "C003", "1");
     b.change(in);
-    const LineSaveResult r = acceptItem(ws, in, lb, s);
-    EXPECT_EQ(r.outcome, SaveResult::Refused) << b.what;
-    EXPECT_EQ(r.messages, QStringList{b.message}) << b.what;
-    EXPECT_EQ(r.focus, b.focus) << b.what;
+    SCOPED_TRACE(b.what);
+    expectRefused(acceptItem(ws, in, lb, s), {b.message}, b.focus);
   }
   // A product not held in stock is never refused; an empty panel stores nothing.
   EXPECT_EQ(acceptItem(ws, productLine(ws, "B002", "5000"), lb, s).outcome, SaveResult::Saved);

@@ -46,6 +46,13 @@ inline void seedShop(TestShop &shop) {
             "('C0001', 'คุณวิภา', '1234567890123', '01/01/2520', 'สด', 5, 'ถนนสุขุมวิท')");
 }
 
+// A save the screen refuses: those messages and the box the focus goes to for correcting.
+template <class Result> void expectRefused(const Result &r, const QStringList &messages, const QString &focus) {
+  EXPECT_EQ(r.outcome, front::SaveResult::Refused);
+  EXPECT_EQ(r.messages, messages);
+  EXPECT_EQ(r.focus, focus);
+}
+
 // The seeded shop on each engine with every box scripted for the whole test.
 class SeededShop : public ShopFixture {
 protected:

@@ -52,10 +52,8 @@ TEST_P(FrontNumberRefusals, ALineWhoseAmountCannotShowIsRefusedWithTheQuantityOr
   for (const Case &c : refused) {
     LineInput in = freeLine(QStringLiteral("รายการ"), c.qty, c.price);
     in.discountBox = c.discount;
-    const LineSaveResult r = acceptItem(ws, in, lb, s);
-    EXPECT_EQ(r.outcome, SaveResult::Refused) << c.what;
-    EXPECT_EQ(r.messages, QStringList{c.message}) << c.what;
-    EXPECT_EQ(r.focus, c.focus) << c.what;
+    SCOPED_TRACE(c.what);
+    expectRefused(acceptItem(ws, in, lb, s), {c.message}, c.focus);
   }
   EXPECT_EQ(shop->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", bill.inv_no}}).toInt(), 0);
 
@@ -70,10 +68,7 @@ TEST_P(FrontNumberRefusals, ALineWhoseAmountCannotShowIsRefusedWithTheQuantityOr
   EXPECT_DOUBLE_EQ(r.totals.sum_total, 99999999.99);
 
   // One baht more and the bill's total would leave the mask: refused, nothing stored or changed.
-  r = acceptItem(ws, freeLine(QStringLiteral("เกิน"), "1", "1"), lb, s);
-  EXPECT_EQ(r.outcome, SaveResult::Refused);
-  EXPECT_EQ(r.messages, QStringList{msgs::badQuantity});
-  EXPECT_EQ(r.focus, "Edit5");
+  expectRefused(acceptItem(ws, freeLine(QStringLiteral("เกิน"), "1", "1"), lb, s), {msgs::badQuantity}, "Edit5");
   EXPECT_EQ(shop->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", bill.inv_no}}).toInt(), 3);
   EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from invoice where inv_no = :n", {{":n", bill.inv_no}}).toDouble(),
                    99999999.99);
@@ -84,10 +79,7 @@ TEST_P(FrontNumberRefusals, ABillDiscountInExponentFormIsRefusedAndNoInfiniteNum
   const ScreenSettings s = settingsFor(*shop, 1);
   HeaderInput in = newBillInput("4");
   in.discountBox = "1e3";
-  HeaderSaveResult r = saveHeader(ws, newBillRecord(1), in, s);
-  EXPECT_EQ(r.outcome, SaveResult::Refused);
-  EXPECT_EQ(r.messages, QStringList{msgs::numberWrong});
-  EXPECT_EQ(r.focus, "DBEdit6");
+  expectRefused(saveHeader(ws, newBillRecord(1), in, s), {msgs::numberWrong}, "DBEdit6");
   EXPECT_EQ(shop->scalar("select count(*) from invoice").toInt(), 0);
 
   // Whatever computes one, an infinite amount never reaches a row.
