@@ -43,9 +43,9 @@ TEST_P(EmbeddedFile, TheLaidOutFolderHoldsTheFileWithCountersSettingsDevicesAndH
 }
 VELMORA_BOTH_ENGINES(EmbeddedFile);
 
-TEST(EmbeddedFileOpen, AMissingFileIsCreatedAtFirstOpeningOrRefusedWithAClearMessage) {
-  auto shop = TestShop::make();
-  shop->applyToGlobals();
+class EmbeddedFileOpen : public SQLiteShopFixture {};
+
+TEST_F(EmbeddedFileOpen, AMissingFileIsCreatedAtFirstOpeningOrRefusedWithAClearMessage) {
   const QString path = embedded::filePath();
   ASSERT_TRUE(QFile::remove(path));
   {
@@ -66,18 +66,14 @@ TEST(EmbeddedFileOpen, AMissingFileIsCreatedAtFirstOpeningOrRefusedWithAClearMes
   EXPECT_EQ(c.scalar("select count(*) from que").toInt(), 1);
 }
 
-TEST(EmbeddedFileOpen, AFileThatCannotBeCreatedLeavesNothingBehind) {
-  auto shop = TestShop::make();
-  shop->applyToGlobals();
+TEST_F(EmbeddedFileOpen, AFileThatCannotBeCreatedLeavesNothingBehind) {
   globals().embedded_db_file = shop->appPath() + "no_such_folder/data.abs";
   db::Connection c;
   EXPECT_THROW(embedded::open(c, "Twork"), AppError);
   EXPECT_FALSE(QFileInfo::exists(shop->appPath() + "no_such_folder"));
 }
 
-TEST(EmbeddedFileOpen, TheInstallationSettingNamesAnotherFile) {
-  auto shop = TestShop::make();
-  shop->applyToGlobals();
+TEST_F(EmbeddedFileOpen, TheInstallationSettingNamesAnotherFile) {
   install::setValue("embedded_db_file", "docs2.abs");
   EXPECT_EQ(embedded::filePath(), QDir::cleanPath(shop->appPath() + "docs2.abs"));
   db::Connection c;

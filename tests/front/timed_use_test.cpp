@@ -165,10 +165,13 @@ Tinput_time *openDialog(QWidget *screen) {
   return w;
 }
 
-TEST(TimingDialog, PressesAddUpAndConfirmGivesTheBillTheSumFromTheShownStart) {
-  auto shop = TestShop::make();
-  shop->applyToGlobals();
+// A shop on SQLite with every box scripted.
+class TimingDialog : public SQLiteShopFixture {
+protected:
   ScriptedDialogs d;
+};
+
+TEST_F(TimingDialog, PressesAddUpAndConfirmGivesTheBillTheSumFromTheShownStart) {
   shop->exec("insert into invoice (inv_no, fg_clear, fg_expire) values ('BILL1000001', '1', '1')");
   FakeScreen screen(*shop);
   auto *w = openDialog(&screen);
@@ -190,10 +193,7 @@ TEST(TimingDialog, PressesAddUpAndConfirmGivesTheBillTheSumFromTheShownStart) {
   EXPECT_TRUE(alive.isNull());   // closed and freed
 }
 
-TEST(TimingDialog, ClearThenFifteenMinutesAndAPeriodOverADay) {
-  auto shop = TestShop::make();
-  shop->applyToGlobals();
-  ScriptedDialogs d;
+TEST_F(TimingDialog, ClearThenFifteenMinutesAndAPeriodOverADay) {
   FakeScreen screen(*shop);
   auto *w = openDialog(&screen);
   ASSERT_NE(w, nullptr);
@@ -215,10 +215,7 @@ TEST(TimingDialog, ClearThenFifteenMinutesAndAPeriodOverADay) {
   EXPECT_EQ(screen.starts, 2);
 }
 
-TEST(TimingDialog, ConfirmAtOnceGivesAPeriodOfNothingAndATypedNumberSetsOnlyTheGauge) {
-  auto shop = TestShop::make();
-  shop->applyToGlobals();
-  ScriptedDialogs d;
+TEST_F(TimingDialog, ConfirmAtOnceGivesAPeriodOfNothingAndATypedNumberSetsOnlyTheGauge) {
   FakeScreen screen(*shop);
   auto *w = openDialog(&screen);
   click(w, "Button11");
@@ -235,10 +232,7 @@ TEST(TimingDialog, ConfirmAtOnceGivesAPeriodOfNothingAndATypedNumberSetsOnlyTheG
   EXPECT_EQ(screen.end, screen.start);
 }
 
-TEST(TimingDialog, BadPeriodsCancelAndAGoneScreenWriteNothing) {
-  auto shop = TestShop::make();
-  shop->applyToGlobals();
-  ScriptedDialogs d;
+TEST_F(TimingDialog, BadPeriodsCancelAndAGoneScreenWriteNothing) {
   auto screen = std::make_unique<FakeScreen>(*shop);
   auto *w = openDialog(screen.get());
   QPointer<Tinput_time> alive(w);
