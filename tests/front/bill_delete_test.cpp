@@ -13,7 +13,7 @@ namespace {
 namespace del = front::billdelete;
 using front::SaveResult;
 
-class BillDelete : public ShopTest {
+class BillDelete : public ShopFixture {
 protected:
   void bill(TestShop &shop, const QString &no, const QString &table, const QString &fgClear = "1") {
     shop.exec("insert into invoice (inv_no, inv_type, accessory_no, fg_clear) values (:n, '2', :a, :c)",
@@ -40,7 +40,6 @@ protected:
 };
 
 TEST_P(BillDelete, DeletesAnEmptyBillFreesItsTableAndSetsBothCountersBack) {
-  SHOP_OR_SKIP(shop);
   const db::Dialect d(shop->installId());
   bill(*shop, "BILL1000001", "3", "0");
   bill(*shop, "BILL1000002", "3");
@@ -72,7 +71,6 @@ TEST_P(BillDelete, DeletesAnEmptyBillFreesItsTableAndSetsBothCountersBack) {
 }
 
 TEST_P(BillDelete, ALineAddedMeanwhileOrALockHeldElsewhereChangesNothing) {
-  SHOP_OR_SKIP(shop);
   const db::Dialect d(shop->installId());
   bill(*shop, "BILL1000001", "3");
   bill(*shop, "BILL1000002", "4");
@@ -100,7 +98,6 @@ TEST_P(BillDelete, ALineAddedMeanwhileOrALockHeldElsewhereChangesNothing) {
 }
 
 TEST_P(BillDelete, KitchenMarksIgnoreTheLineStateAndAGoneLineIsTold) {
-  SHOP_OR_SKIP(shop);
   bill(*shop, "BILL1000001", "3");
   const qlonglong ordered = line(*shop, "BILL1000001", "0");
   const qlonglong served = line(*shop, "BILL1000001", "2");

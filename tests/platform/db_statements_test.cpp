@@ -8,7 +8,7 @@
 
 namespace {
 
-class DbStatements : public ShopTest {
+class DbStatements : public ShopFixture {
 protected:
   void fill(db::Connection &c) {
     c.execDirect("create table t_keep (k integer primary key, name varchar(20), qty float)");
@@ -24,7 +24,6 @@ protected:
 };
 
 TEST_P(DbStatements, OneTextIsPreparedOnceAndRunsWithEachRunsValues) {
-  SHOP_OR_SKIP(shop);
   db::Connection c(shop->connString(), "keep");
   fill(c);
   const int before = c.statementsPrepared();
@@ -51,7 +50,6 @@ TEST_P(DbStatements, OneTextIsPreparedOnceAndRunsWithEachRunsValues) {
 }
 
 TEST_P(DbStatements, QueriesNestOnTheSameTextAndBetweenRows) {
-  SHOP_OR_SKIP(shop);
   db::Connection c(shop->connString(), "keep");
   fill(c);
   const QString sql = "select k, name from t_keep where k >= :k order by k";
@@ -78,7 +76,6 @@ TEST_P(DbStatements, QueriesNestOnTheSameTextAndBetweenRows) {
 }
 
 TEST_P(DbStatements, FailuresAndRollbacksLeaveKeptStatementsWorking) {
-  SHOP_OR_SKIP(shop);
   db::Connection c(shop->connString(), "keep");
   fill(c);
   const QString ins = "insert into t_keep (k, name, qty) values (:k, :n, 0)";
@@ -109,7 +106,6 @@ TEST_P(DbStatements, FailuresAndRollbacksLeaveKeptStatementsWorking) {
 }
 
 TEST_P(DbStatements, TableChangesAreSeenByKeptTexts) {
-  SHOP_OR_SKIP(shop);
   db::Connection c(shop->connString(), "keep");
   fill(c);
   const QString all = "select * from t_keep where k = :k";
@@ -125,7 +121,6 @@ TEST_P(DbStatements, TableChangesAreSeenByKeptTexts) {
 }
 
 TEST_P(DbStatements, AQueryOutlivingItsConnectionReadsAsClosed) {
-  SHOP_OR_SKIP(shop);
   auto c = std::make_unique<db::Connection>(shop->connString(), "keep");
   fill(*c);
   db::Query q(*c, "select name from t_keep order by k");
@@ -139,7 +134,6 @@ TEST_P(DbStatements, AQueryOutlivingItsConnectionReadsAsClosed) {
 }
 
 TEST_P(DbStatements, FieldsOfAJoinStayRightAcrossReconnectsAndBetweenRows) {
-  SHOP_OR_SKIP(shop);
   db::Connection c(shop->connString(), "keep");
   fill(c);
   c.execDirect("create table t_other (k integer primary key, name varchar(20))");

@@ -12,7 +12,7 @@ using namespace settest;
 
 namespace {
 
-class OfficeWindowTest : public ShopTest {
+class OfficeWindowTest : public ShopFixture {
 protected:
   void writeLogo(TestShop &shop) {
     QImage img(8, 8, QImage::Format_RGB32);
@@ -31,7 +31,6 @@ protected:
 };
 
 TEST_P(OfficeWindowTest, AnEditSavesTheBoxesAndMovesTheBranchCode) {
-  SHOP_OR_SKIP(shop);
   writeLogo(*shop);
   shop->exec("update tavinsys set of_name = 'Old', of_tel = '053-111111', of_fax = '053-2', of_email = 'a@b.th'");
   Dialogs d;
@@ -94,7 +93,6 @@ TEST_P(OfficeWindowTest, AnEditSavesTheBoxesAndMovesTheBranchCode) {
 }
 
 TEST_P(OfficeWindowTest, AnEmptyNameIsRefusedAndCancelAndRefreshBehave) {
-  SHOP_OR_SKIP(shop);
   writeLogo(*shop);
   shop->exec("update tavinsys set of_name = 'Shop', of_tel = '1'");
   Dialogs d;
@@ -121,7 +119,6 @@ TEST_P(OfficeWindowTest, AnEmptyNameIsRefusedAndCancelAndRefreshBehave) {
 }
 
 TEST_P(OfficeWindowTest, ARowMovedByAnotherWorkstationIsNotSavedOverAndTheEditStays) {
-  SHOP_OR_SKIP(shop);
   writeLogo(*shop);
   Dialogs d;
   Main m;
@@ -138,7 +135,6 @@ TEST_P(OfficeWindowTest, ARowMovedByAnotherWorkstationIsNotSavedOverAndTheEditSt
 }
 
 TEST_P(OfficeWindowTest, AMissingLogoIsReportedAndTheWindowStillWorks) {
-  SHOP_OR_SKIP(shop);
   opened::Files opened(*shop);
   ASSERT_TRUE(opened::addFile(*shop, "help_Brenholm/bh_ref_office.mp4"));
   Dialogs d;
