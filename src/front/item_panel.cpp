@@ -305,7 +305,6 @@ void ItemPanel::setListEnabled(bool enabled) { DBGrid3->setEnabled(enabled); }
 QString ItemPanel::code() const { return MaskEdit1->text(); }
 void ItemPanel::setCode(const QString &text) { setSilently(MaskEdit1, text); }
 void ItemPanel::clearCode() { MaskEdit1->clear(); }
-bool ItemPanel::codeTakesTyping() const { return MaskEdit1->isEnabled() && !MaskEdit1->isReadOnly(); }
 void ItemPanel::setCodeEnabled(bool enabled) { MaskEdit1->setEnabled(enabled); }
 void ItemPanel::setCodeWritable() { MaskEdit1->setReadOnly(false); }
 QString ItemPanel::quantity() const { return Edit5->text(); }

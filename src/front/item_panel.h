@@ -51,14 +51,11 @@ public:
   // (fixed), the unit writable and empty, the amounts 0, the stock mark red "ไม่ปรับ Stock", the
   // free name shown, empty and focused.
   void startFreeKeyed();
-  // Entering the code box: the product boxes shown and the list enabled again; the box emptied
-  // first when it takes typing.
+  // Entering the code box: the keypad text emptied, the box emptied when it takes typing, the
+  // product boxes shown and the list enabled again.
   void enterCodeBox();
-  // The free name box and its caption, shown with the text (an edited free-keyed line) or hidden.
+  // The free name box and its caption shown with the text (an edited free-keyed line).
   void showFreeName(const QString &name);
-  void hideFreeName();
-  // The group, on-hand and caption boxes of a product line, shown or hidden.
-  void showProductBoxes(bool shown);
   // The item entry (group, search, code, quantity, unit, price, discount) on or off.
   void setEntryEnabled(bool enabled);
 
@@ -80,7 +77,7 @@ public:
   void showDeviceCaption(const QString &caption);
   void hideDeviceCaption();
   QString deviceCaption() const;
-  // The product list
+  // The product list taking clicks and Enter.
   bool listEnabled() const;
   void setListEnabled(bool enabled);
 
@@ -88,7 +85,6 @@ public:
   QString code() const;
   void setCode(const QString &text);   // as the program sets it: no search of the list follows
   void clearCode();
-  bool codeTakesTyping() const;        // enabled and writable
   void setCodeEnabled(bool enabled);
   void setCodeWritable();
   QString quantity() const;
@@ -153,6 +149,9 @@ protected:
 
 private:
   QLineEdit *box(Box b) const;
+  void hideFreeName();
+  // The group, on-hand and caption boxes of a product line, shown or hidden.
+  void showProductBoxes(bool shown);
 
   QBoxLayout *top_ = nullptr, *values_ = nullptr, *state_ = nullptr;
   QString keypadText_;
