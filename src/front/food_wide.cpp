@@ -4,6 +4,7 @@
 #include "front/item_panel.h"
 #include "front/header_panel.h"
 #include "front/lines_panel.h"
+#include "front/timing_strip.h"
 #include "front/payment_page.h"
 #include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
@@ -174,14 +175,13 @@ void Tfood_wide::FormActivate() {
     linesPanel_->setShowPanelButtonVisible(false);
     headerPanel_->setTicketEnabled(false);
 
-    DateTimePicker1->setDate(QDate::currentDate());
-    DateTimePicker2->setDate(QDate::currentDate());
-    DateTimePicker3->setTime(QTime::currentTime());
-    DateTimePicker4->setTime(QTime::currentTime());
+    timingStrip_->setBeginDate(QDate::currentDate());
+    timingStrip_->setEndDate(QDate::currentDate());
+    timingStrip_->setBeginTime(QTime::currentTime());
+    timingStrip_->setEndTime(QTime::currentTime());
 
     const QString w = g.cfg_accessory_name;
-    Label63->setText(w + QStringLiteral("ที่ใช้งาน"));
-    Label29->setText(w + QStringLiteral("ที่หมดเวลา"));
+    timingStrip_->setPlaceWord(w);
     headerPanel_->setPlaceWord(w);
     Panel8->setUnit(w);
     query_expire->setColumns({{"accessory_no", QStringLiteral("เลขที่") + w}});
@@ -191,30 +191,18 @@ void Tfood_wide::FormActivate() {
     header_mode = line_mode = QStringLiteral("normal");
     edit_allowed = model_.supervisorLevel();
 
-    Label67->setText(fw::timeText(QTime::currentTime()));
-    Edit17->clear();
-    Edit18->clear();
-    Edit19->clear();
+    timingStrip_->setRemaining(fw::timeText(QTime::currentTime()));
+    timingStrip_->clearUseBoxes();
+    timingStrip_->clearLength();
 
     readSettings();
     tag = cfg.billKind();
     g.print_place_word = cfg.accessoryName;
 
     const bool newSales = model_.saleMode == "1";
-    if (cfg.timedUse != shop::TimedUse::Off) {
-      Edit19->show();
-      Label68->show();
-      headerPanel_->setTimedSave(true);
-      PageControl2->setCurrentWidget(time);
-      DBGrid8->show();
-    } else {
-      Edit19->hide();
-      Label68->hide();
-      Gauge1->hide();
-      headerPanel_->setTimedSave(false);
-      PageControl2->setCurrentWidget(notime);
-      DBGrid8->hide();
-    }
+    const bool timed = cfg.timedUse != shop::TimedUse::Off;
+    timingStrip_->showTimed(timed);
+    headerPanel_->setTimedSave(timed);
 
     bill_kind = tag;
     model_.billKind = bill_kind;
@@ -223,7 +211,7 @@ void Tfood_wide::FormActivate() {
     for (int i = 0; i < 5; ++i) scale[i] = d->levels.scale[i];
 
     g.front_form_open = true;
-    widgets::loadPicture(brandImage, g.app_path + QStringLiteral("brand.jpg"));
+    timingStrip_->showBrand(g.app_path + QStringLiteral("brand.jpg"));
     showPage(TabSheet1);
 
     headerPanel_->startScreen(bill_kind);
@@ -316,13 +304,13 @@ void Tfood_wide::SpeedButton1Click() {
     d->bill = front::BillHeader::newBill();
     d->billRow = false;
     d->bill.fg_expire = QStringLiteral("0");
-    DateTimePicker1->setDate(QDate::currentDate());
-    DateTimePicker2->setDate(QDate::currentDate());
-    DateTimePicker3->setTime(QTime::currentTime());
-    DateTimePicker4->setTime(DateTimePicker3->time());
+    timingStrip_->setBeginDate(QDate::currentDate());
+    timingStrip_->setEndDate(QDate::currentDate());
+    timingStrip_->setBeginTime(QTime::currentTime());
+    timingStrip_->setEndTime(timingStrip_->beginTime());
     headerPanel_->setTicketEnabled(false);
-    Label67->setText(QStringLiteral("00:00:00"));
-    Edit19->setText(QStringLiteral("00:00:00"));
+    timingStrip_->setRemaining(QStringLiteral("00:00:00"));
+    timingStrip_->setLength(QStringLiteral("00:00:00"));
     headerPanel_->setStaffText(QString());
     d->bill.sale_name.clear();
     headerPanel_->chooseFirstTable();
@@ -333,9 +321,8 @@ void Tfood_wide::SpeedButton1Click() {
     totalsPanel_->startNewBill();
     headerPanel_->setTermText(QString());
     d->bill.fg_time = QStringLiteral("1");
-    Edit17->clear();
-    Edit18->clear();
-    Gauge1->setValue(0);
+    timingStrip_->clearUseBoxes();
+    timingStrip_->setGaugeValue(0);
     temp_bill_no = front::newTempBillNo();
     loadDeviceList(QStringLiteral("0"));
     d->totals = {};
@@ -361,7 +348,7 @@ void Tfood_wide::SpeedButton1Click() {
     d->bill.inv_type = QStringLiteral("2");
     d->bill.fg_ok = 0;
     d->bill.timer = cfg.timedUseCode();
-    Edit19->setText(QStringLiteral("0"));
+    timingStrip_->setLength(QStringLiteral("0"));
     applyStates();
     headerPanel_->focusTable();
   });
@@ -418,12 +405,12 @@ void Tfood_wide::printLoadedBill(int variant) {
 void Tfood_wide::Image104Click() { shell::openHelpFile(kHelpVideo); }
 
 void Tfood_wide::Timer1Timer() {
-  Label31->setText(fw::timeText(QTime::currentTime()));
-  Gauge1->setMinimum(0);
+  Panel2->showClock(fw::timeText(QTime::currentTime()));
+  timingStrip_->setGaugeMinimumZero();
   timedTick();
 }
 
-QString Tfood_wide::clockText() const { return Label31->text(); }
+QString Tfood_wide::clockText() const { return Panel2->clockText(); }
 
 void Tfood_wide::takeCustomerPick(const PickedCustomer &c) {
   front_cust_no = c.cust_no;

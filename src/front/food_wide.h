@@ -37,6 +37,7 @@ class CustomerFindPage;
 class ItemPanel;
 class HeaderPanel;
 class LinesPanel;
+class TimingStrip;
 class PaymentPage;
 class ReopenPage;
 class ScreenToolbar;
@@ -113,6 +114,7 @@ public:
   // The main page's parts, each owning its controls.
   front::HeaderPanel *headerPanel() const { return headerPanel_; }
   front::LinesPanel *linesPanel() const { return linesPanel_; }
+  front::TimingStrip *timingStrip() const { return timingStrip_; }
 
   // CustomerPickTarget
   void takeCustomerPick(const PickedCustomer &c) override;
@@ -121,16 +123,6 @@ public:
   // ---- controls, by their names
   QStackedWidget *PageControl1 = nullptr;
   QWidget *TabSheet1 = nullptr, *product_seek = nullptr;
-  // timing strip
-  QLabel *Label63 = nullptr, *Label29 = nullptr, *Label67 = nullptr, *Label68 = nullptr;
-  QLineEdit *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr;
-  QTableView *DBGrid8 = nullptr;
-  QStackedWidget *PageControl2 = nullptr;
-  QWidget *time = nullptr, *notime = nullptr;
-  QLabel *brandImage = nullptr;
-  QDateEdit *DateTimePicker1 = nullptr, *DateTimePicker2 = nullptr;
-  QTimeEdit *DateTimePicker3 = nullptr, *DateTimePicker4 = nullptr;
-  QProgressBar *Gauge1 = nullptr;
   // lines page
   QTableView *DBGrid6 = nullptr;
   QPushButton *Button30 = nullptr;
@@ -138,8 +130,6 @@ public:
   QTimer *Timer1 = nullptr;
   // Timed use and the supervisor panel (food_wide_tools.cpp).
   QTimer *Timer2 = nullptr;
-  QLabel *Label31 = nullptr;                                  // the clock
-  QPushButton *Button43 = nullptr, *Button14 = nullptr;       // ตั้งเวลา, START (hidden)
 
   // TimingTarget (the timing dialog)
   QDateTime timingStart() const override;
@@ -336,6 +326,7 @@ private:
   front::ItemPanel *Panel8 = nullptr;          // the item panel
   front::HeaderPanel *headerPanel_ = nullptr;
   front::LinesPanel *linesPanel_ = nullptr;
+  front::TimingStrip *timingStrip_ = nullptr;
   front::CustomerFindPage *customerPage_ = nullptr;
   front::BillSearchPage *searchPage_ = nullptr;
   front::PaymentPage *paymentPage_ = nullptr;

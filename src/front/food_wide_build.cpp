@@ -6,6 +6,7 @@
 #include "front/item_panel.h"
 #include "front/header_panel.h"
 #include "front/lines_panel.h"
+#include "front/timing_strip.h"
 #include "front/payment_page.h"
 #include "front/screen_panels.h"
 #include "front/screen_toolbar.h"
@@ -110,68 +111,9 @@ void Tfood_wide::buildMainPage() {
   headerPanel_ = new front::HeaderPanel(TabSheet1);
   v->addWidget(headerPanel_);
 
-  // Timing page or brand picture, the clock, and the expired list: one row.
-  auto *mid = new QHBoxLayout;
-  v->addLayout(mid);
-  PageControl2 = named(new QStackedWidget(TabSheet1), "PageControl2");
-  time = named(new QWidget(PageControl2), "time");
-  notime = named(new QWidget(PageControl2), "notime");
-  PageControl2->addWidget(time);
-  PageControl2->addWidget(notime);
-  {
-    auto *g = new QHBoxLayout(time);
-    g->setContentsMargins(0, 0, 0, 0);
-    DateTimePicker1 = named(new widgets::BuddhistDateEdit(time), "DateTimePicker1");
-    DateTimePicker2 = named(new widgets::BuddhistDateEdit(time), "DateTimePicker2");
-    DateTimePicker3 = named(new QTimeEdit(time), "DateTimePicker3");
-    DateTimePicker4 = named(new QTimeEdit(time), "DateTimePicker4");
-    for (QTimeEdit *t : {DateTimePicker3, DateTimePicker4}) t->setDisplayFormat("HH:mm:ss");
-    for (QDateEdit *d : {DateTimePicker1, DateTimePicker2}) d->setDisplayFormat("dd/MM/yyyy");
-    Gauge1 = named(new QProgressBar(time), "Gauge1");
-    Gauge1->setRange(0, 1);
-    Gauge1->setValue(0);
-    Gauge1->setMaximumWidth(120);
-    g->addWidget(DateTimePicker1);
-    g->addWidget(DateTimePicker3);
-    g->addWidget(DateTimePicker2);
-    g->addWidget(DateTimePicker4);
-    g->addWidget(Gauge1);
-  }
-  {
-    auto *g = new QVBoxLayout(notime);
-    g->setContentsMargins(0, 0, 0, 0);
-    brandImage = named(new QLabel(notime), "brandImage");
-    // The picture is shown within a small frame, scaled, whatever its size.
-    brandImage->setFixedSize(160, 48);
-    brandImage->setScaledContents(true);
-    g->addWidget(brandImage);
-  }
-  mid->addWidget(PageControl2);
-  Label67 = label(TabSheet1, "Label67", QStringLiteral("00:00:00"));
-  Label68 = label(TabSheet1, "Label68", QStringLiteral("ระยะเวลา"));
-  Edit17 = edit(TabSheet1, "Edit17");
-  Edit18 = edit(TabSheet1, "Edit18");
-  Edit19 = edit(TabSheet1, "Edit19");
-  for (QLineEdit *e : {Edit17, Edit18, Edit19}) {
-    e->setReadOnly(true);
-    e->setMaximumWidth(110);
-  }
-  Label63 = label(TabSheet1, "Label63", QString());
-  Label29 = label(TabSheet1, "Label29", QString());
-  mid->addWidget(Label67);
-  mid->addWidget(Edit17);
-  mid->addWidget(Edit18);
-  mid->addWidget(Label68);
-  mid->addWidget(Edit19);
-  mid->addStretch(1);
-  auto *expired = new QVBoxLayout;
-  expired->setSpacing(0);
-  expired->addWidget(Label63);
-  expired->addWidget(Label29);
-  mid->addLayout(expired);
-  DBGrid8 = widgets::makeGrid(TabSheet1, "DBGrid8", query_expire);
-  DBGrid8->setMaximumHeight(90);
-  mid->addWidget(DBGrid8);
+  // Timing page or brand picture, the period's boxes, and the expired list: one row.
+  timingStrip_ = new front::TimingStrip(TabSheet1, query_expire);
+  v->addWidget(timingStrip_);
 
   // Lines with the totals beside them, and the line buttons.
   linesPanel_ = new front::LinesPanel(TabSheet1, q_detail);

@@ -4,6 +4,7 @@
 #include "front/customer_find_page.h"
 #include "front/header_panel.h"
 #include "front/lines_panel.h"
+#include "front/timing_strip.h"
 #include "front/screen_panels.h"
 
 #include "core/orvyfunc.h"
@@ -74,10 +75,10 @@ front::HeaderInput Tfood_wide::headerInput(int t) const {
   in.front_cust_card = front_cust_card;
   in.front_cust_birth = front_cust_birth;
   in.front_cust_com = front_cust_com;
-  in.beginDate = DateToBuddhistText(DateTimePicker1->date());
-  in.endDate = DateToBuddhistText(DateTimePicker2->date());
-  in.beginTime = fw::timeText(DateTimePicker3->time());
-  in.endTime = fw::timeText(DateTimePicker4->time());
+  in.beginDate = DateToBuddhistText(timingStrip_->beginDate());
+  in.endDate = DateToBuddhistText(timingStrip_->endDate());
+  in.beginTime = fw::timeText(timingStrip_->beginTime());
+  in.endTime = fw::timeText(timingStrip_->endTime());
   if (t == 0) {
     in.setPayment = true;
     in.cash = cashReceived_;

@@ -3,6 +3,7 @@
 #include "front/bill_search_page.h"
 #include "front/customer_find_page.h"
 #include "front/header_panel.h"
+#include "front/timing_strip.h"
 #include "front/totals_panel.h"
 
 #include "core/orvyfunc.h"
@@ -127,15 +128,15 @@ void Tfood_wide::Data_MasterDataChange() {
       showHeader();
       // Timing values of the bill.
       const int all = int(std::lround(d->bill.time_all));
-      Edit19->setText(d->billRow ? QTime(0, 0).addSecs(all).toString(QStringLiteral("HH:mm:ss"))
-                                 : QStringLiteral("00:00:00"));
-      Gauge1->setRange(0, std::max(1, all));
+      timingStrip_->setLength(d->billRow ? QTime(0, 0).addSecs(all).toString(QStringLiteral("HH:mm:ss"))
+                                         : QStringLiteral("00:00:00"));
+      timingStrip_->setGaugeRange(std::max(1, all));
       showTotals();
       globals().print_doc_no = d->bill.inv_no;
       d->lastLoadedNo = d->bill.inv_no;
       if (!d->billRow) {
         headerPanel_->setTableText(QString());
-        Edit19->setText(QStringLiteral("00:00:00"));
+        timingStrip_->setLength(QStringLiteral("00:00:00"));
       }
     }
     // Every mode: the close button follows the loaded bill; without one the find page's cancel
@@ -160,19 +161,19 @@ void Tfood_wide::showHeader() {
   headerPanel_->setReferenceText(b.ref_order);
   if (!b.date_begin.trimmed().isEmpty()) {
     const QDate dt = BuddhistTextToDate(b.date_begin);
-    if (dt.isValid() && dt != ZeroDate()) DateTimePicker1->setDate(dt);
+    if (dt.isValid() && dt != ZeroDate()) timingStrip_->setBeginDate(dt);
   }
   if (!b.date_end.trimmed().isEmpty()) {
     const QDate dt = BuddhistTextToDate(b.date_end);
-    if (dt.isValid() && dt != ZeroDate()) DateTimePicker2->setDate(dt);
+    if (dt.isValid() && dt != ZeroDate()) timingStrip_->setEndDate(dt);
   }
   if (!b.time_begin.trimmed().isEmpty()) {
     const QTime t = QTime::fromString(PadTimeText(b.time_begin.trimmed()), QStringLiteral("HH:mm:ss"));
-    if (t.isValid()) DateTimePicker3->setTime(t);
+    if (t.isValid()) timingStrip_->setBeginTime(t);
   }
   if (!b.time_end.trimmed().isEmpty()) {
     const QTime t = QTime::fromString(PadTimeText(b.time_end.trimmed()), QStringLiteral("HH:mm:ss"));
-    if (t.isValid()) DateTimePicker4->setTime(t);
+    if (t.isValid()) timingStrip_->setEndTime(t);
   }
   headerPanel_->showInUse(b.fg_clear == "1");
 }

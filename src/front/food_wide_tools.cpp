@@ -6,6 +6,7 @@
 #include "front/food_wide_impl.h"
 #include "front/header_panel.h"
 #include "front/lines_panel.h"
+#include "front/timing_strip.h"
 #include "front/input_time.h"
 #include "front/item_panel_tools.h"
 #include "front/order_slips.h"
@@ -53,19 +54,6 @@ void Tfood_wide::hookFrontTools() {
   connect(Panel20, &front::SupervisorPanel::loginClicked, this, &Tfood_wide::Button16Click);
   connect(Panel20, &front::SupervisorPanel::endClicked, this, &Tfood_wide::Button15Click);
 
-  // The clock under the table box, and the timing page's buttons.
-  // The clock stands in the toolbar, before its exit button.
-  Label31 = new QLabel(fw::timeText(QTime::currentTime()), TabSheet1);
-  Label31->setObjectName(QStringLiteral("Label31"));
-  Panel2->addBeforeExit(Label31);
-  Button43 = new QPushButton(QStringLiteral("ตั้งเวลา"), time);
-  Button43->setObjectName(QStringLiteral("Button43"));
-  Button14 = new QPushButton(QStringLiteral("START"), time);
-  Button14->setObjectName(QStringLiteral("Button14"));
-  Button14->hide();
-  if (auto *box = qobject_cast<QBoxLayout *>(time->layout())) box->addWidget(Button43);
-  else if (auto *g = qobject_cast<QGridLayout *>(time->layout())) g->addWidget(Button43, g->rowCount(), 0, 1, 2);
-
   // The order-slip panel's buttons; a click on a line takes its order time into the panel.
   connect(Panel18, &front::SlipRangePanel::printClicked, this, &Tfood_wide::Button51Click);
   connect(Panel18, &front::SlipRangePanel::closeClicked, this, &Tfood_wide::Button52Click);
@@ -79,8 +67,8 @@ void Tfood_wide::hookFrontTools() {
 
   connect(linesPanel_, &front::LinesPanel::servedClicked, this, &Tfood_wide::BitBtn4Click);
   connect(linesPanel_, &front::LinesPanel::backToKitchenClicked, this, &Tfood_wide::BitBtn5Click);
-  connect(Button43, &QPushButton::clicked, this, &Tfood_wide::Button43Click);
-  connect(Button14, &QPushButton::clicked, this, &Tfood_wide::Button14Click);
+  connect(timingStrip_, &front::TimingStrip::setTimeClicked, this, &Tfood_wide::Button43Click);
+  connect(timingStrip_, &front::TimingStrip::startClicked, this, &Tfood_wide::Button14Click);
   connect(Timer2, &QTimer::timeout, this, &Tfood_wide::Timer2Timer);
 
   // The item panel's tools: pictures, attributes, keypad, device line, tickets.
@@ -199,22 +187,22 @@ void Tfood_wide::Button15Click() {
 
 // ---------------------------------------------------------------- timed use
 
-QDateTime Tfood_wide::timingStart() const { return QDateTime(DateTimePicker1->date(), DateTimePicker3->time()); }
+QDateTime Tfood_wide::timingStart() const { return timingStrip_->start(); }
 
 void Tfood_wide::setTimingPeriod(const QDateTime &start, qint64 seconds, bool writeStart) {
   const QDateTime end = start.addSecs(seconds);
   if (writeStart) {
-    DateTimePicker1->setDate(start.date());
-    DateTimePicker3->setTime(start.time());
+    timingStrip_->setBeginDate(start.date());
+    timingStrip_->setBeginTime(start.time());
   }
-  DateTimePicker2->setDate(end.date());
-  DateTimePicker4->setTime(end.time());
+  timingStrip_->setEndDate(end.date());
+  timingStrip_->setEndTime(end.time());
   d->bill.time_all = double(seconds);
-  Edit19->setText(timed::lengthText(seconds));
+  timingStrip_->setLength(timed::lengthText(seconds));
 }
 
 void Tfood_wide::setTimingGauge(qint64 maximum) {
-  Gauge1->setRange(0, int(std::clamp<qint64>(maximum, 1, timed::kLongestPeriod)));
+  timingStrip_->setGaugeRange(int(std::clamp<qint64>(maximum, 1, timed::kLongestPeriod)));
 }
 
 QString Tfood_wide::timingBill() const { return headerPanel_->billNoText(); }
@@ -234,7 +222,7 @@ void Tfood_wide::Button43Click() {
 void Tfood_wide::Button14Click() {
   guardEvent([this] {
     const QDateTime start = timingStart();
-    const QDateTime end(DateTimePicker2->date(), DateTimePicker4->time());
+    const QDateTime end = timingStrip_->end();
     timed::startPeriod(conn_, headerPanel_->billNoText(), start, end, d->bill.time_all);
     d->bill.fg_expire = QStringLiteral("0");
     loadDocumentList(headerPanel_->tableText().trimmed(), model_.saleMode);
@@ -245,12 +233,12 @@ void Tfood_wide::timedTick() {
   if (cfg.timedUse != shop::TimedUse::On || timerBusy_ || conn_.inTransaction() || !conn_.isOpen()) return;
   Flag busy(timerBusy_);
   guardEvent([this] {
-    const timed::Period p{timingStart(), QDateTime(DateTimePicker2->date(), DateTimePicker4->time()), d->bill.time_all};
+    const timed::Period p{timingStart(), timingStrip_->end(), d->bill.time_all};
     const timed::Tick t = timed::tick(QDateTime::currentDateTime(), p, header_mode == QLatin1String("add"));
     if (t.state != timed::Tick::Waiting) {
-      Gauge1->setValue(std::clamp(t.gaugeValue, Gauge1->minimum(), Gauge1->maximum()));
-      Label67->setText(t.remainingText);
-      if (!t.lengthText.isEmpty()) Edit19->setText(t.lengthText);
+      timingStrip_->setGaugeValue(t.gaugeValue);
+      timingStrip_->setRemaining(t.remainingText);
+      if (!t.lengthText.isEmpty()) timingStrip_->setLength(t.lengthText);
     }
     if (t.checkExpire && d->billRow && timed::notYetExpired(conn_, headerPanel_->billNoText()))
       d->bill.fg_expire = QStringLiteral("1");

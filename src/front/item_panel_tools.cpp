@@ -1,6 +1,7 @@
 #include "front/item_panel_tools.h"
 #include "front/header_panel.h"
 #include "front/lines_panel.h"
+#include "front/timing_strip.h"
 
 #include "front/food_wide.h"
 #include "front/front_messages.h"
@@ -200,7 +201,7 @@ void ItemPanelTools::buildMainPageTools() {
   connect(w_->linesPanel(), &LinesPanel::linesPageClicked, this, &ItemPanelTools::BitBtn9Click);
 
   connect(w_->headerPanel(), &HeaderPanel::tableChosen, this, &ItemPanelTools::ComboBox2Change);
-  connect(w_->DBGrid8, &QTableView::clicked, this, [this](const QModelIndex &) { DBGrid8CellClick(); });
+  connect(w_->timingStrip(), &TimingStrip::expiredClicked, this, &ItemPanelTools::DBGrid8CellClick);
   connect(w_->headerPanel(), &HeaderPanel::placeChargeClicked, this, &ItemPanelTools::Button49Click);
   connect(w_->headerPanel(), &HeaderPanel::ticketClicked, this, &ItemPanelTools::Button50Click);
   connect(w_->linesPanel(), &LinesPanel::lineClicked, this, &ItemPanelTools::DBGrid2CellClick);
@@ -443,7 +444,7 @@ void ItemPanelTools::BitBtn8Click() {
 }
 
 void ItemPanelTools::BitBtn9Click() {
-  Label15->setText(w_->Label63->text().trimmed() + QLatin1Char(' ') + w_->headerPanel()->tableText());
+  Label15->setText(w_->timingStrip()->placeCaption().trimmed() + QLatin1Char(' ') + w_->headerPanel()->tableText());
 }
 
 // ---------------------------------------------------------------- main page
@@ -469,7 +470,7 @@ void ItemPanelTools::Button49Click() {
     w_->RadioGroup1Click();
     const QString place = w_->billPlace();
     panel->showDeviceCaption(QStringLiteral("ใช้งาน ") + globals().cfg_accessory_name + QStringLiteral("  ") + place +
-                             QStringLiteral(" จำนวน : ") + w_->Edit19->text());
+                             QStringLiteral(" จำนวน : ") + w_->timingStrip()->lengthText());
     panel->setListEnabled(false);
 
     panel->setCode(loadDeviceNameByNo(w_->connection(), place));

@@ -4,6 +4,8 @@
 #include "widgets/row_list.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QTime>
 
 namespace front {
 
@@ -27,6 +29,8 @@ ScreenToolbar::ScreenToolbar(QWidget *parent) : QFrame(parent) {
                                                      SpeedButton11})
     h->addWidget(w);
   h->addStretch(1);
+  Label31 = fw::label(this, "Label31", QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+  h->addWidget(Label31);
   h->addWidget(SpeedButton2);
 
   connect(SpeedButton1, &QToolButton::clicked, this, &ScreenToolbar::newBillClicked);
@@ -46,6 +50,10 @@ void ScreenToolbar::setPrintCaptions(int billKind) {
   SpeedButton9->setText(QStringLiteral("ใบแจ้งหนี้"));
   SpeedButton10->setText(billKind == 1 ? QStringLiteral("ใบเสร็จ") : QStringLiteral("ใบเสร็จ/กำกับ"));
 }
+
+void ScreenToolbar::showClock(const QString &text) { Label31->setText(text); }
+
+QString ScreenToolbar::clockText() const { return Label31->text(); }
 
 void ScreenToolbar::addBeforeExit(QWidget *w) {
   auto *bar = static_cast<QHBoxLayout *>(layout());

@@ -5,6 +5,7 @@
 // through its own handlers, connected to the signals.
 #include <QFrame>
 
+class QLabel;
 class QToolButton;
 namespace widgets {
 class DbNavigator;
@@ -24,6 +25,9 @@ public:
   void setPrintCaptions(int billKind);
   // A control attached at run time, placed before the exit button.
   void addBeforeExit(QWidget *w);
+  // The clock before the exit button.
+  void showClock(const QString &text);
+  QString clockText() const;
 
 Q_SIGNALS:
   void newBillClicked();       // SpeedButton1
@@ -41,6 +45,7 @@ private:
               *SpeedButton9 = nullptr, *SpeedButton10 = nullptr, *SpeedButton8 = nullptr, *SpeedButton11 = nullptr,
               *SpeedButton2 = nullptr;
   widgets::DbNavigator *DBNavigator1 = nullptr;
+  QLabel *Label31 = nullptr;   // the clock
 };
 
 } // namespace front

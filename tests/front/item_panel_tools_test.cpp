@@ -514,8 +514,8 @@ TEST_P(TimedCharge, ATimedBillFromStartToExpiryThenItsChargeThroughTheDeviceLine
 
   // A period of 1 hour 30 minutes from a start two hours ago, through the timing dialog.
   const QDateTime start = QDateTime::currentDateTime().addSecs(-7200);
-  w->DateTimePicker1->setDate(start.date());
-  w->DateTimePicker3->setTime(start.time());
+  child<QDateEdit>(w, "DateTimePicker1")->setDate(start.date());
+  child<QTimeEdit>(w, "DateTimePicker3")->setTime(start.time());
   click(w, "Button43");
   QWidget *dialog = windows::instance("Tinput_time");
   ASSERT_NE(dialog, nullptr);
