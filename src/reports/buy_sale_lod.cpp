@@ -18,11 +18,9 @@ Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(QStringLiteral("T
                           3);
   topRow()->addStretch(1);
   addProcessButton([this] { SpeedButton3Click(); });
-  auto *b4 = addButton("SpeedButton4", QStringLiteral("รายงาน 1"), [this] { preview(QuickRep1, 1); });
-  auto *b5 = addButton("SpeedButton5", QStringLiteral("รายงานสรุป 1"), [this] { preview(QuickRep1, 2); });
-  auto *b6 = addButton("SpeedButton6", QStringLiteral("รายงาน 2"), [this] { preview(QuickRep2, 1); });
-  auto *b7 = addButton("SpeedButton7", QStringLiteral("รายงานสรุป 2"), [this] { preview(QuickRep2, 2); });
-  auto *b8 = addButton("SpeedButton8", QStringLiteral("Export"), [this] { SpeedButton8Click(); });
+  QList<QWidget *> rowButtons =
+      addLineReportButtons(QuickRep1, QuickRep2, [this](report::Report &r, int kind) { preview(r, kind); });
+  rowButtons << addButton("SpeedButton8", QStringLiteral("Export"), [this] { SpeedButton8Click(); });
   addCloseButton();
   addGrid("DBGrid1", {{"of_no", QStringLiteral("สนง"), {}, true},
                       {"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
@@ -41,7 +39,7 @@ Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(QStringLiteral("T
   lAfter_ = addTotal("Label4", QStringLiteral("หลังหักส่วนลดรวมบาท"), "Label7");
   lTax_ = addTotal("Label3", QStringLiteral("ภาษี"), "Label6");
   lNet_ = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
-  enableWithRows({b4, b5, b6, b7, b8});
+  enableWithRows(rowButtons);
 
   buildDocumentLineReports(QuickRep1, spec1_, QuickRep2, spec2_, {}, QStringLiteral("ใบสำคัญ"), QStringLiteral("total"));
 }
@@ -109,16 +107,12 @@ void Trbuy_sale_lod::SpeedButton3Click() {
   sumDiscount = periodDiscounts(head, digit);
   sumAfter = sumTotal - sumDiscount;
   sumNet = sumTotal - sumDiscount + sumTax;
-  const QString m = QStringLiteral("###,###,##0.00");
-  const QList<QPair<QString, shop::Money>> values = {
-      {"total", sumTotal}, {"discount", sumDiscount}, {"after", sumAfter}, {"tax", sumTax}, {"net", sumNet}};
-  lTotal_->setText(money(sumTotal, m));
-  lDiscount_->setText(money(sumDiscount, m));
-  lAfter_->setText(money(sumAfter, m));
-  lTax_->setText(money(sumTax, m));
-  lNet_->setText(money(sumNet, m));
-  for (report::Report *r : {&QuickRep1, &QuickRep2})
-    for (const auto &v : values) setLabel(*r, "sv_" + v.first, money(v.second, m));
+  showTotals({{lTotal_, "total", sumTotal},
+              {lDiscount_, "discount", sumDiscount},
+              {lAfter_, "after", sumAfter},
+              {lTax_, "tax", sumTax},
+              {lNet_, "net", sumNet}},
+             {&QuickRep1, &QuickRep2});
   showTotalsByVat();
 }
 

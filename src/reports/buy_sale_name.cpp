@@ -33,11 +33,9 @@ Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(QStringLiteral(
     connect(e, &QLineEdit::returnPressed, this, [this] { guardEvent([this] { SpeedButton3Click(); }); });
 
   addProcessButton([this] { SpeedButton3Click(); });
-  auto *b4 = addButton("SpeedButton4", QStringLiteral("รายงาน 1"), [this] { preview(QuickRep1, 1); });
-  auto *b5 = addButton("SpeedButton5", QStringLiteral("รายงานสรุป 1"), [this] { preview(QuickRep1, 2); });
-  auto *b6 = addButton("SpeedButton6", QStringLiteral("รายงาน 2"), [this] { preview(QuickRep2, 1); });
-  auto *b7 = addButton("SpeedButton7", QStringLiteral("รายงานสรุป 2"), [this] { preview(QuickRep2, 2); });
-  auto *csv = addButton("Button_CSV", QStringLiteral("Export  CSV"), [this] { Button_CSVClick(); });
+  QList<QWidget *> rowButtons =
+      addLineReportButtons(QuickRep1, QuickRep2, [this](report::Report &r, int kind) { preview(r, kind); });
+  rowButtons << addButton("Button_CSV", QStringLiteral("Export  CSV"), [this] { Button_CSVClick(); });
   addCloseButton();
   addGrid("DBGrid1", QList<Column>{{"inv_no", QStringLiteral("เลขใบสำคัญ"), {}, false, 95},
                                  {"inv_date", QStringLiteral("วันที่"), {}, false, 80},
@@ -52,7 +50,7 @@ Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(QStringLiteral(
   l7_ = addTotal("Label4", QStringLiteral("หลังหักส่วนลด"), "Label7");
   l6_ = addTotal("Label3", QStringLiteral("ภาษี"), "Label6");
   l8_ = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
-  enableWithRows({b4, b5, b6, b7, csv});
+  enableWithRows(rowButtons);
   connect(grid_, &QTableView::clicked, this, [this] {
     if (RadioGroup1->itemIndex() == 0) Edit1->setText(gridValue("sale_no"));
     else if (RadioGroup1->itemIndex() == 1) Edit1->setText(gridValue("sale_name"));
@@ -173,11 +171,10 @@ void Trbuy_sale_name::SpeedButton3Click() {
   report_sums[2] = periodDiscounts("invoice", digit);
   report_sums[3] = report_sums[0] - report_sums[2];
   report_sums[6] = report_sums[3] + report_sums[4];
-  const QList<QPair<QLabel *, int>> labels = {{l12_, 0}, {l10_, 2}, {l7_, 3}, {l6_, 4}, {l8_, 6}};
-  for (const auto &l : labels) {
-    l.first->setText(money(report_sums[l.second], kGrid));
-    setLabel(QuickRep1, "sv_" + QString::number(l.second), money(report_sums[l.second], kGrid));
-  }
+  QList<ShownTotal> shown;
+  for (const auto &[label, slot] : {std::pair{l12_, 0}, std::pair{l10_, 2}, std::pair{l7_, 3}, std::pair{l6_, 4}, std::pair{l8_, 6}})
+    shown.append({label, QString::number(slot), report_sums[std::size_t(slot)]});
+  showTotals(shown, {&QuickRep1});
 }
 
 void Trbuy_sale_name::preview(report::Report &r, int kind) {

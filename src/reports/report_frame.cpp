@@ -303,6 +303,28 @@ void ReportWindow::showTotal(QLabel *value, bool shown) {
   if (auto *c = qobject_cast<QLabel *>(value->property("captionLabel").value<QObject *>())) c->setVisible(shown);
 }
 
+void ReportWindow::showTotals(const QList<ShownTotal> &totals, const QList<report::Report *> &forms) {
+  for (const ShownTotal &t : totals) {
+    const QString shown = money(t.value, kGrid);
+    t.label->setText(shown);
+    for (report::Report *r : forms) setLabel(*r, "sv_" + t.name, shown);
+  }
+}
+
+QList<QWidget *> ReportWindow::addLineReportButtons(report::Report &first, report::Report &second,
+                                                    const std::function<void(report::Report &, int)> &preview) {
+  QList<QWidget *> buttons;
+  int n = 4;
+  for (report::Report *r : {&first, &second}) {
+    const QString form = QString::number(r == &first ? 1 : 2);
+    for (int kind : {1, 2}) {
+      const QString caption = (kind == 1 ? QStringLiteral("รายงาน ") : QStringLiteral("รายงานสรุป ")) + form;
+      buttons << addButton(QStringLiteral("SpeedButton%1").arg(n++), caption, [preview, r, kind] { preview(*r, kind); });
+    }
+  }
+  return buttons;
+}
+
 void ReportWindow::updateRowButtons() {
   const bool any = !rows_->empty();
   for (QWidget *w : rowButtons_) {

@@ -192,6 +192,19 @@ protected:
   // A caption and its value label in the totals panel ("0.00" until the first processing).
   QLabel *addTotal(const QString &captionName, const QString &caption, const QString &valueName);
   void showTotal(QLabel *value, bool shown);
+  // Shows each amount in its total label and in the summary value "sv_<name>" of each report form
+  // (with the grid's mask "###,###,##0.00").
+  struct ShownTotal {
+    QLabel *label;
+    QString name;
+    shop::Money value;
+  };
+  void showTotals(const QList<ShownTotal> &totals, const QList<report::Report *> &forms);
+  // The buttons of a line report's two forms: "SpeedButton4" "รายงาน 1" and "SpeedButton5"
+  // "รายงานสรุป 1" preview the first form as its detail (kind 1) and its summary (kind 2),
+  // "SpeedButton6" "รายงาน 2" and "SpeedButton7" "รายงานสรุป 2" the second.
+  QList<QWidget *> addLineReportButtons(report::Report &first, report::Report &second,
+                                        const std::function<void(report::Report &, int)> &preview);
   // The widgets that are enabled only while the last processing read at least one row.
   void enableWithRows(const QList<QWidget *> &widgets) { rowButtons_ = widgets; updateRowButtons(); }
   void setRowButtonsHidden(bool hiddenWhenEmpty) { hideRowButtons_ = hiddenWhenEmpty; }

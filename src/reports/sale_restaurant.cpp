@@ -16,10 +16,9 @@ Trep_sale_restaurant::Trep_sale_restaurant(const QString &className, QWidget *pa
   if (className == QLatin1String("Trep_sale_restaurant")) build();
 }
 
-void Trep_sale_restaurant::buildChoices() {
-  RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  โต๊ะ   "),
-                          {QStringLiteral("รวมทั้งหมด"), QStringLiteral("เฉพาะโต๊ะ")});
-  Edit1 = addEdit("Edit1", "Label13", QStringLiteral("โต๊ะเลขที่"), nullptr, 80);
+void Trep_sale_restaurant::addPlaceChoice(const QString &title, const QString &one, const QString &caption) {
+  RadioGroup1 = addChoice("RadioGroup1", title, {QStringLiteral("รวมทั้งหมด"), one});
+  Edit1 = addEdit("Edit1", "Label13", caption, nullptr, 80);
   connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this](int i) {
     Edit1->clear();
     Edit1->setEnabled(i == 1);
@@ -27,20 +26,21 @@ void Trep_sale_restaurant::buildChoices() {
   });
 }
 
-void Trep_sale_restaurant::addConditions(db::Query &q) {
+void Trep_sale_restaurant::addPlaceCondition(db::Query &q) {
   if (RadioGroup1->itemIndex() == 1) q.add(QStringLiteral(" and invoice1.accessory_no = :pacc ")).bind(":pacc", Edit1->text());
+}
+
+void Trep_sale_restaurant::buildChoices() {
+  addPlaceChoice(QStringLiteral("  โต๊ะ   "), QStringLiteral("เฉพาะโต๊ะ"), QStringLiteral("โต๊ะเลขที่"));
+}
+
+void Trep_sale_restaurant::addConditions(db::Query &q) {
+  addPlaceCondition(q);
   q.add(QStringLiteral(" and invoice.inv_type = :pinv_type ")).bind(":pinv_type", "2");
 }
 
 void Trep_sale_room::buildChoices() {
-  RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  ห้องพัก  "),
-                          {QStringLiteral("รวมทั้งหมด"), QStringLiteral("เฉพาะห้อง")});
-  Edit1 = addEdit("Edit1", "Label13", QStringLiteral("ห้องพักเลขที่"), nullptr, 80);
-  connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this](int i) {
-    Edit1->clear();
-    Edit1->setEnabled(i == 1);
-    if (i == 1) Edit1->setFocus(Qt::OtherFocusReason);
-  });
+  addPlaceChoice(QStringLiteral("  ห้องพัก  "), QStringLiteral("เฉพาะห้อง"), QStringLiteral("ห้องพักเลขที่"));
   RadioGroup2 = addChoice("RadioGroup2", {},
                           {QStringLiteral("รวมทั้งหมด"), QStringLiteral("จากห้องพัก"), QStringLiteral("การขาย บริการ"),
                            QStringLiteral("อาหาร")});
@@ -48,7 +48,7 @@ void Trep_sale_room::buildChoices() {
 }
 
 void Trep_sale_room::addConditions(db::Query &q) {
-  if (RadioGroup1->itemIndex() == 1) q.add(QStringLiteral(" and invoice1.accessory_no = :pacc ")).bind(":pacc", Edit1->text());
+  addPlaceCondition(q);
   q.add(QStringLiteral(" and invoice.inv_type = :pinv_type ")).bind(":pinv_type", "1");
   const int item = RadioGroup2->itemIndex();
   if (item <= 0) q.add(QStringLiteral(" and invoice1.pro_type <> :ppro_type ")).bind(":ppro_type", 9);
@@ -76,10 +76,7 @@ void Trep_sale_restaurant::build() {
   buildChoices();
   topRow()->addStretch(1);
   addProcessButton([this] { SpeedButton3Click(); });
-  reportButtons_ = {addButton("SpeedButton4", QStringLiteral("รายงาน 1"), [this] { preview(QuickRep1, 1); }),
-                    addButton("SpeedButton5", QStringLiteral("รายงานสรุป 1"), [this] { preview(QuickRep1, 2); }),
-                    addButton("SpeedButton6", QStringLiteral("รายงาน 2"), [this] { preview(QuickRep2, 1); }),
-                    addButton("SpeedButton7", QStringLiteral("รายงานสรุป 2"), [this] { preview(QuickRep2, 2); })};
+  reportButtons_ = addLineReportButtons(QuickRep1, QuickRep2, [this](report::Report &r, int kind) { preview(r, kind); });
   auto *b8 = addButton("SpeedButton8", QStringLiteral("Export"), [this] { SpeedButton8Click(); });
   addCloseButton();
   addGrid("DBGrid1", {{"ACCESSORY_NO", placeTitle(), {}, false, 60},
@@ -172,16 +169,8 @@ void Trep_sale_restaurant::RunQuery() {
   updateReportButtons();
   if (!read) return;
   A = a, V = v, D = periodDiscounts("invoice", digit);
-  const QList<std::tuple<QLabel *, QString, shop::Money>> values = {{l12_, "total", A - V},
-                                                               {l10_, "discount", D},
-                                                               {l7_, "after", A - D},
-                                                               {l6_, "tax", V},
-                                                               {l8_, "net", A - D}};
-  for (const auto &[label, name, value] : values) {
-    label->setText(money(value, kGrid));
-    setLabel(QuickRep1, "sv_" + name, money(value, kGrid));
-    setLabel(QuickRep2, "sv_" + name, money(value, kGrid));
-  }
+  showTotals({{l12_, "total", A - V}, {l10_, "discount", D}, {l7_, "after", A - D}, {l6_, "tax", V}, {l8_, "net", A - D}},
+             {&QuickRep1, &QuickRep2});
   ShowTotalsByVat();
 }
 

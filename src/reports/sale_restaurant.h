@@ -20,7 +20,7 @@ public:
 
 public Q_SLOTS:
   void FormActivate() override;
-  void SpeedButton3Click() { firstActivation = false; RunQuery(); }
+  void SpeedButton3Click() { RunQuery(); }
   void SpeedButton8Click() { exportCsv(QStringLiteral("  รายการขาย บริการ ตามห้องพัก.csv")); }
   void RunQuery();
   void ShowTotalsByVat();
@@ -30,6 +30,9 @@ protected:
   // The window's own choices and their conditions, after the period and kind conditions.
   virtual void buildChoices();
   virtual void addConditions(db::Query &q);
+  // The choice of all places or one, whose number is typed in Edit1, and its condition.
+  void addPlaceChoice(const QString &title, const QString &one, const QString &caption);
+  void addPlaceCondition(db::Query &q);
   virtual bool selectsInvType() const { return true; }
   virtual QString title() const { return QStringLiteral("  รายการขาย บริการ ตามโต๊ะ "); }
   virtual QString placeTitle() const { return QStringLiteral("โต๊ะ"); }
