@@ -34,11 +34,7 @@ Trbuy_sale_lod::Trbuy_sale_lod(QWidget *parent) : ReportWindow(QStringLiteral("T
                       {"Total_price", QStringLiteral("รวม"), QStringLiteral("###,###,##0.00")},
                       {"Total_rate_vat", QStringLiteral("มูลค่าภาษี"), QStringLiteral("###,###,##0.00")},
                       {"total", QStringLiteral("รวมสุทธิ"), QStringLiteral("###,###,##0.00")}});
-  lTotal_ = addTotal("Label11", QStringLiteral("รวม"), "Label12");
-  lDiscount_ = addTotal("Label9", QStringLiteral("ส่วนลดรวมบาท"), "Label10");
-  lAfter_ = addTotal("Label4", QStringLiteral("หลังหักส่วนลดรวมบาท"), "Label7");
-  lTax_ = addTotal("Label3", QStringLiteral("ภาษี"), "Label6");
-  lNet_ = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
+  totals_ = addLineTotals(QStringLiteral("ส่วนลดรวมบาท"), QStringLiteral("หลังหักส่วนลดรวมบาท"));
   enableWithRows(rowButtons);
 
   buildDocumentLineReports(QuickRep1, spec1_, QuickRep2, spec2_, {}, QStringLiteral("ใบสำคัญ"), QStringLiteral("total"));
@@ -65,7 +61,7 @@ void Trbuy_sale_lod::FormActivate() {
 }
 
 void Trbuy_sale_lod::showTotalsByVat() {
-  ReportWindow::showTotalsByVat(haveVat_, lDiscount_, lAfter_, lTax_, {&QuickRep1, &QuickRep2});
+  ReportWindow::showTotalsByVat(haveVat_, totals_, {&QuickRep1, &QuickRep2});
 }
 
 void Trbuy_sale_lod::SpeedButton3Click() {
@@ -107,11 +103,11 @@ void Trbuy_sale_lod::SpeedButton3Click() {
   sumDiscount = periodDiscounts(head, digit);
   sumAfter = sumTotal - sumDiscount;
   sumNet = sumTotal - sumDiscount + sumTax;
-  showTotals({{lTotal_, "total", sumTotal},
-              {lDiscount_, "discount", sumDiscount},
-              {lAfter_, "after", sumAfter},
-              {lTax_, "tax", sumTax},
-              {lNet_, "net", sumNet}},
+  showTotals({{totals_.total, "total", sumTotal},
+              {totals_.discount, "discount", sumDiscount},
+              {totals_.after, "after", sumAfter},
+              {totals_.tax, "tax", sumTax},
+              {totals_.net, "net", sumNet}},
              {&QuickRep1, &QuickRep2});
   showTotalsByVat();
 }

@@ -25,5 +25,5 @@ private:
   void preview(report::Report &r, int kind);
   reports::LineReportSpec spec1_, spec2_;
   shop::VatSystem haveVat_ = shop::VatSystem::Other;
-  QLabel *lTotal_, *lDiscount_, *lAfter_, *lTax_, *lNet_;
+  LineTotals totals_;
 };

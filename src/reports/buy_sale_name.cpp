@@ -45,11 +45,7 @@ Trbuy_sale_name::Trbuy_sale_name(QWidget *parent) : ReportWindow(QStringLiteral(
                                  {"pro_name", QStringLiteral("รายการ"), {}, false, 160}} +
                           lineAmountGridColumns("total") +
                           QList<Column>{{"sale_no", QStringLiteral("รหัสพนักงาน"), {}, true}});
-  l12_ = addTotal("Label11", QStringLiteral("รวม"), "Label12");
-  l10_ = addTotal("Label9", QStringLiteral("ส่วนลดรวม/บาท"), "Label10");
-  l7_ = addTotal("Label4", QStringLiteral("หลังหักส่วนลด"), "Label7");
-  l6_ = addTotal("Label3", QStringLiteral("ภาษี"), "Label6");
-  l8_ = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
+  totals_ = addLineTotals(QStringLiteral("ส่วนลดรวม/บาท"), QStringLiteral("หลังหักส่วนลด"));
   enableWithRows(rowButtons);
   connect(grid_, &QTableView::clicked, this, [this] {
     if (RadioGroup1->itemIndex() == 0) Edit1->setText(gridValue("sale_no"));
@@ -108,10 +104,10 @@ void Trbuy_sale_name::FormActivate() {
   setGridTitle("accessory_no", globals().cfg_accessory_name);
   setLabel(QuickRep2, "h_accessory_no", globals().cfg_accessory_name);
   const bool noVat = globals().cfg_have_vat == "0";
-  showTotal(l10_, noVat);
-  showTotal(l7_, false);
-  showTotal(l6_, !noVat);
-  if (!noVat) showTotal(l10_, false);
+  showTotal(totals_.discount, noVat);
+  showTotal(totals_.after, false);
+  showTotal(totals_.tax, !noVat);
+  if (!noVat) showTotal(totals_.discount, false);
 }
 
 void Trbuy_sale_name::RadioGroup1Click() {
@@ -172,7 +168,7 @@ void Trbuy_sale_name::SpeedButton3Click() {
   report_sums[3] = report_sums[0] - report_sums[2];
   report_sums[6] = report_sums[3] + report_sums[4];
   QList<ShownTotal> shown;
-  for (const auto &[label, slot] : {std::pair{l12_, 0}, std::pair{l10_, 2}, std::pair{l7_, 3}, std::pair{l6_, 4}, std::pair{l8_, 6}})
+  for (const auto &[label, slot] : {std::pair{totals_.total, 0}, std::pair{totals_.discount, 2}, std::pair{totals_.after, 3}, std::pair{totals_.tax, 4}, std::pair{totals_.net, 6}})
     shown.append({label, QString::number(slot), report_sums[std::size_t(slot)]});
   showTotals(shown, {&QuickRep1});
 }

@@ -27,5 +27,5 @@ public Q_SLOTS:
 private:
   void preview(report::Report &r, int kind);
   reports::LineReportSpec spec1_, spec2_;
-  QLabel *l12_, *l10_, *l7_, *l6_, *l8_;
+  LineTotals totals_;
 };

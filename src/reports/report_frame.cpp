@@ -297,6 +297,16 @@ QLabel *ReportWindow::addTotal(const QString &captionName, const QString &captio
   return v;
 }
 
+ReportWindow::LineTotals ReportWindow::addLineTotals(const QString &discountCaption, const QString &afterCaption) {
+  LineTotals t;
+  t.total = addTotal("Label11", QStringLiteral("รวม"), "Label12");
+  t.discount = addTotal("Label9", discountCaption, "Label10");
+  t.after = addTotal("Label4", afterCaption, "Label7");
+  t.tax = addTotal("Label3", QStringLiteral("ภาษี"), "Label6");
+  t.net = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
+  return t;
+}
+
 void ReportWindow::showTotal(QLabel *value, bool shown) {
   if (!value) return;
   value->setVisible(shown);
@@ -540,13 +550,13 @@ void ReportWindow::processOnPick(std::function<void()> process) {
     connect(p->calendarWidget(), &QCalendarWidget::clicked, this, [process] { guardEvent(process); });
 }
 
-void ReportWindow::showTotalsByVat(shop::VatSystem vat, QLabel *discount, QLabel *after, QLabel *tax,
+void ReportWindow::showTotalsByVat(shop::VatSystem vat, const LineTotals &totals,
                                    const QList<report::Report *> &lineReports) {
   if (vat == shop::VatSystem::Other) return;
   const bool noVat = vat == shop::VatSystem::Without;
-  showTotal(discount, noVat);
-  showTotal(after, noVat);
-  showTotal(tax, !noVat);
+  showTotal(totals.discount, noVat);
+  showTotal(totals.after, noVat);
+  showTotal(totals.tax, !noVat);
   for (report::Report *r : lineReports) {
     for (const QString &n : {QStringLiteral("discount"), QStringLiteral("after")}) {
       showElement(*r, "sc_" + n, noVat);

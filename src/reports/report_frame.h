@@ -192,6 +192,14 @@ protected:
   // A caption and its value label in the totals panel ("0.00" until the first processing).
   QLabel *addTotal(const QString &captionName, const QString &caption, const QString &valueName);
   void showTotal(QLabel *value, bool shown);
+  // The five totals of a line report, each after its caption: "Label12" the lines' total
+  // ("Label11" "รวม"), "Label10" the discounts ("Label9"), "Label7" the amount after them
+  // ("Label4"), "Label6" the tax ("Label3" "ภาษี") and "Label8" the net ("Label5" "รวมสุทธิ"); the
+  // captions of the discounts and of the amount after them are the window's own.
+  struct LineTotals {
+    QLabel *total = nullptr, *discount = nullptr, *after = nullptr, *tax = nullptr, *net = nullptr;
+  };
+  LineTotals addLineTotals(const QString &discountCaption, const QString &afterCaption);
   // Shows each amount in its total label and in the summary value "sv_<name>" of each report form
   // (with the grid's mask "###,###,##0.00").
   struct ShownTotal {
@@ -281,8 +289,7 @@ protected:
   // The totals that the shop's tax system shows (without VAT: the discount and the amount after
   // it; with VAT: the tax), in the window and in the summaries of the line reports ("sc_" and
   // "sv_" discount, after, tax); nothing changes for any other have_vat value.
-  void showTotalsByVat(shop::VatSystem vat, QLabel *discount, QLabel *after, QLabel *tax,
-                       const QList<report::Report *> &lineReports);
+  void showTotalsByVat(shop::VatSystem vat, const LineTotals &totals, const QList<report::Report *> &lineReports);
   QTableView *grid_ = nullptr;
   RowsModel *model_ = nullptr;
 

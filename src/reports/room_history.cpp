@@ -34,6 +34,21 @@ QString dmyExpr(const QString &id, const QString &col) {
   return concatExpr(id, {substrExpr(id, col, 9, 2), "'/'", substrExpr(id, col, 6, 2), "'/'", substrExpr(id, col, 1, 4)});
 }
 
+// The note under the grid ("Label5") that says what its status column's codes mean.
+void addLegend(QWidget *w, const QString &text) {
+  auto *legend = new QLabel(text, w);
+  legend->setObjectName("Label5");
+  w->layout()->addWidget(legend);
+}
+
+// The list report of both windows: margins of 9.906 mm, without page number or print date.
+void buildRoomReport(report::Report &r, const QString &title, const QList<ReportColumn> &cols, bool withPeriod) {
+  buildListReport(r, title, cols, report::Orientation::Portrait, withPeriod, false);
+  r.setMargins(9.906, 9.906, 9.906, 9.906);
+  showElement(r, "page", false);
+  showElement(r, "printed", false);
+}
+
 void renamePickers(ReportWindow *w, QDateEdit *p1, QDateEdit *p2, const QString &l1, const QString &l2) {
   p1->setObjectName("DateTimePicker1");
   p2->setObjectName("DateTimePicker2");
@@ -78,18 +93,13 @@ Trepbooking_lock::Trepbooking_lock(QWidget *parent) : ReportWindow(QStringLitera
                       {"mbook_end", QStringLiteral("สิ้นสุด"), {}, false, 90},
                       {"fg_book", QStringLiteral("*"), {}, false, 30}});
   connect(grid_, &QTableView::clicked, this, [this] { Edit1->setText(gridValue("room_no")); });
-  auto *legend = new QLabel(QStringLiteral("หมายเหตุ   *   0 = ไม่จอง    1 = จอง"), this);
-  legend->setObjectName("Label5");
-  layout()->addWidget(legend);
+  addLegend(this, QStringLiteral("หมายเหตุ   *   0 = ไม่จอง    1 = จอง"));
   enableWithRows({b7, b8});
 
   const QList<ReportColumn> cols = {{QStringLiteral("เลขที่จอง"), "book_id", 20}, {QStringLiteral("ชื่อห้อง"), "m_room_name", 40},
                                     {QStringLiteral("รหัสผู้จอง"), "mem_no", 25},  {QStringLiteral("ชื่อผู้จอง"), "mem_name", 58},
                                     {QStringLiteral("วันเริ่มจอง"), "mbook_beg", 26}, {QStringLiteral("วันสิ้นสุด"), "mbook_end", 26}};
-  buildListReport(QuickRep1, QStringLiteral("รายงานการจองห้องพัก"), cols, report::Orientation::Portrait, false, false);
-  QuickRep1.setMargins(9.906, 9.906, 9.906, 9.906);
-  showElement(QuickRep1, "page", false);
-  showElement(QuickRep1, "printed", false);
+  buildRoomReport(QuickRep1, QStringLiteral("รายงานการจองห้องพัก"), cols, false);
 }
 
 void Trepbooking_lock::FormActivate() {
@@ -189,19 +199,14 @@ Trep_room_status::Trep_room_status(QWidget *parent) : ReportWindow(QStringLitera
   connect(grid_, &QTableView::clicked, this, [this] {
     Edit1->setText(RadioGroup5->itemIndex() == 1 ? gridValue("accessory_no") : QString());
   });
-  auto *legend = new QLabel(QStringLiteral("*** สถานะ 0 = ว่าง     1 = ใช้งาน"), this);
-  legend->setObjectName("Label5");
-  layout()->addWidget(legend);
+  addLegend(this, QStringLiteral("*** สถานะ 0 = ว่าง     1 = ใช้งาน"));
   enableWithRows({b7, b8});
 
   const QList<ReportColumn> cols = {{QStringLiteral("เลขใบสำคัญ"), "inv_no", 22},   {QStringLiteral("วันที่"), "inv_date", 18},
                                     {QStringLiteral("รหัสลูกค้า"), "cust_no", 20},   {QStringLiteral("ชื่อลูกค้า"), "cust_name", 44},
                                     {QStringLiteral("เลขห้องพัก"), "accessory_no", 20}, {QStringLiteral("เลขที่จอง"), "BOOK_ID", 16},
                                     {QStringLiteral("วันเริ่ม"), "mtime_begin", 18},  {QStringLiteral("วันสิ้นสุด"), "mtime_end", 18}};
-  buildListReport(QuickRep1, QStringLiteral("ประวัติการใช้งานห้องพัก"), cols, report::Orientation::Portrait, true, false);
-  QuickRep1.setMargins(9.906, 9.906, 9.906, 9.906);
-  showElement(QuickRep1, "page", false);
-  showElement(QuickRep1, "printed", false);
+  buildRoomReport(QuickRep1, QStringLiteral("ประวัติการใช้งานห้องพัก"), cols, true);
   QuickRep1.pageHeader()->onBeforePrint([this](report::BandEvent &) {
     // The period in the Buddhist era, as every date of the prints (not the workstation's format).
     setLabel(QuickRep1, "period", QStringLiteral("ตั้งแต่วันที่ ") + DateToBuddhistText(Picker1->date()) +

@@ -96,11 +96,7 @@ void Trep_sale_restaurant::build() {
   connect(grid_, &QTableView::clicked, this, [this] {
     if (RadioGroup1->itemIndex() == 1) Edit1->setText(gridValue("ACCESSORY_NO"));
   });
-  l12_ = addTotal("Label11", QStringLiteral("รวม"), "Label12");
-  l10_ = addTotal("Label9", QStringLiteral("ส่วนลดรวม"), "Label10");
-  l7_ = addTotal("Label4", QStringLiteral("หลังหักส่วนลดรวม"), "Label7");
-  l6_ = addTotal("Label3", QStringLiteral("ภาษี"), "Label6");
-  l8_ = addTotal("Label5", QStringLiteral("รวมสุทธิ"), "Label8");
+  totals_ = addLineTotals(QStringLiteral("ส่วนลดรวม"), QStringLiteral("หลังหักส่วนลดรวม"));
   enableWithRows({b8});
 
   buildDocumentLineReports(QuickRep1, spec1_, QuickRep2, spec2_, title().trimmed(), QStringLiteral("เลขใบสำคัญ"),
@@ -169,12 +165,12 @@ void Trep_sale_restaurant::RunQuery() {
   updateReportButtons();
   if (!read) return;
   A = a, V = v, D = periodDiscounts("invoice", digit);
-  showTotals({{l12_, "total", A - V}, {l10_, "discount", D}, {l7_, "after", A - D}, {l6_, "tax", V}, {l8_, "net", A - D}},
+  showTotals({{totals_.total, "total", A - V}, {totals_.discount, "discount", D}, {totals_.after, "after", A - D}, {totals_.tax, "tax", V}, {totals_.net, "net", A - D}},
              {&QuickRep1, &QuickRep2});
   ShowTotalsByVat();
 }
 
-void Trep_sale_restaurant::ShowTotalsByVat() { showTotalsByVat(haveVat, l10_, l7_, l6_, {&QuickRep1, &QuickRep2}); }
+void Trep_sale_restaurant::ShowTotalsByVat() { showTotalsByVat(haveVat, totals_, {&QuickRep1, &QuickRep2}); }
 
 void Trep_sale_restaurant::preview(report::Report &r, int kind) {
   // The column titles "เป็นเงิน" and "ลด %" and the footer's sum of the gross amount belong to the

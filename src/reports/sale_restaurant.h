@@ -42,7 +42,7 @@ protected:
   shop::VatSystem haveVat = shop::VatSystem::Other;
   QList<QWidget *> reportButtons_;
   reports::LineReportSpec spec1_, spec2_;
-  QLabel *l12_, *l10_, *l7_, *l6_, *l8_;
+  LineTotals totals_;
 };
 
 class Trep_sale_room : public Trep_sale_restaurant {
