@@ -56,9 +56,8 @@ TRproduct_Budget::TRproduct_Budget(QWidget *parent) : ReportWindow(QStringLitera
 }
 
 void TRproduct_Budget::FormActivate() {
-  if (!firstActivation) return;
+  if (!firstActivationNow()) return;
   RadioGroup2->setItemIndex(0);
-  firstActivation = false;
 }
 
 void TRproduct_Budget::SpeedButton3Click() {

@@ -62,9 +62,8 @@ TRep_profit_Graph::TRep_profit_Graph(QWidget *parent) : ReportWindow(QStringLite
 }
 
 void TRep_profit_Graph::FormActivate() {
-  if (!firstActivation) return;
+  if (!firstActivationNow()) return;
   Series1->clear();
-  firstActivation = false;
 }
 
 void TRep_profit_Graph::SpeedButton3Click() {

@@ -66,11 +66,15 @@ QString dateKeyExpr(const QString &installId, const QString &column) {
                                 substrExpr(installId, column, 1, 2)});
 }
 
+QVariant kindValue(const QString &installId, const QString &digit, bool numberOnDialect2) {
+  return numberOnDialect2 && installId == "2" ? QVariant(digit.toInt()) : QVariant(digit);
+}
+
 void addKindCondition(db::Query &q, const QString &installId, const QString &numberColumn, const QString &digit,
                       bool numberOnDialect2) {
   if (digit.isEmpty()) return;
   q.add(QStringLiteral(" and ") + substrExpr(installId, numberColumn, 5, 1) + QStringLiteral(" = :pkind "));
-  q.bind(":pkind", numberOnDialect2 && installId == "2" ? QVariant(digit.toInt()) : QVariant(digit));
+  q.bind(":pkind", kindValue(installId, digit, numberOnDialect2));
 }
 
 QString periodKey(const QString &dateText) { return dateText.mid(6, 4) + dateText.mid(3, 2) + dateText.mid(0, 2); }

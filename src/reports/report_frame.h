@@ -53,9 +53,11 @@ QString lengthExpr(const QString &installId, const QString &column);
 QString allColumnsSql(const QString &table, QStringList &taken);
 // True for the identifiers "1" to "4", for which the windows build their statements.
 bool knownDialect(const QString &installId);
+// The value that the kind digit is compared with: a bare number on dialect "2" (text there too
+// when numberOnDialect2 is false), text on the others.
+QVariant kindValue(const QString &installId, const QString &digit, bool numberOnDialect2 = true);
 // The condition that keeps the documents of one kind: the fifth character of the document number
-// column equals the kind digit, bound as :pkind, a bare number on dialect "2" (text there too when
-// numberOnDialect2 is false) and text on the others. An empty digit adds no condition.
+// column equals the kind digit, bound as :pkind (kindValue). An empty digit adds no condition.
 void addKindCondition(db::Query &q, const QString &installId, const QString &numberColumn, const QString &digit,
                       bool numberOnDialect2 = true);
 

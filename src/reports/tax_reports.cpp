@@ -77,8 +77,7 @@ TsTax::TsTax(const QString &className, QWidget *parent) : ReportWindow(className
 }
 
 void TsTax::FormActivate() {
-  if (processed_ || !firstActivation) return;
-  firstActivation = false;
+  if (processed_ || !firstActivationNow()) return;
   guardEvent([this] {
     const shop::Settings s = shop::Settings::read(Database1);
     if (s.found) {

@@ -32,6 +32,22 @@ TEST(ReportFrame, DialectFragmentsKindDigitAndFixedSums) {
   EXPECT_EQ(reports::money(-1234.5), "-1,234.50");
 }
 
+// The kind digit compares as a bare number on dialect "2" only, and as text there too for the
+// best-seller report's purchases.
+TEST(ReportFrame, KindValueByDialect) {
+  struct Case {
+    const char *id, *digit;
+    bool numberOnDialect2;
+    QVariant expected;
+  };
+  for (const Case &c : {Case{"2", "2", true, QVariant(2)}, Case{"2", "4", false, QVariant(QStringLiteral("4"))},
+                        Case{"1", "1", true, QVariant(QStringLiteral("1"))}, Case{"4", "3", true, QVariant(QStringLiteral("3"))}}) {
+    const QVariant v = reports::kindValue(c.id, c.digit, c.numberOnDialect2);
+    EXPECT_EQ(v.typeId(), c.expected.typeId()) << c.id << " " << c.digit;
+    EXPECT_EQ(v, c.expected) << c.id << " " << c.digit;
+  }
+}
+
 // The line report by detail on one long document.
 class ReportFrameTest : public ShopFixture {
 protected:
