@@ -306,10 +306,8 @@ void ItemPanelTools::Button21Click() {
 
 void ItemPanelTools::LoadAttributeList(int type) {
   guardEvent([this, type] {
-    q_attrib->open(w_->connection(),
-                   QStringLiteral("select attrib from product1 where pro_group = :ppro_group and pro_type = :ppro_type "
-                                  "order by attrib"),
-                   {{":ppro_group", QString::number(group())}, {":ppro_type", QString::number(type)}});
+    const ListSql l = attributeListSql(group(), type);
+    q_attrib->open(w_->connection(), l.sql, l.params);
   });
 }
 
@@ -384,14 +382,7 @@ void ItemPanelTools::Button37Click() {
     switch (target_) {
     case ItemPanel::CodeBox: {
       panel->setCode(typed);
-      const QString column = panel->byName() ? QStringLiteral("pro_name") : QStringLiteral("pro_no");
-      db::Query q(w_->connection(), QStringLiteral("select pro_no from product where pro_group = :ppro_group and ") + column +
-                               QStringLiteral(" = :ptext order by ") + column);
-      q.bind(":ppro_group", QString::number(group()));
-      q.bind(":ptext", typed);
-      q.open();
-      std::optional<ProductRow> p;
-      if (!q.eof()) p = loadProduct(w_->connection(), q.str(QStringLiteral("pro_no")));
+      const std::optional<ProductRow> p = findProductInGroup(w_->connection(), typed, group(), panel->byName());
       if (!p) {
         productNotFound();
         return;

@@ -109,22 +109,40 @@ std::optional<ProductRow> loadProductForButton(db::Connection &conn, const QStri
   return firstProduct(q);
 }
 
+std::optional<ProductRow> findProductInGroup(db::Connection &conn, const QString &text, int group, bool byName) {
+  const QString column = byName ? QStringLiteral("pro_name") : QStringLiteral("pro_no");
+  db::Query q(conn, QStringLiteral("select pro_no from product where pro_group = :ppro_group and ") + column +
+                        QStringLiteral(" = :ptext order by ") + column);
+  q.bind(":ppro_group", QString::number(group));
+  q.bind(":ptext", text);
+  q.open();
+  if (q.eof()) return std::nullopt;
+  return loadProduct(conn, q.str(QStringLiteral("pro_no")));
+}
+
 double availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, shop::Money lineQty) {
   double a = p.pro_total + shop::stockBalance(conn, p.pro_no, p.cut_stock);
   if (lineMode == QLatin1String("edit")) a += lineQty.value();
   return a;
 }
 
-QStringList loadAttributeList(db::Connection &conn, int group, int type) {
-  db::Query q(conn);
+ListSql attributeListSql(int group, int type) {
+  ListSql ls;
   if (type >= 0 && type <= 2) {
-    q.setSql(QStringLiteral("select attrib from product1 where pro_group = :ppro_group and pro_type = :ppro_type "
-                            "order by attrib"));
-    q.bind(":ppro_type", QString::number(type));
+    ls.sql = QStringLiteral("select attrib from product1 where pro_group = :ppro_group and pro_type = :ppro_type "
+                            "order by attrib");
+    ls.params = {{":ppro_group", QString::number(group)}, {":ppro_type", QString::number(type)}};
   } else {
-    q.setSql(QStringLiteral("select attrib from product1 where pro_group = :ppro_group order by attrib"));
+    ls.sql = QStringLiteral("select attrib from product1 where pro_group = :ppro_group order by attrib");
+    ls.params = {{":ppro_group", QString::number(group)}};
   }
-  q.bind(":ppro_group", QString::number(group));
+  return ls;
+}
+
+QStringList loadAttributeList(db::Connection &conn, int group, int type) {
+  const ListSql ls = attributeListSql(group, type);
+  db::Query q(conn, ls.sql);
+  for (const auto &[n, v] : ls.params) q.bind(n, v);
   q.open();
   QStringList out;
   while (!q.eof()) {

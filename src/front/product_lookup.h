@@ -7,6 +7,8 @@
 //   Enter in MaskEdit1:   searchProducts(conn, text, byName) -> first row, then loadProduct(code)
 //   DBGrid3 click/Enter:  loadProduct(code) or loadProductByName(name)
 //   picture button:       loadProductForButton(conn, code, group)  (nullopt: "ไม่พบข้อมูลนี้...")
+//   keypad ENTER:         findProductInGroup(conn, text, group, byName)  (nullopt: the same)
+//   attribute page:       attributeListSql(group, type) / loadAttributeList
 //   available box Edit1:  availableQty(conn, product, lineMode, lineQty)
 //   list of a group:      productListSql(group, order) / loadProductList
 //   one-second timer:     expiredListSql() / loadExpiredList (DBGrid8)
@@ -45,10 +47,16 @@ std::vector<ProductListRow> loadProductList(db::Connection &conn, int group, int
 // The product of a picture button: pro_no and pro_group both match.
 std::optional<ProductRow> loadProductForButton(db::Connection &conn, const QString &code, int group);
 
+// The product of the item keypad's ENTER: of the group, with the code (or the name) equal to
+// the text; the first by code (by name).
+std::optional<ProductRow> findProductInGroup(db::Connection &conn, const QString &text, int group, bool byName);
+
 // pro_total + the stock balance (shop/stock.h), plus lineQty when editing a line of this product.
 double availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, shop::Money lineQty);
 
-// attrib of product1 for the group and attribute type, ordered by attrib.
+// attrib of product1 for the group and attribute type (0 left out, 1 added, 2 general; any other:
+// every type), ordered by attrib.
+ListSql attributeListSql(int group, int type);
 QStringList loadAttributeList(db::Connection &conn, int group, int type);
 
 // accessory_name / acc_price1 of the table whose accessory_no is the number.
