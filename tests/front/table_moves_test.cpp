@@ -114,13 +114,12 @@ struct FailMidway {
   ~FailMidway() { tables::midwayHook() = {}; }
 };
 
-class TableMoves : public ShopTest {
+class TableMoves : public ShopFixture {
 protected:
-  void SetUp() override { globals().print_place_word = QStringLiteral("โต๊ะ"); }
+  void arrange() override { globals().print_place_word = QStringLiteral("โต๊ะ"); }
 };
 
 TEST_P(TableMoves, MoveTakesTheNewestOpenBillOfTheTableAndItsLinesToTheFreeTable) {
-  SHOP_OR_SKIP(shop);
   ScriptedDialogs d;
   addBill(*shop, "BILL1000001", "3");
   addBill(*shop, "BILL1000002", "3");
@@ -162,7 +161,6 @@ TEST_P(TableMoves, MoveTakesTheNewestOpenBillOfTheTableAndItsLinesToTheFreeTable
 }
 
 TEST_P(TableMoves, MoveRefusalsAndAFailureHalfWayLeaveBothTablesAsTheyWere) {
-  SHOP_OR_SKIP(shop);
   ScriptedDialogs d;
   auto *w = open<tables::TableWindow>("TTran_Table");
   ASSERT_NE(w, nullptr);
@@ -220,7 +218,6 @@ TEST_P(TableMoves, MoveRefusalsAndAFailureHalfWayLeaveBothTablesAsTheyWere) {
 }
 
 TEST_P(TableMoves, MergeMovesTheLinesClosesTheSourceAndLeavesTheTargetWithoutVat) {
-  SHOP_OR_SKIP(shop);
   ScriptedDialogs d;
   shop->exec("update tavinsys set have_vat = '1'");
   addBill(*shop, "BILL2000001", "4", "1", 0, 300, 21);
@@ -271,7 +268,6 @@ TEST_P(TableMoves, MergeMovesTheLinesClosesTheSourceAndLeavesTheTargetWithoutVat
 }
 
 TEST_P(TableMoves, AMergeThatFailsHalfWayLeavesBothBillsAndTablesAsTheyWere) {
-  SHOP_OR_SKIP(shop);
   ScriptedDialogs d;
   addBill(*shop, "BILL1000001", "4", "1", 0, 100, 0);
   addBill(*shop, "BILL1000002", "9", "1", 0, 200, 0);
@@ -315,7 +311,6 @@ TEST_P(TableMoves, AMergeThatFailsHalfWayLeavesBothBillsAndTablesAsTheyWere) {
 }
 
 TEST_P(TableMoves, FreeZeroesTheBillAfterTheNoticeAndClosesIt) {
-  SHOP_OR_SKIP(shop);
   ScriptedDialogs d;
   auto *w = open<tables::TableWindow>("TFree_Table");
   ASSERT_NE(w, nullptr);
@@ -405,7 +400,6 @@ QStringList runBoth(TestShop &shop, const QString &op1, const QString &a1, const
 }
 
 TEST_P(TableMoves, TwoWorkstationsMovingOntoTheSameFreeTableAtOnce) {
-  SHOP_OR_SKIP(shop);
   addBill(*shop, "BILL1000001", "3");
   addBill(*shop, "BILL1000002", "5");
   addLine(*shop, "BILL1000001", "3", "ต้มยำ", 1, 100);
@@ -427,7 +421,6 @@ TEST_P(TableMoves, TwoWorkstationsMovingOntoTheSameFreeTableAtOnce) {
 }
 
 TEST_P(TableMoves, TwoWorkstationsMergingTwoTablesIntoEachOtherAtOnce) {
-  SHOP_OR_SKIP(shop);
   addBill(*shop, "BILL1000001", "3", "1", 0, 100, 0);
   addBill(*shop, "BILL1000002", "5", "1", 0, 20, 0);
   addLine(*shop, "BILL1000001", "3", "ต้มยำ", 1, 100);
