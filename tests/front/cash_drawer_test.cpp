@@ -10,6 +10,7 @@
 #include "platform/install_settings.h"
 #include "platform/serial_port.h"
 #include "support/test_shop.h"
+#include "support/window_driver.h"
 
 #include <QPushButton>
 #include <QSerialPort>
@@ -33,10 +34,7 @@ struct SettingsSeen {
   int count = 0;
 };
 
-struct ScriptedDialogs {
-  ScriptedDialogs() { dlg::Script::begin(); }
-  ~ScriptedDialogs() { dlg::Script::end(); }
-};
+using ScriptedDialogs = drive::Dialogs;
 
 class CashDrawerTest : public SQLiteShopFixture {
 protected:

@@ -12,16 +12,14 @@
 #include "platform/dialogs.h"
 #include "shop/document_heads.h"
 #include "support/test_shop.h"
+#include "support/window_driver.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace fronttest {
 
-struct Scripted {
-  Scripted() { dlg::Script::begin(); }
-  ~Scripted() { dlg::Script::end(); }
-};
+using Scripted = drive::Dialogs;
 
 // Products: A001 held in stock (opening 5, 3 bought, 6 sold elsewhere: 2 on hand), B002 not held
 // in stock, C003 with price levels, D004 VAT-free; staff "สมชาย" (S01); customer C0001.
