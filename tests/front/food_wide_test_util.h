@@ -85,7 +85,10 @@ protected:
       if (shop) shop->applyToGlobals();
     }
     if (!shop) GTEST_SKIP() << "PostgreSQL not configured (VELMORA_TEST_PG)";
+    arrange();
   }
+  // The rows and settings every test of a suite starts from.
+  virtual void arrange() {}
   bool open(const QString &item = QStringLiteral("mmpos"), int level = 1) {
     close();
     m = std::make_unique<Main>(level);

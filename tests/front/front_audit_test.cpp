@@ -41,12 +41,14 @@ void pickTable(Tfood_wide *w, const QString &table) {
   settle();
 }
 
-class FrontAudit : public ScreenEngineTest {};
+class FrontAudit : public ScreenEngineTest {
+protected:
+  void arrange() override { fixture(*shop); }
+};
 
 } // namespace
 
 TEST_P(FrontAudit, AClosedBillFreesItsOwnTableWhateverTheTableBoxShows) {
-  fixture(*shop);
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
   {
     ASSERT_TRUE(open());
@@ -72,7 +74,6 @@ TEST_P(FrontAudit, AClosedBillFreesItsOwnTableWhateverTheTableBoxShows) {
 }
 
 TEST_P(FrontAudit, AnEditedHeaderKeepsItsBillOnItsOwnTable) {
-  fixture(*shop);
   ASSERT_TRUE(open());
   billOn(w, "3");
   billOn(w, "5");
@@ -91,7 +92,6 @@ TEST_P(FrontAudit, AnEditedHeaderKeepsItsBillOnItsOwnTable) {
 }
 
 TEST_P(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) {
-  fixture(*shop);
   ASSERT_TRUE(open());
   billOn(w, "3");
   const QString no = child<QLineEdit>(w, "DBEdit2")->text();
@@ -138,7 +138,6 @@ TEST_P(FrontAudit, ACodeThatMatchesNothingAfterAFreeKeyedLineStoresNoBlankLine) 
 }
 
 TEST_P(FrontAudit, FoodSentToTheKitchenFromAnotherWindowHoldsTheClose) {
-  fixture(*shop);
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
   {
     ASSERT_TRUE(open());
@@ -167,7 +166,6 @@ TEST_P(FrontAudit, FoodSentToTheKitchenFromAnotherWindowHoldsTheClose) {
 }
 
 TEST_P(FrontAudit, APaidBillEditedOnTheClosedBillsScreenKeepsItsPayment) {
-  fixture(*shop);
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
   {
     ASSERT_TRUE(open());
@@ -204,7 +202,6 @@ TEST_P(FrontAudit, APaidBillEditedOnTheClosedBillsScreenKeepsItsPayment) {
 }
 
 TEST_P(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
-  fixture(*shop);
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
   QString first, second;
   {
@@ -245,7 +242,6 @@ TEST_P(FrontAudit, AClosedBillEditedLaterLeavesTheNextBillOfItsTableInUse) {
 }
 
 TEST_P(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
-  fixture(*shop);
   Tfood_wide::printHook() = [](Tfood_wide *, int) { throw AppError(QStringLiteral("เครื่องพิมพ์ไม่พร้อม")); };
   {
     ASSERT_TRUE(open());
@@ -271,7 +267,6 @@ TEST_P(FrontAudit, AFailedPrintAfterTheCloseStillShowsTheScreenAsClosed) {
 }
 
 TEST_P(FrontAudit, AnEditedLineKeepsTheKitchenStateMarkedMeanwhile) {
-  fixture(*shop);
   ASSERT_TRUE(open());
   billOn(w, "3");
   ASSERT_EQ(one(*shop, "select fg_send from invoice1"), "0");
@@ -288,7 +283,6 @@ TEST_P(FrontAudit, AnEditedLineKeepsTheKitchenStateMarkedMeanwhile) {
 }
 
 TEST_P(FrontAudit, ATableNumberTypedInAnotherFormIsNoTable) {
-  fixture(*shop);
   ASSERT_TRUE(open());
   for (const char *typed : {"03", "+3", "3.0"}) {
     SCOPED_TRACE(typed);

@@ -55,10 +55,10 @@ protected:
     ASSERT_GE(row, 0) << code.toStdString();
     w->DBGrid1CellClick(row);
   }
+  ScriptedDialogs d;
 };
 
 TEST_F(StickerWindow, FirstActivationTicksEveryPositionAndListsByName) {
-  ScriptedDialogs d;
   auto *w = openWindow();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), QStringLiteral(" สร้างรหัสบาร์โค๊ดเอง"));
@@ -88,7 +88,6 @@ TEST_F(StickerWindow, FirstActivationTicksEveryPositionAndListsByName) {
 }
 
 TEST_F(StickerWindow, SearchAndClickChooseTheProduct) {
-  ScriptedDialogs d;
   auto *w = openWindow();
   ASSERT_NE(w, nullptr);
   // By name: the first product in name order that begins with the text.
@@ -123,7 +122,6 @@ TEST_F(StickerWindow, SearchAndClickChooseTheProduct) {
 }
 
 TEST_F(StickerWindow, CheckDigitOptionAndTheCodeChecksOfTheSixButtons) {
-  ScriptedDialogs d;
   ReportCapture cap;
   auto *w = openWindow();
   ASSERT_NE(w, nullptr);
@@ -179,7 +177,6 @@ TEST_F(StickerWindow, CheckDigitOptionAndTheCodeChecksOfTheSixButtons) {
 }
 
 TEST_F(StickerWindow, PrintHandsTheOptionsAndPositionsToItsSheet) {
-  ScriptedDialogs d;
   ReportCapture cap;
   auto *w = openWindow();
   ASSERT_NE(w, nullptr);
@@ -242,7 +239,6 @@ TEST_F(StickerWindow, PrintHandsTheOptionsAndPositionsToItsSheet) {
 }
 
 TEST_F(StickerWindow, NoPositionOrABadMarginPrintsNothing) {
-  ScriptedDialogs d;
   ReportCapture cap;
   auto *w = openWindow();
   ASSERT_NE(w, nullptr);
@@ -280,7 +276,6 @@ TEST_F(StickerWindow, NoPositionOrABadMarginPrintsNothing) {
 }
 
 TEST_F(StickerWindow, EnterInTheCodeBoxLeadsToTheFirstPrintButton) {
-  ScriptedDialogs d;
   auto *w = openWindow();
   ASSERT_NE(w, nullptr);
   box(w, "Edit1")->setFocus(Qt::TabFocusReason);
@@ -291,7 +286,6 @@ TEST_F(StickerWindow, EnterInTheCodeBoxLeadsToTheFirstPrintButton) {
 }
 
 TEST_F(StickerWindow, MenuItemsOpenTheStickerAndCouponWindows) {
-  ScriptedDialogs d;
   TMAIN::terminateHook() = [] {};
   TMAIN main;
   main.mmprint_barcodeClick();

@@ -123,10 +123,10 @@ protected:
     addAttrib(*shop, "0", "2", "C");
     addAttrib(*shop, "3", "1", "D");
   }
+  ScriptedDialogs d;
 };
 
 TEST_F(AttribRegisterUi, OpensOnGroupZeroAllTypesAtTheLastRowInAttribOrder) {
-  ScriptedDialogs d;
   auto *w = open<TRef_Attrib_Food>("TRef_Attrib_Food");
   EXPECT_EQ(w->windowTitle(), QStringLiteral(" ตารางคุณสมบัติ  "));
   EXPECT_EQ(group(w, "RadioGroup2")->items().value(0), QStringLiteral("บริการ"));
@@ -147,7 +147,6 @@ TEST_F(AttribRegisterUi, OpensOnGroupZeroAllTypesAtTheLastRowInAttribOrder) {
 }
 
 TEST_F(AttribRegisterUi, EditOnEmptyListSaysSoAndCancelWritesNothing) {
-  ScriptedDialogs d;
   auto *w = open<TRef_Attrib_Food>("TRef_Attrib_Food");
   group(w, "RadioGroup2")->setItemIndex(5);
   EXPECT_EQ(w->list()->count(), 0);
@@ -173,7 +172,6 @@ TEST_F(AttribRegisterUi, EditOnEmptyListSaysSoAndCancelWritesNothing) {
 }
 
 TEST_F(AttribRegisterUi, ActivationDropsAnOpenEditAndSelectsGroupZeroAgain) {
-  ScriptedDialogs d;
   auto *w = open<TRef_Attrib_Food>("TRef_Attrib_Food");
   group(w, "RadioGroup2")->setItemIndex(3);
   ASSERT_EQ(w->list()->count(), 1);
@@ -197,7 +195,6 @@ TEST_F(AttribRegisterUi, ActivationDropsAnOpenEditAndSelectsGroupZeroAgain) {
 }
 
 TEST_F(AttribRegisterUi, RefreshRereadsTheListedRows) {
-  ScriptedDialogs d;
   auto *w = open<TRef_Attrib_Food>("TRef_Attrib_Food");
   addAttrib(*shop, "0", "1", "AA");
   EXPECT_EQ(w->list()->count(), 3);

@@ -61,11 +61,11 @@ protected:
   }
   std::unique_ptr<TestShop> shop;
   std::unique_ptr<TMAIN> main;
+  ScriptedDialogs d;
 };
 
 TEST_P(RegisterPatternTest, ButtonsAndBoxesFollowTheMode) {
   const RegisterCase &c = GetParam();
-  ScriptedDialogs d;
   auto *w = openFromMenu();
   ASSERT_NE(w, nullptr) << c.className;
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
@@ -110,7 +110,6 @@ TEST_P(RegisterPatternTest, ButtonsAndBoxesFollowTheMode) {
 
 TEST_P(RegisterPatternTest, RefreshShowsRowsSavedElsewhereExceptInTheProductRegister) {
   const RegisterCase &c = GetParam();
-  ScriptedDialogs d;
   auto *w = openFromMenu();
   ASSERT_NE(w, nullptr);
   shop->exec(QStringLiteral("update %1 set %2 = 'Changed elsewhere'").arg(c.table, c.nameColumn));
@@ -122,7 +121,6 @@ TEST_P(RegisterPatternTest, RefreshShowsRowsSavedElsewhereExceptInTheProductRegi
 
 TEST_P(RegisterPatternTest, HelpPictureOpensTheRegistersVideoWhenItExists) {
   const RegisterCase &c = GetParam();
-  ScriptedDialogs d;
   opened::Files opened(*shop);
   auto *w = openFromMenu();
   ASSERT_NE(w, nullptr);

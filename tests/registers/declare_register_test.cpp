@@ -109,10 +109,10 @@ protected:
     shop->exec("update declare_product set de_aliase = 'Cola', de_pro_no = 'D1', de_pro_name = 'โคล่า' "
                "where de_no = '125' and de_group = '6'");
   }
+  ScriptedDialogs d;
 };
 
 TEST_F(DeclareRegisterUi, ListShowsGroupNamesInOrderOfGroupAndNumber) {
-  ScriptedDialogs d;
   shop->exec("update declare_product set de_group = 'x' where de_no = '200' and de_group = '9'");
   auto *w = open<TRef_declare>("TRef_declare");
   EXPECT_EQ(w->windowTitle(), QStringLiteral(" กำหนด ปุ่มขายด่วน สำหรับสินค้า"));
@@ -137,7 +137,6 @@ TEST_F(DeclareRegisterUi, ListShowsGroupNamesInOrderOfGroupAndNumber) {
 }
 
 TEST_F(DeclareRegisterUi, NewButtonNameKeepsTheProductAndATypedCodeNeedsNoProduct) {
-  ScriptedDialogs d;
   auto *w = open<TRef_declare>("TRef_declare");
   goTo(w, "125", "6");
   // A double click on the row opens the panel like the assign button.
@@ -176,7 +175,6 @@ TEST_F(DeclareRegisterUi, NewButtonNameKeepsTheProductAndATypedCodeNeedsNoProduc
 }
 
 TEST_F(DeclareRegisterUi, MissingHelpPictureLeavesTheWindowWorking) {
-  ScriptedDialogs d;
   auto *w = open<TRef_declare>("TRef_declare");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   EXPECT_EQ(w->list()->count(), 200);
