@@ -160,9 +160,7 @@ void Trep_com_cust::SpeedButton1Click() {
     Query1.add(QStringLiteral(" order by ") + orders.value(std::max(0, RadioGroup3->itemIndex())) +
                QStringLiteral(", invoice1.auto "));
   }
-  auto *button = findChild<QToolButton *>("SpeedButton1");
-  button->hide();
-  struct Show { QToolButton *b; ~Show() { b->show(); } } show{button};
+  const HiddenWhileProcessing hidden(findChild<QToolButton *>("SpeedButton1"));
   if (!openQuery1()) return;
   if (rowCount() == 0) dlg::ShowMessage(QStringLiteral("ไม่พบข้อมูลที่ค้นหา..."));
   setWindowTitle(QStringLiteral("รายงาน    "));

@@ -142,17 +142,12 @@ void Trep_history_pro::DBGrid4CellClick() {
 void Trep_history_pro::SpeedButton1Click() {
   const QString t = title();
   setWindowTitle(t + QStringLiteral("  ") + QStringLiteral(" ...กำลังประมวลผล..."));
-  auto *button = findChild<QToolButton *>("SpeedButton1");
-  button->hide();
-  struct Restore {
+  struct Title {
     Trep_history_pro *w;
-    QToolButton *b;
     QString t;
-    ~Restore() {
-      b->show();
-      w->setWindowTitle(t);
-    }
-  } restore{this, button, t};
+    ~Title() { w->setWindowTitle(t); }
+  } restoreTitle{this, t};
+  const HiddenWhileProcessing hidden(findChild<QToolButton *>("SpeedButton1"));
   const QString id = beginProcessing();
   const bool sale = group1->itemIndex() == 1;
   const QString head = sale ? QStringLiteral("invoice") : QStringLiteral("order0");

@@ -6,9 +6,9 @@
 // follow the row count, the preview of the report forms and the CSV export.
 //
 // A report window derives from ReportWindow, lays out its own choices, columns, totals and report
-// forms in its constructor, and writes its statement into Query1 in its process handler. Every
-// value goes into the statement as a bound parameter; only the dialect's fixed fragments are
-// spliced in.
+// forms in its constructor; its process handler starts with beginProcessing() and writes its
+// statement into Query1. Every value goes into the statement as a bound parameter; only the
+// dialect's fixed fragments are spliced in.
 #include "platform/db.h"
 #include "platform/report/report.h"
 #include "shop/money.h"
@@ -144,6 +144,24 @@ private:
 };
 
 // ------------------------------------------------------------------ the window
+
+// Keeps a button hidden for as long as it lives, so that a processing cannot be started again
+// while it runs (the history windows hide their process button so); it shows again however the
+// processing ends.
+class HiddenWhileProcessing {
+public:
+  explicit HiddenWhileProcessing(QWidget *button) : button_(button) {
+    if (button_) button_->hide();
+  }
+  ~HiddenWhileProcessing() {
+    if (button_) button_->show();
+  }
+  HiddenWhileProcessing(const HiddenWhileProcessing &) = delete;
+  HiddenWhileProcessing &operator=(const HiddenWhileProcessing &) = delete;
+
+private:
+  QWidget *button_;
+};
 
 class ReportWindow : public widgets::ActivatingWindow {
   Q_OBJECT

@@ -188,15 +188,10 @@ void TrPro::runQuery() {
   const QString head = sale ? QStringLiteral("invoice") : QStringLiteral("order0");
   const QString line = sale ? QStringLiteral("invoice1") : QStringLiteral("order1");
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  auto *button = findChild<QToolButton *>("SpeedButton1");
-  button->hide();
-  struct Restore {
-    QToolButton *b;
-    ~Restore() {
-      b->show();
-      QApplication::restoreOverrideCursor();
-    }
-  } restore{button};
+  struct Cursor {
+    ~Cursor() { QApplication::restoreOverrideCursor(); }
+  } restoreCursor;
+  const HiddenWhileProcessing hidden(findChild<QToolButton *>("SpeedButton1"));
   const QString key = serverDateKey(head + ".inv_date");
   static const QStringList orders = {QStringLiteral("FInv_Date desc"), QStringLiteral("product.pro_no desc"),
                                      QStringLiteral("product.pro_name desc")};
