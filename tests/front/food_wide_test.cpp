@@ -538,6 +538,9 @@ TEST(FoodWideCustomer, ThePickerFillsTheHeaderAndTheDueDate) {
   EXPECT_EQ(w->front_cust_name, QStringLiteral("บริษัท ทัวร์ดี"));
   EXPECT_DOUBLE_EQ(w->front_cust_com, 10);
   EXPECT_EQ(text(w, "Edit2"), "0000002");
+  EXPECT_EQ(text(w, "Edit3"), QStringLiteral("บริษัท ทัวร์ดี"));
+  EXPECT_EQ(text(w, "Edit4"), QStringLiteral("บ้านเลขที่ 0000002"));
+  EXPECT_EQ(text(w, "DBEdit6"), "20");
   EXPECT_EQ(text(w, "ComboBox1"), QStringLiteral("30 ว."));
   EXPECT_EQ(text(w, "DBEdit4"), "09/02/2569");
   click(w, "Button88");
