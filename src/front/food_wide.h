@@ -36,6 +36,7 @@ class BillSearchPage;
 class CustomerFindPage;
 class ItemPanel;
 class HeaderPanel;
+class LinesPage;
 class LinesPanel;
 class TimingStrip;
 class PaymentPage;
@@ -115,6 +116,7 @@ public:
   front::HeaderPanel *headerPanel() const { return headerPanel_; }
   front::LinesPanel *linesPanel() const { return linesPanel_; }
   front::TimingStrip *timingStrip() const { return timingStrip_; }
+  front::LinesPage *linesPage() const { return linesPage_; }
 
   // CustomerPickTarget
   void takeCustomerPick(const PickedCustomer &c) override;
@@ -122,10 +124,7 @@ public:
 
   // ---- controls, by their names
   QStackedWidget *PageControl1 = nullptr;
-  QWidget *TabSheet1 = nullptr, *product_seek = nullptr;
-  // lines page
-  QTableView *DBGrid6 = nullptr;
-  QPushButton *Button30 = nullptr;
+  QWidget *TabSheet1 = nullptr;
 
   QTimer *Timer1 = nullptr;
   // Timed use and the supervisor panel (food_wide_tools.cpp).
@@ -331,6 +330,7 @@ private:
   front::BillSearchPage *searchPage_ = nullptr;
   front::PaymentPage *paymentPage_ = nullptr;
   front::ReopenPage *reopenPage_ = nullptr;
+  front::LinesPage *linesPage_ = nullptr;      // the bill's lines on a page of their own
   front::TotalsPanel *totalsPanel_ = nullptr;
   front::SupervisorPanel *Panel20 = nullptr;   // supervisor login
   front::SlipRangePanel *Panel18 = nullptr;    // order-slip time range

@@ -231,21 +231,14 @@ void Tfood_wide::buildOtherPages() {
   reopenPage_ = new front::ReopenPage(PageControl1);
   PageControl1->addWidget(reopenPage_);
   connect(reopenPage_, &front::ReopenPage::backClicked, this, &Tfood_wide::Button18Click);
-  product_seek = named(new QWidget(PageControl1), "product_seek");
-  PageControl1->addWidget(product_seek);
-  {
-    auto *v = new QVBoxLayout(product_seek);
-    DBGrid6 = widgets::makeGrid(product_seek, "DBGrid6", q_detail);
-    v->addWidget(DBGrid6, 1);
-    Button30 = button(product_seek, "Button30", QStringLiteral("กลับ"));
-    v->addWidget(Button30);
-    connect(Button30, &QPushButton::clicked, this, [this] {
-      Panel2->show();
-      showPage(TabSheet1);
-    });
-    connect(linesPanel_, &front::LinesPanel::linesPageClicked, this, [this] {
-      Panel2->hide();
-      showPage(product_seek);
-    });
-  }
+  linesPage_ = new front::LinesPage(PageControl1, q_detail);
+  PageControl1->addWidget(linesPage_);
+  connect(linesPage_, &front::LinesPage::backClicked, this, [this] {
+    Panel2->show();
+    showPage(TabSheet1);
+  });
+  connect(linesPanel_, &front::LinesPanel::linesPageClicked, this, [this] {
+    Panel2->hide();
+    showPage(linesPage_);
+  });
 }

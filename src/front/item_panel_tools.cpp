@@ -1,6 +1,7 @@
 #include "front/item_panel_tools.h"
 #include "front/header_panel.h"
 #include "front/lines_panel.h"
+#include "front/screen_panels.h"
 #include "front/timing_strip.h"
 
 #include "front/food_wide.h"
@@ -195,9 +196,6 @@ void ItemPanelTools::buildMainPageTools() {
   connect(w_->linesPanel(), &LinesPanel::showPanelClicked, this, &ItemPanelTools::BitBtn7Click);
 
   // The lines page: its caption names the place.
-  Label15 = new QLabel(w_->product_seek);
-  Label15->setObjectName(QStringLiteral("Label15"));
-  if (auto *v = qobject_cast<QBoxLayout *>(w_->product_seek->layout())) v->insertWidget(0, Label15);
   connect(w_->linesPanel(), &LinesPanel::linesPageClicked, this, &ItemPanelTools::BitBtn9Click);
 
   connect(w_->headerPanel(), &HeaderPanel::tableChosen, this, &ItemPanelTools::ComboBox2Change);
@@ -435,7 +433,7 @@ void ItemPanelTools::BitBtn8Click() {
 }
 
 void ItemPanelTools::BitBtn9Click() {
-  Label15->setText(w_->timingStrip()->placeCaption().trimmed() + QLatin1Char(' ') + w_->headerPanel()->tableText());
+  w_->linesPage()->setCaption(w_->timingStrip()->placeCaption().trimmed() + QLatin1Char(' ') + w_->headerPanel()->tableText());
 }
 
 // ---------------------------------------------------------------- main page

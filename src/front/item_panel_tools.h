@@ -59,7 +59,6 @@ public:
   widgets::RowList *q_attrib = nullptr;
   QPushButton *Button54 = nullptr;                                             // ยกเลิกการสั่ง
   QPushButton *BitBtn8 = nullptr;                                              // hides the panel
-  QLabel *Label15 = nullptr;                                                   // caption of the lines page
 
 public Q_SLOTS:
   // group chooser and pictures

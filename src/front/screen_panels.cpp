@@ -2,9 +2,11 @@
 
 #include "front/screen_controls.h"
 #include "widgets/enter_keys.h"
+#include "widgets/row_list.h"
 
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace front {
@@ -126,5 +128,20 @@ ReopenPage::ReopenPage(QWidget *parent) : QWidget(parent) {
   v->addStretch(1);
   connect(Button18, &QPushButton::clicked, this, &ReopenPage::backClicked);
 }
+
+LinesPage::LinesPage(QWidget *parent, widgets::RowList *lines) : QWidget(parent) {
+  setObjectName(QStringLiteral("product_seek"));
+  auto *v = new QVBoxLayout(this);
+  Label15 = new QLabel(this);
+  Label15->setObjectName(QStringLiteral("Label15"));
+  v->addWidget(Label15);
+  DBGrid6 = widgets::makeGrid(this, "DBGrid6", lines);
+  v->addWidget(DBGrid6, 1);
+  Button30 = fw::button(this, "Button30", QStringLiteral("กลับ"));
+  v->addWidget(Button30);
+  connect(Button30, &QPushButton::clicked, this, &LinesPage::backClicked);
+}
+
+void LinesPage::setCaption(const QString &text) { Label15->setText(text); }
 
 } // namespace front

@@ -1,8 +1,9 @@
 #pragma once
 // The small panels of the ordering screen's main page: the supervisor login (`Panel20`) that a
 // protected button opens without the edit permission, the time range of an order slip
-// (`Panel18`), and the confirmation page of reopening a closed bill (`status`). Each owns its
-// controls; the screen handles their clicks through its own handlers, connected to the signals.
+// (`Panel18`), the confirmation page of reopening a closed bill (`status`) and the page of the
+// bill's lines (`product_seek`). Each owns its controls; the screen handles their clicks through
+// its own handlers, connected to the signals.
 #include <QFrame>
 #include <QString>
 
@@ -10,6 +11,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTableView;
+namespace widgets {
+class RowList;
+}
 
 namespace front {
 
@@ -73,6 +78,24 @@ Q_SIGNALS:
 private:
   QLabel *Label70 = nullptr;
   QPushButton *Button18 = nullptr;
+};
+
+class LinesPage : public QWidget {
+  Q_OBJECT
+public:
+  // lines: the loaded bill's lines, shown in the page's grid.
+  LinesPage(QWidget *parent, widgets::RowList *lines);
+
+  // The caption over the lines (the place).
+  void setCaption(const QString &text);
+
+Q_SIGNALS:
+  void backClicked();    // Button30 "กลับ"
+
+private:
+  QLabel *Label15 = nullptr;
+  QTableView *DBGrid6 = nullptr;
+  QPushButton *Button30 = nullptr;
 };
 
 } // namespace front

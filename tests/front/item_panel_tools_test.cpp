@@ -426,7 +426,7 @@ TEST_F(PanelTools, CancelAnOrderHideAndShowThePanelTheLinesPageAndALinesRequest)
   EXPECT_EQ(page(w), "product_seek");
   EXPECT_FALSE(shown(w, "Panel2"));
   EXPECT_EQ(text(w, "Label15"), QStringLiteral("โต๊ะที่ใช้งาน 3"));
-  EXPECT_EQ(w->DBGrid6->model()->rowCount(), 2);
+  EXPECT_EQ(child<QTableView>(w, "DBGrid6")->model()->rowCount(), 2);
   click(w, "Button30");
   EXPECT_EQ(page(w), "TabSheet1");
   EXPECT_TRUE(shown(w, "Panel2"));
