@@ -1,4 +1,4 @@
-// The main menu: every item with its name, caption, design state and handler. Each handler writes
+// The main menu: every item with its name, caption, state at creation and handler. Each handler writes
 // the program-wide values that its window reads and then opens the window by class name through
 // the window registry; an item whose window is not part of this build opens nothing.
 #include "core/main_window.h"
@@ -188,7 +188,7 @@ void TMAIN::buildMenus() {
                            &TMAIN::mmmenu_food_make6Click, &TMAIN::mmmenu_food_make7Click,
                            &TMAIN::mmmenu_food_make8Click, &TMAIN::mmmenu_food_make9Click};
     for (int i = 0; i < 10; ++i) {
-      // The design caption of group 7 lacks its closing parenthesis; start-up replaces them all.
+      // The caption group 7 is created with lacks its closing parenthesis; start-up replaces them all.
       const QString caption = i == 7 ? QStringLiteral("  - อาหาร (7") : QStringLiteral("  - อาหาร (%1)").arg(i);
       add(mmkitchen, QStringLiteral("mmmenu_food_make%1").arg(i), caption, make[i]);
     }

@@ -37,7 +37,7 @@ TMAIN::TMAIN(QWidget *parent) : QMainWindow(parent) {
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName("mdi");
   setCentralWidget(mdi_);
-  // The tool panel of the design: hidden and disabled, and its buttons do nothing.
+  // The main window's tool panel: hidden and disabled, and its buttons do nothing.
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
   {

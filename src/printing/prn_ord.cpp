@@ -146,7 +146,7 @@ void PurchaseDocumentForm::build() {
 }
 
 void PurchaseDocumentForm::resetLayout() {
-  // Every render starts from the design: everything shown.
+  // Every render starts from the full layout: everything shown.
   for (const QStringList *g : {&kFrames, &kHeadings, &kTotalCaptions, &kTitles, &kEstablishment, &kSignatures, &kRules,
                                &kPayment})
     visAll(*g, true);

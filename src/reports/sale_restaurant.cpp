@@ -58,7 +58,7 @@ void Trep_sale_room::addConditions(db::Query &q) {
 void Trep_restaurant_only::buildChoices() {
   RadioGroup1 = addChoice("RadioGroup1", QStringLiteral("  ประเภท     "),
                           {QStringLiteral("รวมทั้งหมด"), QStringLiteral("ห้องพัก"), QStringLiteral("ห้องอาหาร")});
-  Edit1 = new QLineEdit(this);   // the table box of the design stays hidden
+  Edit1 = new QLineEdit(this);   // the window's table box stays hidden
   Edit1->setObjectName("Edit1");
   Edit1->hide();
 }

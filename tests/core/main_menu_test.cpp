@@ -1,4 +1,4 @@
-// The main menu: every item in its place with its caption and design state, the menu state per
+// The main menu: every item in its place with its caption and state at creation, the menu state per
 // user level over sequences of logins and logouts, the values each handler writes before it opens
 // its window, the four single document-entry windows, help items and the hidden tools.
 #include "settings/settings_test_util.h"
@@ -334,7 +334,7 @@ TEST_F(MainMenuTest, EachLevelGetsItsColumnOverSequencesOfLoginsAndLogouts) {
         when += " " + std::to_string(stored);
       }
       model.expectMatches(*m.main, when);
-      // Items the table does not name keep their design state.
+      // Items the table does not name keep their state at creation.
       for (const char *n : {"mmpos", "N83", "N44", "N46", "N18", "mmprint_barcode"})
         EXPECT_TRUE(m->item(n)->isEnabled()) << n;
       EXPECT_FALSE(m->item("mmdelete")->isVisible());
@@ -585,7 +585,7 @@ TEST_F(MainMenuTest, EveryItemWritesItsValuesAndOpensItsWindow) {
     const QMap<QString, QString> writes = expectedFor(r.name);
     for (auto it = writes.begin(); it != writes.end(); ++it) expected[it.key()] = it.value();
     const int before = m.openWindows();
-    // Hidden and locked items are reached as if the design showed them.
+    // Hidden and locked items are reached as if they were shown and enabled.
     m->item(r.name)->setEnabled(true);
     m.choose(r.name);
     ASSERT_EQ(Recorder::log().size(), 1u);

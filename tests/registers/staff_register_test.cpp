@@ -207,7 +207,7 @@ TEST_F(StaffRegisterUi, BadInputShowsItsMessageKeepsModeAndSavesNothing) {
   }
 }
 
-TEST_F(StaffRegisterUi, ToolbarAndLabelsCarryTheirDesignedCaptions) {
+TEST_F(StaffRegisterUi, ToolbarAndLabelsCarryTheirCaptions) {
   ScriptedDialogs d;
   auto *w = open<TRef_Sale_Sql>("TRef_Sale_Sql");
   EXPECT_EQ(w->windowTitle(), QStringLiteral(" ทะเบียนพนักงาน"));
