@@ -333,11 +333,11 @@ void DocumentWindow::ShowPartyBoxes() {
   Edit14->setText(party.fax);
 }
 
-void DocumentWindow::showTotals(double total, double discount, double tax, double sum) {
-  Label55->setText(shop::Money(total).text());
-  Label19->setText(shop::Money(discount).text());
-  Label16->setText(shop::Money(tax).text());
-  Panel3->setText(shop::Money(sum).text());
+void DocumentWindow::showTotals(shop::Money total, shop::Money discount, shop::Money tax, shop::Money sum) {
+  Label55->setText(total.text());
+  Label19->setText(discount.text());
+  Label16->setText(tax.text());
+  Panel3->setText(sum.text());
   const bool vat = isVatKind(kind);
   for (QLabel *l : {Label16, Label60, Label62}) l->setVisible(vat);
 }

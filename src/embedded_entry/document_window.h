@@ -88,7 +88,7 @@ protected:
   void clearParty() { party = Party{}; }
   void ShowPartyBoxes();
   // The totals shown, the tax labels with the VAT kinds only.
-  void showTotals(double total, double discount, double tax, double sum);
+  void showTotals(shop::Money total, shop::Money discount, shop::Money tax, shop::Money sum);
   // The document page and the tool bar again.
   void backToDocument();
 

@@ -366,10 +366,10 @@ void Tmove_order::Button88Click() {
   hd.set("fg_ok", ComboBox1->currentText() == QStringLiteral("สด") ? 1 : 0);
   hd.set("cust_disc", discount);
   hd.set("cust_cre", ComboBox1->currentText());
-  hd.set("total", totals.total);
-  hd.set("discount", totals.discount);
-  hd.set("tax", totals.tax);
-  hd.set("sum_total", totals.sum_total);
+  hd.set("total", totals.total.value());
+  hd.set("discount", totals.discount.value());
+  hd.set("tax", totals.tax.value());
+  hd.set("sum_total", totals.sum_total.value());
   hd.set("fg_bill", 0);
   hd.set("inv_type", QString::number(kind));
   hd.set("inv_date", DBEdit1->text());

@@ -278,8 +278,8 @@ void rewriteHeaderTotals(db::Connection &conn, int kind, const QString &invNo, c
   conn.exec(QStringLiteral(" update %1 set total = :ptotal, discount = :pdiscount, tax = :ptax, sum_total = :psum_total "
                            " where inv_no = :pinv_no ")
                 .arg(kindInfo(kind).header),
-            {{":ptotal", tot.total}, {":pdiscount", tot.discount}, {":ptax", tot.tax}, {":psum_total", tot.sum_total},
-             {":pinv_no", invNo}});
+            {{":ptotal", tot.total.value()}, {":pdiscount", tot.discount.value()}, {":ptax", tot.tax.value()},
+             {":psum_total", tot.sum_total.value()}, {":pinv_no", invNo}});
 }
 
 } // namespace

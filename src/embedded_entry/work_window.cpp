@@ -927,10 +927,10 @@ void Twork::SaveHeader(int save_kind) {
   rec.set("sale_no", work::staffNoByName(Database1, ComboBox3->currentText()));
   rec.set("ref_order", DBEdit3->text());
   if (add) rec.set("tax_rate", work::isVatKind(kind) ? 7.0 : 0.0);
-  rec.set("total", totals.total);
-  rec.set("discount", totals.discount);
-  rec.set("tax", totals.tax);
-  rec.set("sum_total", totals.sum_total);
+  rec.set("total", totals.total.value());
+  rec.set("discount", totals.discount.value());
+  rec.set("tax", totals.tax.value());
+  rec.set("sum_total", totals.sum_total.value());
   rec.set("cash", cash_received);
   rec.set("fg_bill", 0);
   rec.set("fg_ok", ComboBox1->currentText() == QStringLiteral("สด") ? 1 : 0);

@@ -365,8 +365,8 @@ int deleteLine(db::Connection &conn, qint64 autoKey) {
 int writeTotals(db::Connection &conn, const QString &invNo, const BillTotals &tt) {
   return conn.exec(QStringLiteral("update invoice set total = :ptotal, discount = :pdiscount, tax = :ptax, "
                                   "sum_total = :psum_total where inv_no = :pinv_no"),
-                   {{":ptotal", tt.total}, {":pdiscount", tt.discount}, {":ptax", tt.tax},
-                    {":psum_total", tt.sum_total}, {":pinv_no", invNo}});
+                   {{":ptotal", tt.total.value()}, {":pdiscount", tt.discount.value()}, {":ptax", tt.tax.value()},
+                    {":psum_total", tt.sum_total.value()}, {":pinv_no", invNo}});
 }
 
 } // namespace front

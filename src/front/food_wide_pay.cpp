@@ -81,7 +81,7 @@ QString maskCardDetail(const QString &text) {
 }
 } // namespace front
 
-double Tfood_wide::amountToPay() const { return d->totals.sum_total; }
+double Tfood_wide::amountToPay() const { return d->totals.sum_total.value(); }
 
 // The lines as stored now: the kitchen lists mark lines sent from their own windows, and another
 // workstation may add lines, while this screen still shows the states it loaded.

@@ -232,7 +232,7 @@ void writeHeader(db::Connection &conn, const BillHeader &bill, BillHeader h, con
       throw ChangedElsewhere(ChangedElsewhere::What::BillState);
     }
     // A close is paid for the amount shown: when the lines now give another one, nothing is closed.
-    if (in.amountShown && std::abs(tt.sum_total - *in.amountShown) >= 0.005) {
+    if (in.amountShown && std::abs((tt.sum_total - *in.amountShown).value()) >= 0.005) {
       amountChanged = true;
       throw ChangedElsewhere(ChangedElsewhere::What::BillState);
     }

@@ -60,13 +60,13 @@ struct HeaderInput {
   QString beginDate, endDate, beginTime, endTime;
   // Payment values for the close (cash, pay_method, pay_detail as confirmed on the payment page).
   bool setPayment = false;
-  double cash = 0;
+  shop::Money cash;
   int pay_method = 0;
   QString pay_detail;
   // The amount to pay that the payment page showed. When set, the close is refused (amountChanged)
   // if the bill's lines as stored now give another net total: a dish added or removed meanwhile
   // on another workstation is not closed unpaid.
-  std::optional<double> amountShown;
+  std::optional<shop::Money> amountShown;
   // The answers to the save's questions, once asked (saveHeaderRecord returns the question
   // instead): the close confirmed, the first number typed.
   bool closeConfirmed = false;

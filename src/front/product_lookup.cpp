@@ -199,7 +199,7 @@ LineSaveResult discountAllLines(db::Connection &conn, const LineBill &bill, cons
     lockBillRow(conn, bill.inv_no, bill.fg_clear);
     for (const BillLine &l : loadLines(conn, bill.inv_no)) {
       // The line's price and total become the net of the one line rule; its stored tax stays.
-      const double net = shop::lineAmounts(s.billKind, s.vat, l.pro_qty, l.unit_price, p, l.tax_rate).price;
+      const double net = shop::lineAmounts(s.billKind, s.vat, l.pro_qty, l.unit_price, p, l.tax_rate).price.value();
       conn.exec(QStringLiteral("update invoice1 set discount = :pdiscount, price = :pprice, total = :ptotal "
                                "where auto = :pauto"),
                 {{":pdiscount", p}, {":pprice", net}, {":ptotal", net}, {":pauto", l.autoKey}});

@@ -180,8 +180,8 @@ SaveResult mergeTables(db::Connection &conn, const db::Dialect &d, const QString
     const shop::BillTotals t = rule.result();
     conn.exec(QStringLiteral("update invoice set discount = :pdiscount, total = :ptotal, tax = :ptax, "
                              "sum_total = :psum_total where inv_no = :pinv_no"),
-              {{":pdiscount", t.discount}, {":ptotal", t.total}, {":ptax", t.tax}, {":psum_total", t.sum_total},
-               {":pinv_no", target}});
+              {{":pdiscount", t.discount.value()}, {":ptotal", t.total.value()}, {":ptax", t.tax.value()},
+               {":psum_total", t.sum_total.value()}, {":pinv_no", target}});
   }, &second);
   if (!recomputed) r.messages << msgs::recomputeFailed;
   return r;

@@ -8,11 +8,11 @@
 
 namespace printing {
 
-QString amountInWords(double amount, const QString &mask) {
-  return QLatin1Char('<') + BahtText(numfmt::formatFloat(amount, mask)) + QLatin1Char('>');
+QString amountInWords(shop::Money amount, const QString &mask) {
+  return QLatin1Char('<') + BahtText(numfmt::formatFloat(amount.value(), mask)) + QLatin1Char('>');
 }
 
-QString money(double amount) { return shop::Money(amount).text(); }
+QString money(shop::Money amount) { return amount.text(); }
 
 void applyLogo(report::Picture *logo, const QString &appPath, bool shown) {
   if (!logo) return;

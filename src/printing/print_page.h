@@ -2,6 +2,7 @@
 // The page pieces every print form shares: the typefaces, the amount texts, the logo rule, the
 // margins and the shown-or-hidden rule of an element.
 #include "platform/report/report.h"
+#include "shop/money.h"
 #include <QString>
 
 namespace printing {
@@ -13,10 +14,10 @@ inline const report::Font kValue(QStringLiteral("CordiaUPC"), 14);
 inline const QString kVatCaption = QStringLiteral("ภาษี [VAT]");
 
 // "<" + the Thai baht words of the amount formatted with the mask + ">".
-QString amountInWords(double amount, const QString &mask = QStringLiteral("#######0.00"));
+QString amountInWords(shop::Money amount, const QString &mask = QStringLiteral("#######0.00"));
 
 // "##,###,##0.00"
-QString money(double amount);
+QString money(shop::Money amount);
 
 // The logo rule: the picture is read only when the settings show the logo (shop::Settings::logo);
 // a shown logo that cannot be read raises AppError (and stops the print). Without the logo the

@@ -187,7 +187,7 @@ void ServiceSlip::setTotals() {
   // still show the whole bill discount, so their amount stops at 0.
   setText("Sum", money(totals_.total));
   setText("Discount", totals_.discount > 0 ? money(totals_.discount) : QStringLiteral("0"));
-  setText("GrandTotal", money(detailSlip() ? std::max(0.0, totals_.sum_total) : totals_.sum_total));
+  setText("GrandTotal", money(detailSlip() ? std::max(shop::Money(), totals_.sum_total) : totals_.sum_total));
   setText("SaleNo", rows_.h().str(QStringLiteral("sale_no")));
 
   // The note for kind 2.

@@ -21,6 +21,6 @@ QString Money::plain() const { return numfmt::plain(v_); }
 
 double roundSatang(double v) { return Money(v).rounded().value(); }
 
-bool amountInRange(double value) { return std::isfinite(value) && std::abs(value) < kMaxAmount + 0.005; }
+bool amountInRange(Money value) { return std::isfinite(value.value()) && std::abs(value.value()) < kMaxAmount + 0.005; }
 
 } // namespace shop

@@ -9,6 +9,7 @@
 // Money(double).
 #include <QString>
 #include <QtGlobal>
+#include <compare>
 
 namespace shop {
 
@@ -39,6 +40,8 @@ public:
   Money &operator-=(Money o) { v_ -= o.v_; return *this; }
   // Exact comparison of the unrounded values (the stored amounts compare this way).
   constexpr bool operator==(const Money &) const = default;
+  // Exact ordering of the unrounded values.
+  constexpr auto operator<=>(const Money &) const = default;
 
 private:
   double v_ = 0;
@@ -50,6 +53,6 @@ double roundSatang(double v);
 // The largest amount the amount mask "##,###,##0.00" shows.
 inline constexpr double kMaxAmount = 99999999.99;
 // True for a finite amount that shows under the amount mask (rounded to the satang).
-bool amountInRange(double value);
+bool amountInRange(Money value);
 
 } // namespace shop

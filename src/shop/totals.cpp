@@ -10,20 +10,12 @@ VatStyle vatStyleOf(const QString &typeVat) {
 
 LineAmounts lineAmounts(int kind, VatStyle vat, Money qty, Money unitPrice, double discountPercent,
                         double taxRate) {
-  LineAmounts a;
   const double gross = qty.value() * unitPrice.value();
-  a.price = gross - (discountPercent / 100.0) * gross;
-  if (!isVatKind(kind)) {
-    a.tax = 0;
-    a.total = a.price;
-  } else if (vat == VatStyle::Inside) {
-    a.tax = a.price - a.price / ((100.0 + taxRate) / 100.0);
-    a.total = a.price;
-  } else {
-    a.tax = a.price * taxRate / 100.0;
-    a.total = a.price + a.tax;
-  }
-  return a;
+  const double price = gross - (discountPercent / 100.0) * gross;
+  if (!isVatKind(kind)) return {price, 0, price};
+  if (vat == VatStyle::Inside) return {price, price - price / ((100.0 + taxRate) / 100.0), price};
+  const double tax = price * taxRate / 100.0;
+  return {price, tax, price + tax};
 }
 
 void TotalsRule::add(Money qty, Money unitPrice, double discountPercent, double taxRate) {

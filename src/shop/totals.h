@@ -25,21 +25,21 @@ inline bool isVatKind(int kind) { return kind > 0 && kind % 2 == 0; }
 
 // The amounts stored on a line: odd kinds carry no VAT; even kinds by the VAT style.
 struct LineAmounts {
-  double price = 0;   // after the line discount
-  double tax = 0;
-  double total = 0;
+  Money price;   // after the line discount
+  Money tax;
+  Money total;
 };
 LineAmounts lineAmounts(int kind, VatStyle vat, Money qty, Money unitPrice, double discountPercent,
                         double taxRate);
 
 // The four header amounts that every line change rewrites.
 struct BillTotals {
-  double total = 0;       // even kinds: before VAT; odd kinds: the sum of the lines
-  double discount = 0;    // the bill discount (odd kinds only)
-  double tax = 0;
-  double sum_total = 0;   // what the customer pays
+  Money total;       // even kinds: before VAT; odd kinds: the sum of the lines
+  Money discount;    // the bill discount (odd kinds only)
+  Money tax;
+  Money sum_total;   // what the customer pays
   // The amount after the bill discount ("ราคาหลังหักส่วนลด" on the forms).
-  double afterDiscount() const { return total - discount; }
+  Money afterDiscount() const { return total - discount; }
   bool operator==(const BillTotals &) const = default;
 };
 

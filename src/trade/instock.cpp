@@ -1130,9 +1130,9 @@ void Tinstock::Button88Click() {
     h.set("cust_cre", ComboBox1->currentText());
     h.set("cust_disc", discount);
     h.set("discount", discount);
-    h.set("total", totals_.total);
-    h.set("tax", totals_.tax);
-    h.set("sum_total", totals_.sum_total);
+    h.set("total", totals_.total.value());
+    h.set("tax", totals_.tax.value());
+    h.set("sum_total", totals_.sum_total.value());
     h.set("fg_bill", 0);
     h.set("inv_date", DBEdit1->text());
     const QString due = DueDateForTerm(DBEdit1->text(), ComboBox1->currentText());
@@ -1643,9 +1643,9 @@ bool Tinstock::SaveLine() {
   }
   l.set("tax_rate", rate);
   const shop::LineAmounts a = shop::lineAmounts(trade::isVatKind(doc_kind) ? 2 : 1, shop::vatStyleOf(type_vat), q, p, d, rate);
-  l.set("price", a.price);
-  l.set("tax", a.tax);
-  l.set("total", a.total);
+  l.set("price", a.price.value());
+  l.set("tax", a.tax.value());
+  l.set("total", a.total.value());
   trade::LineSave how;
   how.add = line_mode == "add";
   how.lotDefault = lot_chosen_;
@@ -1661,10 +1661,10 @@ bool Tinstock::SaveLine() {
   reopenLines(header_.s("inv_no"));
   ComputeTotals();
   for (const char *c : {"total", "discount", "tax", "sum_total"}) header_.set(c, QVariant());
-  header_.set("total", t.total);
-  header_.set("discount", t.discount);
-  header_.set("tax", t.tax);
-  header_.set("sum_total", t.sum_total);
+  header_.set("total", t.total.value());
+  header_.set("discount", t.discount.value());
+  header_.set("tax", t.tax.value());
+  header_.set("sum_total", t.sum_total.value());
   if (how.add) {
     q_lines->last();
   } else {
@@ -1704,10 +1704,10 @@ void Tinstock::BitBtn2Click() {
     }
     reopenLines(header_.s("inv_no"));
     ComputeTotals();
-    header_.set("total", t.total);
-    header_.set("discount", t.discount);
-    header_.set("tax", t.tax);
-    header_.set("sum_total", t.sum_total);
+    header_.set("total", t.total.value());
+    header_.set("discount", t.discount.value());
+    header_.set("tax", t.tax.value());
+    header_.set("sum_total", t.sum_total.value());
   });
 }
 

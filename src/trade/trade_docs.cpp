@@ -290,10 +290,10 @@ void writeHeaderTotals(db::Connection &conn, int kind, const QString &invNo, con
   const int n = conn.exec(QStringLiteral("update ") + kindInfo(kind).header +
                               QStringLiteral(" set total=:ptotal, discount=:pdiscount, tax=:ptax, sum_total=:psum_total "
                                              "where inv_no=:pinv_no"),
-                          {{":ptotal", t.total},
-                           {":pdiscount", t.discount},
-                           {":ptax", t.tax},
-                           {":psum_total", t.sum_total},
+                          {{":ptotal", t.total.value()},
+                           {":pdiscount", t.discount.value()},
+                           {":ptax", t.tax.value()},
+                           {":psum_total", t.sum_total.value()},
                            {":pinv_no", invNo}});
   // The header was deleted on another workstation: the line must not stay without it.
   if (n == 0) throw front::ChangedElsewhere();

@@ -151,9 +151,9 @@ TEST_P(FrontBill, KindTwoTotalsInBothVatStyles) {
     EXPECT_NEAR(r.saved.total.value(), 107, 1e-9);
     r = acceptItem(ws, productLine(ws, "D004", "2"), lineBillOf(bill, "30"), s);   // VAT-free 2 x 40
     ASSERT_EQ(r.outcome, SaveResult::Saved);
-    EXPECT_NEAR(r.totals.total, 180, 1e-9) << vat.toStdString();
-    EXPECT_NEAR(r.totals.tax, 7, 1e-9);
-    EXPECT_NEAR(r.totals.sum_total, 187, 1e-9);
+    EXPECT_NEAR(r.totals.total.value(), 180, 1e-9) << vat.toStdString();
+    EXPECT_NEAR(r.totals.tax.value(), 7, 1e-9);
+    EXPECT_NEAR(r.totals.sum_total.value(), 187, 1e-9);
     EXPECT_EQ(r.totals.discount, 0);   // the discount box does nothing in kind 2
     const auto h = loadHeader(ws, bill.inv_no);
     EXPECT_NEAR(h->tax.value(), 7, 1e-9);
@@ -512,8 +512,8 @@ TEST_P(FrontBill, DiscountOnAllLines) {
   EXPECT_EQ(r.lines[0].price, 216);
   EXPECT_EQ(r.lines[0].total, 216);             // the net, its tax kept as it was
   EXPECT_EQ(r.lines[0].tax, before[0].tax);
-  EXPECT_NEAR(r.totals.total, 216 + 72, 1e-9);
-  EXPECT_NEAR(r.totals.tax, (216 + 72) * 0.07, 1e-9);
+  EXPECT_NEAR(r.totals.total.value(), 216 + 72, 1e-9);
+  EXPECT_NEAR(r.totals.tax.value(), (216 + 72) * 0.07, 1e-9);
   EXPECT_NEAR(loadHeader(ws, bill.inv_no)->sum_total.value(), (216 + 72) * 1.07, 1e-9);
 
   // 0 % gives every line its gross amount again.

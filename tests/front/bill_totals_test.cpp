@@ -41,24 +41,24 @@ TEST(FrontTotals, LineAmountsByKindAndVatStyle) {
   };
   for (const Case &c : cases) {
     const shop::LineAmounts a = lineAmounts(c.kind, c.vat, c.qty, c.price, c.disc, c.rate);
-    EXPECT_DOUBLE_EQ(a.price, c.price_) << c.kind << c.vat;
-    EXPECT_NEAR(a.tax, c.tax, 1e-9) << c.kind << c.vat;
-    EXPECT_NEAR(a.total, c.total, 1e-9) << c.kind << c.vat;
+    EXPECT_DOUBLE_EQ(a.price.value(), c.price_) << c.kind << c.vat;
+    EXPECT_NEAR(a.tax.value(), c.tax, 1e-9) << c.kind << c.vat;
+    EXPECT_NEAR(a.total.value(), c.total, 1e-9) << c.kind << c.vat;
   }
 }
 
 TEST(FrontTotals, HeaderAmountsFollowTheKindRule) {
   // Kind 2, VAT inside: total is the amount before VAT.
   BillTotals t = computeTotals({line(1, 107, 0, 7)}, 2, "1", 0);
-  EXPECT_NEAR(t.total, 100, 1e-9);
-  EXPECT_NEAR(t.tax, 7, 1e-9);
-  EXPECT_NEAR(t.sum_total, 107, 1e-9);
+  EXPECT_NEAR(t.total.value(), 100, 1e-9);
+  EXPECT_NEAR(t.tax.value(), 7, 1e-9);
+  EXPECT_NEAR(t.sum_total.value(), 107, 1e-9);
   EXPECT_EQ(t.discount, 0);
   // Kind 2, VAT on top; a bill discount has no effect.
   t = computeTotals({line(1, 100, 0, 7)}, 2, "0", 30);
-  EXPECT_NEAR(t.total, 100, 1e-9);
-  EXPECT_NEAR(t.tax, 7, 1e-9);
-  EXPECT_NEAR(t.sum_total, 107, 1e-9);
+  EXPECT_NEAR(t.total.value(), 100, 1e-9);
+  EXPECT_NEAR(t.tax.value(), 7, 1e-9);
+  EXPECT_NEAR(t.sum_total.value(), 107, 1e-9);
   EXPECT_EQ(t.discount, 0);
   // Kind 1: the bill discount is taken once off the sum of the lines.
   t = computeTotals({line(2, 200, 0, 7), line(1, 100, 0, 0)}, 1, "0", 50);
@@ -77,9 +77,9 @@ TEST(FrontTotals, HeaderAmountsFollowTheKindRule) {
 
 TEST(FrontTotals, AmountsAreNotRoundedOnlyShown) {
   const BillTotals t = computeTotals({line(3, 33.333, 0, 7)}, 2, "0", 0);
-  EXPECT_DOUBLE_EQ(t.total, 3 * 33.333);
-  EXPECT_DOUBLE_EQ(t.tax, 3 * 33.333 * 7 / 100);
-  EXPECT_EQ(formatAmount(t.sum_total), "107.00");   // 106.99893
+  EXPECT_DOUBLE_EQ(t.total.value(), 3 * 33.333);
+  EXPECT_DOUBLE_EQ(t.tax.value(), 3 * 33.333 * 7 / 100);
+  EXPECT_EQ(formatAmount(t.sum_total.value()), "107.00");   // 106.99893
   EXPECT_EQ(formatAmount(1234567.005), "1,234,567.01");
 }
 

@@ -65,7 +65,7 @@ TEST_P(FrontNumberRefusals, ALineWhoseAmountCannotShowIsRefusedWithTheQuantityOr
   }
   LineSaveResult r = acceptItem(ws, freeLine(QStringLiteral("ใหญ่"), "1", "99999899.99"), lb, s);
   ASSERT_EQ(r.outcome, SaveResult::Saved) << r.messages.join("|").toStdString();
-  EXPECT_DOUBLE_EQ(r.totals.sum_total, 99999999.99);
+  EXPECT_DOUBLE_EQ(r.totals.sum_total.value(), 99999999.99);
 
   // One baht more and the bill's total would leave the mask: refused, nothing stored or changed.
   expectRefused(acceptItem(ws, freeLine(QStringLiteral("เกิน"), "1", "1"), lb, s), {msgs::badQuantity}, "Edit5");

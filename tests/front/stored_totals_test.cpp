@@ -27,7 +27,7 @@ TEST_P(StoredTotals, TheDatabaseSumFollowsTheRuleOfTheLines) {
       EXPECT_EQ(got.lines, 6);
       for (const auto &[a, b] : {std::pair{got.totals.total, want.total}, {got.totals.tax, want.tax},
                                  {got.totals.discount, want.discount}, {got.totals.sum_total, want.sum_total}})
-        EXPECT_NEAR(a, b, 1e-9) << "kind " << kind << " vat " << int(vat);
+        EXPECT_NEAR(a.value(), b.value(), 1e-9) << "kind " << kind << " vat " << int(vat);
     }
   const front::StoredTotals none = front::storedTotals(shop->conn(), "NONE", 1, shop::VatStyle::OnTop, 0);
   EXPECT_EQ(none.lines, 0);
