@@ -50,17 +50,18 @@ void billWithLines(Tfood_wide *w, const QString &table, const QList<std::pair<QS
 
 QString one(TestShop &s, const QString &sql) { return s.scalar(sql).toString(); }
 
-// The screen with stand-ins for the drawer and the print.
+// The screen with stand-ins for the drawer and the print, on the shop's customer, staff and two
+// dishes.
 template <class Base>
 class PayFixture : public ScreenFixture<Base> {
 protected:
+  void arrange() override { fixture(*this->shop); }
   Hooks h;
 };
 class FoodWidePayPage : public PayFixture<testing::Test> {};
 class FoodWidePay : public PayFixture<ShopTest> {};
 
 TEST_F(FoodWidePayPage, TheCloseIsRefusedWhileALineIsAtTheKitchen) {
-  fixture(*shop);
   ASSERT_TRUE(open());
   billWithLines(w, "3", {{"A01", 1}, {"A02", 2}});
   EXPECT_EQ(one(*shop, "select fg_send from invoice1 where pro_no = 'A01'"), "1");
@@ -86,7 +87,6 @@ TEST_F(FoodWidePayPage, TheCloseIsRefusedWhileALineIsAtTheKitchen) {
 }
 
 TEST_F(FoodWidePayPage, NotesKeypadAndChangeThenPayNowClosesTheBill) {
-  fixture(*shop);
   shop->exec("update tavinsys set com_port = '1'");
   ASSERT_TRUE(open());
   billWithLines(w, "3", {{"A01", 0}});
@@ -136,7 +136,6 @@ TEST_F(FoodWidePayPage, NotesKeypadAndChangeThenPayNowClosesTheBill) {
 }
 
 TEST_F(FoodWidePayPage, TheShownAmountTypedAndPaidAtOnceIsStoredWithNoChange) {
-  fixture(*shop);
   ASSERT_TRUE(open("mmpos", 4));   // level 4 never opens the drawer
   billWithLines(w, "5", {{"A02", 0}});
   click(w, "Button12");
@@ -156,8 +155,6 @@ TEST_F(FoodWidePayPage, TheShownAmountTypedAndPaidAtOnceIsStoredWithNoChange) {
 }
 
 TEST_F(FoodWidePayPage, AHalfSatangTypedRoundsUpToTheAmountToPay) {
-  addCustomer(*shop, "0000001", QStringLiteral("ลูกค้าทั่วไป"));
-  addStaff(*shop, "S01", QStringLiteral("สมชาย"));
   addProduct(*shop, "B01", QStringLiteral("น้ำแข็ง"), "1", 1.01);
   ASSERT_TRUE(open("mmpos", 4));
   billWithLines(w, "5", {{"B01", 0}});
@@ -168,7 +165,6 @@ TEST_F(FoodWidePayPage, AHalfSatangTypedRoundsUpToTheAmountToPay) {
 }
 
 TEST_F(FoodWidePayPage, ACardDetailIsMaskedAndTheCashIsZero) {
-  fixture(*shop);
   ASSERT_TRUE(open());
   billWithLines(w, "3", {{"A01", 2}});
   click(w, "Button12");
@@ -194,7 +190,6 @@ TEST_F(FoodWidePayPage, ACardDetailIsMaskedAndTheCashIsZero) {
 }
 
 TEST_F(FoodWidePayPage, AClosedBillIsReopenedOnTheClosedBillsScreen) {
-  fixture(*shop);
   {
     ASSERT_TRUE(open());
     billWithLines(w, "8", {{"A01", 0}});
@@ -237,7 +232,6 @@ TEST_F(FoodWidePayPage, AClosedBillIsReopenedOnTheClosedBillsScreen) {
 }
 
 TEST_F(FoodWidePayPage, TheDiscountOnAllLinesAsksAndCancelOrTooMuchChangesNothing) {
-  fixture(*shop);
   ASSERT_TRUE(open());
   billWithLines(w, "3", {{"A01", 0}, {"A01", 0}});
   const double before = shop->scalar("select sum_total from invoice").toDouble();
@@ -264,7 +258,6 @@ TEST_F(FoodWidePayPage, TheDiscountOnAllLinesAsksAndCancelOrTooMuchChangesNothin
 }
 
 TEST_P(FoodWidePay, TheCloseWritesPaymentStateAndTableInOneGo) {
-  fixture(*shop);
   ASSERT_TRUE(open());
   billWithLines(w, "9", {{"A01", 0}, {"A02", 2}});
   click(w, "Button12");
@@ -285,7 +278,6 @@ TEST_P(FoodWidePay, TheCloseWritesPaymentStateAndTableInOneGo) {
 }
 
 TEST_P(FoodWidePay, AReopenedBillIsOpenAndTimedAndItsTableInUse) {
-  fixture(*shop);
   {
     ASSERT_TRUE(open());
     billWithLines(w, "12", {{"A01", 0}});

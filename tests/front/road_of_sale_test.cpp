@@ -106,14 +106,31 @@ QString printedNo(const QString &no) { return no.left(4) + "-" + no.mid(4, 1) + 
 
 class RoadOfSale : public ScreenEngineTest {
 protected:
+  void arrange() override { fixture(*shop); }
+  // For a table whose every case starts on a shop of its own: from the second case on, the
+  // screen is closed and the case gets a new shop with the suite's rows, and boxes and prints
+  // scripted and captured afresh.
+  void nextCase() {
+    if (!used) {
+      used = true;
+      return;
+    }
+    close();
+    shop.reset();
+    shop = makeShop();
+    ASSERT_TRUE(shop);
+    arrange();
+    dlg::Script::begin();
+    report::Capture::begin();
+  }
   Capture cap;
+  bool used = false;
 };
 
 // ---------------------------------------------------------------------------------------------
 // Cash with change, the drawer, the close in one transaction, the receipt.
 
 TEST_P(RoadOfSale, ACashSaleFromAFreeTableToThePrintedTaxReceipt) {
-  fixture(*shop);
   setVat(*shop, "1", "0");
   Pty com2, com1;
   ASSERT_TRUE(com2.ok() && com1.ok());
@@ -242,16 +259,11 @@ TEST_P(RoadOfSale, TheClosedBillPrintsAsTheSettingsSay) {
     SCOPED_TRACE(QStringLiteral("line2 %1 have_vat %2 type_vat %3 pos_print %4 view1 %5 customer %6")
                      .arg(c.line2, c.haveVat, c.typeVat, c.posPrint, c.view1, c.customer)
                      .toStdString());
-    SHOP_OR_SKIP(shop);
-    fixture(*shop);
+    nextCase();
     setVat(*shop, c.haveVat, c.typeVat);
     shop->exec("update tavinsys set line2 = :l, pos_print = :p, view1 = :v, com_port = '0'",
                {{":l", QString(c.line2)}, {":p", QString(c.posPrint)}, {":v", QString(c.view1)}});
-    Dialogs d;
-    Capture cap;
-    Main m;
-    Tfood_wide *w = m.choose("mmpos");
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(open());
     const QString no = openBillWithLines(w, "4", c.customer);
     click(w, "Button12");
     ASSERT_EQ(page(w), "close_bill");
@@ -310,16 +322,11 @@ TEST_P(RoadOfSale, CardAndChequePaymentsCloseAndPrintWithoutTheDrawer) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.radio);
-    SHOP_OR_SKIP(shop);
-    fixture(*shop);
+    nextCase();
     Pty com2;
     ASSERT_TRUE(com2.ok());
     mapPort(2, com2.path);
-    Dialogs d;
-    Capture cap;
-    Main m;
-    Tfood_wide *w = m.choose("mmpos");
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(open());
     const QString no = openBillWithLines(w, "5", "0000001");
     click(w, "Button12");
     dlg::Script::queueInput(QString::fromUtf8(c.detail));
@@ -361,7 +368,6 @@ void removeTableFault(TestShop &s) {
 }
 
 TEST_P(RoadOfSale, AFailedCloseLeavesBillAndTableAsTheyWereAndCanBeRepeated) {
-  fixture(*shop);
   shop->exec("update tavinsys set com_port = '0'");
   ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "6", "0000001");
@@ -397,7 +403,6 @@ TEST_P(RoadOfSale, AFailedCloseLeavesBillAndTableAsTheyWereAndCanBeRepeated) {
 // Food at the kitchen: the close is refused until it is served, then the bill is paid.
 
 TEST_P(RoadOfSale, FoodAtTheKitchenHoldsTheCloseUntilItIsServed) {
-  fixture(*shop);
   Pty com2;
   ASSERT_TRUE(com2.ok());
   mapPort(2, com2.path);
@@ -432,7 +437,6 @@ TEST_P(RoadOfSale, FoodAtTheKitchenHoldsTheCloseUntilItIsServed) {
 // Bad input on the payment page.
 
 TEST_P(RoadOfSale, TooLittleOrNonNumericCashIsRefusedAndNothingMoves) {
-  fixture(*shop);
   Pty com2;
   ASSERT_TRUE(com2.ok());
   mapPort(2, com2.path);
@@ -500,7 +504,6 @@ TEST_P(RoadOfSale, TooLittleOrNonNumericCashIsRefusedAndNothingMoves) {
 }
 
 TEST_P(RoadOfSale, AMissingDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
-  fixture(*shop);
   mapPort(2, shop->file("no-such-port"));
   ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "3", "0000001");
@@ -522,7 +525,6 @@ TEST_P(RoadOfSale, AMissingDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
 }
 
 TEST_P(RoadOfSale, ABusyDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
-  fixture(*shop);
   Pty com2;
   ASSERT_TRUE(com2.ok());
   mapPort(2, com2.path);
@@ -549,7 +551,6 @@ TEST_P(RoadOfSale, ABusyDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
 // A print that fails after the close (the logo is switched on but its picture is missing) is
 // reported; the bill stays closed and paid, and the table free.
 TEST_P(RoadOfSale, AFailedPrintAfterTheCloseLeavesTheBillPaid) {
-  fixture(*shop);
   shop->exec("update tavinsys set line4 = '1', com_port = '0'");
   ASSERT_FALSE(QFile::exists(shop->file("logo.bmp")));
   ASSERT_TRUE(open());
@@ -567,7 +568,6 @@ TEST_P(RoadOfSale, AFailedPrintAfterTheCloseLeavesTheBillPaid) {
 // Another workstation adds a dish while the payment page is open: the close is refused with its
 // message, the bill is shown again as it stands and is paid for its new amount.
 TEST_P(RoadOfSale, ADishAddedMeanwhileElsewhereIsNotClosedUnpaid) {
-  fixture(*shop);
   shop->exec("update tavinsys set com_port = '0'");
   ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "3", "0000001");
@@ -612,7 +612,6 @@ TEST_P(RoadOfSale, ADishAddedMeanwhileElsewhereIsNotClosedUnpaid) {
 // Changes made on this screen before paying (a line edited, a line deleted, the discount on all
 // lines) give the amount to pay, the stored totals and the printed ones alike.
 TEST_P(RoadOfSale, ABillChangedOnTheScreenIsPaidForItsNewAmount) {
-  fixture(*shop);
   shop->exec("update tavinsys set com_port = '0'");
   ASSERT_TRUE(open());
   const QString no = openBillWithLines(w, "3", "0000001");
