@@ -101,7 +101,7 @@ inline void everyKind(TestShop &s) {
 }
 
 inline void setHaveVat(TestShop &s, const QString &v) {
-  s.exec("update tavinsys set have_vat = :v", {{":v", v}});
+  s.setSetting("have_vat", v);
   globals().cfg_have_vat = v;
 }
 

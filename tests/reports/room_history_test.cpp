@@ -11,12 +11,17 @@ using namespace reptest;
 
 namespace {
 
-class RoomHistoryTest : public ShopTest {};
-
 void room(TestShop &s, int index, const QString &no, const QString &name) {
   s.exec("update accessory set accessory_no = :n, accessory_name = :m where acc_index = :i",
          {{":n", no}, {":m", name}, {":i", index}});
 }
+
+// Every test starts with the first room named R1 "Garden" and its dialogs scripted.
+class RoomHistoryTest : public ShopFixture {
+protected:
+  void arrange() override { room(*shop, 1, "R1", "Garden"); }
+  ScriptedDialogs d;
+};
 
 void setDates(QWidget *w, const QDate &from, const QDate &to) {
   w->findChild<QDateEdit *>("DateTimePicker1")->setDate(from);
@@ -24,9 +29,6 @@ void setDates(QWidget *w, const QDate &from, const QDate &to) {
 }
 
 TEST_P(RoomHistoryTest, BookingsByDateMode) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  room(*shop, 1, "R1", "Garden");
   room(*shop, 2, "R2", "Sea");
   room(*shop, 3, "R1", "Old name");
   for (auto [room, beg, end] : {std::tuple{"R1", "2567/01/05", "2567/01/07"}, std::tuple{"R2", "2567/01/10", "2567/01/12"},
@@ -69,9 +71,6 @@ TEST_P(RoomHistoryTest, BookingsByDateMode) {
 }
 
 TEST_P(RoomHistoryTest, RoomUseByStateAndRoom) {
-  SHOP_OR_SKIP(shop);
-  ScriptedDialogs d;
-  room(*shop, 1, "R1", "Garden");
   sale(*shop, "ABCD2000040", "05/01/2567", "1", "Ann", "S1", "Somchai", 0, {{"R1", "room", 1, 500, 500, 0, 500, 0}}, "10:00:00", "R1");
   sale(*shop, "ABCD2000041", "06/01/2567", "1", "Bob", "S1", "Somchai", 0,
        {{"R1", "room", 1, 500, 500, 0, 500, 0}, {"R1", "room", 1, 500, 500, 0, 500, 0}, {"P1", "x", 1, 5, 5, 0, 5, 3}},

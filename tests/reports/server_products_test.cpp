@@ -16,14 +16,13 @@ using namespace reptest;
 
 namespace {
 
-class ServerProductsTest : public ::testing::Test {
+class ServerProductsTest : public SQLiteShopFixture {
 protected:
   void SetUp() override {
     socket_ = qEnvironmentVariable("VELMORA_TEST_MYSQL_SOCKET");
     if (socket_.isEmpty()) GTEST_SKIP() << "MariaDB not configured (VELMORA_TEST_MYSQL_SOCKET)";
     if (!QSqlDatabase::isDriverAvailable("QMYSQL")) GTEST_SKIP() << "no QMYSQL driver";
-    shop_ = TestShop::make();
-    shop_->applyToGlobals();
+    SQLiteShopFixture::SetUp();
     name_ = "velmora_" + QUuid::createUuid().toString(QUuid::Id128).left(12);
     {
       QSqlDatabase admin = QSqlDatabase::addDatabase("QMYSQL", "admin");
@@ -73,7 +72,6 @@ protected:
     Q_EMIT g->clicked(g->model()->index(row, column));
   }
   QString socket_, name_;
-  std::unique_ptr<TestShop> shop_;
 };
 
 TEST_F(ServerProductsTest, SalesOfThePeriodFilterAndTotals) {
