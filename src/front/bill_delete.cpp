@@ -2,6 +2,7 @@
 
 #include "front/bill_lists.h"
 #include "platform/db.h"
+#include "platform/db_values.h"
 
 namespace front::billdelete {
 
@@ -27,7 +28,7 @@ public:
 QString highestNumber(db::Connection &conn, const db::Dialect &d, const QString &head) {
   const QVariant v = conn.scalar(QStringLiteral("select max(inv_no) from invoice where ") + headCondition(d),
                                  {{":phead", head}});
-  return v.isNull() ? QString() : v.toString();
+  return db::textOf(v);
 }
 
 SaveResult deleteBill(db::Connection &conn, const db::Dialect &d, const shop::Prefixes &prefixes,
@@ -42,10 +43,7 @@ SaveResult deleteBill(db::Connection &conn, const db::Dialect &d, const shop::Pr
       hasLines = true;
       throw HasLines();
     }
-    bool numeric = false;
-    const int index = table.trimmed().toInt(&numeric);
-    conn.exec(QStringLiteral("update accessory_food set fg_use = :pfg_use where acc_index = :pacc_index"),
-              {{":pfg_use", QStringLiteral("0")}, {":pacc_index", numeric ? index : -1}});
+    setTableUse(conn, table, QStringLiteral("0"));
     if (conn.exec(QStringLiteral("delete from invoice where inv_no = :pinv_no"), {{":pinv_no", invNo}}) != 1)
       throw ChangedElsewhere(ChangedElsewhere::What::BillGone);
     const QString n = highestNumber(conn, d, shop::head(prefixes, shop::Family::BillN));

@@ -1,29 +1,53 @@
 #include "front/bill_lists.h"
 
 #include "platform/db.h"
+#include "platform/db_values.h"
 
 namespace front {
 
+using db::textOf;
+
 namespace {
 
-QString t(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
-
 std::vector<BillListRow> runBillList(db::Connection &conn, const ListSql &ls) {
-  db::Query q(conn, ls.sql);
-  for (const auto &[n, v] : ls.params) q.bind(n, v);
-  q.open();
   std::vector<BillListRow> out;
-  while (!q.eof()) {
-    out.push_back({t(q.value(0)), t(q.value(1)), t(q.value(2))});
-    q.next();
-  }
+  forEachListRow(conn, ls, [&out](const db::Query &q) {
+    out.push_back({textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2))});
+  });
   return out;
 }
 
 } // namespace
 
+void forEachListRow(db::Connection &conn, const ListSql &ls, const std::function<void(const db::Query &)> &row) {
+  db::Query q(conn, ls.sql);
+  for (const auto &[n, v] : ls.params) q.bind(n, v);
+  q.open();
+  while (!q.eof()) {
+    row(q);
+    q.next();
+  }
+}
+
+QStringList loadFirstColumn(db::Connection &conn, const ListSql &ls) {
+  QStringList out;
+  forEachListRow(conn, ls, [&out](const db::Query &q) { out << textOf(q.value(0)); });
+  return out;
+}
+
 QString headCondition(const db::Dialect &d) {
   return d.substr(QStringLiteral("Inv_No"), 1, 5) + QStringLiteral(" = :phead");
+}
+
+int tableIndex(const QString &table) {
+  bool ok = false;
+  const int n = table.trimmed().toInt(&ok);
+  return ok ? n : -1;
+}
+
+void setTableUse(db::Connection &conn, const QString &table, const QString &use) {
+  conn.exec(QStringLiteral("update accessory_food set fg_use = :pfg_use where acc_index = :pacc_index"),
+            {{":pfg_use", use}, {":pacc_index", tableIndex(table)}});
 }
 
 ListSql deviceListSql(const QString &state) {
@@ -39,16 +63,7 @@ ListSql deviceListSql(const QString &state) {
 }
 
 QStringList loadDeviceList(db::Connection &conn, const QString &state) {
-  const ListSql ls = deviceListSql(state);
-  db::Query q(conn, ls.sql);
-  for (const auto &[n, v] : ls.params) q.bind(n, v);
-  q.open();
-  QStringList out;
-  while (!q.eof()) {
-    out << t(q.value(0));
-    q.next();
-  }
-  return out;
+  return loadFirstColumn(conn, deviceListSql(state));
 }
 
 ListSql documentListSql(const db::Dialect &d, const QString &head, const QString &table, const QString &state) {
@@ -120,15 +135,10 @@ ListSql searchSql(const db::Dialect &d, const QString &head, int column, int sta
 
 std::vector<SearchRow> searchDocuments(db::Connection &conn, const db::Dialect &d, const QString &head, int column,
                                        int stateChoice) {
-  const ListSql ls = searchSql(d, head, column, stateChoice);
-  db::Query q(conn, ls.sql);
-  for (const auto &[n, v] : ls.params) q.bind(n, v);
-  q.open();
   std::vector<SearchRow> out;
-  while (!q.eof()) {
-    out.push_back({t(q.value(0)), t(q.value(1)), t(q.value(2)), t(q.value(3)), t(q.value(4))});
-    q.next();
-  }
+  forEachListRow(conn, searchSql(d, head, column, stateChoice), [&out](const db::Query &q) {
+    out.push_back({textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2)), textOf(q.value(3)), textOf(q.value(4))});
+  });
   return out;
 }
 

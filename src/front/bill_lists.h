@@ -15,10 +15,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <utility>
 #include <vector>
 
-namespace db { class Connection; struct Dialect; }
+namespace db { class Connection; class Query; struct Dialect; }
 
 namespace front {
 
@@ -27,8 +28,19 @@ struct ListSql {
   std::vector<std::pair<QString, QVariant>> params;
 };
 
+// Runs a list statement with its bindings and hands each row, in order, to `row`.
+void forEachListRow(db::Connection &conn, const ListSql &ls, const std::function<void(const db::Query &)> &row);
+// The first column of every row as text ("" for NULL).
+QStringList loadFirstColumn(db::Connection &conn, const ListSql &ls);
+
 // "substr(Inv_No,1,5) = :phead" in the dialect.
 QString headCondition(const db::Dialect &d);
+
+// The acc_index of a table number as the boxes show it (-1 for a text that is no number, which
+// matches no row).
+int tableIndex(const QString &table);
+// Sets fg_use of that table ("0" free, "1" in use).
+void setTableUse(db::Connection &conn, const QString &table, const QString &use);
 
 // Table box: accessory_no of accessory_food in acc_index order.
 ListSql deviceListSql(const QString &state);

@@ -2,6 +2,7 @@
 
 #include "shop/stock.h"
 #include "platform/db.h"
+#include "platform/db_values.h"
 
 #include <cmath>
 
@@ -9,12 +10,8 @@ namespace front {
 
 namespace {
 
-QString t(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
-double f(const QVariant &v) {
-  bool ok = false;
-  const double d = v.toDouble(&ok);
-  return ok ? d : 0.0;
-}
+using db::numberOf;
+using db::textOf;
 
 const QString kProductColumns = QStringLiteral(
     "select pro_no, pro_name, pro_group, pro_unit, cut_stock, warn_term, pro_sprice, pro_sp2, pro_sp3, pro_sp4, "
@@ -24,30 +21,28 @@ std::optional<ProductRow> firstProduct(db::Query &q) {
   q.open();
   if (q.eof()) return std::nullopt;
   ProductRow p;
-  p.pro_no = t(q.value(0));
-  p.pro_name = t(q.value(1));
-  p.pro_group = t(q.value(2));
-  p.pro_unit = t(q.value(3));
-  p.cut_stock = t(q.value(4));
-  p.warn_term = t(q.value(5));
-  p.pro_sprice = f(q.value(6));
-  p.pro_sp2 = f(q.value(7));
-  p.pro_sp3 = f(q.value(8));
-  p.pro_sp4 = f(q.value(9));
-  p.pro_sp5 = f(q.value(10));
-  p.pro_total = f(q.value(11));
-  p.pro_com = f(q.value(12));
-  p.tax_rate = f(q.value(13));
+  p.pro_no = textOf(q.value(0));
+  p.pro_name = textOf(q.value(1));
+  p.pro_group = textOf(q.value(2));
+  p.pro_unit = textOf(q.value(3));
+  p.cut_stock = textOf(q.value(4));
+  p.warn_term = textOf(q.value(5));
+  p.pro_sprice = numberOf(q.value(6));
+  p.pro_sp2 = numberOf(q.value(7));
+  p.pro_sp3 = numberOf(q.value(8));
+  p.pro_sp4 = numberOf(q.value(9));
+  p.pro_sp5 = numberOf(q.value(10));
+  p.pro_total = numberOf(q.value(11));
+  p.pro_com = numberOf(q.value(12));
+  p.tax_rate = numberOf(q.value(13));
   return p;
 }
 
-std::vector<ProductListRow> runList(db::Query &q) {
-  q.open();
+std::vector<ProductListRow> loadProductRows(db::Connection &conn, const ListSql &ls) {
   std::vector<ProductListRow> out;
-  while (!q.eof()) {
-    out.push_back({t(q.value(0)), t(q.value(1)), t(q.value(2))});
-    q.next();
-  }
+  forEachListRow(conn, ls, [&out](const db::Query &q) {
+    out.push_back({textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2))});
+  });
   return out;
 }
 
@@ -66,21 +61,20 @@ std::optional<ProductRow> loadProductByName(db::Connection &conn, const QString 
 }
 
 std::vector<ProductListRow> searchProducts(db::Connection &conn, const QString &text, bool byName) {
-  db::Query q(conn);
+  ListSql ls;
   if (byName) {
     // A prefix match that counts case on every engine.
     const QString fn = conn.engine() == db::Engine::Odbc ? QStringLiteral("substring") : QStringLiteral("substr");
-    q.setSql(QStringLiteral("select pro_no, pro_name, pro_group from product where ") + fn +
-             QStringLiteral("(pro_name, 1, :plen) = :ppro_name order by pro_name"));
+    ls.sql = QStringLiteral("select pro_no, pro_name, pro_group from product where ") + fn +
+             QStringLiteral("(pro_name, 1, :plen) = :ppro_name order by pro_name");
     // substr counts characters (code points) on every engine, QString::size() UTF-16 units: an
     // emoji is one character but two units.
-    q.bind(":plen", int(text.toUcs4().size()));
-    q.bind(":ppro_name", text);
+    ls.params = {{":plen", int(text.toUcs4().size())}, {":ppro_name", text}};
   } else {
-    q.setSql(QStringLiteral("select pro_no, pro_name, pro_group from product where pro_no = :ppro_no order by pro_no"));
-    q.bind(":ppro_no", text);
+    ls.sql = QStringLiteral("select pro_no, pro_name, pro_group from product where pro_no = :ppro_no order by pro_no");
+    ls.params = {{":ppro_no", text}};
   }
-  return runList(q);
+  return loadProductRows(conn, ls);
 }
 
 ListSql productListSql(int group, int order) {
@@ -96,10 +90,7 @@ ListSql productListSql(int group, int order) {
 }
 
 std::vector<ProductListRow> loadProductList(db::Connection &conn, int group, int order) {
-  const ListSql ls = productListSql(group, order);
-  db::Query q(conn, ls.sql);
-  for (const auto &[n, v] : ls.params) q.bind(n, v);
-  return runList(q);
+  return loadProductRows(conn, productListSql(group, order));
 }
 
 std::optional<ProductRow> loadProductForButton(db::Connection &conn, const QString &code, int group) {
@@ -140,26 +131,19 @@ ListSql attributeListSql(int group, int type) {
 }
 
 QStringList loadAttributeList(db::Connection &conn, int group, int type) {
-  const ListSql ls = attributeListSql(group, type);
-  db::Query q(conn, ls.sql);
-  for (const auto &[n, v] : ls.params) q.bind(n, v);
-  q.open();
-  QStringList out;
-  while (!q.eof()) {
-    out << t(q.value(0));
-    q.next();
-  }
-  return out;
+  return loadFirstColumn(conn, attributeListSql(group, type));
 }
 
 QString loadDeviceNameByNo(db::Connection &conn, const QString &no) {
-  return t(conn.scalar(QStringLiteral("select accessory_name from accessory_food where accessory_no = :paccessory_no"),
-                       {{":paccessory_no", no}}));
+  return textOf(conn.scalar(
+      QStringLiteral("select accessory_name from accessory_food where accessory_no = :paccessory_no"),
+      {{":paccessory_no", no}}));
 }
 
 double loadDevicePrice(db::Connection &conn, const QString &no) {
-  return f(conn.scalar(QStringLiteral("select acc_price1 from accessory_food where accessory_no = :paccessory_no"),
-                       {{":paccessory_no", no}}));
+  return numberOf(conn.scalar(
+      QStringLiteral("select acc_price1 from accessory_food where accessory_no = :paccessory_no"),
+      {{":paccessory_no", no}}));
 }
 
 ListSql expiredListSql() {
@@ -168,18 +152,7 @@ ListSql expiredListSql() {
           {{":pfg_clear", QStringLiteral("1")}, {":pfg_expire", QStringLiteral("1")}, {":ptimer", QStringLiteral("1")}}};
 }
 
-QStringList loadExpiredList(db::Connection &conn) {
-  const ListSql ls = expiredListSql();
-  db::Query q(conn, ls.sql);
-  for (const auto &[n, v] : ls.params) q.bind(n, v);
-  q.open();
-  QStringList out;
-  while (!q.eof()) {
-    out << t(q.value(0));
-    q.next();
-  }
-  return out;
-}
+QStringList loadExpiredList(db::Connection &conn) { return loadFirstColumn(conn, expiredListSql()); }
 
 LineSaveResult discountAllLines(db::Connection &conn, const LineBill &bill, const QString &percentText,
                                 const ScreenSettings &s) {

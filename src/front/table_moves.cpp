@@ -1,11 +1,13 @@
 #include "front/table_moves.h"
 
 #include "front/bill_lists.h"
+#include "front/bill_store.h"
 #include "platform/db.h"
+#include "platform/db_values.h"
 #include "shop/totals.h"
 
-#include <QtGlobal>
-#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace front::tables {
 
@@ -15,14 +17,6 @@ const QString kOpen = QStringLiteral("1");
 const QString kClosed = QStringLiteral("0");
 const QString kFree = QStringLiteral("0");
 const QString kInUse = QStringLiteral("1");
-
-// The acc_index of a table number as the boxes show it (-1 for a text that is no number, which
-// matches no row).
-int accIndex(const QString &table) {
-  bool ok = false;
-  const int n = table.trimmed().toInt(&ok);
-  return ok ? n : -1;
-}
 
 void midway() {
   if (midwayHook()) midwayHook()();
@@ -38,9 +32,20 @@ void lockOpenBill(db::Connection &conn, const QString &invNo, const QString &tab
   if (place != table) throw ChangedElsewhere(ChangedElsewhere::What::BillState);
 }
 
-void setTableUse(db::Connection &conn, const QString &table, const QString &use) {
-  conn.exec(QStringLiteral("update accessory_food set fg_use = :pfg_use where acc_index = :pacc_index"),
-            {{":pfg_use", use}, {":pacc_index", accIndex(table)}});
+// Empties the header's amounts and closes it; a free of charge also marks its ref_order.
+void closeEmptied(db::Connection &conn, const QString &invNo, const QString &refOrder = {}) {
+  QString sql = QStringLiteral("update invoice set tax_rate = :pzero1, total = :pzero2, discount = :pzero3, "
+                               "tax = :pzero4, sum_total = :pzero5, ");
+  std::vector<std::pair<QString, QVariant>> params{
+      {":pzero1", 0.0}, {":pzero2", 0.0}, {":pzero3", 0.0}, {":pzero4", 0.0}, {":pzero5", 0.0}};
+  if (!refOrder.isEmpty()) {
+    sql += QStringLiteral("ref_order = :pref_order, ");
+    params.push_back({":pref_order", refOrder});
+  }
+  sql += QStringLiteral("fg_clear = :pfg_clear where inv_no = :pinv_no");
+  params.push_back({":pfg_clear", kClosed});
+  params.push_back({":pinv_no", invNo});
+  conn.exec(sql, params);
 }
 
 // The message of a failed operation transaction.
@@ -55,6 +60,13 @@ QString failedText(const SaveFailure &f) {
 SaveResult refused(const QString &text) {
   SaveResult r;
   r.outcome = SaveResult::Refused;
+  r.messages << text;
+  return r;
+}
+
+SaveResult saved(const QString &text) {
+  SaveResult r;
+  r.outcome = SaveResult::Saved;
   r.messages << text;
   return r;
 }
@@ -110,7 +122,7 @@ SaveResult moveTable(db::Connection &conn, const db::Dialect &d, const QString &
     if (from == to ||
         conn.exec(QStringLiteral("update accessory_food set fg_use = :pfg_use where acc_index = :pacc_index "
                                  "and fg_use = :pfree"),
-                  {{":pfg_use", kInUse}, {":pacc_index", accIndex(to)}, {":pfree", kFree}}) != 1)
+                  {{":pfg_use", kInUse}, {":pacc_index", tableIndex(to)}, {":pfree", kFree}}) != 1)
       throw ChangedElsewhere(ChangedElsewhere::What::TableTaken);
     conn.exec(QStringLiteral("update invoice set accessory_no = :paccessory_no where inv_no = :pinv_no"),
               {{":paccessory_no", to}, {":pinv_no", invNo}});
@@ -120,10 +132,7 @@ SaveResult moveTable(db::Connection &conn, const db::Dialect &d, const QString &
     setTableUse(conn, from, kFree);
   }, &failure);
   if (!ok) return failed(failure);
-  SaveResult r;
-  r.outcome = SaveResult::Saved;
-  r.messages << msgs::done;
-  return r;
+  return saved(msgs::done);
 }
 
 SaveResult mergeTables(db::Connection &conn, const db::Dialect &d, const QString &head, const QString &fromBox,
@@ -148,40 +157,22 @@ SaveResult mergeTables(db::Connection &conn, const db::Dialect &d, const QString
                              "where inv_no = :psource"),
               {{":ptarget", target}, {":pattrib", source}, {":paccessory_no", into}, {":psource", source}});
     midway();
-    conn.exec(QStringLiteral("update invoice set tax_rate = :pzero1, total = :pzero2, discount = :pzero3, tax = :pzero4, "
-                             "sum_total = :pzero5, fg_clear = :pfg_clear where inv_no = :pinv_no"),
-              {{":pzero1", 0.0}, {":pzero2", 0.0}, {":pzero3", 0.0}, {":pzero4", 0.0}, {":pzero5", 0.0},
-               {":pfg_clear", kClosed}, {":pinv_no", source}});
+    closeEmptied(conn, source);
     setTableUse(conn, from, kFree);
   }, &failure);
   if (!ok) return failed(failure);
-  SaveResult r;
-  r.outcome = SaveResult::Saved;
-  r.messages << msgs::mergeDone;
+  SaveResult r = saved(msgs::mergeDone);
 
   // The target's amounts without VAT, from its lines as they stand now.
   SaveFailure second;
   const bool recomputed = runSaveTransaction(conn, [&] {
     lockBillRowState(conn, target);
-    const double discount =
-        conn.scalar(QStringLiteral("select discount from invoice where inv_no = :pinv_no"), {{":pinv_no", target}})
-            .toDouble();
-    shop::TotalsRule rule(1, shop::VatStyle::OnTop, discount);
-    db::Query q(conn, QStringLiteral("select pro_qty, unit_price, discount from invoice1 where inv_no = :pinv_no "
-                                     "order by auto"));
-    q.bind(":pinv_no", target);
-    q.open();
-    while (!q.eof()) {
-      rule.add(q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), 0);
-      q.next();
-    }
-    q.close();
+    const double discount = db::numberOf(
+        conn.scalar(QStringLiteral("select discount from invoice where inv_no = :pinv_no"), {{":pinv_no", target}}));
+    // Kind 1: the lines' VAT rates play no part.
+    const shop::BillTotals t = billTotals(loadLines(conn, target), 1, shop::VatStyle::OnTop, discount);
     midway();
-    const shop::BillTotals t = rule.result();
-    conn.exec(QStringLiteral("update invoice set discount = :pdiscount, total = :ptotal, tax = :ptax, "
-                             "sum_total = :psum_total where inv_no = :pinv_no"),
-              {{":pdiscount", t.discount.value()}, {":ptotal", t.total.value()}, {":ptax", t.tax.value()},
-               {":psum_total", t.sum_total.value()}, {":pinv_no", target}});
+    writeTotals(conn, target, t);
   }, &second);
   if (!recomputed) r.messages << msgs::recomputeFailed;
   return r;
@@ -202,18 +193,11 @@ SaveResult freeTable(db::Connection &conn, const db::Dialect &d, const QString &
               {{":pattrib2", msgs::freeMark}, {":pzero1", 0.0}, {":pzero2", 0.0}, {":pzero3", 0.0}, {":pzero4", 0.0},
                {":pinv_no", invNo}});
     midway();
-    conn.exec(QStringLiteral("update invoice set tax_rate = :pzero1, total = :pzero2, discount = :pzero3, tax = :pzero4, "
-                             "sum_total = :pzero5, ref_order = :pref_order, fg_clear = :pfg_clear "
-                             "where inv_no = :pinv_no"),
-              {{":pzero1", 0.0}, {":pzero2", 0.0}, {":pzero3", 0.0}, {":pzero4", 0.0}, {":pzero5", 0.0},
-               {":pref_order", msgs::freeRefOrder}, {":pfg_clear", kClosed}, {":pinv_no", invNo}});
+    closeEmptied(conn, invNo, msgs::freeRefOrder);
     setTableUse(conn, table, kFree);
   }, &failure);
   if (!ok) return failed(failure);
-  SaveResult r;
-  r.outcome = SaveResult::Saved;
-  r.messages << msgs::done;
-  return r;
+  return saved(msgs::done);
 }
 
 } // namespace front::tables
