@@ -266,6 +266,7 @@ private:
   // The toolbar print buttons: the last loaded bill in the variant.
   void printLoadedBill(int variant);
   void hookFrontTools();
+  void keepTabOrder();
   void markSelectedLine(const QString &state);
   void timedTick();
   void printOrderSlip(bool allLines);

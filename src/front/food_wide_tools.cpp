@@ -73,6 +73,18 @@ void Tfood_wide::hookFrontTools() {
 
   // The item panel's tools: pictures, attributes, keypad, device line, tickets.
   new front::ItemPanelTools(this, Panel8);
+  keepTabOrder();
+}
+
+void Tfood_wide::keepTabOrder() {
+  // The Tab key reaches the show-panel button right after the item panel's own buttons, and the
+  // timing strip's set-time and start buttons right after the lines page's back button. The
+  // widgets that own these buttons are built before those neighbours, so the order is set here.
+  const auto at = [this](const char *name) { return findChild<QWidget *>(QLatin1String(name)); };
+  const std::pair<const char *, const char *> order[] = {
+      {"Button11", "BitBtn7"}, {"Button30", "Button43"}, {"Button43", "Button14"}};
+  for (const auto &[first, second] : order)
+    if (QWidget *a = at(first), *b = at(second); a && b) QWidget::setTabOrder(a, b);
 }
 
 // ---------------------------------------------------------------- deleting a bill

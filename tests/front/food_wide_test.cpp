@@ -131,6 +131,32 @@ TEST(FoodWideOpen, TimingOnShowsTheTimingPageAndItsSaveCaption) {
   EXPECT_TRUE(shown(w, "Edit19"));
 }
 
+// The Tab key's order between neighbours that belong to different parts of the screen: the
+// timing strip, the lines with their buttons, the item panel, the lines page and the timing
+// buttons. A box's own inner editor is not a stop of its own.
+TEST(FoodWideOpen, TheTabKeyGoesFromPartToPartInTheScreensOrder) {
+  Shop s;
+  s->exec("update tavinsys set timmer = '1'");
+  Dialogs d;
+  Main m;
+  Tfood_wide *w = m.choose("mmpos");
+  ASSERT_NE(w, nullptr);
+  const auto nextStop = [](QWidget *from) -> QString {
+    for (QWidget *c = from->nextInFocusChain(); c && c != from; c = c->nextInFocusChain())
+      if ((c->focusPolicy() & Qt::TabFocus) && !from->isAncestorOf(c)) return c->objectName();
+    return {};
+  };
+  const std::pair<const char *, const char *> order[] = {
+      {"Edit18", "Edit19"},          {"DBGrid8", "DBGrid2"},   {"BitBtn9", "RadioGroup1_0"},
+      {"Button11", "BitBtn7"},       {"Button30", "Button43"}, {"Button43", "Button14"},
+      {"Button14", "Button21"}};
+  for (const auto &[first, next] : order) {
+    QWidget *a = child<QWidget>(w, first);
+    ASSERT_NE(a, nullptr) << first;
+    EXPECT_EQ(nextStop(a), next) << "after " << first;
+  }
+}
+
 // ------------------------------------------------------------------ the state model
 
 TEST(FoodWideStates, OneModelGivesEveryButtonState) {
