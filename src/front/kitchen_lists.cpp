@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "shop/group_names.h"
 #include "widgets/buddhist_date_edit.h"
+#include "widgets/list_rows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -39,13 +41,6 @@ constexpr double kMargin = 9.906;
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-struct Flag {
-  bool &f;
-  bool old;
-  explicit Flag(bool &flag) : f(flag), old(flag) { f = true; }
-  ~Flag() { f = old; }
 };
 
 QString qtyText(double v) { return widgets::numberText(v); }
@@ -318,7 +313,7 @@ void KitchenList::FormActivate() {
 }
 
 bool KitchenList::Refresh(int state) {
-  Flag busy(busy_);
+  const QScopedValueRollback busy(busy_, true);
   LineFilter f;
   f.state = state;
   f.group = kind_ == ListKind::OneGroup ? group_ : -1;
@@ -370,17 +365,11 @@ report::RowSet KitchenList::listedRows() const {
   for (const char *f : {"auto", "inv_no", "inv_time", "pro_no", "pro_name", "attrib", "pro_group", "accessory_no",
                         "pro_qty", "total", "fg_send"})
     fields << QString::fromLatin1(f);
-  report::RowSet rows(fields);
-  for (int r = 0; r < Query1->count(); ++r) {
-    std::vector<QVariant> values;
-    for (const QString &f : fields) values.push_back(Query1->valueAt(r, f));
-    rows.addRow(std::move(values));
-  }
-  return rows;
+  return widgets::listRows(*Query1, fields);
 }
 
 void KitchenList::SpeedButton8Click() {
-  Flag busy(busy_);
+  const QScopedValueRollback busy(busy_, true);
   guardEvent([this] {
     if (Query1->isEmpty()) return;
     printed_ = listedRows();
@@ -395,14 +384,14 @@ void KitchenList::SpeedButton8Click() {
 bool KitchenList::previewSheet() {
   if (Query1->isEmpty()) return false;
   printed_ = listedRows();
-  const QString name = groupName(conn_, group_);
+  const QString name = shop::loadGroupName(conn_, group_);
   fillKitchenSheet(sheet_, name, modeState(), printed_);
   sheet_.preview();
   return true;
 }
 
 void KitchenList::SpeedButton1Click() {
-  Flag busy(busy_);
+  const QScopedValueRollback busy(busy_, true);
   // A failed print of the sheet alone is not reported.
   try {
     previewSheet();
@@ -411,7 +400,7 @@ void KitchenList::SpeedButton1Click() {
 }
 
 void KitchenList::SpeedButton3Click() {
-  Flag busy(busy_);
+  const QScopedValueRollback busy(busy_, true);
   const bool running = Timer1->isActive();
   Timer1->stop();
   guardEvent([this] {

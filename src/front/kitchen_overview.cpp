@@ -4,6 +4,7 @@
 #include "core/window_registry.h"
 #include "front/kitchen_store.h"
 #include "platform/errors.h"
+#include "shop/group_names.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -59,7 +60,7 @@ void Tall_kitchen::CountLines() {
   guardEvent([this] {
     for (int n = 0; n < 10; ++n) {
       const int count = front::kitchen::waitingLines(conn_, n);
-      buttons_[n]->setText(front::kitchen::groupName(conn_, n) + QStringLiteral("   ") + QString::number(count));
+      buttons_[n]->setText(shop::loadGroupName(conn_, n) + QStringLiteral("   ") + QString::number(count));
     }
   });
 }

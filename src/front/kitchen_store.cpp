@@ -82,20 +82,10 @@ ListSql linesSql(const db::Dialect &d, ListKind kind, const LineFilter &f, int s
 }
 
 QStringList tableFilterEntries(db::Connection &conn) {
-  QStringList out{kAllTables};
-  db::Query q(conn, QStringLiteral("select distinct accessory_no from invoice1 where accessory_no is not null "
-                                   "order by accessory_no"));
-  q.open();
-  while (!q.eof()) {
-    out << q.str(QStringLiteral("accessory_no"));
-    q.next();
-  }
-  return out;
-}
-
-QString groupName(db::Connection &conn, int n) {
-  return conn.scalar(QStringLiteral("select food_name from menu_food where food_no = :pfood_no"), {{":pfood_no", n}})
-      .toString();
+  return QStringList{kAllTables} +
+         loadFirstColumn(conn, {QStringLiteral("select distinct accessory_no from invoice1 "
+                                               "where accessory_no is not null order by accessory_no"),
+                                {}});
 }
 
 int waitingLines(db::Connection &conn, int group) {

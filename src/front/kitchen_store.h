@@ -51,10 +51,6 @@ ListSql linesSql(const db::Dialect &d, ListKind kind, const LineFilter &f, int s
 // and state) in ascending order.
 QStringList tableFilterEntries(db::Connection &conn);
 
-// The name of group n by value (empty when there is no such row); by position the names are
-// shop::loadGroupNames.
-QString groupName(db::Connection &conn, int n);
-
 // The number of lines of group n waiting to be sent (state "0") on open bills of the ordering
 // screen: what the one-group list shows in state 0.
 int waitingLines(db::Connection &conn, int group);

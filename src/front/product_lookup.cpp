@@ -1,5 +1,6 @@
 #include "front/product_lookup.h"
 
+#include "front/timed_use.h"
 #include "shop/stock.h"
 #include "platform/db.h"
 #include "platform/db_values.h"
@@ -146,13 +147,7 @@ double loadDevicePrice(db::Connection &conn, const QString &no) {
       {{":paccessory_no", no}}));
 }
 
-ListSql expiredListSql() {
-  return {QStringLiteral("select accessory_no from invoice where fg_clear = :pfg_clear and fg_expire = :pfg_expire "
-                         "and timer = :ptimer"),
-          {{":pfg_clear", QStringLiteral("1")}, {":pfg_expire", QStringLiteral("1")}, {":ptimer", QStringLiteral("1")}}};
-}
-
-QStringList loadExpiredList(db::Connection &conn) { return loadFirstColumn(conn, expiredListSql()); }
+QStringList loadExpiredList(db::Connection &conn) { return loadFirstColumn(conn, timed::expiredPlacesSql()); }
 
 LineSaveResult discountAllLines(db::Connection &conn, const LineBill &bill, const QString &percentText,
                                 const ScreenSettings &s) {

@@ -11,7 +11,7 @@
 //   attribute page:       attributeListSql(group, type) / loadAttributeList
 //   available box Edit1:  availableQty(conn, product, lineMode, lineQty)
 //   list of a group:      productListSql(group, order) / loadProductList
-//   one-second timer:     expiredListSql() / loadExpiredList (DBGrid8)
+//   one-second timer:     timed::expiredPlacesSql() / loadExpiredList (DBGrid8)
 //   "ลด% ทั้งหมด":        the screen asks the percentage (discountCaption, discountPrompt, "10");
 //                         a cancel changes nothing; then discountAllLines(conn, bill, percentText, s)
 #include "front/bill_store.h"
@@ -63,9 +63,7 @@ QStringList loadAttributeList(db::Connection &conn, int group, int type);
 QString loadDeviceNameByNo(db::Connection &conn, const QString &no);
 double loadDevicePrice(db::Connection &conn, const QString &no);
 
-// The places whose open timed bill is over (query_expire): accessory_no of invoice rows with
-// fg_clear "1", fg_expire "1" and timer "1".
-ListSql expiredListSql();
+// The places whose open timed bill is over (timed::expiredPlacesSql).
 QStringList loadExpiredList(db::Connection &conn);
 
 // The discount on all lines: p as typed (a non-number is refused with the number text; below 0

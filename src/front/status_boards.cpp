@@ -4,6 +4,7 @@
 #include "core/window_registry.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
+#include "widgets/list_rows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -34,12 +36,6 @@ struct WaitCursor {
   ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-struct Busy {
-  bool &f;
-  explicit Busy(bool &flag) : f(flag) { f = true; }
-  ~Busy() { f = false; }
-};
-
 // The list report of both boards: Letter, portrait, 10 mm margins.
 void buildReport(report::Report &rep, const QStringList &heads) {
   rep.setPaper(report::Paper::letter());
@@ -59,15 +55,8 @@ void buildReport(report::Report &rep, const QStringList &heads) {
 }
 
 report::RowSet rowsOf(const widgets::RowList &l) {
-  const QStringList fields{QStringLiteral("acc_index"), QStringLiteral("accessory_no"), QStringLiteral("accessory_name"),
-                           QStringLiteral("fg_use"), QStringLiteral("state")};
-  report::RowSet rows(fields);
-  for (int r = 0; r < l.count(); ++r) {
-    std::vector<QVariant> v;
-    for (const QString &f : fields) v.push_back(l.valueAt(r, f));
-    rows.addRow(std::move(v));
-  }
-  return rows;
+  return widgets::listRows(l, {QStringLiteral("acc_index"), QStringLiteral("accessory_no"),
+                               QStringLiteral("accessory_name"), QStringLiteral("fg_use"), QStringLiteral("state")});
 }
 
 } // namespace
@@ -150,7 +139,9 @@ Board::Board(const QString &className, QWidget *parent) : ActivatingWindow(paren
 
 Board::~Board() { Timer1->stop(); }
 
-void Board::buildCommon(QBoxLayout *toolbar, const QString &reportName, const QStringList &headCaptions) {
+QHBoxLayout *Board::buildCommon(QVBoxLayout *page, const QStringList &headCaptions) {
+  auto *toolbar = new QHBoxLayout;
+  page->addLayout(toolbar);
   auto tool = [this, toolbar](const char *name, const QString &caption) {
     auto *b = widgets::toolButton(this, QString::fromLatin1(name), caption, toolbar);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -169,8 +160,13 @@ void Board::buildCommon(QBoxLayout *toolbar, const QString &reportName, const QS
   connect(SpeedButton1, &QToolButton::clicked, this, &Board::SpeedButton1Click);
   connect(SpeedButton2, &QToolButton::clicked, this, &Board::SpeedButton2Click);
   connect(RadioGroup2, &widgets::RadioGroup::itemClicked, this, &Board::RadioGroup2Click);
-  Q_UNUSED(reportName);
   buildReport(report_, headCaptions);
+  return toolbar;
+}
+
+void Board::addHelp(QHBoxLayout *toolbar, const QString &name, const std::function<void()> &open) {
+  toolbar->addStretch(1);
+  connect(widgets::helpPicture(this, name, toolbar), &widgets::ClickLabel::clicked, this, open);
 }
 
 bool Board::automatic() const { return RadioGroup2->itemIndex() == 1; }
@@ -231,10 +227,8 @@ TTable_Food_Status::TTable_Food_Status(QWidget *parent) : Board(QStringLiteral("
   setWindowTitle(QStringLiteral("รายชื่อโต๊ะทั้งหมด..."));
   setPlacement(Placement::TopLeft, QPoint(1, 1));
   auto *v = new QVBoxLayout(this);
-  auto *bar = new QHBoxLayout;
-  v->addLayout(bar);
-  buildCommon(bar, QStringLiteral("TableBoard"),
-              {QStringLiteral("เลขที่โต๊ะ"), QStringLiteral("ชื่อโต๊ะ"), QStringLiteral("สถานะโต๊ะ")});
+  QHBoxLayout *bar =
+      buildCommon(v, {QStringLiteral("เลขที่โต๊ะ"), QStringLiteral("ชื่อโต๊ะ"), QStringLiteral("สถานะโต๊ะ")});
   Label51 = new QLabel(QStringLiteral("ลำดับ"), this);
   Label51->setObjectName(QStringLiteral("Label51"));
   ComboBox1 = new QComboBox(this);
@@ -243,10 +237,7 @@ TTable_Food_Status::TTable_Food_Status(QWidget *parent) : Board(QStringLiteral("
   Label51->setBuddy(ComboBox1);
   bar->addWidget(Label51);
   bar->addWidget(ComboBox1);
-  bar->addStretch(1);
-  widgets::helpPicture(this, QStringLiteral("Image1001"), bar);
-  connect(findChild<widgets::ClickLabel *>(QStringLiteral("Image1001")), &widgets::ClickLabel::clicked, this,
-          &TTable_Food_Status::Image1001Click);
+  addHelp(bar, QStringLiteral("Image1001"), [this] { Image1001Click(); });
 
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -342,7 +333,7 @@ const QPixmap &TTable_Food_Status::pixmap(Picture p) {
 
 bool TTable_Food_Status::RefreshBoard() {
   if (!conn_.isOpen() || busy_) return false;
-  Busy busy(busy_);
+  const QScopedValueRollback busy(busy_, true);
   return guardEvent([this] {
     WaitCursor wait;
     const bool pictures = picturesShown();
@@ -384,14 +375,8 @@ TTable_Status::TTable_Status(QWidget *parent) : Board(QStringLiteral("TTable_Sta
   setWindowTitle(QStringLiteral("รายชื่อห้องพักทั้งหมด..."));
   setPlacement(Placement::TopLeft, QPoint(197, 5));
   auto *v = new QVBoxLayout(this);
-  auto *bar = new QHBoxLayout;
-  v->addLayout(bar);
-  buildCommon(bar, QStringLiteral("RoomList"),
-              {QStringLiteral("เลขที่ห้องพัก"), QStringLiteral("ชื่อห้องพัก"), QStringLiteral("สถานะห้องพัก")});
-  bar->addStretch(1);
-  widgets::helpPicture(this, QStringLiteral("Image1"), bar);
-  connect(findChild<widgets::ClickLabel *>(QStringLiteral("Image1")), &widgets::ClickLabel::clicked, this,
-          &TTable_Status::Image1Click);
+  addHelp(buildCommon(v, {QStringLiteral("เลขที่ห้องพัก"), QStringLiteral("ชื่อห้องพัก"), QStringLiteral("สถานะห้องพัก")}),
+          QStringLiteral("Image1"), [this] { Image1Click(); });
   RadioGroup1 = new widgets::RadioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("  จัดเรียงโดย  "),
                                         {QStringLiteral("1 เลขห้องพัก"), QStringLiteral("2 ชื่อห้องพัก")}, 2);
   RadioGroup1->setItemIndex(1);
@@ -422,7 +407,7 @@ QString TTable_Status::reportTitle() const {
 
 bool TTable_Status::RefreshBoard() {
   if (!conn_.isOpen() || busy_) return false;
-  Busy busy(busy_);
+  const QScopedValueRollback busy(busy_, true);
   return guardEvent([this] {
     WaitCursor wait;
     const front::ListSql l = boardSql(QStringLiteral("accessory"), mode_, -1, RadioGroup1->itemIndex() == 1);

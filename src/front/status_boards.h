@@ -26,9 +26,12 @@
 #include "widgets/kit.h"
 
 #include <QHash>
+#include <functional>
 #include <QPixmap>
 
 class QComboBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QTabWidget;
 class QTableView;
@@ -78,7 +81,11 @@ public Q_SLOTS:
 
 protected:
   Board(const QString &className, QWidget *parent);
-  void buildCommon(QBoxLayout *toolbar, const QString &reportName, const QStringList &headCaptions);
+  // The toolbar every board has on top of its page (refresh, print, close and the manual or
+  // automatic choice) and its list report with these column heads; returns the toolbar.
+  QHBoxLayout *buildCommon(QVBoxLayout *page, const QStringList &headCaptions);
+  // The help picture at the end of the toolbar; a click runs open.
+  void addHelp(QHBoxLayout *toolbar, const QString &name, const std::function<void()> &open);
   virtual void firstActivation() = 0;
   virtual QString reportTitle() const = 0;
   void enableButtons(bool on);

@@ -18,4 +18,9 @@ QStringList loadTenGroupNames(db::Connection &conn) {
   return names;
 }
 
+QString loadGroupName(db::Connection &conn, int n) {
+  return conn.scalar(QStringLiteral("select food_name from menu_food where food_no = :pfood_no"), {{":pfood_no", n}})
+      .toString();
+}
+
 } // namespace shop
