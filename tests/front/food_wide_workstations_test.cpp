@@ -25,15 +25,17 @@ void startBill(Tfood_wide *w, const QString &table) {
   typeEnter(w, "Edit2", "0000001");
 }
 
-class FoodWideWorkstations : public ShopTest {};
+// Every test starts on the shop's customer, staff and one dish, its boxes scripted.
+template <class Base>
+class WorkstationsFixture : public ScreenFixture<Base> {
+protected:
+  void arrange() override { fixture(*this->shop); }
+};
+class FoodWideWorkstations : public WorkstationsFixture<ShopTest> {};
+class FoodWideWorkstationsLock : public WorkstationsFixture<testing::Test> {};
 
 TEST_P(FoodWideWorkstations, ATableTakenMeanwhileRefusesTheNewBillAndAnotherTableSaves) {
-  SHOP_OR_SKIP(shop);
-  fixture(*shop);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   startBill(w, "3");
   // The other workstation opens a bill on table 3 first.
   shop->exec("update accessory_food set fg_use = '1' where acc_index = 3");
@@ -53,12 +55,7 @@ TEST_P(FoodWideWorkstations, ATableTakenMeanwhileRefusesTheNewBillAndAnotherTabl
 }
 
 TEST_P(FoodWideWorkstations, ABillClosedMeanwhileTakesNoLineAndShowsAsItNowStands) {
-  SHOP_OR_SKIP(shop);
-  fixture(*shop);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   startBill(w, "3");
   click(w, "Button88");
   click(w, "BitBtn1");
@@ -76,12 +73,7 @@ TEST_P(FoodWideWorkstations, ABillClosedMeanwhileTakesNoLineAndShowsAsItNowStand
 }
 
 TEST_P(FoodWideWorkstations, AHeaderEditOfABillClosedMeanwhileEndsTheEditAndShowsIt) {
-  SHOP_OR_SKIP(shop);
-  fixture(*shop);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   startBill(w, "3");
   click(w, "Button88");
   shop->exec("update invoice set fg_clear = '0'");   // closed elsewhere before this one edits
@@ -96,13 +88,8 @@ TEST_P(FoodWideWorkstations, AHeaderEditOfABillClosedMeanwhileEndsTheEditAndShow
 }
 
 TEST_P(FoodWideWorkstations, CashInExponentFormIsRefusedAndTheBillStaysOpen) {
-  SHOP_OR_SKIP(shop);
-  fixture(*shop);
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   startBill(w, "3");
   click(w, "Button88");
   click(w, "BitBtn1");
@@ -122,36 +109,24 @@ TEST_P(FoodWideWorkstations, CashInExponentFormIsRefusedAndTheBillStaysOpen) {
 
 VELMORA_BOTH_ENGINES(FoodWideWorkstations);
 
-TEST(FoodWideWorkstationsLock, AWriteLockHeldTooLongGivesTheLockMessageAndTheSaveCanBeRepeated) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
-  fixture(*s);
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+TEST_F(FoodWideWorkstationsLock, AWriteLockHeldTooLongGivesTheLockMessageAndTheSaveCanBeRepeated) {
+  ASSERT_TRUE(open());
   startBill(w, "3");
-  s->conn().begin();   // another workstation holds the write lock
-  s->exec("update tavinsys set line9 = 'x'");
+  shop->conn().begin();   // another workstation holds the write lock
+  shop->exec("update tavinsys set line9 = 'x'");
   click(w, "Button88");
   EXPECT_EQ(d.texts(), QStringList{msg::lockSave});
   EXPECT_EQ(w->header_mode, "add");
-  s->conn().rollback();
+  shop->conn().rollback();
   d.clear();
   click(w, "Button88");
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
-  EXPECT_EQ(s->scalar("select count(*) from invoice").toInt(), 1);
+  EXPECT_EQ(shop->scalar("select count(*) from invoice").toInt(), 1);
 }
 
-TEST(FoodWideWorkstationsLock, NoToTheCloseLeavesTheModeSoAnotherTablesBillLoadsAndCloses) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
-  fixture(*s);
+TEST_F(FoodWideWorkstationsLock, NoToTheCloseLeavesTheModeSoAnotherTablesBillLoadsAndCloses) {
   Tfood_wide::printHook() = [](Tfood_wide *, int) {};
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(open());
   for (const char *t : {"3", "4"}) {
     startBill(w, t);
     click(w, "Button88");
@@ -170,19 +145,14 @@ TEST(FoodWideWorkstationsLock, NoToTheCloseLeavesTheModeSoAnotherTablesBillLoads
   enter(w, "ComboBox2");
   EXPECT_EQ(text(w, "DBEdit2"), "BILL1000001");
   payCash(w, "100");
-  EXPECT_EQ(s->scalar("select fg_clear from invoice where inv_no = 'BILL1000001'").toString(), "0");
-  EXPECT_EQ(s->scalar("select fg_clear from invoice where inv_no = 'BILL1000002'").toString(), "1");
-  EXPECT_DOUBLE_EQ(s->scalar("select cash from invoice where inv_no = 'BILL1000001'").toDouble(), 100);
+  EXPECT_EQ(shop->scalar("select fg_clear from invoice where inv_no = 'BILL1000001'").toString(), "0");
+  EXPECT_EQ(shop->scalar("select fg_clear from invoice where inv_no = 'BILL1000002'").toString(), "1");
+  EXPECT_DOUBLE_EQ(shop->scalar("select cash from invoice where inv_no = 'BILL1000001'").toDouble(), 100);
   Tfood_wide::printHook() = nullptr;
 }
 
-TEST(FoodWideWorkstationsLock, TheClockAndTheHelpPicture) {
-  auto s = TestShop::make();
-  s->applyToGlobals();
-  Dialogs d;
-  Main m;
-  Tfood_wide *w = m.choose("mmpos");
-  ASSERT_NE(w, nullptr);
+TEST_F(FoodWideWorkstationsLock, TheClockAndTheHelpPicture) {
+  ASSERT_TRUE(open());
   EXPECT_TRUE(child<QTimer>(w, "Timer1")->isActive());
   EXPECT_EQ(child<QTimer>(w, "Timer1")->interval(), 1000);
   w->Timer1Timer();
