@@ -117,7 +117,7 @@ static int benchMain(int argc, char *argv[]) {
       lookup.prog.push_back(timeUs([&] {
         const auto p = front::loadProduct(conn, code);
         if (!p) bench::quit("no product " + code, 1);
-        sink += front::availableQty(conn, *p, "add", 0);
+        sink += front::availableQty(conn, *p, "add", 0).value();
       }));
       lookup.bare.push_back(timeUs([&] { sink -= bare.lookup(code); }));
     }

@@ -10,6 +10,7 @@
 #include "front/shape_mark.h"
 #include "platform/db.h"
 #include "registers/picker_targets.h"
+#include "shop/money.h"
 #include "shop/settings.h"
 #include "widgets/kit.h"
 
@@ -250,7 +251,7 @@ public:
   // The payment page's working values.
   int payMethod() const { return payMethod_; }
   QString payDetail() const { return payDetail_; }
-  double cashReceived() const { return cashReceived_; }
+  shop::Money cashReceived() const { return cashReceived_; }
   // The last time the clock label showed (tests).
   QString clockText() const;
   // Tests: stand-ins for the cash drawer and the print dispatch.
@@ -319,7 +320,7 @@ private:
   void startPaymentPage();
   bool confirmReceived(bool fromKeypad);
   bool anyLineAtKitchen();
-  double amountToPay() const;
+  shop::Money amountToPay() const;
 
   // The toolbar, the header and the pages, each owning its controls.
   front::ScreenToolbar *Panel2 = nullptr;
@@ -341,14 +342,14 @@ private:
   front::ScreenModel model_;
   bool firstActivation_ = true;
   QString firstProductCode_;
-  double qty_before_edit = 0;
-  double available_qty = 0;
+  shop::Money qty_before_edit;
+  shop::Money available_qty;
   QString product_found = QStringLiteral("0");
   // payment
   int payMethod_ = 0;
   QString payDetail_;
-  double cashReceived_ = 0;
-  double notesTotal_ = 0;
+  shop::Money cashReceived_;
+  shop::Money notesTotal_;
   QString payKeypad_;
   QPointer<QWidget> picker_;
   QPointer<QWidget> timing_;

@@ -177,7 +177,7 @@ void Tfood_wide::OpenItemPanel(int mode) {
     const int group = d->line.pro_group.toInt(&okGroup);
     if (okGroup && group >= 0 && group <= 9) Panel8->setGroup(group);
     Panel8->setKitchenState(d->line.fg_send.toInt());
-    qty_before_edit = d->line.pro_qty.value();
+    qty_before_edit = d->line.pro_qty;
     d->product = front::loadProduct(conn_, d->line.pro_no);
     product_found = d->product ? QStringLiteral("1") : QStringLiteral("0");
     available_qty = d->product ? front::availableQty(conn_, *d->product, QStringLiteral("add"), 0) : 0;

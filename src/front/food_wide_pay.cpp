@@ -34,12 +34,9 @@ const QString kAskReopen = QStringLiteral("ยืนยันการปรั�
 const QString kReopenFailed =
     QStringLiteral("ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
 
-// Amounts are compared and the change computed in whole satang (shop::Money's rounding).
-double round2(double v) { return shop::roundSatang(v); }
-
 // The received box left empty counts as 0; an amount that is not a number is refused with the
 // screen's Thai number message, naming what was typed.
-double receivedNumber(const QString &text) {
+shop::Money receivedNumber(const QString &text) {
   if (text.trimmed().isEmpty()) return 0;
   const auto v = fw::number(text);
   if (!v) throw ConversionError(front::msgs::numberWrong + QStringLiteral("'") + text + QStringLiteral("'"));
@@ -81,7 +78,7 @@ QString maskCardDetail(const QString &text) {
 }
 } // namespace front
 
-double Tfood_wide::amountToPay() const { return d->totals.sum_total.value(); }
+shop::Money Tfood_wide::amountToPay() const { return d->totals.sum_total; }
 
 // The lines as stored now: the kitchen lists mark lines sent from their own windows, and another
 // workstation may add lines, while this screen still shows the states it loaded.
@@ -162,9 +159,10 @@ void Tfood_wide::pctClick(double value) {
 
 // Confirms the received amount; false (after the message) when it is below the amount to pay.
 bool Tfood_wide::confirmReceived(bool fromKeypad) {
-  const double received = receivedNumber(paymentPage_->receivedText());
-  const double toPay = amountToPay();
-  if (round2(received) < round2(toPay)) {
+  // Amounts are compared and the change computed in whole satang.
+  const shop::Money received = receivedNumber(paymentPage_->receivedText());
+  const shop::Money toPay = amountToPay();
+  if (received.lessSatang(toPay)) {
     dlg::ShowMessage(kBadReceived);
     paymentPage_->setReceivedText(fromKeypad ? QStringLiteral("0.00") : QString());
     paymentPage_->focusReceivedIfShown();
@@ -172,7 +170,7 @@ bool Tfood_wide::confirmReceived(bool fromKeypad) {
   }
   cashReceived_ = received;
   notesTotal_ = received;
-  paymentPage_->setChangeText(fw::plain(round2(round2(received) - round2(toPay))));
+  paymentPage_->setChangeText(fw::plain((received.rounded() - toPay.rounded()).rounded()));
   // The drawer opens for levels 1, 2, 3 and 5; Enter only with a drawer port set.
   const int level = globals().login_level;
   const bool mayOpen = level == 1 || level == 2 || level == 3 || level == 5;
@@ -197,15 +195,15 @@ void Tfood_wide::Button42Click() {
   guardEvent([this] {
     const bool cash = paymentPage_->cashChosen();
     if (cash) {
-      const double received = receivedNumber(paymentPage_->receivedText());
-      if (round2(received) < round2(amountToPay())) {
+      const shop::Money received = receivedNumber(paymentPage_->receivedText());
+      if (received.lessSatang(amountToPay())) {
         dlg::ShowMessage(kNotEnough);
         paymentPage_->setReceivedText(QStringLiteral("0"));
         paymentPage_->focusReceived();
         return;
       }
       // An amount typed but not confirmed is confirmed first, with its drawer rule.
-      if (round2(received) != round2(cashReceived_)) {
+      if (!received.sameSatang(cashReceived_)) {
         if (!confirmReceived(false)) return;
       }
     }
@@ -213,7 +211,7 @@ void Tfood_wide::Button42Click() {
       dlg::ShowMessage(kAtKitchenPay);
       return;
     }
-    if (cash) paymentPage_->setChangeText(fw::plain(round2(round2(cashReceived_) - round2(amountToPay()))));
+    if (cash) paymentPage_->setChangeText(fw::plain((cashReceived_.rounded() - amountToPay().rounded()).rounded()));
     if (!cash) cashReceived_ = 0;
     const QString before = header_mode;
     const bool saved = SaveHeader(0);

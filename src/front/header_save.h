@@ -89,7 +89,7 @@ struct HeaderPlan {
   bool adding = false, editing = false;
   QString place;                 // the bill's table (the trimmed box, or the stored bill's own)
   QString useFlag;               // fg_use the table takes
-  double billDiscount = 0;       // the discount box as a number
+  shop::Money billDiscount;      // the discount box as a number
   NumberPlan number;             // adding: the number the bill is to take
 };
 

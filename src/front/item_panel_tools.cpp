@@ -466,7 +466,7 @@ void ItemPanelTools::Button49Click() {
     panel->setGroupText(QString());
     panel->setAvailable(QStringLiteral("1"));
     panel->setUnit(QStringLiteral("ห้อง"));
-    panel->setPrice(shop::Money(loadDevicePrice(w_->connection(), place)).plain());
+    panel->setPrice(loadDevicePrice(w_->connection(), place).plain());
     panel->setDiscount(QStringLiteral("0"));
     w_->takeDeviceLine(place, panel->deviceCaption());
     panel->setQuantity(QStringLiteral("1"));

@@ -37,7 +37,7 @@ void rewriteTotals(db::Connection &conn, const LineBill &bill, const ScreenSetti
 
 bool isNumber(const QString &text) { return readNumber(text).has_value(); }
 
-double billDiscountOf(const QString &discountBox) { return isNumber(discountBox) ? num(discountBox) : 0.0; }
+shop::Money billDiscountOf(const QString &discountBox) { return isNumber(discountBox) ? num(discountBox) : 0.0; }
 
 LineSaveResult acceptItem(db::Connection &conn, const LineInput &in, const LineBill &bill, const ScreenSettings &s) {
   LineSaveResult r;
@@ -51,8 +51,9 @@ LineSaveResult acceptItem(db::Connection &conn, const LineInput &in, const LineB
   // Stock: a line kept out of stock (cut_stock "0") and a free-keyed item (group "98", stored
   // with an empty cut_stock) pass whatever the quantity; a blank line has nothing available.
   if (in.line.cut_stock != QLatin1String("0") && in.line.pro_group != QLatin1String("98")) {
-    const double limit = in.lineMode == QLatin1String("edit") ? in.availableQty + in.qtyBeforeEdit : in.availableQty;
-    if (qty > limit) {
+    const shop::Money limit =
+        in.lineMode == QLatin1String("edit") ? in.availableQty + in.qtyBeforeEdit : in.availableQty;
+    if (shop::Money(qty) > limit) {
       r.messages << msgs::notEnough;
       r.focus = QStringLiteral("Edit5");
       return r;

@@ -37,8 +37,8 @@ struct LineInput {
   BillLine line;                 // the panel record
   bool productFound = false;     // product_found "1"
   double productTaxRate = 0;     // tax_rate of the product loaded in the panel
-  double availableQty = 0;       // available_qty
-  double qtyBeforeEdit = 0;      // qty_before_edit
+  shop::Money availableQty;      // available_qty
+  shop::Money qtyBeforeEdit;     // qty_before_edit
   int kitchenState = 0;          // RadioGroup6: 0 ordered, 1 kitchen, 2 served
   QString codeBox, qtyBox, availableBox, unitBox, priceBox, discountBox, attribBox, freeNameBox;
   QString clockTime;             // the clock's "HH:mm:ss" (empty: now)
@@ -74,7 +74,7 @@ LineSaveResult deleteBillLine(db::Connection &conn, qint64 autoKey, const LineBi
                               const ScreenSettings &s);
 
 // The kind-1 bill discount of the discount box: a number, or 0 for an empty or non-numeric text.
-double billDiscountOf(const QString &discountBox);
+shop::Money billDiscountOf(const QString &discountBox);
 // True when the text reads as a number (sign, digits, "." decimals), without showing anything.
 bool isNumber(const QString &text);
 

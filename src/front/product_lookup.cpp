@@ -112,7 +112,7 @@ std::optional<ProductRow> findProductInGroup(db::Connection &conn, const QString
   return loadProduct(conn, q.str(QStringLiteral("pro_no")));
 }
 
-double availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, shop::Money lineQty) {
+shop::Money availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, shop::Money lineQty) {
   double a = p.pro_total + shop::stockBalance(conn, p.pro_no, p.cut_stock);
   if (lineMode == QLatin1String("edit")) a += lineQty.value();
   return a;
@@ -141,7 +141,7 @@ QString loadDeviceNameByNo(db::Connection &conn, const QString &no) {
       {{":paccessory_no", no}}));
 }
 
-double loadDevicePrice(db::Connection &conn, const QString &no) {
+shop::Money loadDevicePrice(db::Connection &conn, const QString &no) {
   return numberOf(conn.scalar(
       QStringLiteral("select acc_price1 from accessory_food where accessory_no = :paccessory_no"),
       {{":paccessory_no", no}}));

@@ -52,7 +52,7 @@ std::optional<ProductRow> loadProductForButton(db::Connection &conn, const QStri
 std::optional<ProductRow> findProductInGroup(db::Connection &conn, const QString &text, int group, bool byName);
 
 // pro_total + the stock balance (shop/stock.h), plus lineQty when editing a line of this product.
-double availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, shop::Money lineQty);
+shop::Money availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, shop::Money lineQty);
 
 // attrib of product1 for the group and attribute type (0 left out, 1 added, 2 general; any other:
 // every type), ordered by attrib.
@@ -61,7 +61,7 @@ QStringList loadAttributeList(db::Connection &conn, int group, int type);
 
 // accessory_name / acc_price1 of the table whose accessory_no is the number.
 QString loadDeviceNameByNo(db::Connection &conn, const QString &no);
-double loadDevicePrice(db::Connection &conn, const QString &no);
+shop::Money loadDevicePrice(db::Connection &conn, const QString &no);
 
 // The places whose open timed bill is over (timed::expiredPlacesSql).
 QStringList loadExpiredList(db::Connection &conn);

@@ -96,7 +96,7 @@ TEST_F(FoodWidePayPage, NotesKeypadAndChangeThenPayNowClosesTheBill) {
   for (const char *n : {"pct1000", "pct1000", "pct20"}) QTest::mouseClick(child<QWidget>(w, n), Qt::LeftButton);
   EXPECT_EQ(text(w, "Edit21"), "2020");
   enter(w, "Edit21");
-  EXPECT_DOUBLE_EQ(w->cashReceived(), 2020);
+  EXPECT_DOUBLE_EQ(w->cashReceived().value(), 2020);
   EXPECT_EQ(text(w, "Label61"), "1960");
   EXPECT_EQ(h.drawer, 1);
   EXPECT_EQ(focusName(), "Button42");

@@ -379,7 +379,7 @@ TEST_P(RoadOfSale, AFailedCloseLeavesBillAndTableAsTheyWereAndCanBeRepeated) {
   EXPECT_TRUE(d.texts().isEmpty()) << d.texts().join("|").toStdString();
   click(w, "btn_num_enter");   // the keypad's ENTER says there is none
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ไม่ใช้ลิ้นชักเก็บเงิน...")});
-  EXPECT_DOUBLE_EQ(w->cashReceived(), 300);
+  EXPECT_DOUBLE_EQ(w->cashReceived().value(), 300);
   d.clear();
   payNow(w);
   EXPECT_EQ(d.texts(), (QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?..."), msg::lockSave}));
@@ -514,7 +514,7 @@ TEST_P(RoadOfSale, AMissingDrawerPortGivesAClearMessageAndTheBillIsStillPaid) {
   EXPECT_TRUE(message.contains(QStringLiteral("ไม่สามารถเปิดลิ้นชักเก็บเงิน"))) << message.toStdString();
   EXPECT_TRUE(message.contains("COM2")) << message.toStdString();
   EXPECT_EQ(text(w, "Label61"), "50");
-  EXPECT_DOUBLE_EQ(w->cashReceived(), 300);
+  EXPECT_DOUBLE_EQ(w->cashReceived().value(), 300);
   d.clear();
   payNow(w);
   EXPECT_EQ(d.texts(), QStringList{QStringLiteral("ยืนยันการปิดบัญชี ?...")});

@@ -22,6 +22,7 @@ TEST(ShopMoney, RoundsToSatangHalfAwayFromZeroOnTheDecimalForm) {
 TEST(ShopMoney, ArithmeticKeepsFullPrecisionAndComparesBySatangOnlyWhenAsked) {
   const Money a = Money(0.1) + Money(0.2);
   EXPECT_FALSE(a == Money(0.3));         // stored amounts compare unrounded
+  EXPECT_TRUE(a > Money(0.3) && Money(0.3) < a);   // and order unrounded
   EXPECT_TRUE(a.sameSatang(Money(0.3)));  // the counter compares what it shows
   EXPECT_TRUE(Money(99.994).lessSatang(Money(99.995)));
   EXPECT_FALSE(Money(100.004).lessSatang(Money(100)));
