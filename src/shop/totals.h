@@ -4,8 +4,8 @@
 // and header saves, the print forms and every later document use the same), the two VAT styles,
 // the bill discount, and the price levels of a quantity.
 //
-// Amounts are doubles kept at full precision, stored and compared unrounded; only the display
-// rounds (Money::text, "##,###,##0.00").
+// Amounts and quantities are shop::Money, kept at full precision, stored and compared unrounded;
+// only the display rounds (Money::text, "##,###,##0.00"). Rates and percents stay plain numbers.
 #include "shop/money.h"
 
 #include <QString>
