@@ -23,24 +23,9 @@ bool isAsciiDigits(const QString &s) {
   return true;
 }
 
-// An integer part of a date text: blanks around it, an optional sign and ASCII digits.
-std::optional<int> readInt(const QString &text) {
-  QString s = text.trimmed();
-  bool neg = false;
-  if (s.startsWith('+') || s.startsWith('-')) {
-    neg = s.startsWith('-');
-    s = s.mid(1);
-  }
-  if (!isAsciiDigits(s) || s.size() > 9) return std::nullopt;
-  const int v = s.toInt();
-  return neg ? -v : v;
-}
-
-int intOrThrow(const QString &text) {
-  auto v = readInt(text);
-  if (!v) throw ConversionError(QStringLiteral("'%1' ไม่ใช่ตัวเลขจำนวนเต็มที่ถูกต้อง").arg(text));
-  return *v;
-}
+// The integer parts of a date text.
+using widgets::parseWholeNumber;
+using widgets::toWholeNumber;
 
 // A decimal number as the program writes it: optional sign, digits with "." as the decimal
 // separator (no thousands separators), an optional exponent; blanks around it are allowed.
@@ -58,9 +43,9 @@ struct DateParts {
 DateParts readParts(const QString &dateText) {
   const QString t = dateText.trimmed();
   DateParts p;
-  p.day = intOrThrow(t.mid(0, 2));
-  p.month = intOrThrow(t.mid(3, 2));
-  p.year = intOrThrow(t.mid(6, 4));
+  p.day = toWholeNumber(t.mid(0, 2));
+  p.month = toWholeNumber(t.mid(3, 2));
+  p.year = toWholeNumber(t.mid(6, 4));
   return p;
 }
 
@@ -79,7 +64,7 @@ std::optional<QDate> readBuddhistDate(const QString &text) {
     infoBox(orvymsg::dateIncomplete);
     return std::nullopt;
   }
-  const auto year = readInt(t.mid(6, 4));
+  const auto year = parseWholeNumber(t.mid(6, 4));
   if (year) {
     // Rebuild "dd/mm/" + Christian year and read it as day/month/year, whatever the
     // workstation's date format.

@@ -4,6 +4,7 @@
 #include "core/program_globals.h"
 #include "core/window_registry.h"
 #include "platform/errors.h"
+#include "widgets/numbers.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -14,18 +15,6 @@ namespace {
 int &lastRead() {
   static int n = 0;
   return n;
-}
-
-// A whole number as the settings hold it: blanks around it, an optional sign and digits.
-int wholeNumber(const QString &text) {
-  QString s = text.trimmed();
-  QString digits = s;
-  if (digits.startsWith('+') || digits.startsWith('-')) digits = digits.mid(1);
-  bool ok = !digits.isEmpty() && digits.size() <= 9;
-  for (QChar c : digits)
-    if (c < '0' || c > '9') ok = false;
-  if (!ok) throw ConversionError(QStringLiteral("'%1' ไม่ใช่ตัวเลขจำนวนเต็มที่ถูกต้อง").arg(text));
-  return s.toInt();
 }
 
 } // namespace
@@ -51,7 +40,7 @@ void TPoke::FormCreate() {
   comPort_ = lastRead();
   guardEvent([this] {
     Database1.open(globals().conn_string, QStringLiteral("TPoke"));
-    comPort_ = wholeNumber(shop::Settings::read(Database1).comPort);
+    comPort_ = widgets::toWholeNumber(shop::Settings::read(Database1).comPort);
     lastRead() = comPort_;
   });
 }

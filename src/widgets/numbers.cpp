@@ -25,6 +25,26 @@ double toNumber(const QString &text) {
   return *v;
 }
 
+std::optional<int> parseWholeNumber(const QString &text) {
+  QString s = text.trimmed();
+  bool negative = false;
+  if (s.startsWith(QLatin1Char('+')) || s.startsWith(QLatin1Char('-'))) {
+    negative = s.startsWith(QLatin1Char('-'));
+    s = s.mid(1);
+  }
+  if (s.isEmpty() || s.size() > 9) return std::nullopt;
+  for (QChar c : s)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+  const int v = s.toInt();
+  return negative ? -v : v;
+}
+
+int toWholeNumber(const QString &text) {
+  const auto v = parseWholeNumber(text);
+  if (!v) throw ConversionError(QStringLiteral("'%1' ไม่ใช่ตัวเลขจำนวนเต็มที่ถูกต้อง").arg(text));
+  return *v;
+}
+
 QString numberText(double v) {
   if (v == 0) return QStringLiteral("0");
   return QString::number(v, 'g', 15);

@@ -19,6 +19,11 @@ struct NumberForm {
 std::optional<double> parseNumber(const QString &text, const NumberForm &form = {});
 // The same, raising ConversionError for text that is not a number.
 double toNumber(const QString &text);
+// A whole number as the settings and the parts of a date text hold it: blanks around it, an
+// optional sign and one to nine ASCII digits; nullopt for any other text.
+std::optional<int> parseWholeNumber(const QString &text);
+// The same, raising ConversionError ("'...' ไม่ใช่ตัวเลขจำนวนเต็มที่ถูกต้อง") for any other text.
+int toWholeNumber(const QString &text);
 // A number as the boxes show it: general format, up to 15 significant digits, no separators.
 QString numberText(double v);
 // The shortest text that reads back as the same number, always in plain decimal notation
