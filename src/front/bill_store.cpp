@@ -3,17 +3,14 @@
 #include <functional>
 
 #include "platform/db.h"
+#include "platform/db_values.h"
 
 namespace front {
 
 namespace {
 
-QString t(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
-double f(const QVariant &v) {
-  bool ok = false;
-  const double d = v.toDouble(&ok);
-  return ok ? d : 0.0;
-}
+QString t(const QVariant &v) { return db::textOf(v); }
+double f(const QVariant &v) { return db::numberOf(v); }
 int i32(const QVariant &v) {
   bool ok = false;
   const int n = v.toInt(&ok);

@@ -2,6 +2,7 @@
 
 #include "front/front_messages.h"
 #include "platform/db.h"
+#include "platform/db_values.h"
 #include "shop/document_heads.h"
 
 #include <QRandomGenerator>
@@ -28,8 +29,7 @@ QString readCounter(db::Connection &conn, const QString &column, bool lock) {
                          : QStringLiteral("select ") + column + QStringLiteral(" from que order by que_id"));
   q.open();
   if (q.eof()) return {};
-  const QVariant v = q.value(0);
-  return v.isNull() ? QString() : v.toString();
+  return db::textOf(q.value(0));
 }
 
 } // namespace
