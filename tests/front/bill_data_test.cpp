@@ -12,7 +12,15 @@ using namespace shop;
 
 namespace {
 
-class FrontBill : public SeededShop {};
+// The seeded shop and the workstation's own connection, through which the bills are saved.
+class FrontBill : public SeededShop {
+protected:
+  void arrange() override {
+    SeededShop::arrange();
+    ws.open(shop->connString(), "frontcore-ws");
+  }
+  db::Connection ws;
+};
 
 QString que(TestShop &shop, const QString &col) {
   return shop.scalar("select " + col + " from que where que_id = 1").toString();
@@ -27,7 +35,6 @@ int count(TestShop &shop, const QString &sql, const std::vector<std::pair<QStrin
 } // namespace
 
 TEST_P(FrontBill, RoadOfOneSaleUpToTheLines) {
-  db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
 
   // A new bill on a free table; a bill shown before leaves nothing behind.
@@ -135,7 +142,6 @@ TEST_P(FrontBill, RoadOfOneSaleUpToTheLines) {
 }
 
 TEST_P(FrontBill, KindTwoTotalsInBothVatStyles) {
-  db::Connection ws(shop->connString(), "frontcore-ws");
   for (const QString vat : {"0", "1"}) {
     const ScreenSettings s = settingsFor(*shop, 2, vat);
     const QString table = vat == "0" ? "11" : "12";
@@ -165,7 +171,6 @@ TEST_P(FrontBill, KindTwoTotalsInBothVatStyles) {
 // A saved line copies type_vat as stored into v_status, also a code the choice does not offer
 // (the settings window can store "-1"); its amounts follow the VAT style that code reads as.
 TEST_P(FrontBill, LineCopiesTheStoredVatCode) {
-  db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1, "-1");
   const BillHeader bill = openBillOn(ws, s, "11");
   const LineSaveResult r = acceptItem(ws, productLine(ws, "B002", "1"), lineBillOf(bill, "30"), s);
@@ -180,7 +185,6 @@ TEST_P(FrontBill, LineCopiesTheStoredVatCode) {
 }
 
 TEST_P(FrontBill, HeaderChecksInTheirOrder) {
-  db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
   struct Case {
     const char *what;
@@ -225,7 +229,6 @@ TEST_P(FrontBill, HeaderChecksInTheirOrder) {
 }
 
 TEST_P(FrontBill, FirstNumberAndExhaustedCounter) {
-  db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
   const QString fq = msgs::firstNumberCaption + "|" + msgs::firstNumberPrompt;
 
@@ -278,7 +281,6 @@ TEST_P(FrontBill, FirstNumberAndExhaustedCounter) {
 }
 
 TEST_P(FrontBill, CloseEditAndSavesOfOtherStates) {
-  db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
   BillHeader bill = openBillOn(ws, s, "7");
   acceptItem(ws, productLine(ws, "B002", "1"), lineBillOf(bill), s);
@@ -356,7 +358,6 @@ TEST_P(FrontBill, CloseEditAndSavesOfOtherStates) {
 }
 
 TEST_P(FrontBill, BillClosedElsewhereIsNotWritten) {
-  db::Connection ws(shop->connString(), "frontcore-ws");
   db::Connection other(shop->connString(), "frontcore-other");
   const ScreenSettings s = settingsFor(*shop, 1);
   BillHeader bill = openBillOn(ws, s, "9");
@@ -414,7 +415,6 @@ TEST_P(FrontBill, BillClosedElsewhereIsNotWritten) {
 }
 
 TEST_P(FrontBill, LineEditDeleteAndBadInput) {
-  db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
   const BillHeader bill = openBillOn(ws, s, "3");
   const LineBill lb = lineBillOf(bill, "10");
@@ -489,7 +489,6 @@ TEST_P(FrontBill, LineEditDeleteAndBadInput) {
 }
 
 TEST_P(FrontBill, DiscountOnAllLines) {
-  db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 2, "0");
   const BillHeader bill = openBillOn(ws, s, "20");
   const LineBill lb = lineBillOf(bill);
@@ -527,7 +526,6 @@ TEST_P(FrontBill, DiscountOnAllLines) {
 }
 
 TEST_P(FrontBill, ListsByHeadStateAndTable) {
-  db::Connection ws(shop->connString(), "frontcore-ws");
   const ScreenSettings s = settingsFor(*shop, 1);
   const db::Dialect d(shop->installId());
   const BillHeader b1 = openBillOn(ws, s, "1");
@@ -586,7 +584,6 @@ TEST(FrontLists, HeadConditionInEachDialect) {
 }
 
 TEST_P(FrontBill, ProductLookupsAndStock) {
-  db::Connection ws(shop->connString(), "frontcore-ws");
   EXPECT_EQ(stockBalance(ws, "A001", "1"), -3);
   const auto a = loadProduct(ws, "A001");
   EXPECT_EQ(availableQty(ws, *a, "add", 0), 2);
