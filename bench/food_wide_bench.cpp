@@ -153,21 +153,8 @@ static int benchMain(int argc, char *argv[]) {
   closeScreen();
 
   // A bill of the same length for the data layer, on table 402.
-  front::ScreenSettings s;
-  s.billKind = w->bill_kind;
-  s.vat = shop::VatStyle::OnTop;
-  s.prefixes = shop::Settings::read(conn).prefixes;
-  s.ofNo = globals().cfg_of_no;
-  front::HeaderInput in;
-  in.callType = 1;
-  in.headerMode = "add";
-  in.tableBox = "402";
-  in.dateBox = "15/06/2568";
-  in.termBox = "สด";
-  in.staffBox = "สมหญิง";
-  in.custCodeBox = "0000001";
-  in.front_cust_no = "0000001";
-  in.front_cust_name = "ลูกค้าทั่วไป";
+  const front::ScreenSettings s = screenSettings(conn, w->bill_kind, globals().cfg_of_no);
+  const front::HeaderInput in = newBillInput("402");
   front::BillHeader h = front::BillHeader::newBill();
   h.inv_no = front::newTempBillNo();
   const auto hr = front::saveHeader(conn, h, in, s);

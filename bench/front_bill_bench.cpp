@@ -31,27 +31,13 @@ static int benchMain(int argc, char *argv[]) {
   const int stored = conn.scalar("select count(*) from invoice1").toInt();
   const QVariant queBefore = conn.scalar("select que_res_n from que");
 
-  front::ScreenSettings s;
-  s.billKind = 1;
-  s.vat = shop::VatStyle::OnTop;
-  s.prefixes = shop::Settings::read(conn).prefixes;
-  s.ofNo = "001";
+  const front::ScreenSettings s = screenSettings(conn);
   // Two bills on free tables: one for the program, one for the bare statements.
   auto newBill = [&](const QString &table) {
     conn.exec("update accessory_food set fg_use = '0' where acc_index = :i", {{":i", table.toInt()}});
-    front::HeaderInput in;
-    in.callType = 1;
-    in.headerMode = "add";
-    in.tableBox = table;
-    in.dateBox = "15/06/2568";
-    in.termBox = "สด";
-    in.staffBox = "สมหญิง";
-    in.custCodeBox = "0000001";
-    in.front_cust_no = "0000001";
-    in.front_cust_name = "ลูกค้าทั่วไป";
     front::BillHeader h = front::BillHeader::newBill();
     h.inv_no = front::newTempBillNo();
-    const auto r = front::saveHeader(conn, h, in, s);
+    const auto r = front::saveHeader(conn, h, newBillInput(table), s);
     if (!r.ok()) bench::quit("bill not saved: " + r.messages.join(" | "), 1);
     return r.bill;
   };

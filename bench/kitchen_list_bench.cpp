@@ -6,63 +6,25 @@
 // Fifty open bills of the ordering screen with ten waiting lines each are added for the run and
 // removed afterwards. Prints the median times and the ratios.
 //   kitchen_list_bench [folder]   (default: a small generated shop; pass a folder of gen_large_db)
+#include "bench_shop.inc"
+
 #include "core/orvyfunc.h"
-#include "core/program_globals.h"
 #include "front/kitchen_lists.h"
 #include "front/kitchen_overview.h"
 #include "front/kitchen_store.h"
-#include "large_db.inc"
-#include "platform/dialogs.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
-#include <functional>
 
 namespace {
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using bench::must;
+using bench::timeUs;
 
-double timeUs(const std::function<void()> &fn) {
-  QElapsedTimer t;
-  t.start();
-  fn();
-  return t.nsecsElapsed() / 1e3;
-}
-
-void must(bool ok, QSqlQuery &q, const char *what) {
-  if (!ok) {
-    std::fprintf(stderr, "%s: %s\n", what, qPrintable(q.lastError().text()));
-    std::exit(1);
-  }
-}
-
-// The refresh's statement, bare: prepare, bind, read every value of every row, sum the quantity.
+// The refresh's statement, bare, the quantity summed.
 double bareRefresh(QSqlDatabase &d, const front::ListSql &s, int *rows) {
-  QSqlQuery q(d);
-  q.setForwardOnly(true);
-  must(q.prepare(s.sql), q, "prepare");
-  for (const auto &[name, value] : s.params) q.bindValue(name, value);
-  must(q.exec(), q, "refresh");
   double qty = 0;
-  int n = 0;
-  const int cols = q.record().count();
-  const int qtyCol = q.record().indexOf("pro_qty");
-  while (q.next()) {
-    for (int i = 0; i < cols; ++i) (void)q.value(i);
-    qty += q.value(qtyCol).toDouble();
-    ++n;
-  }
-  *rows = n;
+  *rows = bench::readAll(d, s.sql, s.params, "pro_qty", &qty);
   return qty;
 }
 
@@ -90,16 +52,8 @@ int bareCounts(QSqlDatabase &d) {
 }
 
 int bareTables(QSqlDatabase &d) {
-  QSqlQuery q(d);
-  q.setForwardOnly(true);
-  must(q.exec("select distinct accessory_no from invoice1 where accessory_no is not null order by accessory_no"), q,
-       "tables");
-  int n = 0;
-  while (q.next()) {
-    (void)q.value(0);
-    ++n;
-  }
-  return n;
+  return bench::readAll(d, "select distinct accessory_no from invoice1 where accessory_no is not null order by accessory_no",
+                        {});
 }
 
 } // namespace
@@ -108,15 +62,11 @@ int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir tmp;
-  QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path() + "/shop";
-  if (argc <= 1) benchdb::generate(folder, benchdb::Size{1000, 10, 500, 50});
-  if (!folder.endsWith('/')) folder += '/';
+  const QString folder = bench::folderOrGenerated(argc, argv, tmp, benchdb::Size{1000, 10, 500, 50});
   dlg::Script::begin();
   const QString file = folder + "Velmora.s3db";
+  bench::useSqliteShop(folder);
   auto &g = globals();
-  g.conn_string = "sqlite:" + file;
-  g.install_id = "3";
-  g.app_path = folder;
   db::Connection conn(g.conn_string, "bench");
   const int stored = conn.scalar("select count(*) from invoice1").toInt();
 
@@ -163,19 +113,12 @@ int main(int argc, char *argv[]) {
   f.group = 2;
   f.table = front::kitchen::kAllTables;
   const front::ListSql s = front::kitchen::linesSql(db::Dialect("3"), front::kitchen::ListKind::OneGroup, f, 0);
-  double prog = 1e18, bareUs = 1e18;
   int rows = 0;
-  for (int round = 0; round < 3; ++round) {
-    std::vector<double> p, b;
-    for (int k = 0; k < 20; ++k) {
-      p.push_back(timeUs([&] {
+  const bench::Best refresh = bench::bestOfRounds(
+      [&] {
         if (!list->Refresh(0)) std::exit(1);
-      }));
-      b.push_back(timeUs([&] { bareRefresh(bare, s, &rows); }));
-    }
-    prog = std::min(prog, median(p));
-    bareUs = std::min(bareUs, median(b));
-  }
+      },
+      [&] { bareRefresh(bare, s, &rows); });
   if (list->list()->count() != rows) {
     std::fprintf(stderr, "the list holds %d rows, the bare statement %d\n", list->list()->count(), rows);
     return 1;
@@ -190,11 +133,11 @@ int main(int argc, char *argv[]) {
   }
 
   std::printf("stored lines: %d, listed lines: %d, tables: %d\n", stored, rows, tableCount);
-  std::printf("kitchen list refresh:   program %.1f us, bare QtSql %.1f us, ratio %.2f (period 5,000,000 us)\n", prog,
-              bareUs, prog / bareUs);
-  std::printf("overview counts (10):   program %.1f us, bare QtSql %.1f us, ratio %.2f\n", median(pc), median(bc),
-              median(pc) / median(bc));
-  std::printf("list opening (tables):  program %.1f us, bare table filter %.1f us\n", open, median(tablesBare));
+  std::printf("kitchen list refresh:   program %.1f us, bare QtSql %.1f us, ratio %.2f (period 5,000,000 us)\n",
+              refresh.prog, refresh.bare, refresh.ratio());
+  std::printf("overview counts (10):   program %.1f us, bare QtSql %.1f us, ratio %.2f\n", bench::median(pc),
+              bench::median(bc), bench::median(pc) / bench::median(bc));
+  std::printf("list opening (tables):  program %.1f us, bare table filter %.1f us\n", open, bench::median(tablesBare));
 
   delete overview;
   delete list;

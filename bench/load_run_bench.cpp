@@ -13,6 +13,8 @@
 // percentile of the line save, beside the same line save's statements run bare through QtSql on
 // the same database. With LOAD_RUN_KEEP set the working folder is kept (and its path printed) for
 // a look at the bills afterwards. Exits with 1 when any bill differs from its lines.
+#include "front_bare.inc"
+
 #include "front/bill_store.h"
 #include "front/header_save.h"
 #include "front/line_save.h"
@@ -53,29 +55,8 @@ double percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
-front::ScreenSettings settingsOf(db::Connection &conn) {
-  front::ScreenSettings s;
-  s.billKind = 1;
-  s.vat = shop::VatStyle::OnTop;
-  s.prefixes = shop::Settings::read(conn).prefixes;
-  s.ofNo = "001";
-  return s;
-}
-
-front::HeaderInput newBillInput(const QString &table) {
-  front::HeaderInput in;
-  in.callType = 1;
-  in.headerMode = "add";
-  in.tableBox = table;
-  in.dateBox = "15/06/2568";
-  in.termBox = "สด";
-  in.staffBox = "สมหญิง";
-  in.custCodeBox = "0000001";
-  in.discountBox = "0";
-  in.front_cust_no = "0000001";
-  in.front_cust_name = "ลูกค้าทั่วไป";
-  return in;
-}
+using frontbench::newBillInput;
+using frontbench::screenSettings;
 
 front::LineInput lineInput(int price) {
   front::LineInput in;
@@ -121,7 +102,7 @@ int runWorker(const QStringList &args) {
   const QString out = arg(args, "--out", {});
   dlg::Script::begin();
   db::Connection c(conn, QStringLiteral("load%1").arg(id));
-  const front::ScreenSettings s = settingsOf(c);
+  const front::ScreenSettings s = screenSettings(c);
   QRandomGenerator rng(quint32(1000 + id));
   Counts n;
   std::vector<double> saveMs;
@@ -172,12 +153,7 @@ int runWorker(const QStringList &args) {
 
 // ---------------------------------------------------------------- the line save's statements, bare
 
-void must(bool ok, QSqlQuery &q, const char *what) {
-  if (!ok) {
-    std::fprintf(stderr, "%s: %s\n", what, qPrintable(q.lastError().text()));
-    std::exit(1);
-  }
-}
+using bench::must;
 
 // Lock the bill, insert the line, reread the bill's lines, rewrite the totals: one transaction.
 void bareSaveLine(QSqlDatabase &d, bool server, const front::BillLine &l) {
@@ -303,7 +279,7 @@ int runLoad(const QStringList &args) {
   {
     dlg::Script::begin();
     db::Connection c(conn, "load-base");
-    std::tie(progBase, bareBase) = uncontended(c, settingsOf(c), server);
+    std::tie(progBase, bareBase) = uncontended(c, screenSettings(c), server);
   }
 
   std::vector<std::unique_ptr<QProcess>> procs;

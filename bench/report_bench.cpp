@@ -12,6 +12,8 @@
 //   report_bench <folder> --look sales|detail    (on a real display: the grid and preview of a year)
 // The folder's database is SQLite; with --server the sale documents are copied into a fresh
 // database on that server first (dropped at the end) and the run is made there.
+#include "bench_shop.inc"
+
 #include "core/orvyfunc.h"
 #include "core/program_globals.h"
 #include "platform/db.h"
@@ -41,23 +43,9 @@
 
 namespace {
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-double timeMs(const std::function<void()> &fn) {
-  QElapsedTimer t;
-  t.start();
-  fn();
-  return t.nsecsElapsed() / 1e6;
-}
-
-long peakKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
+using bench::median;
+using bench::peakKb;
+using bench::timeMs;
 
 void setPeriod(reports::ReportWindow *w, const QDate &from, const QDate &to) {
   w->findChild<QDateEdit *>("Picker1")->setDate(from);

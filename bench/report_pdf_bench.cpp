@@ -8,6 +8,8 @@
 //     and written to PDF page by page) at 50 and at 5,000 pages, each in a process of its own.
 //   report_pdf_bench [pages] [--rounds N]          (default 200 pages, 5 rounds)
 //   report_pdf_bench --memory PAGES                (one measured render; prints its peak memory)
+#include "bench_shop.inc"
+
 #include "platform/db.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
@@ -36,16 +38,8 @@ namespace {
 
 constexpr int kRowsPerPage = 25;   // measured once: rows per Letter page of this layout, with its footers
 
-long peakKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::median;
+using bench::peakKb;
 
 const QStringList kNames = {QStringLiteral("ข้าวผัดกุ้ง"), QStringLiteral("ต้มยำน้ำใส"), QStringLiteral("น้ำแข็งเปล่า"),
                             QStringLiteral("กาแฟเย็น"), QStringLiteral("ผัดไทยกุ้งสด")};

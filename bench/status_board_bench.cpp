@@ -3,69 +3,20 @@
 // being every three seconds. A third of the tables are in use. Prints the median times and the
 // ratios.
 //   status_board_bench [folder]   (default: a small generated shop; pass a folder of gen_large_db)
-#include "core/program_globals.h"
+#include "bench_shop.inc"
+
 #include "front/status_boards.h"
-#include "large_db.inc"
-#include "platform/dialogs.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
-#include <functional>
-
-namespace {
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-double timeUs(const std::function<void()> &fn) {
-  QElapsedTimer t;
-  t.start();
-  fn();
-  return t.nsecsElapsed() / 1e3;
-}
-
-int bare(QSqlDatabase &d, const front::ListSql &s) {
-  QSqlQuery q(d);
-  q.setForwardOnly(true);
-  if (!q.prepare(s.sql)) {
-    std::fprintf(stderr, "prepare: %s\n", qPrintable(q.lastError().text()));
-    std::exit(1);
-  }
-  for (const auto &[name, value] : s.params) q.bindValue(name, value);
-  if (!q.exec()) {
-    std::fprintf(stderr, "exec: %s\n", qPrintable(q.lastError().text()));
-    std::exit(1);
-  }
-  int n = 0;
-  const int cols = q.record().count();
-  while (q.next()) {
-    for (int i = 0; i < cols; ++i) (void)q.value(i);
-    ++n;
-  }
-  return n;
-}
-
-} // namespace
 
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir tmp;
-  QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path() + "/shop";
-  if (argc <= 1) benchdb::generate(folder, benchdb::Size{1000, 10, 500, 50});
-  if (!folder.endsWith('/')) folder += '/';
+  const QString folder = bench::folderOrGenerated(argc, argv, tmp, benchdb::Size{1000, 10, 500, 50});
   dlg::Script::begin();
   // The board reads its pictures from the working folder.
   QTemporaryDir work;
@@ -76,10 +27,8 @@ int main(int argc, char *argv[]) {
     img.save(QString::fromLatin1(f), "JPG");
   }
   const QString file = folder + "Velmora.s3db";
+  bench::useSqliteShop(folder);
   auto &g = globals();
-  g.conn_string = "sqlite:" + file;
-  g.install_id = "3";
-  g.app_path = folder;
   db::Connection conn(g.conn_string, "bench");
   conn.exec("update accessory_food set fg_use = '1' where acc_index % 3 = 0");
 
@@ -95,19 +44,13 @@ int main(int argc, char *argv[]) {
   const front::ListSql page = front::boards::boardSql("accessory_food", Mode::All, 0, false);
   const front::ListSql all = front::boards::boardSql("accessory_food", Mode::All, -1, false);
   auto run = [&](const front::ListSql &s, double *prog, double *b, int *rows) {
-    *prog = 1e18;
-    *b = 1e18;
-    for (int round = 0; round < 3; ++round) {
-      std::vector<double> p, q;
-      for (int k = 0; k < 20; ++k) {
-        p.push_back(timeUs([&] {
+    const bench::Best best = bench::bestOfRounds(
+        [&] {
           if (!board->RefreshBoard()) std::exit(1);
-        }));
-        q.push_back(timeUs([&] { *rows = bare(bareDb, s); }));
-      }
-      *prog = std::min(*prog, median(p));
-      *b = std::min(*b, median(q));
-    }
+        },
+        [&] { *rows = bench::readAll(bareDb, s.sql, s.params); });
+    *prog = best.prog;
+    *b = best.bare;
     if (board->list()->count() != *rows) {
       std::fprintf(stderr, "the board holds %d rows, the bare statement %d\n", board->list()->count(), *rows);
       std::exit(1);

@@ -9,8 +9,9 @@
 //   trade_bench [folder] [postgresql://user@/db?host=...]
 // folder: a working folder of gen_large_db (default: a small generated shop). With a server, the
 // folder's database is copied there first (the server database must exist and be empty).
+#include "bench_shop.inc"
+
 #include "core/program_globals.h"
-#include "large_db.inc"
 #include "front/front_messages.h"
 #include "platform/dialogs.h"
 #include "trade/stock_reports.h"
@@ -31,24 +32,9 @@
 
 namespace {
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-double timeUs(const std::function<void()> &fn) {
-  QElapsedTimer t;
-  t.start();
-  fn();
-  return t.nsecsElapsed() / 1e3;
-}
-
-void must(bool ok, const QSqlQuery &q, const char *what) {
-  if (!ok) {
-    std::fprintf(stderr, "%s: %s\n", what, qPrintable(q.lastError().text()));
-    std::exit(1);
-  }
-}
+using bench::median;
+using bench::must;
+using bench::timeUs;
 
 // Dialects "3" and "4" write the date key the same way.
 QString key(const QString &col, bool) { return QStringLiteral("substr(%1,7,4) || substr(%1,4,2) || substr(%1,1,2)").arg(col); }

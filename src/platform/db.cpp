@@ -656,6 +656,10 @@ QString Dialect::concat(const QStringList &parts) const {
   return QStringLiteral("concat(") + parts.join(QStringLiteral(", ")) + ')';
 }
 
+QString Dialect::dateKey(const QString &column) const {
+  return concat({substr(column, 7, 4), substr(column, 4, 2), substr(column, 1, 2)});
+}
+
 QString Dialect::rowAtOffset(const QString &offsetParam) const {
   const QString p = offsetParam.startsWith(':') ? offsetParam : ':' + offsetParam;
   if (id == "2") return QStringLiteral(" offset ") + p + QStringLiteral(" rows fetch next 1 rows only ");

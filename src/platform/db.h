@@ -168,7 +168,12 @@ struct Dialect {
   QString concat(const QStringList &parts) const;
   // The clause that picks one row at the offset bound to the named parameter.
   QString rowAtOffset(const QString &offsetParam) const;
+  // A "dd/mm/yyyy" text column as its yyyymmdd key, which compares in date order.
+  QString dateKey(const QString &column) const;
 };
+
+// The yyyymmdd key of a "dd/mm/yyyy" text, as Dialect::dateKey gives it in the SQL.
+inline QString dateKeyOf(const QString &dmy) { return dmy.mid(6, 4) + dmy.mid(3, 2) + dmy.left(2); }
 
 // A fresh unique name for connections opened by a window.
 QString uniqueConnectionName(const QString &owner);

@@ -31,29 +31,23 @@ static RegisterWindow::Config customerConfig(const QString &className, const QSt
   return c;
 }
 
-CustomerRegisterBase::CustomerRegisterBase(const Config &cfg, QWidget *parent) : RegisterWindow(cfg, parent) {
-  pickerMode_ = globals().cust_picker_mode;
+CustomerRegisterBase::CustomerRegisterBase(const Config &cfg, QWidget *parent)
+    : PartyRegister(cfg, &ProgramGlobals::cust_picker_mode, parent) {
   DBEdit1 = addBox(0, 0, "DBEdit1", QStringLiteral("รหัสลูกค้า"), 10, QStringLiteral("( Auto 7 Digit)"));
-  DBEdit2 = addBox(1, 0, "DBEdit2", QStringLiteral("ชื่อลูกค้า"), 80);
-  DBEdit3 = addBox(2, 0, "DBEdit3", QStringLiteral("ที่อยู่"), 80);
-  DBEdit4 = addBox(3, 0, "DBEdit4", QString(), 80);
-  DBEdit6 = addBox(4, 0, "DBEdit6", QStringLiteral("จังหวัด"), 80);
-  DBEdit11 = addBox(5, 0, "DBEdit11", QStringLiteral("รหัสไปรษณีย์"), 5);
-  DBEdit9 = addBox(6, 0, "DBEdit9", QStringLiteral("โทร."), 25);
-  DBEdit5 = addBox(7, 0, "DBEdit5", QStringLiteral("FAX"), 25);
+  addField("cust_no", DBEdit1);
+  const AddressBoxes a = addAddressBoxes(1, QStringLiteral("ชื่อลูกค้า"));
+  DBEdit2 = a.name;
+  DBEdit3 = a.add1;
+  DBEdit4 = a.add2;
+  DBEdit6 = a.province;
+  DBEdit11 = a.zip;
+  DBEdit9 = a.tel;
+  DBEdit5 = a.fax;
   DBEdit19 = addBox(8, 0, "DBEdit19", QStringLiteral("Email"), 25);
   DBComboBox1 = addTermBox(9, 0, "DBComboBox1", QStringLiteral("เครดิต"));
   DBEdit8 = addBox(10, 0, "DBEdit8", QStringLiteral("คอมมิสชั่น %"), 5);
   DBEdit7 = addBox(11, 0, "DBEdit7", QStringLiteral("เกรด"), 1, QStringLiteral("( 1 หลัก )"));
 
-  addField("cust_no", DBEdit1);
-  addField("cust_name", DBEdit2);
-  addField("cust_add1", DBEdit3);
-  addField("cust_add2", DBEdit4);
-  addField("cust_add4", DBEdit6);
-  addField("cust_zip", DBEdit11);
-  addField("cust_tel", DBEdit9);
-  addField("cust_fax", DBEdit5);
   addField("cust_email", DBEdit19);
   addField("cust_cre", DBComboBox1);
   addField("cust_com", DBEdit8, true);
@@ -134,14 +128,6 @@ QVariant CustomerRegisterBase::columnValue(const QString &column) const {
   return RegisterWindow::columnValue(column);
 }
 
-void CustomerRegisterBase::afterCancel() {
-  dlg::ShowMessage(kCancelled);
-  pickerMode_ = QStringLiteral("0");
-  globals().cust_picker_mode = QStringLiteral("0");
-  if (list()->isEmpty()) ShowRow();
-  else list()->last();
-}
-
 } // namespace registers
 
 using namespace registers;
@@ -156,32 +142,18 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget *parent)
   if (pickerMode_ == "3") target_ = windows::instance("Tfood_wide");
 }
 
-void TRef_Cust_Sql::prepareFirstActivation() {
-  if (pickerMode_ == "0") closeButton()->setText(QStringLiteral("เลิก"));
-  else if (pickerMode_ == "3") closeButton()->setText(QStringLiteral("กลับใช้ข้อมูลนี้"));
-}
+void TRef_Cust_Sql::prepareFirstActivation() { setCloseCaption(QStringLiteral("3")); }
 
 void TRef_Cust_Sql::FormClose() {
   if (pickerMode_ == "3" && target_) {
     auto *t = dynamic_cast<CustomerPickTarget *>(target_.data());
     if (t && t->acceptsCustomerPick()) {
-      widgets::RowList *l = list();
-      CustomerPickTarget::PickedCustomer c;
-      c.cust_no = l->str("cust_no");
-      c.cust_name = l->str("cust_name");
-      c.cust_birth = l->str("cust_birth");
-      c.cust_card = l->str("cust_card");
-      c.cust_com = l->num("cust_com");
-      c.cust_add1 = l->str("cust_add1");
-      c.cust_cre = l->str("cust_cre");
-      c.cust_disc = l->num("cust_disc");
-      t->takeCustomerPick(c);
+      t->takeCustomerPick(pickedRow());
       t->SetDueDate();
     }
   }
   // Modes "1" and "2" would return into document windows that this system does not have.
-  pickerMode_ = QStringLiteral("0");
-  globals().cust_picker_mode = QStringLiteral("0");
+  resetPicker();
 }
 
 VELMORA_REGISTER_WINDOW(TRef_Cust_Sql)
@@ -193,15 +165,9 @@ TRef_Coupon::TRef_Coupon(QWidget *parent)
   setPlacement(Placement::Centred);
 }
 
-void TRef_Coupon::prepareFirstActivation() {
-  if (pickerMode_ == "0") closeButton()->setText(QStringLiteral("เลิก"));
-  else if (pickerMode_ == "1") closeButton()->setText(QStringLiteral("กลับใช้ข้อมูลนี้"));
-}
+void TRef_Coupon::prepareFirstActivation() { setCloseCaption(QStringLiteral("1")); }
 
-void TRef_Coupon::FormClose() {
-  // No mode of this window returns a customer anywhere.
-  pickerMode_ = QStringLiteral("0");
-  globals().cust_picker_mode = QStringLiteral("0");
-}
+// No mode of this window returns a customer anywhere.
+void TRef_Coupon::FormClose() { resetPicker(); }
 
 VELMORA_REGISTER_WINDOW(TRef_Coupon)

@@ -1,24 +1,16 @@
 #pragma once
 // The customer register TRef_Cust_Sql (also the customer picker of the ordering screen) and the
 // coupon register TRef_Coupon, a second window on the same table.
-#include "registers/register_window.h"
-
-#include <QPointer>
+#include "registers/party_register.h"
 
 class QComboBox;
 
 namespace registers {
 
 // What the two windows on table customer share.
-class CustomerRegisterBase : public RegisterWindow {
+class CustomerRegisterBase : public PartyRegister {
   Q_OBJECT
 public:
-  // The picker mode this window took when it was created.
-  QString pickerMode() const { return pickerMode_; }
-  // The window the picker writes into (found when the window is created; tests set a stand-in).
-  void setPickTarget(QWidget *target) { target_ = target; }
-  QWidget *pickTarget() const { return target_; }
-
   // The next free seven-digit code; raises AppError when the last code in text order is no whole
   // number (nothing may then be inserted).
   static QString nextCode(db::Connection &conn);
@@ -33,10 +25,7 @@ protected:
   bool checkBoxes() override;
   bool beforeInsert() override;
   QVariant columnValue(const QString &column) const override;
-  void afterCancel() override;
 
-  QString pickerMode_;
-  QPointer<QWidget> target_;
   QLineEdit *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit6, *DBEdit11, *DBEdit9, *DBEdit5, *DBEdit19,
       *DBEdit8, *DBEdit7;
   QComboBox *DBComboBox1;

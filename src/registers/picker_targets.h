@@ -11,19 +11,22 @@ class QWidget;
 
 namespace registers {
 
+// The row of the customer or supplier register that the picker stands on.
+struct PickedParty {
+  QString cust_no, cust_name, cust_birth, cust_card;
+  double cust_com = 0;                              // the customer's commission (no supplier column)
+  QString cust_add1, cust_add2, cust_add4, cust_zip;   // address lines, province, postal code
+  QString cust_tel, cust_fax;
+  QString cust_cre;                                 // credit term
+  double cust_disc = 0;
+};
+
 // The ordering screen (Tfood_wide), picker mode "3" of the customer register.
 class CustomerPickTarget {
 public:
   virtual ~CustomerPickTarget() = default;
 
-  // The register's row the picker stands on.
-  struct PickedCustomer {
-    QString cust_no, cust_name, cust_birth, cust_card;
-    double cust_com = 0;
-    QString cust_add1;   // first address line
-    QString cust_cre;    // credit term
-    double cust_disc = 0;
-  };
+  using PickedCustomer = PickedParty;
   // The window takes the customer into its values and its header boxes.
   virtual void takeCustomerPick(const PickedCustomer &c) = 0;
   // The due date from the bill date and the credit term just set.

@@ -30,17 +30,19 @@ static RegisterWindow::Config supplierConfig() {
   return c;
 }
 
-TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterWindow(supplierConfig(), parent) {
-  pickerMode_ = globals().supp_picker_mode;
+TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent)
+    : PartyRegister(supplierConfig(), &ProgramGlobals::supp_picker_mode, parent) {
   setPlacement(Placement::Centred);
   DBEdit1 = addBox(0, 0, "DBEdit1", QStringLiteral("รหัสผู้ขาย"), 5, QStringLiteral("( ไม่เกิน 5 หลัก )"));
-  DBEdit2 = addBox(1, 0, "DBEdit2", QStringLiteral("ชื่อผู้ขาย"), 80);
-  DBEdit3 = addBox(2, 0, "DBEdit3", QStringLiteral("ที่อยู่"), 80);
-  DBEdit4 = addBox(3, 0, "DBEdit4", QString(), 80);
-  DBEdit6 = addBox(4, 0, "DBEdit6", QStringLiteral("จังหวัด"), 80);
-  DBEdit11 = addBox(5, 0, "DBEdit11", QStringLiteral("รหัสไปรษณีย์"), 5);
-  DBEdit9 = addBox(6, 0, "DBEdit9", QStringLiteral("โทร."), 25);
-  DBEdit5 = addBox(7, 0, "DBEdit5", QStringLiteral("FAX"), 25);
+  addField("cust_no", DBEdit1);
+  const AddressBoxes a = addAddressBoxes(1, QStringLiteral("ชื่อผู้ขาย"));
+  DBEdit2 = a.name;
+  DBEdit3 = a.add1;
+  DBEdit4 = a.add2;
+  DBEdit6 = a.province;
+  DBEdit11 = a.zip;
+  DBEdit9 = a.tel;
+  DBEdit5 = a.fax;
   DBComboBox1 = addTermBox(8, 0, "DBComboBox1", QStringLiteral("เครดิต"));
   DBEdit7 = addBox(9, 0, "DBEdit7", QStringLiteral("เกรด"), 1, QStringLiteral("( 1 หลัก )"));
   // The discount percent is kept but not shown: "0" for a new supplier, saved unchanged.
@@ -51,14 +53,6 @@ TRef_Supply_Sql::TRef_Supply_Sql(QWidget *parent) : RegisterWindow(supplierConfi
     if (Label8) Label8->setVisible(false);
   }
 
-  addField("cust_no", DBEdit1);
-  addField("cust_name", DBEdit2);
-  addField("cust_add1", DBEdit3);
-  addField("cust_add2", DBEdit4);
-  addField("cust_add4", DBEdit6);
-  addField("cust_zip", DBEdit11);
-  addField("cust_tel", DBEdit9);
-  addField("cust_fax", DBEdit5);
   addField("cust_cre", DBComboBox1);
   addField("cust_disc", DBEdit8, true);
   addField("cust_group", DBEdit7);
@@ -98,10 +92,7 @@ void TRef_Supply_Sql::DBEdit1Exit() {
   checkingCode_ = false;
 }
 
-void TRef_Supply_Sql::prepareFirstActivation() {
-  if (pickerMode_ == "0") closeButton()->setText(QStringLiteral("เลิก"));
-  else if (pickerMode_ == "1") closeButton()->setText(QStringLiteral("กลับใช้ข้อมูลนี้"));
-}
+void TRef_Supply_Sql::prepareFirstActivation() { setCloseCaption(QStringLiteral("1")); }
 
 void TRef_Supply_Sql::fillAddDefaults() {
   widgets::setComboText(DBComboBox1, QStringLiteral("สด"));
@@ -119,40 +110,31 @@ bool TRef_Supply_Sql::checkBoxes() {
   return true;
 }
 
-void TRef_Supply_Sql::afterCancel() {
-  dlg::ShowMessage(kCancelled);
-  pickerMode_ = QStringLiteral("0");
-  globals().supp_picker_mode = QStringLiteral("0");
-  if (list()->isEmpty()) ShowRow();
-  else list()->last();
-}
-
 void TRef_Supply_Sql::FormClose() {
   if (pickerMode_ == "1") {
     QWidget *w = target_ ? target_.data() : windows::instance("Tinstock");
     auto *t = dynamic_cast<SupplierPickTarget *>(w);
     if (t && t->acceptsSupplierPick()) {
-      widgets::RowList *l = list();
+      const PickedParty p = pickedRow();
       SupplierPickTarget::Fields f = t->supplierPickFields();
-      if (f.instock_cust_no) *f.instock_cust_no = l->str("cust_no");
-      if (f.instock_cust_name) *f.instock_cust_name = l->str("cust_name");
-      if (f.instock_cust_birth) *f.instock_cust_birth = l->str("cust_birth");
-      if (f.instock_cust_card) *f.instock_cust_card = l->str("cust_card");
-      if (f.Edit2) f.Edit2->setText(l->str("cust_no"));
-      if (f.Edit3) f.Edit3->setText(l->str("cust_name"));
-      if (f.Edit4) f.Edit4->setText(l->str("cust_add1"));
-      if (f.Edit9) f.Edit9->setText(l->str("cust_add2"));
-      if (f.Edit11) f.Edit11->setText(l->str("cust_add4"));
-      if (f.Edit12) f.Edit12->setText(l->str("cust_zip"));
-      if (f.Edit13) f.Edit13->setText(l->str("cust_tel"));
-      if (f.Edit14) f.Edit14->setText(l->str("cust_fax"));
-      if (f.ComboBox1) widgets::setComboText(f.ComboBox1, l->str("cust_cre"));
-      if (f.DBEdit6) f.DBEdit6->setText(widgets::numberText(l->num("cust_disc")));
+      if (f.instock_cust_no) *f.instock_cust_no = p.cust_no;
+      if (f.instock_cust_name) *f.instock_cust_name = p.cust_name;
+      if (f.instock_cust_birth) *f.instock_cust_birth = p.cust_birth;
+      if (f.instock_cust_card) *f.instock_cust_card = p.cust_card;
+      if (f.Edit2) f.Edit2->setText(p.cust_no);
+      if (f.Edit3) f.Edit3->setText(p.cust_name);
+      if (f.Edit4) f.Edit4->setText(p.cust_add1);
+      if (f.Edit9) f.Edit9->setText(p.cust_add2);
+      if (f.Edit11) f.Edit11->setText(p.cust_add4);
+      if (f.Edit12) f.Edit12->setText(p.cust_zip);
+      if (f.Edit13) f.Edit13->setText(p.cust_tel);
+      if (f.Edit14) f.Edit14->setText(p.cust_fax);
+      if (f.ComboBox1) widgets::setComboText(f.ComboBox1, p.cust_cre);
+      if (f.DBEdit6) f.DBEdit6->setText(widgets::numberText(p.cust_disc));
       t->SetDueDate();
     }
   }
-  pickerMode_ = QStringLiteral("0");
-  globals().supp_picker_mode = QStringLiteral("0");
+  resetPicker();
 }
 
 VELMORA_REGISTER_WINDOW(TRef_Supply_Sql)

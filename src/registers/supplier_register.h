@@ -2,22 +2,15 @@
 // The supplier register TRef_Supply_Sql (table supply), also the supplier picker of the purchase
 // and purchase-order window: opened there in picker mode "1", it writes the supplier it stands on
 // into that window when it closes.
-#include "registers/register_window.h"
-
-#include <QPointer>
+#include "registers/party_register.h"
 
 class QComboBox;
 
-class TRef_Supply_Sql : public registers::RegisterWindow {
+// Without a pick target, the open purchase window is taken when the register closes.
+class TRef_Supply_Sql : public registers::PartyRegister {
   Q_OBJECT
 public:
   explicit TRef_Supply_Sql(QWidget *parent = nullptr);
-
-  // The picker mode this window took when it was created.
-  QString pickerMode() const { return pickerMode_; }
-  // The window the picker writes into; without one, the open purchase window is taken when the
-  // register closes.
-  void setPickTarget(QWidget *target) { target_ = target; }
 
   // True when a supplier with that code exists (after showing "รหัสข้อมูลซ้ำ ...").
   bool IsDuplicateCode(const QString &code);
@@ -31,12 +24,9 @@ protected:
   void prepareFirstActivation() override;
   void fillAddDefaults() override;
   bool checkBoxes() override;
-  void afterCancel() override;
   void FormClose() override;
 
 private:
-  QString pickerMode_;
-  QPointer<QWidget> target_;
   QLineEdit *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit6, *DBEdit11, *DBEdit9, *DBEdit5, *DBEdit8, *DBEdit7;
   QLabel *Label8 = nullptr;
   QComboBox *DBComboBox1;

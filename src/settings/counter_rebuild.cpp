@@ -36,12 +36,6 @@ const Counter kCounters[] = {
     {&Tcheck_head::DBEdit8, "que_quo_v", "quotation", shop::Family::Kind8},
 };
 
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() {
-    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-  }
-};
 } // namespace
 
 Tcheck_head::Tcheck_head() {
@@ -107,7 +101,7 @@ void Tcheck_head::Button2Click() {
   }
   QString values[std::size(kCounters)];
   const bool ok = guardEvent([&] {
-    WaitCursor wait;
+    widgets::WaitCursor wait;
     const db::Dialect dialect(globals().install_id);
     db::Transaction t(conn_);
     // The counter rows are locked before the documents are read: a document being saved on

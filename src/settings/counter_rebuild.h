@@ -5,6 +5,7 @@
 #include "shop/document_heads.h"
 
 #include "widgets/activating_window.h"
+#include "widgets/boxes.h"
 
 #include <QWidget>
 

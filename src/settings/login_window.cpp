@@ -1,13 +1,13 @@
 #include "settings/login_window.h"
 #include "widgets/enter_keys.h"
 #include "widgets/radio_group.h"
+#include "widgets/boxes.h"
 #include "core/main_window.h"
 #include "core/program_globals.h"
 #include "core/window_registry.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
-#include "widgets/radio_group.h"
 #include "settings/form_util.h"
 #include "settings/passwords.h"
 #include "settings/user_levels.h"
@@ -28,17 +28,9 @@
 VELMORA_REGISTER_WINDOW(Tpasswd_full)
 
 namespace {
-QLineEdit *lineEdit(QWidget *parent, const char *name) {
-  auto *e = new QLineEdit(parent);
-  e->setObjectName(name);
-  return e;
-}
 // Enter on a focused button presses it, as Space does (Enter in the password box moves to "Login").
 QPushButton *button(QWidget *parent, const char *name, const QString &caption) {
-  auto *b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(true);
-  return b;
+  return widgets::pushButton(parent, name, caption, widgets::EnterOnButton::Presses);
 }
 QTableWidget *grid(QWidget *parent, const char *name, const QStringList &titles) {
   auto *t = new QTableWidget(parent);
@@ -75,10 +67,10 @@ Tpasswd_full::Tpasswd_full() {
   auto *lg = new QGridLayout(login);
   lg->setContentsMargins(0, 0, 0, 0);
   lg->addWidget(new QLabel(QStringLiteral("ชื่อผู้ใช้งาน"), login), 0, 0);
-  Edit1 = lineEdit(login, "Edit1");
+  Edit1 = widgets::lineBox(login, "Edit1");
   lg->addWidget(Edit1, 0, 1);
   lg->addWidget(new QLabel(QStringLiteral("รหัสผ่าน"), login), 1, 0);
-  Edit2 = lineEdit(login, "Edit2");
+  Edit2 = widgets::lineBox(login, "Edit2");
   Edit2->setEchoMode(QLineEdit::Password);
   lg->addWidget(Edit2, 1, 1);
   Button1 = button(login, "Button1", QStringLiteral("Login"));
@@ -126,26 +118,26 @@ Tpasswd_full::Tpasswd_full() {
 
   auto *rg = new QGridLayout;
   rg->addWidget(new QLabel(QStringLiteral("พนักงาน"), Panel2), 0, 0);
-  Edit7 = lineEdit(Panel2, "Edit7");
+  Edit7 = widgets::lineBox(Panel2, "Edit7");
   Edit7->setReadOnly(true);
   Edit7->setMaximumWidth(80);
-  Edit9 = lineEdit(Panel2, "Edit9");
+  Edit9 = widgets::lineBox(Panel2, "Edit9");
   Edit9->setReadOnly(true);
   rg->addWidget(Edit7, 0, 1);
   rg->addWidget(Edit9, 0, 2);
   Button8 = button(Panel2, "Button8", QStringLiteral("ค้น"));
   rg->addWidget(Button8, 0, 3);
-  Edit3 = lineEdit(Panel2, "Edit3");
+  Edit3 = widgets::lineBox(Panel2, "Edit3");
   Edit3->hide();
   rg->addWidget(new QLabel(QStringLiteral("Username"), Panel2), 1, 0);
-  Edit4 = lineEdit(Panel2, "Edit4");
+  Edit4 = widgets::lineBox(Panel2, "Edit4");
   rg->addWidget(Edit4, 1, 1, 1, 3);
   rg->addWidget(new QLabel(QStringLiteral("Password"), Panel2), 2, 0);
-  Edit5 = lineEdit(Panel2, "Edit5");
+  Edit5 = widgets::lineBox(Panel2, "Edit5");
   Edit5->setEchoMode(QLineEdit::Password);
   rg->addWidget(Edit5, 2, 1, 1, 3);
   rg->addWidget(new QLabel(QStringLiteral("ยืนยัน Password"), Panel2), 3, 0);
-  Edit6 = lineEdit(Panel2, "Edit6");
+  Edit6 = widgets::lineBox(Panel2, "Edit6");
   Edit6->setEchoMode(QLineEdit::Password);
   rg->addWidget(Edit6, 3, 1, 1, 3);
   DBRadioGroup1 = new widgets::RadioGroup(
@@ -176,7 +168,7 @@ Tpasswd_full::Tpasswd_full() {
   RadioGroup1 = new widgets::RadioGroup(Panel3, "RadioGroup1", QStringLiteral(" ค้นหาโดย "),
                                         {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")}, 2);
   sg->addWidget(RadioGroup1, 0, 0, 1, 2);
-  Edit8 = lineEdit(Panel3, "Edit8");
+  Edit8 = widgets::lineBox(Panel3, "Edit8");
   sg->addWidget(Edit8, 1, 0);
   Button9 = button(Panel3, "Button9", QStringLiteral("ปิด"));
   sg->addWidget(Button9, 1, 1);

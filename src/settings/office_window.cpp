@@ -21,26 +21,20 @@
 
 VELMORA_REGISTER_WINDOW(TRef_Office_Sql)
 
-namespace {
-QToolButton *tool(QWidget *parent, const QString &name, const QString &caption) {
-  return widgets::toolButton(parent, name, caption, nullptr, widgets::ButtonFocus::Tab);
-}
-} // namespace
-
 TRef_Office_Sql::TRef_Office_Sql() {
   setObjectName("Ref_Office_Sql");
   setPlacement(Placement::TopLeft, QPoint(40, 2));
   setWindowTitle(QStringLiteral(" ข้อมูลอ้างอิง สถานประกอบการ"));
   auto *root = new QVBoxLayout(this);
   auto *bar = new QHBoxLayout;
-  SpeedButton3 = tool(this, "SpeedButton3", QStringLiteral("แ&ก้ไข"));
-  SpeedButton11 = tool(this, "SpeedButton11", QStringLiteral("Refresh"));
-  SpeedButton6 = tool(this, "SpeedButton6", QStringLiteral("&ยกเลิก"));
-  SpeedButton8 = tool(this, "SpeedButton8", QStringLiteral("&บันทึก"));
-  SpeedButton2 = tool(this, "SpeedButton2", QStringLiteral("เลิก"));
+  SpeedButton3 = widgets::tabToolButton(this, "SpeedButton3", QStringLiteral("แ&ก้ไข"));
+  SpeedButton11 = widgets::tabToolButton(this, "SpeedButton11", QStringLiteral("Refresh"));
+  SpeedButton6 = widgets::tabToolButton(this, "SpeedButton6", QStringLiteral("&ยกเลิก"));
+  SpeedButton8 = widgets::tabToolButton(this, "SpeedButton8", QStringLiteral("&บันทึก"));
+  SpeedButton2 = widgets::tabToolButton(this, "SpeedButton2", QStringLiteral("เลิก"));
   for (auto *b : {SpeedButton3, SpeedButton11, SpeedButton6, SpeedButton8, SpeedButton2}) bar->addWidget(b);
   bar->addStretch();
-  Image2 = tool(this, "Image2", QStringLiteral("?"));
+  Image2 = widgets::tabToolButton(this, "Image2", QStringLiteral("?"));
   bar->addWidget(Image2);
   root->addLayout(bar);
 
@@ -67,7 +61,7 @@ TRef_Office_Sql::TRef_Office_Sql() {
     grid->addWidget(*b.edit, r, 1);
     ++r;
   }
-  Image1 = tool(this, "Image1", QString());
+  Image1 = widgets::tabToolButton(this, "Image1", QString());
   Image1->setToolTip(QStringLiteral("นำแฟ้มรูปภาพที่ต้องการ เก็บไว้ที่ c:\\Brenholm50\\logo.bmp"));
   Image1->setFixedSize(160, 120);
   Image1->setIconSize(QSize(150, 110));   // within the button with its frame

@@ -1,5 +1,7 @@
 #include "settings/settings_window.h"
 #include "widgets/tool_button.h"
+#include "widgets/boxes.h"
+#include "widgets/fit_scroll_area.h"
 #include "core/main_window.h"
 #include "core/program_globals.h"
 #include "core/window_registry.h"
@@ -23,27 +25,12 @@
 VELMORA_REGISTER_WINDOW(TRef_Sys_Sql)
 
 namespace {
-QToolButton *tool(QWidget *parent, const QString &name, const QString &caption) {
-  return widgets::toolButton(parent, name, caption, nullptr, widgets::ButtonFocus::Tab);
-}
 QLineEdit *box(QWidget *parent, const char *name, int maxLength = 0) {
-  auto *e = new QLineEdit(parent);
-  e->setObjectName(name);
+  QLineEdit *e = widgets::lineBox(parent, name);
   if (maxLength > 0) e->setMaxLength(maxLength);
   return e;
 }
 const QString kCashFile = QStringLiteral("App_Cash.txt");
-
-// A scroll area that asks for the whole of its contents, so that the window opens showing all of
-// them where the main window has the room, and scrolls only where it has not.
-class FitScroll : public QScrollArea {
-public:
-  using QScrollArea::QScrollArea;
-  QSize sizeHint() const override {
-    const int f = 2 * frameWidth();
-    return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
-  }
-};
 } // namespace
 
 TRef_Sys_Sql::TRef_Sys_Sql() {
@@ -53,12 +40,12 @@ TRef_Sys_Sql::TRef_Sys_Sql() {
   auto *root = new QVBoxLayout(this);
 
   auto *bar = new QHBoxLayout;
-  SpeedButton3 = tool(this, "SpeedButton3", QStringLiteral("แ&ก้ไข"));
-  SpeedButton11 = tool(this, "SpeedButton11", QStringLiteral("Refresh"));
-  SpeedButton6 = tool(this, "SpeedButton6", QStringLiteral("&ยกเลิก"));
-  SpeedButton8 = tool(this, "SpeedButton8", QStringLiteral("บัน&ทึก"));
-  SpeedButton2 = tool(this, "SpeedButton2", QStringLiteral("เ&ลิก"));
-  Image2 = tool(this, "Image2", QStringLiteral("?"));
+  SpeedButton3 = widgets::tabToolButton(this, "SpeedButton3", QStringLiteral("แ&ก้ไข"));
+  SpeedButton11 = widgets::tabToolButton(this, "SpeedButton11", QStringLiteral("Refresh"));
+  SpeedButton6 = widgets::tabToolButton(this, "SpeedButton6", QStringLiteral("&ยกเลิก"));
+  SpeedButton8 = widgets::tabToolButton(this, "SpeedButton8", QStringLiteral("บัน&ทึก"));
+  SpeedButton2 = widgets::tabToolButton(this, "SpeedButton2", QStringLiteral("เ&ลิก"));
+  Image2 = widgets::tabToolButton(this, "Image2", QStringLiteral("?"));
   for (auto *b : {SpeedButton3, SpeedButton11, SpeedButton6, SpeedButton8, SpeedButton2}) bar->addWidget(b);
   bar->addStretch();
   bar->addWidget(Image2);
@@ -189,7 +176,7 @@ TRef_Sys_Sql::TRef_Sys_Sql() {
   col[2]->addWidget(RadioGroup1);
   for (auto *c : col) c->addStretch(1);
 
-  auto *scroll = new FitScroll(this);
+  auto *scroll = new widgets::FitScrollArea(this);
   scroll->setWidgetResizable(true);
   scroll->setWidget(body);
   root->addWidget(scroll);

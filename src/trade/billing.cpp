@@ -58,30 +58,6 @@ private:
   QString mask_;
 };
 
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-QLineEdit *payBox(QWidget *parent, const char *name) {
-  auto *e = new QLineEdit(parent);
-  e->setObjectName(name);
-  return e;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption) {
-  auto *b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
-
-// The yyyymmdd key of a Buddhist-era "dd/mm/yyyy" column.
-QString dateKey(const db::Dialect &d, const QString &col) {
-  return d.concat({d.substr(col, 7, 4), d.substr(col, 4, 2), d.substr(col, 1, 2)});
-}
-QString keyOf(const QString &text) { return text.mid(6, 4) + text.mid(3, 2) + text.left(2); }
-
 report::RowSet rowsOf(const RowList *l, const QStringList &fields, const QStringList &as = {}) {
   report::RowSet s(as.isEmpty() ? fields : as);
   for (int i = 0; i < l->count(); ++i) {
@@ -151,7 +127,7 @@ QWidget *BillingWindow::buildShared(const QString &noteTitle, const QString &par
                      {&DBEdit1, "DBEdit1", "สาขา"},   {&DBEdit2, "DBEdit2", "เลขที่เช็ค"}, {&DBEdit3, "DBEdit3", "ลงวันที่"}};
   int i = 0;
   for (const B &b : boxes) {
-    *b.e = payBox(Panel4, b.name);
+    *b.e = widgets::lineBox(Panel4, b.name);
     p->addWidget(new QLabel(QString::fromUtf8(b.caption), Panel4), 1 + i / 3, (i % 3) * 2);
     p->addWidget(*b.e, 1 + i / 3, (i % 3) * 2 + 1);
     ++i;
@@ -161,9 +137,9 @@ QWidget *BillingWindow::buildShared(const QString &noteTitle, const QString &par
   for (int k = 0; k < 3; ++k) items << QStringLiteral("&%1 : ").arg(k) + texts[k];
   RadioGroup3 = new widgets::RadioGroup(Panel4, "RadioGroup3", QStringLiteral("สถานะเงิน"), items);
   p->addWidget(RadioGroup3, 0, 6, 3, 1);
-  BitBtn1 = button(Panel4, "BitBtn1", QStringLiteral("แก้ไข"));
-  BitBtn2 = button(Panel4, "BitBtn2", QStringLiteral("บันทึก"));
-  BitBtn3 = button(Panel4, "BitBtn3", QStringLiteral("ยกเลิก"));
+  BitBtn1 = widgets::pushButton(Panel4, "BitBtn1", QStringLiteral("แก้ไข"));
+  BitBtn2 = widgets::pushButton(Panel4, "BitBtn2", QStringLiteral("บันทึก"));
+  BitBtn3 = widgets::pushButton(Panel4, "BitBtn3", QStringLiteral("ยกเลิก"));
   auto *pb = new QVBoxLayout;
   pb->addWidget(BitBtn1);
   pb->addWidget(BitBtn2);
@@ -331,7 +307,7 @@ void TP_Bill2::Picker1CloseUp() {
 
 void TP_Bill2::SpeedButton2Click() {
   guardEvent([this] {
-    trade::WaitCursor wait;
+    widgets::WaitCursor wait;
     setWindowTitle(QStringLiteral("การวางบิล / เก็บเงิน  ") + trade::kBusy);
     struct Restore {
       TP_Bill2 *w;
@@ -357,16 +333,16 @@ void TP_Bill2::LoadBillingNotes() {
   notes_->open(conn_,
                QStringLiteral("select a.p_bill, a.cust_no, a.cust_name, "
                               "coalesce((select sum(b.sum_total) from invoice b where b.p_bill = a.p_bill and ") +
-                   trade::dateKey(d, "b.due_date") +
+                   d.dateKey("b.due_date") +
                    QStringLiteral(" between :pstart and :pend and b.fg_bill <> 1 and b.fg_ok = :psub_ok), 0) as msum_sum_total "
                                   "from invoice a where ") +
-                   trade::dateKey(d, "a.due_date") +
+                   d.dateKey("a.due_date") +
                    QStringLiteral(" between :mBegin and :mEnd and a.fg_ok = :mFg_Ok and ") + d.substr("a.p_bill", 6, 1) +
                    QStringLiteral(" = :pkind group by a.p_bill, a.cust_no, a.cust_name order by a.cust_name"),
-               {{":pstart", trade::keyOf(bill_period_start)},
-                {":pend", trade::keyOf(bill_period_end)},
-                {":mBegin", trade::keyOf(bill_period_start)},
-                {":mEnd", trade::keyOf(bill_period_end)},
+               {{":pstart", db::dateKeyOf(bill_period_start)},
+                {":pend", db::dateKeyOf(bill_period_end)},
+                {":mBegin", db::dateKeyOf(bill_period_start)},
+                {":mEnd", db::dateKeyOf(bill_period_end)},
                 {":mFg_Ok", status},
                 {":psub_ok", status},
                 {":pkind", kind}});
@@ -397,11 +373,11 @@ void TP_Bill2::DataSource4DataChange() {
   guardEvent([this] {
     const db::Dialect d(globals().install_id);
     documents_->open(conn_,
-                     QStringLiteral("select * from invoice where p_bill = :pp_bill and ") + trade::dateKey(d, "due_date") +
+                     QStringLiteral("select * from invoice where p_bill = :pp_bill and ") + d.dateKey("due_date") +
                          QStringLiteral(" between :mBegin and :mEnd and fg_bill <> 1 and fg_ok = :mFg_Ok order by inv_no"),
                      {{":pp_bill", notes_->str("p_bill")},
-                      {":mBegin", trade::keyOf(DateToBuddhistText(Picker1->date()))},
-                      {":mEnd", trade::keyOf(DateToBuddhistText(Picker2->date()))},
+                      {":mBegin", db::dateKeyOf(DateToBuddhistText(Picker1->date()))},
+                      {":mEnd", db::dateKeyOf(DateToBuddhistText(Picker2->date()))},
                       {":mFg_Ok", RadioGroup2->itemIndex()}});
   });
   const bool any = !notes_->isEmpty();
@@ -512,7 +488,7 @@ QString TR_Bill::caption() const { return QStringLiteral("การรับว�
 void TR_Bill::SpeedButton2Click() {
   builtOnce_ = true;
   guardEvent([this] {
-    trade::WaitCursor wait;
+    widgets::WaitCursor wait;
     setWindowTitle(caption() + QStringLiteral("  ....กำลังประมวลผล...."));
     struct Restore {
       TR_Bill *w;
@@ -527,7 +503,7 @@ void TR_Bill::ComboBox1Click() {
   setWindowTitle(caption());
   if (!builtOnce_) return;
   guardEvent([this] {
-    trade::WaitCursor wait;
+    widgets::WaitCursor wait;
     setWindowTitle(caption() + QStringLiteral("....กำลังประมวลผล...."));
     LoadBillingNotes();
     setWindowTitle(caption());

@@ -61,27 +61,15 @@ QString todayText() { return DateToBuddhistText(QDate::currentDate()); }
 QString timeText() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
 QLineEdit *box(QWidget *parent, const char *name, int width = 0) {
-  auto *e = new QLineEdit(parent);
-  e->setObjectName(name);
+  QLineEdit *e = widgets::lineBox(parent, name);
   if (width > 0) e->setFixedWidth(width);
   return e;
-}
-QPushButton *button(QWidget *parent, const char *name, const QString &caption) {
-  auto *b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
 }
 QLabel *label(QWidget *parent, const QString &text, const char *name = nullptr) {
   auto *l = new QLabel(text, parent);
   if (name) l->setObjectName(name);
   return l;
 }
-
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 double numberIn(const QString &text) {
   const auto v = widgets::parseNumber(text);
@@ -154,11 +142,11 @@ void Tinstock::buildUi() {
   SpeedButton1 = widgets::toolButton(Panel2, "SpeedButton1", QStringLiteral("เ&พิ่ม"), bar);
   SpeedButton4 = widgets::toolButton(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"), bar);
   SpeedButton3 = widgets::toolButton(Panel2, "SpeedButton3", QStringLiteral("&ลบ"), bar);
-  Button20 = button(Panel2, "Button20", QStringLiteral("[<"));
-  Button18 = button(Panel2, "Button18", QStringLiteral("<"));
-  Button19 = button(Panel2, "Button19", QStringLiteral(">"));
-  Button21 = button(Panel2, "Button21", QStringLiteral(">]"));
-  Button22 = button(Panel2, "Button22", QStringLiteral("Refresh"));
+  Button20 = widgets::pushButton(Panel2, "Button20", QStringLiteral("[<"));
+  Button18 = widgets::pushButton(Panel2, "Button18", QStringLiteral("<"));
+  Button19 = widgets::pushButton(Panel2, "Button19", QStringLiteral(">"));
+  Button21 = widgets::pushButton(Panel2, "Button21", QStringLiteral(">]"));
+  Button22 = widgets::pushButton(Panel2, "Button22", QStringLiteral("Refresh"));
   for (QPushButton *b : {Button20, Button18, Button19, Button21}) {
     b->setFixedWidth(30);
     bar->addWidget(b);
@@ -191,7 +179,7 @@ void Tinstock::buildUi() {
   Edit2 = box(TabSheet1, "Edit2", 90);
   Edit2->setToolTip(QStringLiteral(
       "ใส่รหัสลูกค้าที่ทราบ หรือ Enter (ว่าง)  สำหรับค้นหา   หรือ กด + แล้วตามด้วย Enter เพิ่มข้อมูลลูกค้าใหม่"));
-  Button10 = button(TabSheet1, "Button10", QStringLiteral("ค้น/เพิ่ม"));
+  Button10 = widgets::pushButton(TabSheet1, "Button10", QStringLiteral("ค้น/เพิ่ม"));
   Label2 = label(TabSheet1, QString(), "Label2");
   Edit3 = box(TabSheet1, "Edit3");
   Edit4 = box(TabSheet1, "Edit4");
@@ -275,7 +263,7 @@ void Tinstock::buildUi() {
   MaskEdit1 = box(Panel8, "MaskEdit1");
   DBGrid3 = widgets::makeGrid(Panel8, "DBGrid3", q_products);
   DBGrid3->setMinimumHeight(90);
-  Button11 = button(Panel8, "Button11", QStringLiteral("Refresh"));
+  Button11 = widgets::pushButton(Panel8, "Button11", QStringLiteral("Refresh"));
   auto *left = new QVBoxLayout;
   left->addWidget(RadioGroup1);
   auto *pb = new QHBoxLayout;
@@ -293,7 +281,7 @@ void Tinstock::buildUi() {
   p9->setVerticalSpacing(2);
   LabelBatch = label(Panel9, QStringLiteral("Lot No. / SN : "), "LabelBatch");
   DBEdit17 = box(Panel9, "DBEdit17");
-  Button23 = button(Panel9, "Button23", QStringLiteral("เปิด Lot-S/N"));
+  Button23 = widgets::pushButton(Panel9, "Button23", QStringLiteral("เปิด Lot-S/N"));
   LabelDetail2 = label(Panel9, QStringLiteral("รายละเอียด 2"), "LabelDetail2");
   DBEdit18 = box(Panel9, "DBEdit18");
   DBEdit19 = box(Panel9, "DBEdit19", 80);
@@ -341,8 +329,8 @@ void Tinstock::buildUi() {
   Panel18->setFrameShape(QFrame::StyledPanel);
   auto *p18 = new QVBoxLayout(Panel18);
   DBGrid5 = widgets::makeGrid(Panel18, "DBGrid5", q_prices);
-  Button14 = button(Panel18, "Button14", QStringLiteral("ใช้ราคานี้"));
-  Button13 = button(Panel18, "Button13", QStringLiteral("ยกเลิก"));
+  Button14 = widgets::pushButton(Panel18, "Button14", QStringLiteral("ใช้ราคานี้"));
+  Button13 = widgets::pushButton(Panel18, "Button13", QStringLiteral("ยกเลิก"));
   p18->addWidget(DBGrid5);
   auto *p18b = new QHBoxLayout;
   p18b->addWidget(Button14);
@@ -351,9 +339,9 @@ void Tinstock::buildUi() {
   Panel18->setVisible(false);
   lp->addWidget(Panel18, 0, 3);
   auto *lb = new QHBoxLayout;
-  Button2 = button(Panel8, "Button2", QStringLiteral("ตกลง"));
-  Button1 = button(Panel8, "Button1", QStringLiteral("จบ/ยกเลิก"));
-  Button12 = button(Panel8, "Button12", QStringLiteral("ราคาเดิม"));
+  Button2 = widgets::pushButton(Panel8, "Button2", QStringLiteral("ตกลง"));
+  Button1 = widgets::pushButton(Panel8, "Button1", QStringLiteral("จบ/ยกเลิก"));
+  Button12 = widgets::pushButton(Panel8, "Button12", QStringLiteral("ราคาเดิม"));
   lb->addWidget(Button2);
   lb->addWidget(Button1);
   lb->addWidget(Button12);
@@ -374,9 +362,9 @@ void Tinstock::buildUi() {
   Edit18 = box(Panel17, "Edit18", 120);
   Edit19 = box(Panel17, "Edit19", 120);
   Edit19->setEchoMode(QLineEdit::Password);
-  Button16 = button(Panel17, "Button16", QStringLiteral("เข้าใช้งาน"));
-  Button17 = button(Panel17, "Button17", QStringLiteral("เลิก"));
-  Button15 = button(Panel17, "Button15",
+  Button16 = widgets::pushButton(Panel17, "Button16", QStringLiteral("เข้าใช้งาน"));
+  Button17 = widgets::pushButton(Panel17, "Button17", QStringLiteral("เลิก"));
+  Button15 = widgets::pushButton(Panel17, "Button15",
                     QStringLiteral("อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."));
   up->addWidget(label(Panel17, QStringLiteral("ชื่อผู้ใช้งาน")));
   up->addWidget(Edit18);
@@ -393,9 +381,9 @@ void Tinstock::buildUi() {
   Shape1 = new QFrame(TabSheet1);
   Shape1->setObjectName("Shape1");
   Shape1->setFrameShape(QFrame::VLine);
-  BitBtn1 = button(TabSheet1, "BitBtn1", QStringLiteral("เพิ่ม"));
-  BitBtn2 = button(TabSheet1, "BitBtn2", QStringLiteral("ลบ"));
-  BitBtn3 = button(TabSheet1, "BitBtn3", QStringLiteral("แก้ไข"));
+  BitBtn1 = widgets::pushButton(TabSheet1, "BitBtn1", QStringLiteral("เพิ่ม"));
+  BitBtn2 = widgets::pushButton(TabSheet1, "BitBtn2", QStringLiteral("ลบ"));
+  BitBtn3 = widgets::pushButton(TabSheet1, "BitBtn3", QStringLiteral("แก้ไข"));
   lineBar->addWidget(Shape1);
   lineBar->addWidget(BitBtn1);
   lineBar->addWidget(BitBtn2);
@@ -440,9 +428,9 @@ void Tinstock::buildUi() {
   RadioGroup3->setItemIndex(0);
   Label13 = label(Inv_Seek, QStringLiteral("ค้นหาเลขใบสำคัญ"), "Label13");
   Edit15 = box(Inv_Seek, "Edit15", 200);
-  Button25 = button(Inv_Seek, "Button25", QStringLiteral("ดูรายการ"));
-  Button24 = button(Inv_Seek, "Button24", QStringLiteral("ดูทั้งหมด"));
-  Button6 = button(Inv_Seek, "Button6", QStringLiteral("กลับ"));
+  Button25 = widgets::pushButton(Inv_Seek, "Button25", QStringLiteral("ดูรายการ"));
+  Button24 = widgets::pushButton(Inv_Seek, "Button24", QStringLiteral("ดูทั้งหมด"));
+  Button6 = widgets::pushButton(Inv_Seek, "Button6", QStringLiteral("กลับ"));
   auto *sl = new QHBoxLayout;
   sl->addWidget(RadioGroup3);
   sl->addWidget(Label13);
@@ -463,8 +451,8 @@ void Tinstock::buildUi() {
   RadioGroup2 = new widgets::RadioGroup(fine_cust_mobile, "RadioGroup2", QStringLiteral("ค้นหาโดย"),
                                           {QStringLiteral("รหัส"), QStringLiteral("ชื่อ")});
   Edit26 = box(fine_cust_mobile, "Edit26", 200);
-  Button7 = button(fine_cust_mobile, "Button7", QStringLiteral("ใช้ข้อมูลนี้"));
-  Button3 = button(fine_cust_mobile, "Button3", QStringLiteral("ยกเลิก"));
+  Button7 = widgets::pushButton(fine_cust_mobile, "Button7", QStringLiteral("ใช้ข้อมูลนี้"));
+  Button3 = widgets::pushButton(fine_cust_mobile, "Button3", QStringLiteral("ยกเลิก"));
   auto *fl = new QHBoxLayout;
   fl->addWidget(RadioGroup2);
   fl->addWidget(Edit26);
@@ -631,7 +619,7 @@ void Tinstock::FormClose() {
 void Tinstock::FormActivate() {
   if (!firstActivation_) return;
   guardEvent([this] {
-    WaitCursor wait;
+    widgets::WaitCursor wait;
     Panel17->setVisible(false);
     Panel8->setVisible(false);
     unlockHeader(false);

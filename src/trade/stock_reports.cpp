@@ -37,27 +37,10 @@ VELMORA_REGISTER_WINDOW(Texport_product)
 namespace trade {
 
 namespace {
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 const report::Font kText(QStringLiteral("CordiaUPC"), 14);
 const report::Font kBold(QStringLiteral("CordiaUPC"), 14, true);
 const report::Font kHead(QStringLiteral("CordiaUPC"), 18, true);
 const QString kMoney = QStringLiteral("###,###,##0.00");
-
-QString dateKey(const db::Dialect &d, const QString &col) {
-  return d.concat({d.substr(col, 7, 4), d.substr(col, 4, 2), d.substr(col, 1, 2)});
-}
-QString keyOf(const QString &text) { return text.mid(6, 4) + text.mid(3, 2) + text.left(2); }
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption) {
-  auto *b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
 
 QDateEdit *picker(QWidget *parent, const char *name) {
   auto *p = new widgets::BuddhistDateEdit(parent);
@@ -140,7 +123,7 @@ TrStock_Card::TrStock_Card(QWidget *parent) : widgets::ActivatingWindow(parent),
   SpeedButton1 = widgets::toolButton(this, "SpeedButton1", QStringLiteral("ประมวลผล"), bar);
   SpeedButton4 = widgets::toolButton(this, "SpeedButton4", QStringLiteral("ดู"), bar);
   SpeedButton3 = widgets::toolButton(this, "SpeedButton3", QStringLiteral("พิมพ์"), bar);
-  Button_CSV = trade::button(this, "Button_CSV", QStringLiteral("Export CSV"));
+  Button_CSV = widgets::pushButton(this, "Button_CSV", QStringLiteral("Export CSV"));
   bar->addWidget(Button_CSV);
   SpeedButton2 = widgets::toolButton(this, "SpeedButton2", QStringLiteral("เลิก"), bar);
   bar->addStretch(1);
@@ -219,11 +202,11 @@ QString TrStock_Card::periodSql(bool opening) const {
   auto side = [&](const QString &h, const QString &l, const QString &n) {
     QString s = QStringLiteral("select a.inv_no as inv_no, a.inv_date as inv_date, a.due_date as due_date, a.cust_no as "
                                "cust_no, a.cust_name as cust_name, a.sum_total as sum_total, a.fg_ok as fg_ok, ") +
-                trade::dateKey(d, "a.inv_date") +
+                d.dateKey("a.inv_date") +
                 QStringLiteral(" as mdate, b.inv_time as inv_time, b.pro_no as pro_no, b.pro_name as pro_name, "
                                "b.pro_qty as pro_qty, b.pro_unit as pro_unit, b.price as price from ") +
                 h + QStringLiteral(" a left join ") + l + QStringLiteral(" b on a.inv_no = b.inv_no where b.pro_no = :ppro_no") +
-                n + QStringLiteral(" and ") + trade::dateKey(d, "a.inv_date");
+                n + QStringLiteral(" and ") + d.dateKey("a.inv_date");
     s += opening ? QStringLiteral(" < :pstart") + n : QStringLiteral(" between :pstart") + n + QStringLiteral(" and :pend") + n;
     return s;
   };
@@ -232,7 +215,7 @@ QString TrStock_Card::periodSql(bool opening) const {
 
 void TrStock_Card::SpeedButton1Click() {
   guardEvent([this] {
-    trade::WaitCursor wait;
+    widgets::WaitCursor wait;
     SpeedButton1->setVisible(false);
     struct Restore {
       TrStock_Card *w;
@@ -254,7 +237,7 @@ void TrStock_Card::BuildStockCard() {
   Label7->setText(QStringLiteral("0.00"));
   Label4->setText(QStringLiteral("0.00"));
   const QString code = ComboBox1->currentText();
-  const QString s = trade::keyOf(start_), e = trade::keyOf(end_);
+  const QString s = db::dateKeyOf(start_), e = db::dateKeyOf(end_);
   {
     db::Query q(conn_, periodSql(true));
     for (const char *n : {"1", "2"}) {
@@ -440,8 +423,8 @@ void TrStock_Card::Button_CSVClick() {
     const QString code = ComboBox1->currentText();
     for (const char *n : {"1", "2"}) {
       q.bind(QStringLiteral(":ppro_no") + n, code);
-      q.bind(QStringLiteral(":pstart") + n, trade::keyOf(start_));
-      q.bind(QStringLiteral(":pend") + n, trade::keyOf(end_));
+      q.bind(QStringLiteral(":pstart") + n, db::dateKeyOf(start_));
+      q.bind(QStringLiteral(":pend") + n, db::dateKeyOf(end_));
     }
     auto row = std::make_shared<int>(-1);
     auto minOf = [this](const db::Query &x) -> QVariant {
@@ -534,7 +517,7 @@ void TPoint::closeEvent(QCloseEvent *e) {
 void TPoint::LoadMovementSums() { sums_.load(conn_); }
 
 void TPoint::LoadProducts() {
-  trade::WaitCursor wait;
+  widgets::WaitCursor wait;
   db::Query q(conn_, RadioGroup1->itemIndex() == 1
                          ? QStringLiteral("select pro_no, pro_name, pro_rorder, pro_total from product order by pro_name")
                          : QStringLiteral("select pro_no, pro_name, pro_rorder, pro_total from product order by pro_no"));
@@ -596,7 +579,7 @@ Texport_product::Texport_product(QWidget *parent)
   Label1->setObjectName("Label1");
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
-  Button3 = trade::button(this, "Button3", QStringLiteral("ประมวลผล"));
+  Button3 = widgets::pushButton(this, "Button3", QStringLiteral("ประมวลผล"));
   search->addWidget(Label1);
   search->addWidget(Edit1);
   search->addWidget(Button3);
@@ -604,8 +587,8 @@ Texport_product::Texport_product(QWidget *parent)
   SpeedButton8 = widgets::toolButton(this, "SpeedButton8", QStringLiteral("พิมพ์"), bar);
   SpeedButton2 = widgets::toolButton(this, "SpeedButton2", QStringLiteral("เลิก"), bar);
   search->addLayout(bar);
-  Button1 = trade::button(this, "Button1", QStringLiteral("Export CSV ข้อมูลสินค้าทั้งหมด"));
-  Button2 = trade::button(this, "Button2", QStringLiteral("Export ข้อมูลไปพิมพ์บาร์โค๊ด"));
+  Button1 = widgets::pushButton(this, "Button1", QStringLiteral("Export CSV ข้อมูลสินค้าทั้งหมด"));
+  Button2 = widgets::pushButton(this, "Button2", QStringLiteral("Export ข้อมูลไปพิมพ์บาร์โค๊ด"));
   search->addWidget(Button1);
   search->addWidget(Button2);
   search->addStretch(1);
@@ -721,7 +704,7 @@ void Texport_product::searchQuery(db::Query &q) const {
 }
 
 void Texport_product::SearchProducts() {
-  trade::WaitCursor wait;
+  widgets::WaitCursor wait;
   db::Query q(conn_);
   searchQuery(q);
   q.open();

@@ -6,10 +6,28 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QValidator>
 #include <algorithm>
 
 namespace widgets {
+
+QLineEdit *lineBox(QWidget *parent, const QString &name) {
+  auto *e = new QLineEdit(parent);
+  e->setObjectName(name);
+  return e;
+}
+
+QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, EnterOnButton enter) {
+  auto *b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(enter == EnterOnButton::Presses);
+  return b;
+}
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+// Without a cursor left to restore (an error box restored them all) this does nothing.
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 void setComboText(QComboBox *box, const QString &text) {
   if (!box) return;

@@ -5,6 +5,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QWidget;
 
 namespace widgets {
 
@@ -18,5 +20,27 @@ void limitTyping(QLineEdit *box, int length);
 
 // Loads a picture file into a label; false when the file cannot be read as a picture.
 bool loadPicture(QLabel *label, const QString &path);
+
+// A line box with its object name (the name the window's handlers, states and tests use).
+QLineEdit *lineBox(QWidget *parent, const QString &name);
+
+// How Enter acts on a push button that has the focus.
+enum class EnterOnButton {
+  Ignored,   // Enter is left to the window (the Enter chain of its boxes)
+  Presses,   // Enter presses the button, as Space does
+};
+// A push button with its object name.
+QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption,
+                        EnterOnButton enter = EnterOnButton::Ignored);
+
+// The hourglass for as long as the object lives (long work of one user event). An error box of
+// guardEvent restores the normal cursor first; the end of the scope then changes nothing.
+class WaitCursor {
+public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor &) = delete;
+  WaitCursor &operator=(const WaitCursor &) = delete;
+};
 
 } // namespace widgets

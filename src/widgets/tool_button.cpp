@@ -24,6 +24,10 @@ QToolButton *toolButton(QWidget *parent, const QString &name, const QString &cap
   return b;
 }
 
+QToolButton *tabToolButton(QWidget *parent, const QString &name, const QString &caption) {
+  return toolButton(parent, name, caption, nullptr, ButtonFocus::Tab);
+}
+
 ClickLabel *helpPicture(QWidget *parent, const QString &name, QBoxLayout *bar) {
   auto *help = new ClickLabel(parent, name);
   help->setText(QStringLiteral("(?)"));

@@ -26,6 +26,8 @@ protected:
 enum class ButtonFocus { None, Tab };
 QToolButton *toolButton(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *bar = nullptr,
                         ButtonFocus focus = ButtonFocus::None);
+// A toolbar button worked with Tab as well.
+QToolButton *tabToolButton(QWidget *parent, const QString &name, const QString &caption);
 // The help picture "(?)" of a toolbar, with a pointing hand over it, appended to bar.
 ClickLabel *helpPicture(QWidget *parent, const QString &name, QBoxLayout *bar);
 
