@@ -1,7 +1,6 @@
 #include "front/order_slips.h"
 
 #include "core/window_registry.h"
-#include "printing/work_page.h"
 
 namespace front::slips {
 
@@ -10,8 +9,8 @@ namespace {
 using report::Align;
 using report::Font;
 
-const Font kSlip(QStringLiteral("CordiaUPC"), 11, true);
-const QString kNotTaxInvoice = QStringLiteral("*** ไม่ใช่ใบกำกับภาษี");
+const Font &kSlip = printing::kSlipFont;
+using printing::kSlipNote;
 // Row heights: 35 screen pixels with a request text under the name, 21 without.
 constexpr int kTallRow = 35, kShortRow = 21;
 
@@ -29,8 +28,7 @@ QString comparableTime(const QString &time) {
 }
 
 OrderSlip::OrderSlip(const QString &className, const QString &reportName, bool allLines)
-    : DocumentForm(className, reportName), all_(allLines) {
-  setWindowTitle(QStringLiteral(" ใบใช้บริการ"));
+    : SlipForm(className, reportName), all_(allLines) {
   build();
 }
 
@@ -40,13 +38,8 @@ void OrderSlip::setTimes(const QString &from, const QString &to) {
 }
 
 void OrderSlip::build() {
+  setSlipPage();
   auto &r = QuickRep1;
-  r.setCaption(QStringLiteral(" ใบใช้บริการ"));
-  r.setPaper(report::Paper::mm(215.9, 165.1));
-  r.setUnits(report::Unit::Millimetres);
-  r.setMargins(10, 10, 2.5, 10);
-  r.setPrintIfEmpty(true);
-  r.setDefaultFont(kSlip);
 
   auto *t = r.title(47.4);
   t->addPicture("QRImage1", {6.3, 0.5, 7.7, 7.7});
@@ -114,10 +107,6 @@ printing::DocumentRows OrderSlip::loadRows() {
   return rows;
 }
 
-void OrderSlip::setPage(const shop::Settings &st) {
-  QuickRep1.setMargins(st.prnTop, st.prnLeft, printing::letterBottomMargin(st.prnTop), 10);
-}
-
 void OrderSlip::setCaptions() {
   const report::Row hd = rows_.h();
   setText("PlaceNo", QStringLiteral("# ") + request_.placeNo);
@@ -128,22 +117,13 @@ void OrderSlip::setCaptions() {
   setText("InvDate", hd.str(QStringLiteral("inv_date")));
 }
 
-void OrderSlip::setEstablishment(const shop::Settings &st) {
-  setText("OfName", st.of_name);
-  const QString tel = st.of_tel.trimmed();
-  setText("OfTel", tel.isEmpty() ? QString() : QStringLiteral("Tel.") + tel);
-  setText("OfTaxId", printing::taxIdLine(st));
-}
-
-void OrderSlip::setParty() { setText("CustName", rows_.p().str(QStringLiteral("cust_name"))); }
-
 void OrderSlip::setTotals() {
   if (all_) {
     setText("Sum", printing::money(totals_.total));
     setText("Discount", totals_.discount > 0 ? printing::money(totals_.discount) : QStringLiteral("0"));
     setText("GrandTotal", printing::money(totals_.sum_total));
   }
-  setText("NoteTop", kind_ == 2 ? kNotTaxInvoice : QString());
+  setText("NoteTop", kind_ == 2 ? kSlipNote : QString());
 }
 
 } // namespace front::slips

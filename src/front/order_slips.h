@@ -15,7 +15,7 @@
 // OfName OfTel OfTaxId CapCustomer CustName RuleTop HeadQty HeadName HeadAmount RuleBottom; rows
 // Qty ProName Amount Attrib; summary SumRule, and on TrWork_Order_All CapSum Sum CapDiscount
 // Discount CapGrand GrandTotal TotalRule2.
-#include "printing/print_header.h"
+#include "printing/work_page.h"
 
 namespace front::slips {
 
@@ -24,7 +24,7 @@ QString rangeLinesSql();
 // A time as the comparison reads it: a 7-character text gains its leading zero.
 QString comparableTime(const QString &time);
 
-class OrderSlip : public printing::DocumentForm {
+class OrderSlip : public printing::SlipForm {
   Q_OBJECT
 public:
   bool allLines() const { return all_; }
@@ -34,13 +34,8 @@ protected:
   OrderSlip(const QString &className, const QString &reportName, bool allLines);
 
   printing::DocumentRows loadRows() override;
-  void setPage(const shop::Settings &settings) override;
   void setCaptions() override;
-  void setEstablishment(const shop::Settings &settings) override;
-  void setParty() override;
   void setTotals() override;
-  // The slip prints its date as it is stored.
-  void setDates(const shop::Settings &) override {}
 
 private:
   void build();

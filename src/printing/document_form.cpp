@@ -88,6 +88,20 @@ void DocumentForm::placeLetterName(bool logo) {
   if (auto *name = mainReport().element(QStringLiteral("OfName"))) name->setLeft(logo ? 22.2 : 2.6);
 }
 
+void addLetterHeadings(report::Band *h, bool lineNumbers) {
+  using report::Align;
+  const report::Font cap = kLabel.withBold();
+  h->addRect("HeadBox", {1.6, 77.8, 202.4, 12.4});
+  if (lineNumbers) h->addLabel("HeadLineNo", {7.9, 80.7, 14, 0}, QStringLiteral("ลำดับที่"), cap);
+  else h->addLabel("HeadProNo", {10.1, 80.7, 22, 0}, QStringLiteral("รหัสสินค้า"), cap);
+  h->addLabel("HeadName", {35.7, 80.7, 67.7, 0}, QStringLiteral("รายการ"), cap, Align::Center);
+  h->addLabel("HeadQty", {112.7, 80.7, 16, 0}, QStringLiteral("จำนวน"), cap);
+  h->addLabel("HeadUnit", {131.5, 80.7, 14, 0}, QStringLiteral("หน่วย"), cap);
+  h->addLabel("HeadPrice", {146.8, 80.7, 22, 0}, QStringLiteral("ราคา/หน่วย"), cap);
+  h->addLabel("HeadDisc", {170.1, 80.7, 10, 0}, QStringLiteral("ลด%"), cap);
+  h->addLabel("HeadAmount", {183.9, 80.7, 18.5, 0}, QStringLiteral("จำนวนเงิน"), cap, Align::Right);
+}
+
 report::Band *addLetterDetail(report::Report &r, const report::Font &value, bool lineNumbers) {
   using report::Align;
   auto *d = r.detail(report::px(25));

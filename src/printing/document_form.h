@@ -32,6 +32,11 @@ inline const QStringList kPayment = {"PayCaption", "PayNote", "PayCash", "PayCar
 // OfTaxId in the value font, and the party box PartyBox with its divider PartyDivider.
 void addLetterHeaderTop(report::Band *header, const report::Font &value);
 
+// The column headings over the Letter detail band, in the frame HeadBox at the foot of the page
+// header: the code HeadProNo (or, with lineNumbers, HeadLineNo), HeadName, HeadQty, HeadUnit,
+// HeadPrice, HeadDisc and HeadAmount, in bold captions.
+void addLetterHeadings(report::Band *header, bool lineNumbers);
+
 // The detail band QRBand2 of the Letter page, one per line, the same on the sales and the purchase
 // forms: the code ProNo (or, with lineNumbers, the line number LineNo and a wider name), the name
 // with its two attribute lines, the quantity, unit, unit price, line discount and stored amount.

@@ -82,15 +82,7 @@ void LetterSalesForm::build() {
   h->addLabel("SaleNo", {165.0, 53.2, 37.0, 0}, {}, value, Align::Center);
   h->addLabel("CustCre", {165.0, 59.0, 37.0, 0}, {}, value, Align::Center);
   h->addLabel("DueDate", {165.0, 65.4, 37.0, 0}, {}, value, Align::Center);
-  h->addRect("HeadBox", {1.6, 77.8, 202.4, 12.4});
-  if (do9_) h->addLabel("HeadLineNo", {7.9, 80.7, 14, 0}, QStringLiteral("ลำดับที่"), bold);
-  else h->addLabel("HeadProNo", {10.1, 80.7, 20, 0}, QStringLiteral("รหัสสินค้า"), bold);
-  h->addLabel("HeadName", {35.7, 80.7, 67.7, 0}, QStringLiteral("รายการ"), bold, Align::Center);
-  h->addLabel("HeadQty", {112.7, 80.7, 16, 0}, QStringLiteral("จำนวน"), bold);
-  h->addLabel("HeadUnit", {131.5, 80.7, 14, 0}, QStringLiteral("หน่วย"), bold);
-  h->addLabel("HeadPrice", {146.8, 80.7, 22, 0}, QStringLiteral("ราคา/หน่วย"), bold);
-  h->addLabel("HeadDisc", {170.1, 80.7, 10, 0}, QStringLiteral("ลด%"), bold);
-  h->addLabel("HeadAmount", {183.9, 80.7, 18.5, 0}, QStringLiteral("จำนวนเงิน"), bold, Align::Right);
+  addLetterHeadings(h, do9_);
 
   // Detail QRBand2, one per line.
   auto *d = addLetterDetail(r, value, do9_);

@@ -92,14 +92,7 @@ void PurchaseDocumentForm::build() {
   rightRow("CapSale", QStringLiteral("พนักงานขาย"), "SaleNo", 53.2);
   rightRow("CapCredit", QStringLiteral("กำหนดชำระเงิน"), "CustCre", 59.0);
   rightRow("CapDue", QStringLiteral("วันครบกำหนด"), "DueDate", 65.4);
-  h->addRect("HeadBox", {1.6, 77.8, 202.4, 12.4});
-  h->addLabel("HeadProNo", {10.1, 80.7, 22.0, 0}, QStringLiteral("รหัสสินค้า"), cap);
-  h->addLabel("HeadName", {35.7, 80.7, 67.7, 0}, QStringLiteral("รายการ"), cap, Align::Center);
-  h->addLabel("HeadQty", {112.7, 80.7, 16.0, 0}, QStringLiteral("จำนวน"), cap);
-  h->addLabel("HeadUnit", {131.5, 80.7, 14.0, 0}, QStringLiteral("หน่วย"), cap);
-  h->addLabel("HeadPrice", {146.8, 80.7, 22.0, 0}, QStringLiteral("ราคา/หน่วย"), cap);
-  h->addLabel("HeadDisc", {170.1, 80.7, 10.0, 0}, QStringLiteral("ลด%"), cap);
-  h->addLabel("HeadAmount", {183.9, 80.7, 18.5, 0}, QStringLiteral("จำนวนเงิน"), cap, Align::Right);
+  addLetterHeadings(h, false);
 
   // Detail band QRBand2, one per line.
   auto *d = addLetterDetail(r, kValue, false);

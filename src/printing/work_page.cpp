@@ -12,8 +12,7 @@ namespace {
 using report::Align;
 using report::Font;
 
-const Font kSlip(QStringLiteral("CordiaUPC"), 11, true);
-const QString kNotTaxInvoice = QStringLiteral("*** ไม่ใช่ใบกำกับภาษี");
+const Font &kSlip = kSlipFont;
 
 } // namespace
 
@@ -56,9 +55,37 @@ report::RowSet slipRows(const report::RowSet &lines, bool grouped) {
   return out;
 }
 
-ServiceSlip::ServiceSlip(const QString &className, const QString &reportName, SlipLayout layout)
-    : DocumentForm(className, reportName), layout_(layout) {
+SlipForm::SlipForm(const QString &className, const QString &reportName) : DocumentForm(className, reportName) {
   setWindowTitle(QStringLiteral(" ใบใช้บริการ"));
+}
+
+void SlipForm::setSlipPage() {
+  auto &r = QuickRep1;
+  r.setCaption(QStringLiteral(" ใบใช้บริการ"));
+  r.setPaper(report::Paper::mm(215.9, 165.1));
+  r.setUnits(report::Unit::Millimetres);
+  r.setMargins(10, 10, 2.5, 10);
+  r.setPrintIfEmpty(true);
+  r.setDefaultFont(kSlipFont);
+}
+
+void SlipForm::setPage(const shop::Settings &st) {
+  // Page set-up from the settings at every print.
+  QuickRep1.setMargins(st.prnTop, st.prnLeft, letterBottomMargin(st.prnTop), 10);
+}
+
+void SlipForm::setEstablishment(const shop::Settings &st) {
+  setText("OfName", st.of_name);
+  const QString tel = st.of_tel.trimmed();
+  setText("OfTel", tel.isEmpty() ? QString() : QStringLiteral("Tel.") + tel);
+  setText("OfTaxId", taxIdLine(st));
+}
+
+// The customer's name from the register.
+void SlipForm::setParty() { setText("CustName", rows_.p().str(QStringLiteral("cust_name"))); }
+
+ServiceSlip::ServiceSlip(const QString &className, const QString &reportName, SlipLayout layout)
+    : SlipForm(className, reportName), layout_(layout) {
   build();
 }
 
@@ -75,13 +102,8 @@ db::Connection &ServiceSlip::conn() {
 }
 
 void ServiceSlip::build() {
+  setSlipPage();
   auto &r = QuickRep1;
-  r.setCaption(QStringLiteral(" ใบใช้บริการ"));
-  r.setPaper(report::Paper::mm(215.9, 165.1));
-  r.setUnits(report::Unit::Millimetres);
-  r.setMargins(10, 10, 2.5, 10);
-  r.setPrintIfEmpty(true);
-  r.setDefaultFont(kSlip);
 
   const bool detail = detailSlip();
   // On TrWork_Detail every line below the number row sits 5.5 mm lower.
@@ -155,11 +177,6 @@ DocumentRows ServiceSlip::loadRows() {
   return rows;
 }
 
-void ServiceSlip::setPage(const shop::Settings &st) {
-  // Page set-up from the settings at every print.
-  QuickRep1.setMargins(st.prnTop, st.prnLeft, letterBottomMargin(st.prnTop), 10);
-}
-
 void ServiceSlip::setCaptions() {
   // Place and title.
   const report::Row hd = rows_.h();
@@ -171,17 +188,6 @@ void ServiceSlip::setCaptions() {
                           hd.str(QStringLiteral("time_end")));
 }
 
-void ServiceSlip::setEstablishment(const shop::Settings &st) {
-  // Establishment name, telephone and tax identification lines.
-  setText("OfName", st.of_name);
-  const QString tel = st.of_tel.trimmed();
-  setText("OfTel", tel.isEmpty() ? QString() : QStringLiteral("Tel.") + tel);
-  setText("OfTaxId", taxIdLine(st));
-}
-
-// The customer's name from the register.
-void ServiceSlip::setParty() { setText("CustName", rows_.p().str(QStringLiteral("cust_name"))); }
-
 void ServiceSlip::setTotals() {
   // No VAT row on a slip, so "เป็นเงิน" is the sum plus VAT. The Detail slips leave out lines but
   // still show the whole bill discount, so their amount stops at 0.
@@ -191,7 +197,7 @@ void ServiceSlip::setTotals() {
   setText("SaleNo", rows_.h().str(QStringLiteral("sale_no")));
 
   // The note for kind 2.
-  const QString note = kind_ == 2 ? kNotTaxInvoice : QString();
+  const QString note = kind_ == 2 ? kSlipNote : QString();
   setText("NoteTop", note);
   setText("NoteBottom", note);
 }

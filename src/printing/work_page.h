@@ -31,7 +31,27 @@ QString slipTitle(int kind, int variant);
 // shows its first line's name and the sums of its quantities and stored totals).
 report::RowSet slipRows(const report::RowSet &lines, bool grouped);
 
-class ServiceSlip : public DocumentForm {
+// The slip printer's font, and the note of a slip that is no tax invoice.
+inline const report::Font kSlipFont(QStringLiteral("CordiaUPC"), 11, true);
+inline const QString kSlipNote = QStringLiteral("*** ไม่ใช่ใบกำกับภาษี");
+
+// What every slip of the slip printer shares (these service slips and the kitchen order slips):
+// the window title and page " ใบใช้บริการ" (215.9 x 165.1 mm, printed when empty, in the slip
+// font), the margins from the settings at every print, the establishment's name, telephone and
+// tax identification lines, the customer's name, and the dates printed as they are stored.
+class SlipForm : public DocumentForm {
+  Q_OBJECT
+protected:
+  SlipForm(const QString &className, const QString &reportName);
+  void setSlipPage();
+
+  void setPage(const shop::Settings &settings) override;
+  void setEstablishment(const shop::Settings &settings) override;
+  void setParty() override;
+  void setDates(const shop::Settings &) override {}
+};
+
+class ServiceSlip : public SlipForm {
   Q_OBJECT
 public:
   SlipLayout layout() const { return layout_; }
@@ -42,13 +62,8 @@ protected:
   ServiceSlip(const QString &className, const QString &reportName, SlipLayout layout);
 
   DocumentRows loadRows() override;
-  void setPage(const shop::Settings &settings) override;
   void setCaptions() override;
-  void setEstablishment(const shop::Settings &settings) override;
-  void setParty() override;
   void setTotals() override;
-  // A slip prints its dates as they are stored.
-  void setDates(const shop::Settings &) override {}
   report::RowSet printedRows() override;
 
 private:
