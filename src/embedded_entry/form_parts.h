@@ -1,6 +1,8 @@
 #pragma once
 // Small builders shared by the windows of the embedded entry: named boxes, labels, buttons,
 // panels and coloured marks.
+#include "widgets/boxes.h"
+
 #include <QAbstractItemView>
 #include <QColor>
 #include <QComboBox>
@@ -17,8 +19,7 @@
 namespace embeddedui {
 
 inline QLineEdit *edit(QWidget *parent, const QString &name, int width = 0) {
-  auto *e = new QLineEdit(parent);
-  e->setObjectName(name);
+  QLineEdit *e = widgets::lineBox(parent, name);
   if (width > 0) e->setFixedWidth(width);
   return e;
 }
@@ -31,10 +32,7 @@ inline QLabel *label(QWidget *parent, const QString &name, const QString &text) 
 
 // Enter on a button that has the focus presses it: the Enter keys of the boxes end on buttons.
 inline QPushButton *button(QWidget *parent, const QString &name, const QString &text) {
-  auto *b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(true);
-  return b;
+  return widgets::pushButton(parent, name, text, widgets::EnterOnButton::Presses);
 }
 
 inline QFrame *shape(QWidget *parent, const QString &name, int w, int h) {

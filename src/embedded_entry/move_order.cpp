@@ -40,22 +40,8 @@ NumberPlan nextReceiptNumber(db::Connection &conn, const QString &head) {
     dlg::ShowMessage(msgs::numberUnusable);
     return p;
   }
-  if (last.isEmpty()) {
-    const QString typed = dlg::InputBox(msgs::firstCaption, msgs::firstPrompt, QStringLiteral("000001"));
-    bool integer = false;
-    typed.toLongLong(&integer);
-    bool digits = typed.size() == 6;
-    for (QChar c : typed) digits = digits && c >= '0' && c <= '9';
-    if (!digits && (!integer || typed.contains('+') || typed.contains('-'))) dlg::ShowMessage(msgs::firstNotNumber);
-    if (typed.size() != 6) dlg::ShowMessage(msgs::firstNotSix);
-    p.ok = digits && head.size() == 5;
-    p.number = head + typed;
-    return p;
-  }
-  p.number = front::incrementNumber(last);
-  p.ok = !p.number.isEmpty();
-  if (!p.ok) dlg::ShowMessage(msgs::numberUnusable);
-  return p;
+  // The list holds only numbers of this head: an empty one asks for the first number.
+  return numberAfter(last, head);
 }
 
 front::BillTotals receiptTotals(const std::vector<front::BillLine> &lines, int kind, const QString &typeVat,

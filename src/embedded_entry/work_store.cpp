@@ -183,11 +183,9 @@ front::BillTotals computeTotals(const std::vector<front::BillLine> &lines, int k
   return rule.result();
 }
 
-NumberPlan nextDocumentNumber(db::Connection &conn, const Settings &s, int kind) {
+NumberPlan numberAfter(const QString &last, const QString &h) {
   NumberPlan p;
-  const QString h = head(s, kind);
-  const QString counter = conn.scalar(QStringLiteral(" select %1 from que ").arg(kindInfo(kind).counter)).toString();
-  if (counter.left(5) != h || counter.size() < 5) {
+  if (last.left(5) != h || last.size() < 5) {
     const QString typed = dlg::InputBox(msgs::firstCaption, msgs::firstPrompt, QStringLiteral("000001"));
     bool integer = false;
     typed.toLongLong(&integer);
@@ -198,10 +196,15 @@ NumberPlan nextDocumentNumber(db::Connection &conn, const Settings &s, int kind)
     p.number = h + typed;
     return p;
   }
-  p.number = front::incrementNumber(counter);
+  p.number = front::incrementNumber(last);
   p.ok = !p.number.isEmpty();
   if (!p.ok) dlg::ShowMessage(msgs::numberUnusable);
   return p;
+}
+
+NumberPlan nextDocumentNumber(db::Connection &conn, const Settings &s, int kind) {
+  const QString counter = conn.scalar(QStringLiteral(" select %1 from que ").arg(kindInfo(kind).counter)).toString();
+  return numberAfter(counter, head(s, kind));
 }
 
 void saveHeader(db::Connection &conn, const SaveRequest &r) {

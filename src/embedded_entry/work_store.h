@@ -73,8 +73,11 @@ struct NumberPlan {
   QString number;
   bool ok = false;
 };
-// Reads the kind's counter (first row of que); when its head is not the kind's head asks for the
-// first running number (input box), shows the number messages, and builds the next number.
+// The number after last for a five-character head: when last does not carry the head (no number
+// yet) the first running number is asked for (input box) and checked, with its messages; else
+// last's running number is counted on ("ยังไม่สามารถกำหนดเลขที่ใบสำคัญ..." when it cannot be).
+NumberPlan numberAfter(const QString &last, const QString &head);
+// Reads the kind's counter (first row of que) and builds the next number from it.
 NumberPlan nextDocumentNumber(db::Connection &conn, const Settings &s, int kind);
 
 // save_kind: 0 close the account, 1 save and mark the device in use, 2 keep the document's state.

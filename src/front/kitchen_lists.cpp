@@ -37,12 +37,6 @@ const Font kListFont(QStringLiteral("CordiaUPC"), 13);
 const Font kListHead(QStringLiteral("CordiaUPC"), 13, true);
 constexpr double kMargin = 9.906;
 
-// The hourglass while a list is read; restored before any error box shows.
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 QString qtyText(double v) { return widgets::numberText(v); }
 
 // The list report of the one-group and all-kitchens lists, and the report of the dated list.
@@ -294,7 +288,7 @@ void KitchenList::FormActivate() {
   DateTimePicker2->setDate(QDate::currentDate());
   guardEvent([this] {
     // Every table the lines name: a second or so over a year of lines.
-    WaitCursor wait;
+    widgets::WaitCursor wait;
     if (kind_ == ListKind::OneGroup) {
       groupNames_ = shop::loadGroupNames(conn_);
       Label6->setText(QStringLiteral("กลุ่ม ") + groupNames_.value(group_));
@@ -323,7 +317,7 @@ bool KitchenList::Refresh(int state) {
     f.dateTo = DateToBuddhistText(DateTimePicker2->date());
   }
   const bool ok = guardEvent([&] {
-    WaitCursor wait;
+    widgets::WaitCursor wait;
     const ListSql s = linesSql(db::Dialect(globals().install_id), kind_, f, RadioGroup1->itemIndex());
     Query1->open(conn_, s.sql, s.params);
   });

@@ -4,18 +4,6 @@
 
 namespace front::kitchen {
 
-namespace {
-
-// "dd/mm/yyyy" as yyyymmdd, in the SQL of the installation.
-QString dateKey(const db::Dialect &d, const QString &column) {
-  return d.concat({d.substr(column, 7, 4), d.substr(column, 4, 2), d.substr(column, 1, 2)});
-}
-
-// yyyymmdd of a "dd/mm/yyyy" text, as the rebuild in the SQL gives it.
-QString textKey(const QString &dmy) { return dmy.mid(6, 4) + dmy.mid(3, 2) + dmy.mid(0, 2); }
-
-} // namespace
-
 QString modeCaption(int mode) {
   if (mode == 0) return QStringLiteral(" ที่สั่ง");
   if (mode == 1) return QStringLiteral(" รายการที่ส่งแล้ว");
@@ -44,10 +32,10 @@ ListSql linesSql(const db::Dialect &d, ListKind kind, const LineFilter &f, int s
   out.params.push_back({QStringLiteral(":pinv_type"), QStringLiteral("2")});
   out.params.push_back({QStringLiteral(":pfg_clear"), QStringLiteral("1")});
   if (kind == ListKind::Dated && !f.dateFrom.isEmpty()) {
-    sql += QStringLiteral(" and ") + dateKey(d, QStringLiteral("invoice.inv_date")) +
+    sql += QStringLiteral(" and ") + d.dateKey(QStringLiteral("invoice.inv_date")) +
            QStringLiteral(" between :pdate1 and :pdate2");
-    out.params.push_back({QStringLiteral(":pdate1"), textKey(f.dateFrom)});
-    out.params.push_back({QStringLiteral(":pdate2"), textKey(f.dateTo)});
+    out.params.push_back({QStringLiteral(":pdate1"), db::dateKeyOf(f.dateFrom)});
+    out.params.push_back({QStringLiteral(":pdate2"), db::dateKeyOf(f.dateTo)});
   }
   if (f.state >= 0 && f.state <= 2) {
     sql += QStringLiteral(" and invoice1.fg_send = :pfg_send");

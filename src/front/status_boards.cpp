@@ -31,11 +31,6 @@ using report::Font;
 constexpr int kPlaces = 50;
 constexpr int kPictureSize = 59;
 
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 // The list report of both boards: Letter, portrait, 10 mm margins.
 void buildReport(report::Report &rep, const QStringList &heads) {
   rep.setPaper(report::Paper::letter());
@@ -335,7 +330,7 @@ bool TTable_Food_Status::RefreshBoard() {
   if (!conn_.isOpen() || busy_) return false;
   const QScopedValueRollback busy(busy_, true);
   return guardEvent([this] {
-    WaitCursor wait;
+    widgets::WaitCursor wait;
     const bool pictures = picturesShown();
     const int p = page();
     const front::ListSql l = boardSql(QStringLiteral("accessory_food"), mode_, pictures ? p : -1, false);
@@ -409,7 +404,7 @@ bool TTable_Status::RefreshBoard() {
   if (!conn_.isOpen() || busy_) return false;
   const QScopedValueRollback busy(busy_, true);
   return guardEvent([this] {
-    WaitCursor wait;
+    widgets::WaitCursor wait;
     const front::ListSql l = boardSql(QStringLiteral("accessory"), mode_, -1, RadioGroup1->itemIndex() == 1);
     try {
       Query1->open(conn_, l.sql, l.params);
