@@ -1115,15 +1115,20 @@ void Twork::BitBtn1Click() {
   OpenLinePanel(2);
 }
 
-void Twork::BitBtn3Click() {
+bool Twork::mayChangeLine(const QString &noLines) {
   if (!edit_allowed) {
     showSupervisor(3, 162, Edit16);
-    return;
+    return false;
   }
   if (Table4->isEmpty()) {
-    dlg::ShowMessage(work::msgs::noLineEdit);
-    return;
+    dlg::ShowMessage(noLines);
+    return false;
   }
+  return true;
+}
+
+void Twork::BitBtn3Click() {
+  if (!mayChangeLine(work::msgs::noLineEdit)) return;
   line_mode = QStringLiteral("edit");
   Panel2->setEnabled(false);
   colour(Shape3, Qt::green);
@@ -1438,14 +1443,7 @@ void Twork::Button1Click() {
 }
 
 void Twork::BitBtn2Click() {
-  if (!edit_allowed) {
-    showSupervisor(3, 162, Edit16);
-    return;
-  }
-  if (Table4->isEmpty()) {
-    dlg::ShowMessage(work::msgs::noLineDelete);
-    return;
-  }
+  if (!mayChangeLine(work::msgs::noLineDelete)) return;
   if (dlg::MessageDlg(work::msgs::confirmLineDelete, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes) return;
   try {
     work::deleteLine(Database1, kind, Table4->value("auto").toLongLong(), record.str("inv_no"), cfg.vatStyleCode, header_discount);

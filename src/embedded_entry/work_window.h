@@ -111,6 +111,8 @@ private:
   void showPicture(const QString &proNo);
   void reloadLines();
   void showSupervisor(int top, int left, QWidget *focus);
+  // A line may be edited or deleted: the supervisor box without the right, noLines without lines.
+  bool mayChangeLine(const QString &noLines);
   void showLevels();
   void RebuildSearchList();
   bool printByLayout(bool documentSet);

@@ -14,10 +14,14 @@ QString establishmentAddress(const shop::Settings &s) {
 }
 
 QString establishmentContact(const shop::Settings &s, bool telLeadingBlank) {
+  return contactLine(s.of_tel, s.of_fax, s.of_email, telLeadingBlank);
+}
+
+QString contactLine(const QString &telText, const QString &faxText, const QString &emailText, bool telLeadingBlank) {
   QString out;
-  const QString tel = s.of_tel.trimmed();
-  const QString fax = s.of_fax.trimmed();
-  const QString email = s.of_email.trimmed();
+  const QString tel = telText.trimmed();
+  const QString fax = faxText.trimmed();
+  const QString email = emailText.trimmed();
   if (!tel.isEmpty()) out += (telLeadingBlank ? QStringLiteral(" Tel. ") : QStringLiteral("Tel. ")) + tel;
   if (!fax.isEmpty()) out += QStringLiteral(" Fax. ") + fax;
   if (!email.isEmpty()) out += QStringLiteral(" Email : ") + email;

@@ -15,6 +15,7 @@ QString establishmentAddress(const shop::Settings &settings);   // of_add1, of_a
 // " Tel. ", " Fax. ", " Email : " parts of the filled values; the half-Letter forms start the
 // telephone part without its leading blank.
 QString establishmentContact(const shop::Settings &settings, bool telLeadingBlank = true);
+QString contactLine(const QString &tel, const QString &fax, const QString &email, bool telLeadingBlank = true);
 QString taxIdLine(const shop::Settings &settings);              // empty without of_taxid
 
 // The party address of the Letter forms: line 1 and line 2.

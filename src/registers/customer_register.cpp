@@ -77,11 +77,7 @@ void CustomerRegisterBase::fillAddDefaults() {
 }
 
 bool CustomerRegisterBase::checkBoxes() {
-  if (DBEdit2->text().isEmpty()) {
-    dlg::ShowMessage(QStringLiteral("ไม่มีข้อมูลชื่อลูกค้า ... "));
-    DBEdit2->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (DBEdit2->text().isEmpty()) return refuse(DBEdit2, QStringLiteral("ไม่มีข้อมูลชื่อลูกค้า ... "));
   if (!checkTermBox(DBComboBox1)) return false;
   if (DBEdit8->text().isEmpty()) DBEdit8->setText(QStringLiteral("0"));
   return true;

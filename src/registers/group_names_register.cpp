@@ -182,11 +182,7 @@ void TRef_Table_Food::UnlockFields() {
 }
 
 bool TRef_Table_Food::checkBoxes() {
-  if (Edit2->text().isEmpty()) {
-    dlg::ShowMessage(kIncomplete);
-    Edit2->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (Edit2->text().isEmpty()) return refuse(Edit2, kIncomplete);
   return true;
 }
 

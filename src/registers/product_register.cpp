@@ -480,36 +480,16 @@ void TRef_Part_Sql::Edit2Exit() {
 }
 
 bool TRef_Part_Sql::checkBoxes() {
-  if (DBEdit1->text() != "0" && DBEdit1->text() != "7") {
-    dlg::ShowMessage(kTaxWrong);
-    DBEdit1->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
-  if (DBEdit14->text().isEmpty()) {
-    dlg::ShowMessage(kGroupWrong);
-    DBEdit14->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (DBEdit1->text() != "0" && DBEdit1->text() != "7") return refuse(DBEdit1, kTaxWrong);
+  if (DBEdit14->text().isEmpty()) return refuse(DBEdit14, kGroupWrong);
   if (RadioGroup2->itemIndex() == 1) DBEdit6->setText(barcode::completeEan13(DBEdit6->text()));
-  if (DBEdit6->text().isEmpty()) {
-    dlg::ShowMessage(kIncomplete);
-    DBEdit6->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (DBEdit6->text().isEmpty()) return refuse(DBEdit6, kIncomplete);
   // The code names the product's picture file: it may not reach outside the picture folder.
-  if (!isSafePictureName(DBEdit6->text())) {
-    dlg::ShowMessage(kSaveFailed);
-    DBEdit6->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (!isSafePictureName(DBEdit6->text())) return refuse(DBEdit6, kSaveFailed);
   if (mode() == "add") {
     bool exists = false;
     if (!guardEvent([&] { exists = keyExists(DBEdit6->text()); })) return false;
-    if (exists) {
-      dlg::ShowMessage(kDuplicate);
-      DBEdit6->setFocus(Qt::OtherFocusReason);
-      return false;
-    }
+    if (exists) return refuse(DBEdit6, kDuplicate);
   }
   for (QLineEdit *e : {DBEdit9, DBEdit10, DBEdit12, DBEdit13}) e->setText(DBEdit4->text());
   return true;

@@ -159,7 +159,11 @@ QComboBox *RegisterWindow::addTermBox(int row, int col, const QString &name, con
 
 bool RegisterWindow::checkTermBox(QComboBox *box) {
   if (IsCreditTerm(box->currentText())) return true;
-  dlg::ShowMessage(QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"));
+  return refuse(box, QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"));
+}
+
+bool refuse(QWidget *box, const QString &message) {
+  dlg::ShowMessage(message);
   box->setFocus(Qt::OtherFocusReason);
   return false;
 }

@@ -35,6 +35,9 @@ inline const QString kDuplicate = QStringLiteral("รหัสข้อมูล
 inline const QString kIncomplete = QStringLiteral("ข้อมูลไม่ครบ ....");
 inline const QString kNoRows = QStringLiteral("ไม่มีรายการ...");
 
+// A box refused by a register's check: its message, the focus on the box, false.
+bool refuse(QWidget *box, const QString &message);
+
 class RegisterWindow : public widgets::ActivatingWindow {
   Q_OBJECT
 public:

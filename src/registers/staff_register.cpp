@@ -106,11 +106,7 @@ void TRef_Sale_Sql::fillAddDefaults() {
 }
 
 bool TRef_Sale_Sql::checkBoxes() {
-  if (DBEdit1->text().isEmpty()) {
-    dlg::ShowMessage(kNoCode);
-    DBEdit1->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (DBEdit1->text().isEmpty()) return refuse(DBEdit1, kNoCode);
   // A code taken meanwhile (or typed and saved without leaving the box) is refused here as well.
   if (mode() == "add") {
     bool exists = false;

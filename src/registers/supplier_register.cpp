@@ -100,11 +100,7 @@ void TRef_Supply_Sql::fillAddDefaults() {
 }
 
 bool TRef_Supply_Sql::checkBoxes() {
-  if (DBEdit1->text().isEmpty()) {
-    dlg::ShowMessage(QStringLiteral("ไม่มีข้อมูลรหัสลูกค้า ... "));
-    DBEdit1->setFocus(Qt::OtherFocusReason);
-    return false;
-  }
+  if (DBEdit1->text().isEmpty()) return refuse(DBEdit1, QStringLiteral("ไม่มีข้อมูลรหัสลูกค้า ... "));
   if (!checkTermBox(DBComboBox1)) return false;
   if (DBEdit8->text().isEmpty()) DBEdit8->setText(QStringLiteral("0"));
   return true;

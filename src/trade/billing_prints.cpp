@@ -3,6 +3,7 @@
 #include "core/orvyfunc.h"
 #include "core/program_globals.h"
 #include "platform/number_mask.h"
+#include "printing/print_texts.h"
 
 namespace trade {
 
@@ -33,13 +34,7 @@ QString establishmentAddressLine(const BillingPrintData &d) {
   return s;
 }
 
-QString establishmentContactLine(const BillingPrintData &d) {
-  QString s;
-  if (!d.of_tel.trimmed().isEmpty()) s += QStringLiteral(" Tel. ") + d.of_tel.trimmed();
-  if (!d.of_fax.trimmed().isEmpty()) s += QStringLiteral(" Fax. ") + d.of_fax.trimmed();
-  if (!d.of_email.trimmed().isEmpty()) s += QStringLiteral(" Email : ") + d.of_email.trimmed();
-  return s;
-}
+QString establishmentContactLine(const BillingPrintData &d) { return printing::contactLine(d.of_tel, d.of_fax, d.of_email); }
 
 QString noteMonthHeading(const QString &pBill) {
   static const char *months[] = {"มกราคม", "กุมภาพันธ์", "มีนาคม", "เมษายน", "พฤษภาคม", "มิถุนายน",

@@ -12,6 +12,17 @@ using bytes::put;
 using bytes::take;
 
 enum Flags : quint8 { Bold = 1, Italic = 2, Underline = 4, WordWrap = 8, Opaque = 16, Dotted = 32, Stretch = 64 };
+
+// The place of a value in a page's store, the value stored at the end on its first use.
+template <class Key, class Value>
+qint32 storedAt(QHash<Key, int> &index, std::vector<Value> &store, const Key &key, const Value &value) {
+  auto found = index.constFind(key);
+  if (found != index.constEnd()) return *found;
+  const int at = int(store.size());
+  store.push_back(value);
+  index.insert(key, at);
+  return at;
+}
 } // namespace
 
 PageSpool::PageSpool() : bytes_(std::make_unique<ByteSpool>(gPageMemoryLimit)) {}
@@ -61,30 +72,9 @@ void PageSpool::add(const Page &page) {
     put<QRgb>(out, it.color.rgba());
     put<QRgb>(out, it.background.rgba());
     put<double>(out, it.penWidth);
-    qint32 image = -1;
-    if (!it.image.isNull()) {
-      auto found = imageIndex_.constFind(it.image.cacheKey());
-      if (found != imageIndex_.constEnd()) {
-        image = *found;
-      } else {
-        image = qint32(images_.size());
-        images_.push_back(it.image);
-        imageIndex_.insert(it.image.cacheKey(), image);
-      }
-    }
-    put<qint32>(out, image);
-    qint32 code = -1;
-    if (it.barcode) {
-      auto found = barcodeIndex_.constFind(it.barcode.get());
-      if (found != barcodeIndex_.constEnd()) {
-        code = *found;
-      } else {
-        code = qint32(barcodes_.size());
-        barcodes_.push_back(it.barcode);
-        barcodeIndex_.insert(it.barcode.get(), code);
-      }
-    }
-    put<qint32>(out, code);
+    put<qint32>(out, it.image.isNull() ? -1 : storedAt(imageIndex_, images_, it.image.cacheKey(), it.image));
+    put<qint32>(out, it.barcode ? storedAt(barcodeIndex_, barcodes_, static_cast<const void *>(it.barcode.get()), it.barcode)
+                                : -1);
   }
   bytes_->add(std::move(out));
 }
