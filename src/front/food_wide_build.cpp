@@ -15,6 +15,7 @@
 
 #include "core/orvyfunc.h"
 #include "widgets/buddhist_date_edit.h"
+#include "widgets/fit_scroll_area.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -44,19 +45,8 @@ using fw::label;
 using fw::named;
 using fw::tool;
 
-namespace {
-class PageScroll : public QScrollArea {
-public:
-  using QScrollArea::QScrollArea;
-  QSize sizeHint() const override {
-    const int f = 2 * frameWidth();
-    return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
-  }
-};
-} // namespace
-
 QWidget *fw::scrolled(QWidget *pages) {
-  auto *area = new PageScroll(pages->parentWidget());
+  auto *area = new widgets::FitScrollArea(pages->parentWidget());
   area->setObjectName(QStringLiteral("ScrollBox1"));
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);

@@ -1,6 +1,7 @@
 #pragma once
 // The small control makers of the ordering screen and its pages: every control is created with
 // its object name, by which the states table, the tests and the run-time tools find it.
+#include "widgets/boxes.h"
 #include "widgets/tool_button.h"
 
 #include <QBoxLayout>
@@ -22,18 +23,16 @@ inline QLabel *label(QWidget *parent, const QString &name, const QString &text) 
   return named(new QLabel(text, parent), name);
 }
 
-inline QLineEdit *edit(QWidget *parent, const QString &name) { return named(new QLineEdit(parent), name); }
+inline QLineEdit *edit(QWidget *parent, const QString &name) { return widgets::lineBox(parent, name); }
 
 inline QPushButton *button(QWidget *parent, const QString &name, const QString &text) {
   // Enter on a button that has the focus presses it (the boxes' Enter moves on to the next
   // button, as on the item panel's price, discount and "ตกลง").
-  auto *b = named(new QPushButton(text, parent), name);
-  b->setAutoDefault(true);
-  return b;
+  return widgets::pushButton(parent, name, text, widgets::EnterOnButton::Presses);
 }
 
 inline QToolButton *tool(QWidget *parent, const QString &name, const QString &caption) {
-  return widgets::toolButton(parent, name, caption, nullptr, widgets::ButtonFocus::Tab);
+  return widgets::tabToolButton(parent, name, caption);
 }
 
 // The box layout that holds w (searched from root down), and w's place in it; nullptr when w is

@@ -29,8 +29,7 @@ TRef_Accessory_Food::TRef_Accessory_Food(QWidget *parent)
   auto line = [&](int row, const QString &name, const QString &label, int maxLength) {
     auto *l = new QLabel(label, this);
     form->addWidget(l, row, 0);
-    auto *e = new QLineEdit(this);
-    e->setObjectName(name);
+    QLineEdit *e = widgets::lineBox(this, name);
     if (maxLength > 0) widgets::limitTyping(e, maxLength);
     l->setBuddy(e);
     form->addWidget(e, row, 1);

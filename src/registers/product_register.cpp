@@ -125,8 +125,7 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(productConfig(), 
 
   // Hidden boxes: purchase price, price levels 2 to 5 (with their thresholds), f_vat, warranty.
   auto hidden = [&](const QString &name) {
-    auto *e = new QLineEdit(this);
-    e->setObjectName(name);
+    QLineEdit *e = widgets::lineBox(this, name);
     e->setVisible(false);
     return e;
   };

@@ -134,8 +134,7 @@ QLineEdit *RegisterWindow::addBox(int row, int col, const QString &name, const Q
                                   const QString &note) {
   auto *l = new QLabel(label, this);
   form_->addWidget(l, row, col * 3);
-  auto *e = new QLineEdit(this);
-  e->setObjectName(name);
+  QLineEdit *e = widgets::lineBox(this, name);
   // The limit holds for typing; a longer text stored by another window is shown whole, so that
   // saving the row back does not cut it (or change its key).
   if (maxLength > 0) widgets::limitTyping(e, maxLength);
