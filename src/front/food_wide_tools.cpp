@@ -22,6 +22,7 @@
 #include "settings/passwords.h"
 
 #include <QBoxLayout>
+#include <QScopedValueRollback>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -40,12 +41,6 @@ namespace {
 
 namespace del = front::billdelete;
 namespace timed = front::timed;
-
-struct Flag {
-  bool &f;
-  explicit Flag(bool &flag) : f(flag) { f = true; }
-  ~Flag() { f = false; }
-};
 
 } // namespace
 
@@ -243,7 +238,7 @@ void Tfood_wide::Button14Click() {
 
 void Tfood_wide::timedTick() {
   if (cfg.timedUse != shop::TimedUse::On || timerBusy_ || conn_.inTransaction() || !conn_.isOpen()) return;
-  Flag busy(timerBusy_);
+  const QScopedValueRollback<bool> busy(timerBusy_, true);
   guardEvent([this] {
     const timed::Period p{timingStart(), timingStrip_->end(), d->bill.time_all};
     const timed::Tick t = timed::tick(QDateTime::currentDateTime(), p, header_mode == QLatin1String("add"));
@@ -261,7 +256,7 @@ void Tfood_wide::timedTick() {
 
 void Tfood_wide::Timer2Timer() {
   if (timerBusy_ || conn_.inTransaction() || !conn_.isOpen()) return;
-  Flag busy(timerBusy_);
+  const QScopedValueRollback<bool> busy(timerBusy_, true);
   guardEvent([this] {
     const QStringList marked = timed::scanExpired(conn_, QDateTime::currentDateTime());
     if (d->billRow && marked.contains(d->bill.inv_no)) d->bill.fg_expire = QStringLiteral("1");
