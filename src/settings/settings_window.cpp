@@ -5,6 +5,7 @@
 #include "core/main_window.h"
 #include "core/program_globals.h"
 #include "core/window_registry.h"
+#include "platform/db_values.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
@@ -223,8 +224,7 @@ void TRef_Sys_Sql::openRow() {
 }
 
 QString TRef_Sys_Sql::text(const QString &column) const {
-  const QVariant v = row_.value(column.toLower());
-  return v.isNull() ? QString() : v.toString();
+  return db::textOf(row_.value(column.toLower()));
 }
 
 void TRef_Sys_Sql::loadControls() {
@@ -240,8 +240,8 @@ void TRef_Sys_Sql::loadControls() {
   Edit19->setText(text("prefix6"));
   Edit20->setText(text("prefix11"));
   Edit22->setText(text("prefix12"));
-  Edit12->setText(QString::number(row_.value("prn_top").toDouble()));
-  Edit13->setText(QString::number(row_.value("prn_left").toDouble()));
+  Edit12->setText(QString::number(db::numberOf(row_.value("prn_top"))));
+  Edit13->setText(QString::number(db::numberOf(row_.value("prn_left"))));
   // Written back as loaded.
   Edit15->setText(text("relay_port"));
   const std::pair<widgets::RadioGroup *, const char *> groups[] = {

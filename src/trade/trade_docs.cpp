@@ -6,6 +6,7 @@
 #include "shop/settings.h"
 #include "shop/totals.h"
 #include "platform/db.h"
+#include "platform/db_values.h"
 #include "widgets/kit.h"
 
 #include <QSet>
@@ -35,7 +36,7 @@ QVariant bindValue(const QString &col, const QVariant &v) {
     if (col == "fg_bill" || col == "fg_money" || col == "fg_ok") return int(widgets::variantNumber(v));
     return widgets::variantNumber(v);
   }
-  return v.isNull() ? QVariant(QString()) : QVariant(v.toString());
+  return db::textOf(v);
 }
 
 Record readRecord(const db::Query &q, const QStringList &cols) {
@@ -43,7 +44,7 @@ Record readRecord(const db::Query &q, const QStringList &cols) {
   for (const QString &c : cols) {
     const QVariant v = q.value(c);
     r.v.insert(c, numericColumns().contains(c) ? QVariant(widgets::variantNumber(v))
-                                               : QVariant(v.isNull() ? QString() : v.toString()));
+                                               : QVariant(db::textOf(v)));
   }
   return r;
 }
