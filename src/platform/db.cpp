@@ -1,4 +1,5 @@
 #include "platform/db.h"
+#include "platform/db_values.h"
 #include "platform/install_settings.h"
 #include "platform/dialogs.h"
 
@@ -611,10 +612,7 @@ QVariant Query::value(int index) const {
   return sq->value(index);
 }
 double Query::num(const QString &field) const {
-  QVariant v = value(field);
-  bool ok = false;
-  double d = v.toDouble(&ok);
-  return ok ? d : 0.0;
+  return numberOf(value(field));
 }
 std::vector<std::vector<QVariant>> Query::fetchAll() {
   std::vector<std::vector<QVariant>> rows;
