@@ -1,5 +1,6 @@
 #include "embedded_entry/document_window.h"
 #include "embedded_entry/form_parts.h"
+#include "core/term_box.h"
 #include "platform/dialogs.h"
 #include "shop/money.h"
 
@@ -109,10 +110,7 @@ QGridLayout *DocumentWindow::buildDocumentBoxes(QWidget *page) {
   g->setVerticalSpacing(2);
   DBEdit2 = edit(page, "DBEdit2", 130);
   DBEdit1 = edit(page, "DBEdit1", 130);
-  ComboBox1 = new QComboBox(page);
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setEditable(true);
-  ComboBox1->addItems(terms());
+  ComboBox1 = creditTermBox(page, "ComboBox1", QComboBox::InsertAtBottom);
   DBEdit4 = edit(page, "DBEdit4", 130);
   ComboBox3 = new QComboBox(page);
   ComboBox3->setObjectName("ComboBox3");

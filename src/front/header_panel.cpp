@@ -1,6 +1,7 @@
 #include "front/header_panel.h"
 
 #include "core/orvyfunc.h"
+#include "core/term_box.h"
 #include "front/screen_controls.h"
 #include "front/shape_mark.h"
 #include "widgets/enter_keys.h"
@@ -34,10 +35,7 @@ HeaderPanel::HeaderPanel(QWidget *parent) : QWidget(parent) {
   auto *lDate = fw::label(this, "Label4", QStringLiteral("วันที่"));
   DBEdit1 = fw::edit(this, "DBEdit1");
   auto *lTerm = fw::label(this, "Label5", QStringLiteral("การชำระเงิน"));
-  ComboBox1 = fw::named(new QComboBox(this), "ComboBox1");
-  ComboBox1->setEditable(true);
-  ComboBox1->addItems(CreditTerms());
-  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  ComboBox1 = creditTermBox(this, "ComboBox1", QComboBox::NoInsert);
   auto *lDue = fw::label(this, "Label7", QStringLiteral("วันครบชำระ"));
   DBEdit4 = fw::edit(this, "DBEdit4");
   Label6 = fw::label(this, "Label6", QStringLiteral("พนักงาน"));

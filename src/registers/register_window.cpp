@@ -2,6 +2,7 @@
 
 #include "core/program_globals.h"
 #include "core/orvyfunc.h"
+#include "core/term_box.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
@@ -147,11 +148,7 @@ QLineEdit *RegisterWindow::addBox(int row, int col, const QString &name, const Q
 QComboBox *RegisterWindow::addTermBox(int row, int col, const QString &name, const QString &label) {
   auto *l = new QLabel(label, this);
   form_->addWidget(l, row, col * 3);
-  auto *c = new QComboBox(this);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  c->addItems(CreditTerms());
+  auto *c = creditTermBox(this, name, QComboBox::NoInsert);
   form_->addWidget(c, row, col * 3 + 1);
   return c;
 }

@@ -1,6 +1,7 @@
 #include "trade/instock.h"
 
 #include "core/orvyfunc.h"
+#include "core/term_box.h"
 #include "core/program_globals.h"
 #include "core/window_registry.h"
 #include "front/front_messages.h"
@@ -190,10 +191,7 @@ void Tinstock::buildUi() {
   Edit14 = box(TabSheet1, "Edit14");
   DBEdit2 = box(TabSheet1, "DBEdit2", 120);
   DBEdit1 = box(TabSheet1, "DBEdit1", 120);
-  ComboBox1 = new QComboBox(TabSheet1);
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setEditable(true);
-  ComboBox1->addItems(CreditTerms());
+  ComboBox1 = creditTermBox(TabSheet1, "ComboBox1", QComboBox::InsertAtBottom);
   DBEdit4 = box(TabSheet1, "DBEdit4", 120);
   ComboBox3 = new QComboBox(TabSheet1);
   ComboBox3->setObjectName("ComboBox3");
