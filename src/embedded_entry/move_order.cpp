@@ -318,7 +318,7 @@ void Tmove_order::Button88Click() {
   if (ComboBox1->currentText().isEmpty()) return dlg::ShowMessage(work::msgs::badTermEmpty);
   if (ComboBox3->currentText().isEmpty()) return dlg::ShowMessage(work::msgs::badStaff);
   PageControl1->setCurrentWidget(TabSheet1);
-  const bool badTerm = !work::terms().contains(ComboBox1->currentText());
+  const bool badTerm = !IsCreditTerm(ComboBox1->currentText());
   const bool noParty = party.no.trimmed().isEmpty();
   if (badTerm || noParty) {
     if (badTerm) {

@@ -334,6 +334,4 @@ QString staffNoByName(db::Connection &conn, const QString &name) {
   return QStringLiteral("0");
 }
 
-const QStringList &terms() { return CreditTerms(); }
-
 } // namespace work

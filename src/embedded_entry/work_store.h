@@ -110,9 +110,6 @@ double stockBalance(db::Connection &conn, const QString &proNo);
 // sale_no of the first staff row whose name equals the text ignoring case; "0" when none.
 QString staffNoByName(db::Connection &conn, const QString &name);
 
-// The terms a header may carry.
-const QStringList &terms();
-
 // Messages of the window.
 namespace msgs {
 inline const QString confirmClose = QStringLiteral("ยืนยันการปิดบัญชี ?...");

@@ -894,7 +894,7 @@ void Twork::SaveHeader(int save_kind) {
   if (ComboBox1->currentText().isEmpty()) return refuse(work::msgs::badTermEmpty);
   if (ComboBox3->currentText().isEmpty()) return refuse(work::msgs::badStaff);
   PageControl1->setCurrentWidget(TabSheet1);
-  const bool badTerm = !work::terms().contains(ComboBox1->currentText());
+  const bool badTerm = !IsCreditTerm(ComboBox1->currentText());
   const bool noParty = Edit2->text().trimmed().isEmpty();
   if (badTerm || noParty) {
     if (badTerm) {
