@@ -70,7 +70,7 @@ Tfood_wide::Tfood_wide(QWidget *parent) : widgets::ActivatingWindow(parent), d(n
 }
 
 Tfood_wide::~Tfood_wide() {
-  if (globals().front_form_open && !firstActivation_) globals().front_form_open = false;
+  if (globals().front_form_open && !firstActivationPending()) globals().front_form_open = false;
   delete d;
 }
 
@@ -159,11 +159,11 @@ void Tfood_wide::userChanged() {
 }
 
 void Tfood_wide::FormActivate() {
-  if (!firstActivation_) return;
+  if (!firstActivationPending()) return;
   guardEvent([this] {
     auto &g = globals();
     setCursor(Qt::WaitCursor);
-    firstActivation_ = false;
+    endFirstActivation();
     int tag = 1;
     // The screen keeps the sale mode of its first activation.
     model_.saleMode = g.front_sale_mode == "0" ? QStringLiteral("0") : QStringLiteral("1");
@@ -376,7 +376,7 @@ void Tfood_wide::closeEvent(QCloseEvent *e) {
 }
 
 void Tfood_wide::FormClose() {
-  if (!firstActivation_) globals().front_form_open = false;
+  if (!firstActivationPending()) globals().front_form_open = false;
   if (picker_) picker_->close();
   if (timing_) timing_->close();
   Timer2->stop();

@@ -340,7 +340,6 @@ private:
 
   db::Connection conn_;
   front::ScreenModel model_;
-  bool firstActivation_ = true;
   QString firstProductCode_;
   shop::Money qty_before_edit;
   shop::Money available_qty;

@@ -275,8 +275,7 @@ int KitchenList::chosenState() const {
 }
 
 void KitchenList::FormActivate() {
-  if (!firstActivation_) return;
-  firstActivation_ = false;
+  if (!firstActivationNow()) return;
   const auto &g = globals();
   SpeedButton8->setEnabled(false);
   if (SpeedButton3) SpeedButton3->setEnabled(false);

@@ -86,7 +86,6 @@ private:
 
   ListKind kind_;
   db::Connection conn_;
-  bool firstActivation_ = true;
   bool busy_ = false;              // a refresh, print or mark (and its message box) is running
   int mode_ = 0;                   // kitchen_list_mode at the first activation
   int group_ = 0;

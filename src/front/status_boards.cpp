@@ -178,8 +178,7 @@ void Board::refreshWithButtons(bool enableAfter) {
 }
 
 void Board::FormActivate() {
-  if (!firstActivation_) return;
-  firstActivation_ = false;
+  if (!firstActivationNow()) return;
   firstActivation();
   // The timer runs from the start; it refreshes only while the choice is automatic.
   Timer1->start();

@@ -102,7 +102,6 @@ protected:
   report::Report report_;
 
 private:
-  bool firstActivation_ = true;
 };
 
 } // namespace front::boards

@@ -88,8 +88,7 @@ TableWindow::TableWindow(Kind kind, const QString &className, QWidget *parent)
 TableWindow::~TableWindow() = default;
 
 void TableWindow::FormActivate() {
-  if (!firstActivation_) return;
-  firstActivation_ = false;
+  if (!firstActivationNow()) return;
   const QString word = globals().print_place_word;
   switch (kind_) {
   case Kind::Move:

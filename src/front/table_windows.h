@@ -42,7 +42,6 @@ protected:
 private:
   Kind kind_;
   db::Connection conn_;
-  bool firstActivation_ = true;
   bool busy_ = false;
   QString head_;
   int billKind_ = 1;

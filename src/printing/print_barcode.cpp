@@ -215,7 +215,7 @@ QWidget *Tprint_barcode::buildPositions(int page, const QString &title, int rows
 }
 
 void Tprint_barcode::FormActivate() {
-  if (!firstActivation_) return;
+  if (!firstActivationPending()) return;
   PageControl1->setCurrentIndex(0);
   for (const auto &page : pages_)
     for (QCheckBox *b : page) b->setChecked(true);
@@ -224,7 +224,7 @@ void Tprint_barcode::FormActivate() {
     takeFirstProduct();
   });
   Edit5->setFocus(Qt::OtherFocusReason);
-  firstActivation_ = false;
+  endFirstActivation();
 }
 
 void Tprint_barcode::openList() {

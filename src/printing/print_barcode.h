@@ -56,7 +56,6 @@ private:
   QWidget *buildPositions(int page, const QString &title, int rows, int firstBox);
 
   db::Connection conn_;
-  bool firstActivation_ = true;
   widgets::RowList *Query1;
   widgets::EnterKeys *keys_;
   QTabWidget *PageControl1;

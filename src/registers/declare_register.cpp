@@ -137,7 +137,7 @@ TRef_declare::~TRef_declare() = default;
 bool TRef_declare::assigning() const { return Panel2->isVisibleTo(const_cast<TRef_declare *>(this)); }
 
 void TRef_declare::FormActivate() {
-  if (!firstActivation_) return;
+  if (!firstActivationPending()) return;
   Panel2->hide();
   Panel1->show();
   for (QToolButton *b : {SpeedButton3, SpeedButton1, SpeedButton2}) b->setEnabled(true);
@@ -147,7 +147,7 @@ void TRef_declare::FormActivate() {
     LoadGroupNames();
     Table1->open(conn_, QStringLiteral("select * from declare_product order by de_group, de_no"));
     OpenGroupProducts();
-    firstActivation_ = false;
+    endFirstActivation();
   });
 }
 

@@ -35,7 +35,6 @@ private:
   void closePanel();
 
   db::Connection conn_;
-  bool firstActivation_ = true;
   QStringList groupNames_;
   widgets::RowList *Table1, *Query1;
   QFrame *Panel1, *Panel2;

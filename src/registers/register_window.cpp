@@ -223,7 +223,7 @@ QString RegisterWindow::listSql() const {
 void RegisterWindow::openList() { list_->open(conn_, listSql(), listBinds()); }
 
 void RegisterWindow::FormActivate() {
-  if (!firstActivation_) return;
+  if (!firstActivationPending()) return;
   SetBrowseButtons();
   LockFields();
   mode_ = QStringLiteral("normal");
@@ -234,7 +234,7 @@ void RegisterWindow::FormActivate() {
     afterFirstOpen();
     if (list_->isEmpty()) ShowRow();
     nav_->setList(list_);
-    firstActivation_ = false;
+    endFirstActivation();
   });
 }
 
@@ -473,7 +473,7 @@ void RegisterWindow::closeEvent(QCloseEvent *e) {
     closing_ = true;
     keys_->stopExits();
     FormClose();
-    firstActivation_ = false;
+    endFirstActivation();
     list_->close();
     conn_.close();
   }

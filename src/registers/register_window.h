@@ -162,7 +162,6 @@ protected:
 
   void closeEvent(QCloseEvent *e) override;
 
-  bool firstActivation_ = true;
   int rememberedPos_ = -1;
   QString rememberedKey_;
 

@@ -355,7 +355,8 @@ void ReportWindow::takePeriod() {
 }
 
 QString ReportWindow::beginProcessing() {
-  firstActivation = false;
+  // A window processed before it was first activated does not set itself up again over the rows.
+  endFirstActivation();
   if (Picker1 && Picker2) takePeriod();
   Query1.close();
   Query1.clear();
@@ -534,12 +535,6 @@ void ReportWindow::setGridTitle(const QString &field, const QString &title) {
 }
 
 void ReportWindow::closeWindow() { settings::closeForm(this); }
-
-bool ReportWindow::firstActivationNow() {
-  if (!firstActivation) return false;
-  firstActivation = false;
-  return true;
-}
 
 QToolButton *ReportWindow::addProcessButton(std::function<void()> process) {
   return addButton("SpeedButton3", QStringLiteral("&ประมวลผล"), std::move(process));

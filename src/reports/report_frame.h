@@ -297,10 +297,6 @@ protected:
   void setGridTitle(const QString &field, const QString &title);
 
   void closeWindow();
-  bool firstActivation = true;
-  // True at the first activation only (and not once a processing has run): the place of what a
-  // window sets up when it first shows.
-  bool firstActivationNow();
   // The processing button and the closing button as most report windows have them ("SpeedButton3"
   // "&ประมวลผล", "SpeedButton1" "เ&ลิก"); a day picked in either calendar processes at once.
   QToolButton *addProcessButton(std::function<void()> process);

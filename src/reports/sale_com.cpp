@@ -91,7 +91,7 @@ Trep_sale_com::Trep_sale_com(QWidget *parent) : ReportWindow(QStringLiteral("Tre
 }
 
 void Trep_sale_com::FormActivate() {
-  if (!firstActivation) return;
+  if (!firstActivationPending()) return;
   RadioGroup1->setItemIndex(0);
   RadioGroup2->setItemIndex(0);
   RadioGroup1Click();

@@ -115,7 +115,7 @@ void Trep_sale_restaurant::FormActivate() {
 }
 
 void Trep_sale_room::FormActivate() {
-  if (!firstActivation) return;
+  if (!firstActivationPending()) return;
   const int tag = globals().sale_room_mode.toInt();
   Trep_sale_restaurant::FormActivate();
   setProperty("Tag", tag);

@@ -78,11 +78,11 @@ Tcheck_head::Tcheck_head() {
 Tcheck_head::~Tcheck_head() = default;
 
 void Tcheck_head::FormActivate() {
-  if (!firstActivation_) return;
+  if (!firstActivationPending()) return;
   guardEvent([this] {
     showCounters();
     prefixes_ = shop::Settings::read(conn_).prefixes;
-    firstActivation_ = false;
+    endFirstActivation();
   });
 }
 
@@ -95,9 +95,9 @@ void Tcheck_head::showCounters() {
 void Tcheck_head::Button2Click() {
   // Without the prefixes every head would be wrong and every counter emptied: they are read
   // again first when the first activation could not read them.
-  if (firstActivation_) {
+  if (firstActivationPending()) {
     FormActivate();
-    if (firstActivation_) return;
+    if (firstActivationPending()) return;
   }
   QString values[std::size(kCounters)];
   const bool ok = guardEvent([&] {

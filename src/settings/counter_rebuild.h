@@ -32,6 +32,5 @@ private:
   void showCounters();
 
   db::Connection conn_;
-  bool firstActivation_ = true;
   shop::Prefixes prefixes_;
 };

@@ -213,8 +213,7 @@ Tpasswd_full::Tpasswd_full() {
 Tpasswd_full::~Tpasswd_full() = default;
 
 void Tpasswd_full::FormActivate() {
-  if (!firstActivation_) return;
-  firstActivation_ = false;
+  if (!firstActivationNow()) return;
   Panel2->hide();   // first, so that the window takes the height of the login boxes alone
   setFormHeight(337);
   mode_ = QStringLiteral("normal");

@@ -74,7 +74,6 @@ private:
   void saveRow();
 
   db::Connection conn_;
-  bool firstActivation_ = true;
   QString mode_ = QStringLiteral("normal");
   int formHeight_ = 337;
   std::vector<UserRow> rows_;

@@ -120,7 +120,7 @@ void TRef_Office_Sql::ShowOfficeRow() {
 }
 
 void TRef_Office_Sql::FormActivate() {
-  if (!firstActivation_) return;
+  if (!firstActivationPending()) return;
   toolbarNormal();
   const QString logo = textfile::appFile(globals().app_path, "logo.bmp");
   QImageReader reader(logo);
@@ -131,7 +131,7 @@ void TRef_Office_Sql::FormActivate() {
     return;
   }
   Image1->setIcon(QIcon(QPixmap::fromImage(img)));
-  firstActivation_ = false;
+  endFirstActivation();
 }
 
 void TRef_Office_Sql::toolbarNormal() {

@@ -42,7 +42,6 @@ private:
   void setBoxesReadOnly(bool ro);
 
   db::Connection conn_;
-  bool firstActivation_ = true;
   struct Row {
     bool valid = false;
     QString of_name, of_taxid, of_no, of_add1, of_add2, of_add4, of_zip, of_tel, of_fax, of_email;

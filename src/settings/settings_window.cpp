@@ -195,8 +195,7 @@ TRef_Sys_Sql::TRef_Sys_Sql() {
 TRef_Sys_Sql::~TRef_Sys_Sql() = default;
 
 void TRef_Sys_Sql::FormActivate() {
-  if (!firstActivation_) return;
-  firstActivation_ = false;
+  if (!firstActivationNow()) return;
   buttonsNormal();
   guardEvent([this] {
     openRow();

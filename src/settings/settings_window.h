@@ -50,7 +50,6 @@ private:
   QString text(const QString &column) const;
 
   db::Connection conn_;
-  bool firstActivation_ = true;
   QString mode_ = QStringLiteral("normal");
   QHash<QString, QVariant> row_;
   QString oldOfNo_;

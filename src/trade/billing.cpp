@@ -295,8 +295,7 @@ TP_Bill2::TP_Bill2(QWidget *parent) : BillingWindow(QStringLiteral("TP_Bill2"), 
 }
 
 void TP_Bill2::FormActivate() {
-  if (!firstActivation_) return;
-  firstActivation_ = false;
+  if (!firstActivationNow()) return;
   RadioGroup3->setEnabled(false);
 }
 

@@ -102,7 +102,6 @@ private:
   void DataSource4DataChange();
   void loadCustomer();
   void reopenAllOfNote();
-  bool firstActivation_ = true;
 };
 
 class TR_Bill : public trade::BillingWindow {

@@ -91,7 +91,7 @@ Tinstock::Tinstock(QWidget *parent) : widgets::ActivatingWindow(parent) {
 }
 
 Tinstock::~Tinstock() {
-  if (!firstActivation_) globals().instock_form_open = false;
+  if (!firstActivationPending()) globals().instock_form_open = false;
 }
 
 void Tinstock::FormCreate() {
@@ -605,7 +605,7 @@ void Tinstock::closeEvent(QCloseEvent *e) {
 }
 
 void Tinstock::FormClose() {
-  if (!firstActivation_) globals().instock_form_open = false;
+  if (!firstActivationPending()) globals().instock_form_open = false;
   keys_->stopExits();
   Timer1->stop();
   for (RowList *l : {q_lines, q_products, q_party, q_search, q_batches, q_prices}) l->close();
@@ -615,7 +615,7 @@ void Tinstock::FormClose() {
 // ------------------------------------------------------------------ activation and browsing
 
 void Tinstock::FormActivate() {
-  if (!firstActivation_) return;
+  if (!firstActivationPending()) return;
   guardEvent([this] {
     widgets::WaitCursor wait;
     Panel17->setVisible(false);
@@ -638,7 +638,7 @@ void Tinstock::FormActivate() {
     CountDocuments();
     levels_ = shop::loadPriceLevels(conn_);
     g.instock_form_open = true;
-    firstActivation_ = false;
+    endFirstActivation();
     applyKindCaptions();
     ComboBox1->setEditText(QStringLiteral("    "));
     fillPartyList();

@@ -188,7 +188,6 @@ private:
   QString partyWord() const;
 
   db::Connection conn_;
-  bool firstActivation_ = true;
   int doc_kind = 3;
   QString mode_ = QStringLiteral("normal");
   QString line_mode = QStringLiteral("normal");

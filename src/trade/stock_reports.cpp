@@ -679,8 +679,7 @@ void Texport_product::closeEvent(QCloseEvent *e) {
 
 void Texport_product::FormActivate() {
   if (auto *sub = parentWidget()) sub->move(15, 5);
-  if (!firstActivation_) return;
-  firstActivation_ = false;
+  if (!firstActivationNow()) return;
   Edit1->setFocus();
   RadioGroup1->setItemIndex(0);
   SpeedButton8->setEnabled(false);

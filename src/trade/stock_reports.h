@@ -161,5 +161,4 @@ private:
   db::Connection conn_;
   trade::MovementSums sums_;
   trade::RowSetModel *model_;
-  bool firstActivation_ = true;
 };

@@ -23,6 +23,18 @@ public Q_SLOTS:
   virtual void FormActivate() {}
 
 protected:
+  // The first activation is where a window sets itself up. A window whose set-up can fail (a
+  // database error, a picture that cannot be read) reads the pending state and ends it only once
+  // the set-up went through, so the next activation tries again; the others take it at once.
+  bool firstActivationPending() const { return firstActivation_; }
+  void endFirstActivation() { firstActivation_ = false; }
+  // True at the first activation only, which it ends.
+  bool firstActivationNow() {
+    if (!firstActivation_) return false;
+    firstActivation_ = false;
+    return true;
+  }
+
   void showEvent(QShowEvent *e) override;
   void changeEvent(QEvent *e) override;
   bool event(QEvent *e) override;
@@ -36,6 +48,7 @@ private:
   void fitFrame();
   QSize grownFrom_;
   bool shownOnce_ = false;
+  bool firstActivation_ = true;
   bool hooked_ = false;
   Placement placement_ = Placement::Default;
   QPoint topLeft_;
