@@ -113,8 +113,8 @@ std::optional<ProductRow> findProductInGroup(db::Connection &conn, const QString
 }
 
 shop::Money availableQty(db::Connection &conn, const ProductRow &p, const QString &lineMode, shop::Money lineQty) {
-  double a = p.pro_total + shop::stockBalance(conn, p.pro_no, p.cut_stock);
-  if (lineMode == QLatin1String("edit")) a += lineQty.value();
+  shop::Money a = p.pro_total + shop::stockBalance(conn, p.pro_no, p.cut_stock);
+  if (lineMode == QLatin1String("edit")) a += lineQty;
   return a;
 }
 

@@ -30,8 +30,9 @@ namespace front {
 
 struct ProductRow {
   QString pro_no, pro_name, pro_group, pro_unit, cut_stock, warn_term;
-  double pro_sprice = 0, pro_sp2 = 0, pro_sp3 = 0, pro_sp4 = 0, pro_sp5 = 0;
-  double pro_total = 0, pro_com = 0, tax_rate = 0;
+  shop::Money pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5;   // the five price levels
+  shop::Money pro_total, pro_com;   // opening stock, compensation per unit
+  double tax_rate = 0;              // percent
 };
 struct ProductListRow {
   QString pro_no, pro_name, pro_group;

@@ -58,7 +58,7 @@ PriceLevels loadPriceLevels(db::Connection &conn) {
 
 QString priceForQuantity(const PriceLevels &levels, const ProductPrices &prices, double qty) {
   for (int i = 4; i >= 0; --i)
-    if (qty >= levels.scale[i]) return Money(prices.price[i]).plain();
+    if (qty >= levels.scale[i]) return prices.price[i].plain();
   return {};
 }
 

@@ -75,7 +75,7 @@ PriceLevels loadPriceLevels(db::Connection &conn);
 
 // The five prices of a product: pro_sprice, pro_sp2 .. pro_sp5.
 struct ProductPrices {
-  std::array<double, 5> price{};
+  std::array<Money, 5> price{};
 };
 // The price text of the highest level the quantity reaches (testing scale5 down to scale1), as
 // the unit-price box shows it; empty when the quantity is below scale1.
