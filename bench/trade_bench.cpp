@@ -102,26 +102,23 @@ struct Figures {
 
 trade::Line purchaseLine(const QString &invNo, int k) {
   trade::Line l;
-  for (const QString &c : trade::lineColumns()) l.set(c, QString());
-  l.set("inv_no", invNo);
-  l.set("of_no", QStringLiteral("001"));
-  l.set("inv_date", QStringLiteral("15/06/2568"));
-  l.set("inv_time", QStringLiteral("10:00:00"));
-  l.set("cust_no", QStringLiteral("S001"));
-  l.set("pro_no", QStringLiteral("P%1").arg(k % 5000 + 1, 6, 10, QChar('0')));
-  l.set("pro_name", QStringLiteral("สินค้าทดสอบ"));
-  l.set("attrib", QStringLiteral("LOT-%1").arg(k));
-  l.set("pro_qty", 2.0);
-  l.set("pro_unit", QStringLiteral("ชิ้น"));
-  l.set("unit_price", 45.5);
-  l.set("earn", 1.0);
-  for (const char *c : {"discount", "s_price", "tax", "tax_rate"}) l.set(c, 0.0);
-  l.set("price", 91.0);
-  l.set("total", 91.0);
-  l.set("fg_bill", 0);
-  l.set("v_status", QStringLiteral("0"));
-  l.set("cut_stock", QStringLiteral("1"));
-  l.set("stk_post", 2.0);
+  l.inv_no = invNo;
+  l.of_no = QStringLiteral("001");
+  l.inv_date = QStringLiteral("15/06/2568");
+  l.inv_time = QStringLiteral("10:00:00");
+  l.cust_no = QStringLiteral("S001");
+  l.pro_no = QStringLiteral("P%1").arg(k % 5000 + 1, 6, 10, QChar('0'));
+  l.pro_name = QStringLiteral("สินค้าทดสอบ");
+  l.attrib = QStringLiteral("LOT-%1").arg(k);
+  l.pro_qty = 2.0;
+  l.pro_unit = QStringLiteral("ชิ้น");
+  l.unit_price = 45.5;
+  l.earn = 1.0;
+  l.price = 91.0;
+  l.total = 91.0;
+  l.v_status = QStringLiteral("0");
+  l.cut_stock = QStringLiteral("1");
+  l.stk_post = 2.0;
   return l;
 }
 
@@ -132,11 +129,12 @@ void bareSaveLine(QSqlDatabase &d, bool pg, const trade::Line &l) {
   QStringList params;
   for (const QString &c : cols) params << ":p" + c;
   must(q.prepare("insert into order1 (" + cols.join(", ") + ") values (" + params.join(", ") + ")"), q, "prepare");
-  for (const QString &c : cols) q.bindValue(":p" + c, l.v.value(c));
+  const std::vector<QVariant> values = trade::lineValues(l);
+  for (int i = 0; i < cols.size(); ++i) q.bindValue(":p" + cols[i], values[i]);
   must(q.exec(), q, "insert");
   must(q.prepare("select pro_qty, unit_price, discount, tax_rate from order1 where inv_no = :pinv_no order by auto"), q,
        "prepare");
-  q.bindValue(":pinv_no", l.s("inv_no"));
+  q.bindValue(":pinv_no", l.inv_no);
   must(q.exec(), q, "lines");
   double sum = 0;
   while (q.next()) {
@@ -149,7 +147,7 @@ void bareSaveLine(QSqlDatabase &d, bool pg, const trade::Line &l) {
   q.bindValue(":pdiscount", 0.0);
   q.bindValue(":ptax", 0.0);
   q.bindValue(":psum_total", sum);
-  q.bindValue(":pinv_no", l.s("inv_no"));
+  q.bindValue(":pinv_no", l.inv_no);
   must(q.exec(), q, "totals");
   must(q.exec("COMMIT"), q, "commit");
 }
@@ -278,9 +276,10 @@ Figures run(const QString &connString, const QString &installId, bool pg) {
       trade::Line l = purchaseLine(no, k);
       QStringList params;
       std::vector<std::pair<QString, QVariant>> b;
-      for (const QString &c : trade::lineColumns()) {
-        params << ":p" + c;
-        b.push_back({":p" + c, l.v.value(c)});
+      const std::vector<QVariant> values = trade::lineValues(l);
+      for (int i = 0; i < trade::lineColumns().size(); ++i) {
+        params << ":p" + trade::lineColumns()[i];
+        b.push_back({":p" + trade::lineColumns()[i], values[i]});
       }
       conn.exec("insert into order1 (" + trade::lineColumns().join(", ") + ") values (" + params.join(", ") + ")", b);
     }

@@ -520,7 +520,7 @@ void Tinstock::buildUi() {
   });
   keys_->onExit(DBEdit1, [this] {
     if (mode_ != "add" && mode_ != "edit") return;
-    header_.set("inv_date", DBEdit1->text());
+    header_.inv_date = DBEdit1->text();
     guardEvent([this] { SetDueDate(); });
   });
   // Line panel keys
@@ -689,27 +689,27 @@ void Tinstock::ShowDocumentAt(int position) {
   position_ = qMax(0, position);
   const auto no = trade::documentAt(conn_, doc_kind, trade::kindHead(prefixes_, doc_kind), position_);
   if (mode_ == "add") {
-    header_.set("inv_no", temp_no_);
+    header_.inv_no = temp_no_;
     return;
   }
   if (mode_ == "edit") return;
   if (!no) {
     // Nothing to show: empty boxes, no lines.
     clearHeaderBoxes();
-    header_.set("inv_no", QString());
+    header_.inv_no = QString();
     reopenLines(QString());
     ComputeTotals();
     updateBrowseButtons();
     return;
   }
-  header_.set("inv_no", *no);
+  header_.inv_no = *no;
   Data_MasterDataChange();
   updateBrowseButtons();
 }
 
 void Tinstock::Data_MasterDataChange() {
   if (mode_ != "normal") return;
-  const QString no = header_.s("inv_no");
+  const QString no = header_.inv_no;
   const auto h = trade::loadHeader(conn_, doc_kind, no);
   if (!h) {
     clearHeaderBoxes();
@@ -717,16 +717,16 @@ void Tinstock::Data_MasterDataChange() {
     return;
   }
   // Every value but of_no comes from the row; of_no stays what the window holds.
-  const QVariant keepOfNo = header_.v.value("of_no");
+  const QString keepOfNo = header_.of_no;
   header_ = *h;
-  header_.set("of_no", keepOfNo);
+  header_.of_no = keepOfNo;
   reopenLines(no);
-  const auto p = trade::loadParty(conn_, doc_kind, h->s("cust_no"));
+  const auto p = trade::loadParty(conn_, doc_kind, h->cust_no);
   party_ = p ? *p : trade::Party{};
-  party_.cust_no = h->s("cust_no");
-  party_.cust_name = h->s("cust_name");
-  party_.cust_cre = h->s("cust_cre");
-  party_.cust_disc = h->n("cust_disc");
+  party_.cust_no = h->cust_no;
+  party_.cust_name = h->cust_name;
+  party_.cust_cre = h->cust_cre;
+  party_.cust_disc = h->cust_disc;
   instock_cust_no = party_.cust_no;
   instock_cust_name = party_.cust_name;
   instock_cust_card = party_.cust_card;
@@ -738,10 +738,10 @@ void Tinstock::Data_MasterDataChange() {
 }
 
 void Tinstock::showStoredTotals() {
-  Label55->setText(shop::Money(header_.n("total")).text());
-  Label19->setText(shop::Money(header_.n("discount")).text());
-  Label16->setText(shop::Money(header_.n("tax")).text());
-  Panel3->setText(shop::Money(header_.n("sum_total")).text());
+  Label55->setText(header_.total.text());
+  Label19->setText(header_.discount.text());
+  Label16->setText(header_.tax.text());
+  Panel3->setText(header_.sum_total.text());
   const bool vat = trade::isVatKind(doc_kind);
   for (QLabel *l : {Label60, Label16, Label62}) l->setVisible(vat);
 }
@@ -755,13 +755,13 @@ void Tinstock::ShowParty() {
   Edit12->setText(party_.cust_zip);
   Edit13->setText(party_.cust_tel);
   Edit14->setText(party_.cust_fax);
-  DBEdit2->setText(header_.s("inv_no"));
-  DBEdit1->setText(header_.s("inv_date"));
-  DBEdit6->setText(shop::Money(header_.n("discount")).plain());
-  ComboBox1->setEditText(header_.s("cust_cre"));
-  ComboBox3->setEditText(header_.s("sale_name"));
-  DBEdit4->setText(header_.s("due_date"));
-  DBEdit3->setText(header_.s("ref_order"));
+  DBEdit2->setText(header_.inv_no);
+  DBEdit1->setText(header_.inv_date);
+  DBEdit6->setText(header_.discount.plain());
+  ComboBox1->setEditText(header_.cust_cre);
+  ComboBox3->setEditText(header_.sale_name);
+  DBEdit4->setText(header_.due_date);
+  DBEdit3->setText(header_.ref_order);
 }
 
 void Tinstock::clearHeaderBoxes() {
@@ -782,9 +782,8 @@ void Tinstock::reopenLines(const QString &invNo) {
 
 void Tinstock::DataSource4DataChange() {
   if (q_lines->isEmpty()) return;
-  trade::Line l;
-  l.set("auto", q_lines->value("auto"));
-  for (const QString &c : trade::lineColumns()) l.set(c, q_lines->value(c));
+  trade::Line l = trade::lineFrom([this](const QString &c) { return q_lines->value(c); });
+  l.autoKey = q_lines->value("auto").toLongLong();
   if (line_mode == "add") return;
   line_ = l;
 }
@@ -799,7 +798,7 @@ void Tinstock::updateBrowseButtons() {
     Button21->setEnabled(position_ < count_ - 1);
   }
   // Edit and delete only while a document is shown.
-  const bool shown = mode_ == "normal" && !header_.s("inv_no").isEmpty();
+  const bool shown = mode_ == "normal" && !header_.inv_no.isEmpty();
   SpeedButton4->setEnabled(shown);
   SpeedButton3->setEnabled(shown);
 }
@@ -880,18 +879,19 @@ void Tinstock::SpeedButton1Click() {
     DBEdit6->setText(QStringLiteral("0"));
     temp_no_ = front::newTempBillNo();
     // The kept columns stay what the last loaded document held.
-    header_.set("inv_date", todayText());
-    header_.set("inv_no", temp_no_);
-    header_.set("of_no", globals().cfg_of_no);
-    header_.set("inv_type", QString::number(doc_kind));
-    header_.set("fg_ok", 0);
-    header_.set("discount", 0.0);
-    header_.set("tax_rate", trade::isVatKind(doc_kind) ? 7.0 : 0.0);
-    for (const char *c : {"cust_no", "cust_name", "sale_no", "sale_name", "cust_cre", "ref_order", "due_date"})
-      header_.set(c, QString());
-    header_.set("cust_disc", 0.0);
+    header_.inv_date = todayText();
+    header_.inv_no = temp_no_;
+    header_.of_no = globals().cfg_of_no;
+    header_.inv_type = QString::number(doc_kind);
+    header_.fg_ok = 0;
+    header_.discount = 0.0;
+    header_.tax_rate = trade::isVatKind(doc_kind) ? 7.0 : 0.0;
+    for (QString *c : {&header_.cust_no, &header_.cust_name, &header_.sale_no, &header_.sale_name, &header_.cust_cre,
+                       &header_.ref_order, &header_.due_date})
+      *c = QString();
+    header_.cust_disc = 0.0;
     DBEdit2->setText(temp_no_);
-    DBEdit1->setText(header_.s("inv_date"));
+    DBEdit1->setText(header_.inv_date);
     reopenLines(temp_no_);
     totals_ = {};
     ComputeTotals();
@@ -900,7 +900,7 @@ void Tinstock::SpeedButton1Click() {
 }
 
 void Tinstock::SpeedButton4Click() {
-  if (header_.s("inv_no").isEmpty()) return;
+  if (header_.inv_no.isEmpty()) return;
   editingState();
   mode_ = QStringLiteral("edit");
   unlockHeader(true);
@@ -947,8 +947,8 @@ registers::SupplierPickTarget::Fields Tinstock::supplierPickFields() {
 }
 
 void Tinstock::SetDueDate() {
-  const QString due = DueDateForTerm(header_.s("inv_date"), ComboBox1->currentText());
-  header_.set("due_date", due);
+  const QString due = DueDateForTerm(header_.inv_date, ComboBox1->currentText());
+  header_.due_date = due;
   DBEdit4->setText(due);
 }
 
@@ -958,8 +958,8 @@ void Tinstock::termChosen() {
     return;
   }
   guardEvent([this] {
-    header_.set("sale_name", ComboBox3->currentText());
-    header_.set("sale_no", trade::staffNoOf(conn_, ComboBox3->currentText()));
+    header_.sale_name = ComboBox3->currentText();
+    header_.sale_no = trade::staffNoOf(conn_, ComboBox3->currentText());
     SetDueDate();
   });
   DBEdit4->setFocus();
@@ -974,21 +974,21 @@ void Tinstock::choosePartyFrom(const trade::Party &p, bool byCode) {
   party_ = p;
   // By code the discount is 0 for even kinds; from the search page only for kinds 2 and 4.
   const bool zero = byCode ? trade::isVatKind(doc_kind) : (doc_kind == 2 || doc_kind == 4);
-  party_.cust_disc = zero ? 0.0 : p.cust_disc;
+  party_.cust_disc = zero ? shop::Money() : p.cust_disc;
   instock_cust_no = p.cust_no;
   instock_cust_name = p.cust_name;
   instock_cust_card = p.cust_card;
   instock_cust_birth = p.cust_birth;
   ComboBox1->setEditText(p.cust_cre);
-  header_.set("cust_cre", p.cust_cre);
-  header_.set("discount", party_.cust_disc);
+  header_.cust_cre = p.cust_cre;
+  header_.discount = party_.cust_disc;
   SetDueDate();
-  header_.set("ref_order", mode_ == "edit" ? header_.s("ref_order") : QString());
+  header_.ref_order = mode_ == "edit" ? header_.ref_order : QString();
   // ShowParty puts the header's staff back: keep what is in the box now.
   const QString staff = ComboBox3->currentText();
   ShowParty();
   ComboBox3->setEditText(staff);
-  DBEdit4->setText(header_.s("due_date"));
+  DBEdit4->setText(header_.due_date);
 }
 
 void Tinstock::Edit2KeyPress() {
@@ -1091,7 +1091,7 @@ void Tinstock::Button88Click() {
     }
     if (stop) return;
     // The discount must be a number before anything is written.
-    const double discount = numberIn(DBEdit6->text());
+    const shop::Money discount = numberIn(DBEdit6->text());
     const bool add = mode_ == "add";
     front::NumberPlan plan;
     bool ok = true;
@@ -1106,26 +1106,26 @@ void Tinstock::Button88Click() {
       return;
     }
     trade::Header h = header_;
-    if (add) h.set("inv_time", PadTimeText(timeText()));
-    h.set("cust_no", party_.cust_no);
-    h.set("cust_name", party_.cust_name);
-    h.set("sale_name", ComboBox3->currentText());
-    h.set("sale_no", trade::staffNoOf(conn_, ComboBox3->currentText()));
-    h.set("ref_order", DBEdit3->text());
-    h.set("fg_ok", ComboBox1->currentText() == QStringLiteral("สด") ? 1 : 0);
-    h.set("cust_cre", ComboBox1->currentText());
-    h.set("cust_disc", discount);
-    h.set("discount", discount);
-    h.set("total", totals_.total.value());
-    h.set("tax", totals_.tax.value());
-    h.set("sum_total", totals_.sum_total.value());
-    h.set("fg_bill", 0);
-    h.set("inv_date", DBEdit1->text());
+    if (add) h.inv_time = PadTimeText(timeText());
+    h.cust_no = party_.cust_no;
+    h.cust_name = party_.cust_name;
+    h.sale_name = ComboBox3->currentText();
+    h.sale_no = trade::staffNoOf(conn_, ComboBox3->currentText());
+    h.ref_order = DBEdit3->text();
+    h.fg_ok = ComboBox1->currentText() == QStringLiteral("สด") ? 1 : 0;
+    h.cust_cre = ComboBox1->currentText();
+    h.cust_disc = discount;
+    h.discount = discount;
+    h.total = totals_.total;
+    h.tax = totals_.tax;
+    h.sum_total = totals_.sum_total;
+    h.fg_bill = 0;
+    h.inv_date = DBEdit1->text();
     const QString due = DueDateForTerm(DBEdit1->text(), ComboBox1->currentText());
-    h.set("due_date", due);
+    h.due_date = due;
     DBEdit4->setText(due);
-    h.set("p_bill", front::billingKey(due, DBEdit4->text(), h.s("inv_no"), h.s("cust_no")));
-    h.set("of_no", globals().cfg_of_no);
+    h.p_bill = front::billingKey(due, DBEdit4->text(), h.inv_no, h.cust_no);
+    h.of_no = globals().cfg_of_no;
     const bool saved = front::runSaveTransaction(conn_, [&] { trade::saveHeader(conn_, doc_kind, h, add, plan); });
     if (!saved) {
       dlg::ShowMessage(kLock);
@@ -1136,7 +1136,7 @@ void Tinstock::Button88Click() {
     mode_ = QStringLiteral("normal");
     unlockHeader(false);
     CountDocuments();
-    position_ = trade::positionOf(conn_, doc_kind, trade::kindHead(prefixes_, doc_kind), h.s("inv_no"));
+    position_ = trade::positionOf(conn_, doc_kind, trade::kindHead(prefixes_, doc_kind), h.inv_no);
     browseState();
     DBEdit2->setFocus();
     ShowDocumentAt(position_);
@@ -1149,7 +1149,7 @@ void Tinstock::SpeedButton3Click() {
                                        "ยืนยันการลบหรือไม่ ? "),
                         dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes)
       return;
-    const QString no = header_.s("inv_no");
+    const QString no = header_.inv_no;
     const int lines = conn_.scalar(QStringLiteral("select count(*) from ") + trade::kindInfo(doc_kind).lines +
                                        QStringLiteral(" where inv_no = :pinv_no"),
                                    {{":pinv_no", no}})
@@ -1167,9 +1167,9 @@ void Tinstock::SpeedButton3Click() {
 
 void Tinstock::DeleteDocumentAndRebuildCounters(bool deleteIt) {
   if (deleteIt) {
-    trade::deleteHeader(conn_, doc_kind, header_.s("inv_no"));
+    trade::deleteHeader(conn_, doc_kind, header_.inv_no);
     CountDocuments();
-    header_.set("inv_no", QString());
+    header_.inv_no = QString();
     ShowDocumentAt(qMax(0, count_ - 1));
   }
   const bool ok = front::runSaveTransaction(conn_, [this] { trade::rebuildCounters(conn_, prefixes_, globals().install_id); });
@@ -1294,18 +1294,21 @@ void Tinstock::Button17Click() {
 // ------------------------------------------------------------------ totals
 
 void Tinstock::ComputeTotals() {
-  const double b = widgets::parseNumber(DBEdit6->text()).value_or(0.0);
+  const shop::Money b = widgets::parseNumber(DBEdit6->text()).value_or(0.0);
   std::vector<trade::Line> lines;
   for (int i = 0; i < q_lines->count(); ++i) {
     trade::Line l;
-    for (const char *c : {"pro_qty", "unit_price", "discount", "tax_rate"}) l.set(c, q_lines->valueAt(i, c));
+    l.pro_qty = widgets::variantNumber(q_lines->valueAt(i, "pro_qty"));
+    l.unit_price = widgets::variantNumber(q_lines->valueAt(i, "unit_price"));
+    l.discount = widgets::variantNumber(q_lines->valueAt(i, "discount"));
+    l.tax_rate = widgets::variantNumber(q_lines->valueAt(i, "tax_rate"));
     lines.push_back(l);
   }
   totals_ = trade::totalsOf(lines, doc_kind, type_vat, b);
-  Label55->setText(shop::Money(totals_.total).text());
-  Label19->setText(shop::Money(totals_.discount).text());
-  Label16->setText(shop::Money(totals_.tax).text());
-  Panel3->setText(shop::Money(totals_.sum_total).text());
+  Label55->setText(totals_.total.text());
+  Label19->setText(totals_.discount.text());
+  Label16->setText(totals_.tax.text());
+  Panel3->setText(totals_.sum_total.text());
   const bool vat = trade::isVatKind(doc_kind);
   for (QLabel *l : {Label60, Label16, Label62}) l->setVisible(vat);
 }
@@ -1313,7 +1316,7 @@ void Tinstock::ComputeTotals() {
 // ------------------------------------------------------------------ lines
 
 void Tinstock::BitBtn1Click() {
-  if (header_.s("inv_no").isEmpty() || mode_ != "normal") return;
+  if (header_.inv_no.isEmpty() || mode_ != "normal") return;
   guardEvent([this] {
     line_mode = QStringLiteral("add");
     BeginLineAdd();
@@ -1322,16 +1325,12 @@ void Tinstock::BitBtn1Click() {
 }
 
 void Tinstock::BeginLineAdd() {
-  trade::Line l;
-  for (const QString &c : trade::lineColumns()) l.set(c, QString());
-  l.set("inv_no", header_.s("inv_no"));
-  l.set("pro_qty", 1.0);
-  for (const char *c : {"unit_price", "discount", "price", "s_price", "tax_rate", "tax", "total", "stk_post"}) l.set(c, 0.0);
-  l.set("fg_bill", 0);
-  l.set("earn", 1.0);
-  l.set("v_status", QStringLiteral("0"));
-  l.set("cut_stock", QStringLiteral("0"));
-  l.set("auto", 0);
+  trade::Line l;   // texts empty, amounts, rates and marks 0
+  l.inv_no = header_.inv_no;
+  l.pro_qty = 1.0;
+  l.earn = 1.0;
+  l.v_status = QStringLiteral("0");
+  l.cut_stock = QStringLiteral("0");
   line_ = l;
   Panel2->setEnabled(false);
   Panel8->setVisible(true);
@@ -1350,7 +1349,7 @@ void Tinstock::OpenLinePanel(bool forEdit) {
                      static_cast<QWidget *>(LabelDetail2), static_cast<QWidget *>(DBEdit18)})
     w->setVisible(batches);
   if (!q_products->isOpen()) openProductList();
-  const int row = q_products->findExactNoCase("pro_no", line_.s("pro_no"));
+  const int row = q_products->findExactNoCase("pro_no", line_.pro_no);
   if (row >= 0) q_products->moveTo(row);
   for (QToolButton *b : {SpeedButton5, SpeedButton1, SpeedButton3, SpeedButton4, SpeedButton2}) b->setEnabled(false);
   Edit1->setText(QStringLiteral("1"));
@@ -1371,8 +1370,8 @@ void Tinstock::OpenLinePanel(bool forEdit) {
   DBEdit17->clear();
   DBEdit18->clear();
   DBEdit19->setText(product_ ? product_->warn_term : QString());
-  stock_ = product_ ? BatchStock(product_->pro_no, QString()) : 0.0;
-  Edit1->setText(shop::Money(stock_).plain());
+  stock_ = product_ ? BatchStock(product_->pro_no, QString()) : shop::Money();
+  Edit1->setText(stock_.plain());
   product_.reset();
   MaskEdit1->setFocus();
 }
@@ -1442,35 +1441,36 @@ void Tinstock::LoadProductForLine() {
   if (!p) return;
   product_ = p;
   QString batch, unit = p->pro_unit;
-  double qty = 1, price = p->pro_bprice, disc = 0;
+  shop::Money qty = 1.0, price = p->pro_bprice;
+  double disc = 0;
   if (line_mode != "edit") {
     lot_default_ = p->lot_default;
     batch = todayText();
-    line_.set("of_no", globals().cfg_of_no);
+    line_.of_no = globals().cfg_of_no;
   } else {
-    batch = line_.s("attrib");
-    unit = line_.s("pro_unit");
-    qty = line_.n("pro_qty");
-    price = line_.n("unit_price");
-    disc = line_.n("discount");
-    line_.set("of_no", header_.s("of_no"));
+    batch = line_.attrib;
+    unit = line_.pro_unit;
+    qty = line_.pro_qty;
+    price = line_.unit_price;
+    disc = line_.discount;
+    line_.of_no = header_.of_no;
   }
-  line_.set("cut_stock", p->cut_stock);
-  line_.set("s_price", 0.0);
+  line_.cut_stock = p->cut_stock;
+  line_.s_price = 0.0;
   QPalette pal = Shape4->palette();
   pal.setColor(QPalette::Window, p->cut_stock != "0" ? Qt::blue : Qt::white);
   Shape4->setPalette(pal);
   Label25->setText(p->cut_stock != "0" ? QStringLiteral("ปรับ Stock") : QStringLiteral("ไม่ปรับ Stock"));
   qty_before_ = qty;
   stock_ = p->pro_total + BatchStock(p->pro_no, batch);
-  Edit1->setText(shop::Money(stock_).plain());
-  Edit5->setText(shop::Money(qty).plain());
+  Edit1->setText(stock_.plain());
+  Edit5->setText(qty.plain());
   Edit7->setText(unit);
-  Edit10->setText(shop::Money(price).plain());
+  Edit10->setText(price.plain());
   Edit6->setText(shop::Money(disc).plain());
   MaskEdit1->setText(RadioGroup1->itemIndex() == 1 ? p->pro_name : p->pro_no);
   DBEdit17->setText(batch);
-  if (line_mode == "edit") DBEdit18->setText(line_.s("attrib2"));
+  if (line_mode == "edit") DBEdit18->setText(line_.attrib2);
   // The warranty box keeps the product's term (warn_date is computed from it).
   DBEdit19->setText(p->warn_term);
 }
@@ -1485,25 +1485,27 @@ void Tinstock::LoadProductAndBatch() {
   product_ = p;
   MaskEdit1->setText(RadioGroup1->itemIndex() == 1 ? p->pro_name : p->pro_no);
   const QString batch = DBEdit17->text();
-  double qty = 1;
-  if (line_mode == "edit") qty = p->pro_no == line_.s("pro_no") ? line_.n("pro_qty") : 0.0;
+  shop::Money qty = 1.0;
+  if (line_mode == "edit") qty = p->pro_no == line_.pro_no ? line_.pro_qty : shop::Money(0.0);
   const bool sale = doc_kind <= 2 || doc_kind >= 7;
-  line_.set("s_price", BatchPurchasePrice(p->pro_no, batch));
-  line_.set("cut_stock", p->cut_stock);
+  line_.s_price = BatchPurchasePrice(p->pro_no, batch);
+  line_.cut_stock = p->cut_stock;
   stock_ = BatchStock(p->pro_no, batch);
-  Edit1->setText(shop::Money(stock_).plain());
-  Edit5->setText(shop::Money(qty).plain());
+  Edit1->setText(stock_.plain());
+  Edit5->setText(qty.plain());
   Edit7->setText(p->pro_unit);
-  Edit10->setText(shop::Money(sale ? p->pro_sprice : p->pro_bprice).plain());
+  Edit10->setText((sale ? p->pro_sprice : p->pro_bprice).plain());
   Edit6->setText(QStringLiteral("0"));
   DBEdit19->setText(p->warn_term);
   if (RadioGroup1->itemIndex() == 0) Edit5->setFocus();
   else DBGrid3->setFocus();
 }
 
-double Tinstock::BatchStock(const QString &proNo, const QString &batch) { return trade::batchStock(conn_, proNo, batch); }
+shop::Money Tinstock::BatchStock(const QString &proNo, const QString &batch) {
+  return trade::batchStock(conn_, proNo, batch);
+}
 
-double Tinstock::BatchPurchasePrice(const QString &proNo, const QString &batch) {
+shop::Money Tinstock::BatchPurchasePrice(const QString &proNo, const QString &batch) {
   return trade::batchPurchasePrice(conn_, proNo, batch);
 }
 
@@ -1564,9 +1566,9 @@ void Tinstock::Button2Click() {
     // The boxes must hold numbers before they are compared or stored.
     for (QLineEdit *e : {Edit5, Edit1, Edit6, Edit10})
       if (!IsNumberText(e->text())) return;
-    const double q = numberIn(Edit5->text());
-    const double s = stock_;
-    const double q0 = qty_before_;
+    const shop::Money q = numberIn(Edit5->text());
+    const shop::Money s = stock_;
+    const shop::Money q0 = qty_before_;
     bool enough = true;
     if (doc_kind <= 2) enough = line_mode == "add" ? q <= s : q <= s + q0;
     else if (trade::isPurchaseKind(doc_kind)) enough = line_mode == "add" || q >= q0 - s;
@@ -1601,37 +1603,37 @@ void Tinstock::Button2Click() {
 
 bool Tinstock::SaveLine() {
   trade::Line l = line_;
-  const double q = numberIn(Edit5->text());
-  const double p = numberIn(Edit10->text());
-  const double d = numberIn(Edit6->text());
-  l.set("inv_no", header_.s("inv_no"));
-  l.set("pro_no", product_->pro_no);
-  l.set("pro_name", product_->pro_name);
-  l.set("pro_qty", q);
-  l.set("pro_unit", Edit7->text());
-  l.set("unit_price", p);
-  l.set("discount", d);
-  l.set("attrib", (doc_kind == 5 || doc_kind == 6) ? QString() : DBEdit17->text());
-  l.set("attrib2", DBEdit18->text());
-  l.set("cut_stock", product_->cut_stock);
-  l.set("warn_date", PeriodEndForTerm(todayText(), DBEdit19->text()));
-  if (doc_kind <= 2) l.set("v_status", type_vat);
-  l.set("inv_date", header_.s("inv_date"));
-  l.set("inv_time", header_.s("inv_time"));
-  l.set("cust_no", header_.s("cust_no"));
-  if (l.s("of_no").isEmpty()) l.set("of_no", globals().cfg_of_no);
+  const shop::Money q = numberIn(Edit5->text());
+  const shop::Money p = numberIn(Edit10->text());
+  const double d = numberIn(Edit6->text());   // percent
+  l.inv_no = header_.inv_no;
+  l.pro_no = product_->pro_no;
+  l.pro_name = product_->pro_name;
+  l.pro_qty = q;
+  l.pro_unit = Edit7->text();
+  l.unit_price = p;
+  l.discount = d;
+  l.attrib = (doc_kind == 5 || doc_kind == 6) ? QString() : DBEdit17->text();
+  l.attrib2 = DBEdit18->text();
+  l.cut_stock = product_->cut_stock;
+  l.warn_date = PeriodEndForTerm(todayText(), DBEdit19->text());
+  if (doc_kind <= 2) l.v_status = type_vat;
+  l.inv_date = header_.inv_date;
+  l.inv_time = header_.inv_time;
+  l.cust_no = header_.cust_no;
+  if (l.of_no.isEmpty()) l.of_no = globals().cfg_of_no;
   double rate;
   if (stock_flag == "0") {
     rate = 7;
   } else {
     rate = product_->tax_rate;
-    l.set("stk_post", trade::kindInfo(doc_kind).stkPost);
+    l.stk_post = trade::kindInfo(doc_kind).stkPost;
   }
-  l.set("tax_rate", rate);
+  l.tax_rate = rate;
   const shop::LineAmounts a = shop::lineAmounts(trade::isVatKind(doc_kind) ? 2 : 1, shop::vatStyleOf(type_vat), q, p, d, rate);
-  l.set("price", a.price.value());
-  l.set("tax", a.tax.value());
-  l.set("total", a.total.value());
+  l.price = a.price;
+  l.tax = a.tax;
+  l.total = a.total;
   trade::LineSave how;
   how.add = line_mode == "add";
   how.lotDefault = lot_chosen_;
@@ -1643,14 +1645,13 @@ bool Tinstock::SaveLine() {
     dlg::ShowMessage(kLock);
     return false;
   }
-  const qint64 editedKey = l.autoKey();
-  reopenLines(header_.s("inv_no"));
+  const qint64 editedKey = l.autoKey;
+  reopenLines(header_.inv_no);
   ComputeTotals();
-  for (const char *c : {"total", "discount", "tax", "sum_total"}) header_.set(c, QVariant());
-  header_.set("total", t.total.value());
-  header_.set("discount", t.discount.value());
-  header_.set("tax", t.tax.value());
-  header_.set("sum_total", t.sum_total.value());
+  header_.total = t.total;
+  header_.discount = t.discount;
+  header_.tax = t.tax;
+  header_.sum_total = t.sum_total;
   if (how.add) {
     q_lines->last();
   } else {
@@ -1675,25 +1676,25 @@ void Tinstock::BitBtn2Click() {
   }
   guardEvent([this] {
     DataSource4DataChange();
-    if (trade::isPurchaseKind(doc_kind) && line_.n("pro_qty") > BatchStock(line_.s("pro_no"), line_.s("attrib"))) {
+    if (trade::isPurchaseKind(doc_kind) && line_.pro_qty > BatchStock(line_.pro_no, line_.attrib)) {
       dlg::ShowMessage(QStringLiteral("ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "));
       return;
     }
     if (dlg::MessageDlg(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes)
       return;
-    const double b = trade::isVatKind(doc_kind) ? 0.0 : widgets::parseNumber(DBEdit6->text()).value_or(0.0);
+    const shop::Money b = trade::isVatKind(doc_kind) ? 0.0 : widgets::parseNumber(DBEdit6->text()).value_or(0.0);
     front::BillTotals t;
     const bool ok = front::runSaveTransaction(conn_, [&] { t = trade::deleteLine(conn_, doc_kind, line_, b, type_vat); });
     if (!ok) {
       dlg::ShowMessage(QStringLiteral("ไม่สามารถดำเนินการได้...กดแก้ไช แล้วทำรายการนี้ใหม่..."));
       return;
     }
-    reopenLines(header_.s("inv_no"));
+    reopenLines(header_.inv_no);
     ComputeTotals();
-    header_.set("total", t.total.value());
-    header_.set("discount", t.discount.value());
-    header_.set("tax", t.tax.value());
-    header_.set("sum_total", t.sum_total.value());
+    header_.total = t.total;
+    header_.discount = t.discount;
+    header_.tax = t.tax;
+    header_.sum_total = t.sum_total;
   });
 }
 
@@ -1712,7 +1713,7 @@ void Tinstock::Button23Click() {
     q_batches->open(conn_, "select distinct attrib from order1 where pro_no = :ppro_no order by attrib",
                     {{":ppro_no", q_products->str("pro_no")}});
     if (line_mode == "edit") {
-      const int row = q_batches->findExactNoCase("attrib", line_.s("attrib"));
+      const int row = q_batches->findExactNoCase("attrib", line_.attrib);
       if (row >= 0) q_batches->moveTo(row);
     }
     DBGrid6->setVisible(true);
@@ -1727,7 +1728,7 @@ void Tinstock::Button12Click() {
     q_prices->open(conn_,
                    QStringLiteral("select distinct unit_price from ") + trade::kindInfo(doc_kind).lines +
                        QStringLiteral(" where pro_no = :ppro_no and cust_no = :pcust_no order by unit_price"),
-                   {{":ppro_no", q_products->str("pro_no")}, {":pcust_no", header_.s("cust_no")}});
+                   {{":ppro_no", q_products->str("pro_no")}, {":pcust_no", header_.cust_no}});
     Button14->setEnabled(!q_prices->isEmpty());
     Panel18->setVisible(true);
   });

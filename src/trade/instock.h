@@ -40,7 +40,7 @@ public:
   int kind() const { return doc_kind; }
   QString mode() const { return mode_; }
   QString lineMode() const { return line_mode; }
-  QString currentNumber() const { return header_.s("inv_no"); }
+  QString currentNumber() const { return header_.inv_no; }
   const trade::Header &header() const { return header_; }
   int position() const { return position_; }
   int count() const { return count_; }
@@ -160,8 +160,8 @@ public:
   void LoadProductForLine();
   void LoadProductAndBatch();
   bool SaveLine();
-  double BatchStock(const QString &proNo, const QString &batch);
-  double BatchPurchasePrice(const QString &proNo, const QString &batch);
+  shop::Money BatchStock(const QString &proNo, const QString &batch);
+  shop::Money BatchPurchasePrice(const QString &proNo, const QString &batch);
   void PriceForQuantity(const QString &quantityText);
 
 protected:
@@ -211,13 +211,14 @@ private:
 
   // Line panel state.
   QString stock_flag;
-  double stock_ = 0;
-  double qty_before_ = 0;
+  shop::Money stock_;
+  shop::Money qty_before_;
   QString lot_default_;
   QString lot_chosen_;
   struct ProductRow {
     QString pro_no, pro_name, pro_group, pro_unit, warn_term, cut_stock, lot_default;
-    double pro_bprice = 0, pro_sprice = 0, pro_sp[5] = {0, 0, 0, 0, 0}, pro_total = 0, tax_rate = 0;
+    shop::Money pro_bprice, pro_sprice, pro_sp[5], pro_total;   // prices and the opening stock
+    double tax_rate = 0;                                        // percent
   };
   std::optional<ProductRow> product_;
   std::optional<ProductRow> readProduct(const QString &column, const QString &value);

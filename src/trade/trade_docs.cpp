@@ -9,7 +9,8 @@
 #include "platform/db_values.h"
 #include "widgets/kit.h"
 
-#include <QSet>
+#include <type_traits>
+#include <variant>
 
 namespace trade {
 
@@ -22,31 +23,81 @@ const KindInfo kKinds[8] = {
     {"quotation", "quotation1", "customer", "que_quo_n", 4}, {"quotation", "quotation1", "customer", "que_quo_v", 4},
 };
 
-const QSet<QString> &numericColumns() {
-  static const QSet<QString> s = {"tax_rate", "total",   "tax",     "sum_total", "fg_bill", "fg_money", "fg_ok",
-                                  "cust_disc", "earn",   "discount", "pro_qty",  "unit_price", "price", "s_price",
-                                  "stk_post",  "auto"};
-  return s;
+// A column of a record: its name and the member that holds its value.
+template <class R>
+struct Field {
+  const char *name;
+  std::variant<QString R::*, shop::Money R::*, double R::*, int R::*> member;
+};
+
+// The header and line columns in the order of their insert statements.
+const Field<Header> kHeaderFields[] = {
+    {"inv_no", &Header::inv_no},       {"of_no", &Header::of_no},         {"ret_no", &Header::ret_no},
+    {"ref_bill", &Header::ref_bill},   {"p_bill", &Header::p_bill},       {"inv_type", &Header::inv_type},
+    {"inv_date", &Header::inv_date},   {"inv_time", &Header::inv_time},   {"warn_date", &Header::warn_date},
+    {"ret_date", &Header::ret_date},   {"cust_no", &Header::cust_no},     {"cust_name", &Header::cust_name},
+    {"sale_no", &Header::sale_no},     {"sale_name", &Header::sale_name}, {"ref_order", &Header::ref_order},
+    {"tax_rate", &Header::tax_rate},   {"total", &Header::total},         {"tax", &Header::tax},
+    {"sum_total", &Header::sum_total}, {"due_date", &Header::due_date},   {"get_bill", &Header::get_bill},
+    {"fg_bill", &Header::fg_bill},     {"get_money", &Header::get_money}, {"fg_money", &Header::fg_money},
+    {"money_ok", &Header::money_ok},   {"fg_ok", &Header::fg_ok},         {"cust_cre", &Header::cust_cre},
+    {"cust_disc", &Header::cust_disc}, {"earn", &Header::earn},           {"discount", &Header::discount},
+    {"fp", &Header::fp},               {"fg_end", &Header::fg_end},       {"fg_bye", &Header::fg_bye},
+};
+
+const Field<Line> kLineFields[] = {
+    {"inv_no", &Line::inv_no},         {"of_no", &Line::of_no},       {"inv_date", &Line::inv_date},
+    {"inv_time", &Line::inv_time},     {"cust_no", &Line::cust_no},   {"pro_no", &Line::pro_no},
+    {"pro_name", &Line::pro_name},     {"attrib", &Line::attrib},     {"attrib2", &Line::attrib2},
+    {"pro_qty", &Line::pro_qty},       {"pro_unit", &Line::pro_unit}, {"unit_price", &Line::unit_price},
+    {"earn", &Line::earn},             {"warn_date", &Line::warn_date}, {"discount", &Line::discount},
+    {"v_status", &Line::v_status},     {"price", &Line::price},       {"s_price", &Line::s_price},
+    {"fg_bill", &Line::fg_bill},       {"p_bill", &Line::p_bill},     {"tax_rate", &Line::tax_rate},
+    {"tax", &Line::tax},               {"total", &Line::total},       {"cut_stock", &Line::cut_stock},
+    {"stk_post", &Line::stk_post},
+};
+
+template <class R, std::size_t N>
+QStringList namesOf(const Field<R> (&fields)[N]) {
+  QStringList out;
+  for (const Field<R> &f : fields) out << QString::fromLatin1(f.name);
+  return out;
 }
 
-// A value as it is bound: numeric columns always get a number (never ''), texts an empty text
-// rather than NULL.
-QVariant bindValue(const QString &col, const QVariant &v) {
-  if (numericColumns().contains(col)) {
-    if (col == "fg_bill" || col == "fg_money" || col == "fg_ok") return int(widgets::variantNumber(v));
-    return widgets::variantNumber(v);
-  }
-  return db::textOf(v);
-}
-
-Record readRecord(const db::Query &q, const QStringList &cols) {
-  Record r;
-  for (const QString &c : cols) {
-    const QVariant v = q.value(c);
-    r.v.insert(c, numericColumns().contains(c) ? QVariant(widgets::variantNumber(v))
-                                               : QVariant(db::textOf(v)));
+// Texts read NULL as ""; numbers read NULL or a text that is no number as 0 (the marks as whole
+// numbers).
+template <class R, std::size_t N>
+R recordFrom(const Field<R> (&fields)[N], const std::function<QVariant(const QString &)> &valueOf) {
+  R r;
+  for (const Field<R> &f : fields) {
+    const QVariant v = valueOf(QString::fromLatin1(f.name));
+    std::visit(
+        [&](auto member) {
+          using T = std::remove_reference_t<decltype(r.*member)>;
+          if constexpr (std::is_same_v<T, QString>) r.*member = db::textOf(v);
+          else if constexpr (std::is_same_v<T, int>) r.*member = int(widgets::variantNumber(v));
+          else r.*member = widgets::variantNumber(v);
+        },
+        f.member);
   }
   return r;
+}
+
+// The values as they are bound: numbers always as a number (never ''), amounts as their value.
+template <class R, std::size_t N>
+std::vector<QVariant> valuesOf(const Field<R> (&fields)[N], const R &r) {
+  std::vector<QVariant> out;
+  out.reserve(N);
+  for (const Field<R> &f : fields) {
+    std::visit(
+        [&](auto member) {
+          using T = std::remove_cvref_t<decltype(r.*member)>;
+          if constexpr (std::is_same_v<T, shop::Money>) out.emplace_back((r.*member).value());
+          else out.emplace_back(r.*member);
+        },
+        f.member);
+  }
+  return out;
 }
 
 QString keyCondition(const QString &installId) {
@@ -65,23 +116,19 @@ int finalKind(int seed, const QString &haveVat) {
 QString kindHead(const shop::Prefixes &p, int kind) { return shop::head(p, shop::kindFamily(kind)); }
 
 const QStringList &headerColumns() {
-  static const QStringList c = {"inv_no",   "of_no",     "ret_no",    "ref_bill",  "p_bill",   "inv_type", "inv_date",
-                                "inv_time", "warn_date", "ret_date",  "cust_no",   "cust_name", "sale_no", "sale_name",
-                                "ref_order", "tax_rate", "total",     "tax",       "sum_total", "due_date", "get_bill",
-                                "fg_bill",  "get_money", "fg_money",  "money_ok",  "fg_ok",    "cust_cre", "cust_disc",
-                                "earn",     "discount",  "fp",        "fg_end",    "fg_bye"};
+  static const QStringList c = namesOf(kHeaderFields);
   return c;
 }
 
 const QStringList &lineColumns() {
-  static const QStringList c = {"inv_no",  "of_no",    "inv_date", "inv_time",  "cust_no", "pro_no",   "pro_name",
-                                "attrib",  "attrib2",  "pro_qty",  "pro_unit",  "unit_price", "earn",  "warn_date",
-                                "discount", "v_status", "price",   "s_price",   "fg_bill", "p_bill",   "tax_rate",
-                                "tax",     "total",    "cut_stock", "stk_post"};
+  static const QStringList c = namesOf(kLineFields);
   return c;
 }
 
-double Record::n(const QString &c) const { return widgets::variantNumber(v.value(c)); }
+Header headerFrom(const std::function<QVariant(const QString &)> &valueOf) { return recordFrom(kHeaderFields, valueOf); }
+Line lineFrom(const std::function<QVariant(const QString &)> &valueOf) { return recordFrom(kLineFields, valueOf); }
+std::vector<QVariant> headerValues(const Header &h) { return valuesOf(kHeaderFields, h); }
+std::vector<QVariant> lineValues(const Line &l) { return valuesOf(kLineFields, l); }
 
 int countDocuments(db::Connection &conn, int kind, const QString &head) {
   // Dialect fragments only; the head is bound.
@@ -124,7 +171,7 @@ std::optional<Header> loadHeader(db::Connection &conn, int kind, const QString &
   q.bind(":pinv_no", invNo);
   q.open();
   if (q.eof()) return std::nullopt;
-  return readRecord(q, headerColumns());
+  return headerFrom([&](const QString &c) { return q.value(c); });
 }
 
 std::vector<Line> loadLines(db::Connection &conn, int kind, const QString &invNo) {
@@ -137,7 +184,9 @@ std::vector<Line> loadLines(db::Connection &conn, int kind, const QString &invNo
   q.open();
   std::vector<Line> out;
   while (!q.eof()) {
-    out.push_back(readRecord(q, cols));
+    Line l = lineFrom([&](const QString &c) { return q.value(c); });
+    l.autoKey = qint64(widgets::variantNumber(q.value("auto")));
+    out.push_back(l);
     q.next();
   }
   return out;
@@ -185,8 +234,8 @@ void saveHeader(db::Connection &conn, int kind, Header &header, bool add, const 
   Header h = header;
   if (add) {
     const QString number = front::takeNumber(conn, plan, k.counter);
-    h.set("inv_no", number);
-    h.set("p_bill", front::billingKey(h.s("due_date"), h.s("due_date"), number, h.s("cust_no")));
+    h.inv_no = number;
+    h.p_bill = front::billingKey(h.due_date, h.due_date, number, h.cust_no);
   }
   db::Query q(conn);
   if (add) {
@@ -199,9 +248,10 @@ void saveHeader(db::Connection &conn, int kind, Header &header, bool add, const 
     for (const QString &c : cols) sets << c + "=:p" + c;
     q.add(QStringLiteral("update ") + k.header + QStringLiteral(" set ") + sets.join(", "));
     q.add(" where inv_no = :pkey ");
-    q.bind(":pkey", h.s("inv_no"));
+    q.bind(":pkey", h.inv_no);
   }
-  for (const QString &c : cols) q.bind(":p" + c, bindValue(c, h.v.value(c)));
+  const std::vector<QVariant> values = headerValues(h);
+  for (int i = 0; i < cols.size(); ++i) q.bind(":p" + cols[i], values[i]);
   // An edit of a document that another workstation deleted meanwhile changes no row: no success.
   if (q.exec() == 0) throw front::ChangedElsewhere();
   header = h;
@@ -235,17 +285,17 @@ void rebuildCounters(db::Connection &conn, const shop::Prefixes &p, const QStrin
   u.exec();
 }
 
-double batchStock(db::Connection &conn, const QString &proNo, const QString &batch) {
+shop::Money batchStock(db::Connection &conn, const QString &proNo, const QString &batch) {
   const std::vector<std::pair<QString, QVariant>> in = {{":ppro_no", proNo}, {":pattrib", batch}, {":pstk_post", 2}};
   const std::vector<std::pair<QString, QVariant>> out = {{":ppro_no", proNo}, {":pattrib", batch}, {":pstk_post", 1}};
-  const double bought = widgets::variantNumber(conn.scalar(
+  const shop::Money bought = widgets::variantNumber(conn.scalar(
       "select sum(pro_qty) from order1 where pro_no = :ppro_no and attrib = :pattrib and stk_post = :pstk_post", in));
-  const double sold = widgets::variantNumber(conn.scalar(
+  const shop::Money sold = widgets::variantNumber(conn.scalar(
       "select sum(pro_qty) from invoice1 where pro_no = :ppro_no and attrib = :pattrib and stk_post = :pstk_post", out));
   return bought - sold;
 }
 
-double batchPurchasePrice(db::Connection &conn, const QString &proNo, const QString &batch) {
+shop::Money batchPurchasePrice(db::Connection &conn, const QString &proNo, const QString &batch) {
   db::Query q(conn);
   q.add("select unit_price from order1 where pro_no = :ppro_no and attrib = :pattrib and stk_post = :pstk_post");
   q.add(" order by auto ");
@@ -263,16 +313,16 @@ bool batchExists(db::Connection &conn, const QString &proNo, const QString &batc
               .isNull();
 }
 
-front::BillTotals totalsOf(const std::vector<Line> &lines, int kind, const QString &typeVat, double billDiscount) {
+front::BillTotals totalsOf(const std::vector<Line> &lines, int kind, const QString &typeVat, shop::Money billDiscount) {
   shop::TotalsRule rule(kind, shop::vatStyleOf(typeVat), billDiscount);
-  for (const Line &l : lines) rule.add(l.n("pro_qty"), l.n("unit_price"), l.n("discount"), l.n("tax_rate"));
+  for (const Line &l : lines) rule.add(l.pro_qty, l.unit_price, l.discount, l.tax_rate);
   return rule.result();
 }
 
 namespace {
 // The totals of the stored lines, reading only the four values the rule needs.
 front::BillTotals storedTotals(db::Connection &conn, int kind, const QString &invNo, const QString &typeVat,
-                               double billDiscount) {
+                               shop::Money billDiscount) {
   shop::TotalsRule rule(kind, shop::vatStyleOf(typeVat), billDiscount);
   db::Query q(conn);
   q.add(QStringLiteral("select pro_qty, unit_price, discount, tax_rate from ") + kindInfo(kind).lines);
@@ -304,39 +354,40 @@ void writeHeaderTotals(db::Connection &conn, int kind, const QString &invNo, con
 front::BillTotals saveLine(db::Connection &conn, int kind, Line &line, const LineSave &how) {
   const KindInfo &k = kindInfo(kind);
   const QStringList &cols = lineColumns();
+  const std::vector<QVariant> values = lineValues(line);
   db::Query q(conn);
   if (how.add) {
     QStringList params;
     for (const QString &c : cols) params << ":p" + c;
     q.add(QStringLiteral("insert into ") + k.lines + QStringLiteral(" (") + cols.join(", ") + QStringLiteral(")"));
     q.add(QStringLiteral(" values (") + params.join(", ") + QStringLiteral(")"));
-    for (const QString &c : cols) q.bind(":p" + c, bindValue(c, line.v.value(c)));
+    for (int i = 0; i < cols.size(); ++i) q.bind(":p" + cols[i], values[i]);
   } else {
     QStringList sets;
     for (const QString &c : cols)
       if (c != "inv_no") sets << c + "=:p" + c;
     q.add(QStringLiteral("update ") + k.lines + QStringLiteral(" set ") + sets.join(", "));
     q.add(" where auto = :pauto ");
-    for (const QString &c : cols)
-      if (c != "inv_no") q.bind(":p" + c, bindValue(c, line.v.value(c)));
-    q.bind(":pauto", line.autoKey());
+    for (int i = 0; i < cols.size(); ++i)
+      if (cols[i] != "inv_no") q.bind(":p" + cols[i], values[i]);
+    q.bind(":pauto", line.autoKey);
   }
   if (q.exec() == 0) throw front::ChangedElsewhere();
   if (how.add && isPurchaseKind(kind) && !how.lotDefault.isNull())
     conn.exec("update product set lot_default = :plot_default where pro_no = :ppro_no",
-              {{":plot_default", how.lotDefault}, {":ppro_no", line.s("pro_no")}});
-  const front::BillTotals t = storedTotals(conn, kind, line.s("inv_no"), how.typeVat, how.billDiscount);
-  writeHeaderTotals(conn, kind, line.s("inv_no"), t);
+              {{":plot_default", how.lotDefault}, {":ppro_no", line.pro_no}});
+  const front::BillTotals t = storedTotals(conn, kind, line.inv_no, how.typeVat, how.billDiscount);
+  writeHeaderTotals(conn, kind, line.inv_no, t);
   return t;
 }
 
-front::BillTotals deleteLine(db::Connection &conn, int kind, const Line &line, double billDiscount,
+front::BillTotals deleteLine(db::Connection &conn, int kind, const Line &line, shop::Money billDiscount,
                              const QString &typeVat) {
   if (conn.exec(QStringLiteral("delete from ") + kindInfo(kind).lines + QStringLiteral(" where auto = :pauto"),
-                {{":pauto", line.autoKey()}}) == 0)
+                {{":pauto", line.autoKey}}) == 0)
     throw front::ChangedElsewhere();
-  const front::BillTotals t = storedTotals(conn, kind, line.s("inv_no"), typeVat, billDiscount);
-  writeHeaderTotals(conn, kind, line.s("inv_no"), t);
+  const front::BillTotals t = storedTotals(conn, kind, line.inv_no, typeVat, billDiscount);
+  writeHeaderTotals(conn, kind, line.inv_no, t);
   return t;
 }
 

@@ -19,10 +19,10 @@
 #include "shop/document_heads.h"
 #include "shop/totals.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -52,16 +52,60 @@ QString kindHead(const shop::Prefixes &p, int kind);
 const QStringList &headerColumns();
 const QStringList &lineColumns();
 
-// A header or line as the window holds it: column values by name (lower case).
-struct Record {
-  QHash<QString, QVariant> v;
-  QString s(const QString &c) const { return v.value(c).toString(); }
-  double n(const QString &c) const;
-  void set(const QString &c, const QVariant &x) { v.insert(c, x); }
-  qint64 autoKey() const { return v.value(QStringLiteral("auto")).toLongLong(); }
+// A document header, one value per header column. Amounts are shop::Money; the VAT rate stays a
+// percent and the marks (fg_bill, fg_money, fg_ok) whole numbers. A value of a column that the
+// window does not set is written back as it was loaded (the kept columns).
+struct Header {
+  QString inv_no, of_no, ret_no, ref_bill, p_bill, inv_type, inv_date, inv_time, warn_date, ret_date;
+  QString cust_no, cust_name, sale_no, sale_name, ref_order;
+  double tax_rate = 0;   // percent
+  shop::Money total;     // before VAT (even kinds) or the sum of the lines (odd kinds)
+  shop::Money tax;
+  shop::Money sum_total;
+  QString due_date, get_bill;
+  int fg_bill = 0;
+  QString get_money;
+  int fg_money = 0;
+  QString money_ok;
+  int fg_ok = 0;
+  QString cust_cre;
+  shop::Money cust_disc;   // the discount box at the save
+  shop::Money earn;
+  shop::Money discount;    // the bill discount in baht
+  QString fp, fg_end, fg_bye;
 };
-using Header = Record;
-using Line = Record;
+
+// A document line, one value per line column plus its key. The quantity and the amounts are
+// shop::Money; the line discount and the VAT rate are percents, earn is 1 on every new line and
+// stk_post is the stock posting code (0 to 4).
+struct Line {
+  qint64 autoKey = 0;   // column auto; 0 for a line not stored yet
+  QString inv_no, of_no, inv_date, inv_time, cust_no, pro_no, pro_name, attrib, attrib2;
+  shop::Money pro_qty;
+  QString pro_unit;
+  shop::Money unit_price;
+  double earn = 0;
+  QString warn_date;
+  double discount = 0;   // percent
+  QString v_status;
+  shop::Money price;     // after the line discount
+  shop::Money s_price;   // the batch's purchase price
+  int fg_bill = 0;
+  QString p_bill;
+  double tax_rate = 0;   // percent
+  shop::Money tax;
+  shop::Money total;
+  QString cut_stock;
+  double stk_post = 0;   // stock posting code
+};
+
+// A header or line from column values by name (lower case; a text column reads NULL as "", a
+// number column reads NULL or a text that is no number as 0), and the values as they are bound,
+// in the order of the column lists.
+Header headerFrom(const std::function<QVariant(const QString &column)> &valueOf);
+Line lineFrom(const std::function<QVariant(const QString &column)> &valueOf);
+std::vector<QVariant> headerValues(const Header &h);
+std::vector<QVariant> lineValues(const Line &l);
 
 // The number of the kind's documents, and the number at a position (0-based, number order).
 int countDocuments(db::Connection &conn, int kind, const QString &head);
@@ -75,7 +119,7 @@ std::vector<Line> loadLines(db::Connection &conn, int kind, const QString &invNo
 // The party row (customer or supply) by code.
 struct Party {
   QString cust_no, cust_name, cust_card, cust_birth, cust_group, cust_cre;
-  double cust_disc = 0;
+  shop::Money cust_disc;
   QString cust_add1, cust_add2, cust_add4, cust_zip, cust_tel, cust_fax;
 };
 std::optional<Party> loadParty(db::Connection &conn, int kind, const QString &code);
@@ -95,27 +139,27 @@ void deleteHeader(db::Connection &conn, int kind, const QString &invNo);
 void rebuildCounters(db::Connection &conn, const shop::Prefixes &p, const QString &installId);
 
 // Stock of a product and batch: order1 stk_post 2 less invoice1 stk_post 1, both of that batch.
-double batchStock(db::Connection &conn, const QString &proNo, const QString &batch);
+shop::Money batchStock(db::Connection &conn, const QString &proNo, const QString &batch);
 // unit_price of the first stock-in line of the product and batch; 0 when none.
-double batchPurchasePrice(db::Connection &conn, const QString &proNo, const QString &batch);
+shop::Money batchPurchasePrice(db::Connection &conn, const QString &proNo, const QString &batch);
 // True when a stock-in line of the product already carries the batch.
 bool batchExists(db::Connection &conn, const QString &proNo, const QString &batch);
 
 // The document totals from its stored lines (the one totals rule of the ordering screen, by the
 // kind's parity: even kinds VAT by type_vat and no bill discount, odd kinds the bill discount).
-front::BillTotals totalsOf(const std::vector<Line> &lines, int kind, const QString &typeVat, double billDiscount);
+front::BillTotals totalsOf(const std::vector<Line> &lines, int kind, const QString &typeVat, shop::Money billDiscount);
 
 struct LineSave {
   bool add = true;
   QString lotDefault;   // kinds 3, 4 on add: the product's new default batch ("" keeps it)
-  double billDiscount = 0;
+  shop::Money billDiscount;
   QString typeVat;
 };
 // Inserts or updates the line, sets the product's lot_default (purchases, add) and rewrites the
 // header totals, in one transaction. Returns the new totals; raises DbError.
 front::BillTotals saveLine(db::Connection &conn, int kind, Line &line, const LineSave &how);
 // Deletes the line and rewrites the header totals in one transaction; raises DbError.
-front::BillTotals deleteLine(db::Connection &conn, int kind, const Line &line, double billDiscount,
+front::BillTotals deleteLine(db::Connection &conn, int kind, const Line &line, shop::Money billDiscount,
                              const QString &typeVat);
 
 } // namespace trade

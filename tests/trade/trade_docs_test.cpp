@@ -25,24 +25,22 @@ class TradeDocsTest : public TradeWindowTest {};
 
 trade::Header newHeader(const QString &supplier) {
   trade::Header h;
-  for (const QString &c : trade::headerColumns()) h.set(c, QString());
-  h.set("inv_date", QStringLiteral("15/03/2567"));
-  h.set("due_date", QStringLiteral("15/03/2567"));
-  h.set("cust_no", supplier);
-  h.set("cust_cre", QStringLiteral("สด"));
-  h.set("inv_type", QStringLiteral("3"));
+  h.inv_date = QStringLiteral("15/03/2567");
+  h.due_date = QStringLiteral("15/03/2567");
+  h.cust_no = supplier;
+  h.cust_cre = QStringLiteral("สด");
+  h.inv_type = QStringLiteral("3");
   return h;
 }
 
 trade::Line newLine(const QString &invNo, const QString &batch, double qty) {
   trade::Line l;
-  for (const QString &c : trade::lineColumns()) l.set(c, QString());
-  l.set("inv_no", invNo);
-  l.set("pro_no", QStringLiteral("P1"));
-  l.set("attrib", batch);
-  l.set("pro_qty", qty);
-  l.set("unit_price", 10.0);
-  l.set("stk_post", 2.0);
+  l.inv_no = invNo;
+  l.pro_no = QStringLiteral("P1");
+  l.attrib = batch;
+  l.pro_qty = qty;
+  l.unit_price = 10.0;
+  l.stk_post = 2.0;
   return l;
 }
 
@@ -74,7 +72,7 @@ TEST_P(TradeDocsTest, TwoWorkstationsSavePurchasesAtOnce) {
         continue;
       }
       for (int j = 0; j < kLines; ++j) {
-        trade::Line l = newLine(h.s("inv_no"), QStringLiteral("B%1-%2-%3").arg(id).arg(i).arg(j), 1 + j);
+        trade::Line l = newLine(h.inv_no, QStringLiteral("B%1-%2-%3").arg(id).arg(i).arg(j), 1 + j);
         trade::LineSave how;
         bool ok = false;
         for (int attempt = 0; attempt < 50 && !ok; ++attempt) {
