@@ -6,6 +6,7 @@
 #include "core/program_globals.h"
 #include "embedded_entry/work_store.h"
 #include "platform/db.h"
+#include "shop/money.h"
 #include "widgets/kit.h"
 
 #include <QStringList>
@@ -36,7 +37,7 @@ public:
   // The party of the document (last looked up or loaded).
   struct Party {
     QString no, name, card, birth, group, cre, add1, add2, add4, zip, tel, fax;
-    double disc = 0;
+    shop::Money disc;   // the party's discount
   } party;
   db::Connection &connection() { return Database1; }
 

@@ -508,15 +508,15 @@ void TPrnDO1::setParty() {
   setText(QStringLiteral("RefOrder"), hd.str(QStringLiteral("ref_order")));
   setText(QStringLiteral("CustCre"), hd.str(QStringLiteral("cust_cre")));
   setText(QStringLiteral("TaxRate"), numfmt::plain(hd.num(QStringLiteral("tax_rate"))));
-  setText(QStringLiteral("CustDisc"), numfmt::plain(hd.num(QStringLiteral("cust_disc"))));
+  setText(QStringLiteral("CustDisc"), shop::Money(hd.num(QStringLiteral("cust_disc"))).plain());
   setText(QStringLiteral("SaleNo"), hd.str(QStringLiteral("sale_no")));
 }
 
 void TPrnDO1::setTotals() {
   const bool vat = isVatKind(kind_);
   setText(QStringLiteral("Sum"), money(totals_.total));
-  setText(QStringLiteral("Vat"), money(vat ? totals_.tax : 0.0));
-  setText(QStringLiteral("Discount"), money(vat ? 0.0 : totals_.discount));
+  setText(QStringLiteral("Vat"), money(vat ? totals_.tax : shop::Money()));
+  setText(QStringLiteral("Discount"), money(vat ? shop::Money() : totals_.discount));
   setText(QStringLiteral("AfterDiscount"), money(totals_.afterDiscount()));
   setText(QStringLiteral("GrandTotal"), money(totals_.sum_total));
   setText(QStringLiteral("Words"), amountInWords(totals_.sum_total));

@@ -45,13 +45,13 @@ NumberPlan nextReceiptNumber(db::Connection &conn, const QString &head) {
 }
 
 front::BillTotals receiptTotals(const std::vector<front::BillLine> &lines, int kind, const QString &typeVat,
-                                double headerDiscount) {
+                                shop::Money headerDiscount) {
   // VAT only by the two styles; another style adds none.
   if (isVatKind(kind) && typeVat != QLatin1String("0") && typeVat != QLatin1String("1")) {
     front::BillTotals t;
     for (const auto &l : lines) {
-      const double gross = l.unit_price.value() * l.pro_qty.value();
-      t.total += gross - (l.discount > 0 ? gross * l.discount / 100 : 0);
+      const shop::Money gross = l.unit_price * l.pro_qty.value();
+      t.total += gross - (l.discount > 0 ? shop::Money(gross.value() * l.discount / 100) : shop::Money());
     }
     t.sum_total = t.total;
     return t;
@@ -328,7 +328,7 @@ void Tmove_order::Button88Click() {
     if (noParty) dlg::ShowMessage(work::msgs::noParty);
     return;
   }
-  const double discount = widgets::toNumber(DBEdit6->text());
+  const shop::Money discount = widgets::toNumber(DBEdit6->text());
   totals = work::receiptTotals(lines, kind, settings.vatStyleCode, discount);
   showTotals(totals.total, totals.discount, totals.tax, totals.sum_total);
   const QString h = settings.prefixes.prefix[kind == 4 ? 4 : 3] + QString::number(kind);
@@ -350,7 +350,7 @@ void Tmove_order::Button88Click() {
   hd.set("sale_no", sr >= 0 ? list_sale->valueAt(sr, "sale_no") : QVariant(staff_no));
   hd.set("ref_order", DBEdit3->text());
   hd.set("fg_ok", ComboBox1->currentText() == QStringLiteral("สด") ? 1 : 0);
-  hd.set("cust_disc", discount);
+  hd.set("cust_disc", discount.value());
   hd.set("cust_cre", ComboBox1->currentText());
   hd.set("total", totals.total.value());
   hd.set("discount", totals.discount.value());
@@ -436,7 +436,7 @@ void Tmove_order::Edit2KeyPress() {
   if (!findParty(QStringLiteral("supply"), t, false, kind != 3)) return;
   ComboBox1->setEditText(party.cre);
   record.set("cust_cre", party.cre);
-  record.set("discount", party.disc);
+  record.set("discount", party.disc.value());
   recomputeDueDate();
   record.set("ref_order", QString());
   const QString date = DBEdit1->text();

@@ -35,7 +35,7 @@ void saveReceipt(db::Connection &conn, const Receipt &r, const QString &number);
 
 // The receipt's totals from its lines (the purchase order's stored totals are not reused).
 front::BillTotals receiptTotals(const std::vector<front::BillLine> &lines, int kind, const QString &typeVat,
-                                double headerDiscount);
+                                shop::Money headerDiscount);
 
 } // namespace work
 

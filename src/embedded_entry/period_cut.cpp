@@ -9,6 +9,7 @@
 #include "platform/sqlite_backup.h"
 #include "settings/form_util.h"
 #include "shop/settings.h"
+#include "shop/stock.h"
 #include "widgets/buddhist_date_edit.h"
 
 #include <QApplication>
@@ -49,13 +50,7 @@ bool sharedInProcess(const db::Connection &conn) {
 
 void setMidwayHook(std::function<void()> hook) { midwayHook() = std::move(hook); }
 
-double productStock(db::Connection &conn, const QString &proNo) {
-  const double in =
-      conn.scalar(" select sum(pro_qty) from order1 where pro_no = :ppro_no and stk_post = 2 ", {{":ppro_no", proNo}}).toDouble();
-  const double out =
-      conn.scalar(" select sum(pro_qty) from invoice1 where pro_no = :ppro_no and stk_post = 1 ", {{":ppro_no", proNo}}).toDouble();
-  return in - out;
-}
+shop::Money productStock(db::Connection &conn, const QString &proNo) { return shop::stockMovement(conn, proNo); }
 
 Result run(db::Connection &conn, const Request &r, const std::function<void(int)> &progress) {
   Result res;
@@ -95,7 +90,7 @@ Result run(db::Connection &conn, const Request &r, const std::function<void(int)
     res.products = int(products.size());
     for (const QString &p : products)
       conn.exec(" update product set pro_total = :ppro_total where pro_no = :ppro_no ",
-                {{":ppro_total", productStock(conn, p)}, {":ppro_no", p}});
+                {{":ppro_total", productStock(conn, p).value()}, {":ppro_no", p}});
     if (!products.isEmpty()) {
       conn.exec(" delete from order0 ");
       conn.exec(" delete from order1 where auto > 0 ");
@@ -129,17 +124,17 @@ Result run(db::Connection &conn, const Request &r, const std::function<void(int)
       db::Query q(conn, " select pro_no, pro_name, pro_unit, pro_total, pro_bprice, tax_rate, cut_stock from product order by pro_no ");
       q.open();
       for (; !q.eof(); q.next()) {
-        const double qty = q.num("pro_total");
-        const double bprice = q.num("pro_bprice");
-        const double rate = q.num("tax_rate");
-        const double price = bprice * qty;
-        double tax = 0, total = price;
+        const shop::Money qty = q.num("pro_total");
+        const shop::Money bprice = q.num("pro_bprice");
+        const double rate = q.num("tax_rate");   // percent
+        const shop::Money price = bprice * qty.value();
+        shop::Money tax, total = price;
         if (r.haveVat == QLatin1String("1") && rate > 0) {
           if (r.typeVat == QLatin1String("0")) {
-            tax = price * rate / 100;
+            tax = price.value() * rate / 100;
             total = price + tax;
           } else if (r.typeVat == QLatin1String("1")) {
-            tax = price - price / ((rate + 100) / 100);
+            tax = price.value() - price.value() / ((rate + 100) / 100);
           }
         }
         db::Query ins(conn);
@@ -151,13 +146,13 @@ Result run(db::Connection &conn, const Request &r, const std::function<void(int)
             .bind(":pe", QString(""))
             .bind(":ppro_no", q.str("pro_no"))
             .bind(":ppro_name", q.str("pro_name"))
-            .bind(":ppro_qty", qty)
+            .bind(":ppro_qty", qty.value())
             .bind(":ppro_unit", q.str("pro_unit"))
-            .bind(":punit_price", bprice)
-            .bind(":pprice", price)
+            .bind(":punit_price", bprice.value())
+            .bind(":pprice", price.value())
             .bind(":ptax_rate", rate)
-            .bind(":ptax", tax)
-            .bind(":ptotal", total)
+            .bind(":ptax", tax.value())
+            .bind(":ptotal", total.value())
             .bind(":pcut_stock", q.str("cut_stock"));
         ins.exec();
         if (progress) progress(++n);

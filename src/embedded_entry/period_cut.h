@@ -7,6 +7,7 @@
 // program is killed half-way: the file's journal undoes it at the next opening).
 // Tcheck_group: the group check-in window (customer and date boxes, the list of free rooms).
 #include "platform/db.h"
+#include "shop/money.h"
 #include "widgets/kit.h"
 
 #include <QString>
@@ -45,8 +46,8 @@ struct Result {
 };
 
 // Stock of a product as the cut counts it: received (order1, stk_post 2) less sold (invoice1,
-// stk_post 1); pro_total takes no part.
-double productStock(db::Connection &conn, const QString &proNo);
+// stk_post 1), the shop's stock movement; pro_total takes no part.
+shop::Money productStock(db::Connection &conn, const QString &proNo);
 
 // Runs the cut on the embedded file open in conn (an SQLite connection of this process that no
 // other connection of this process shares). progress(n) is called after the n-th product line.

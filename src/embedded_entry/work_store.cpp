@@ -177,7 +177,7 @@ QString minutesText(const QDateTime &from, const QDateTime &to) {
 }
 
 front::BillTotals computeTotals(const std::vector<front::BillLine> &lines, int kind, const QString &typeVat,
-                                double headerDiscount) {
+                                shop::Money headerDiscount) {
   shop::TotalsRule rule(kind, shop::vatStyleOf(typeVat), headerDiscount);
   for (const front::BillLine &l : lines) rule.add(l.pro_qty, l.unit_price, l.discount, l.tax_rate);
   return rule.result();
@@ -276,7 +276,8 @@ void reopenDocument(db::Connection &conn, int kind, const QString &invNo, const 
 
 namespace {
 
-void rewriteHeaderTotals(db::Connection &conn, int kind, const QString &invNo, const QString &typeVat, double headerDiscount) {
+void rewriteHeaderTotals(db::Connection &conn, int kind, const QString &invNo, const QString &typeVat,
+                         shop::Money headerDiscount) {
   const front::BillTotals tot = work::computeTotals(loadLines(conn, kind, invNo), kind, typeVat, headerDiscount);
   conn.exec(QStringLiteral(" update %1 set total = :ptotal, discount = :pdiscount, tax = :ptax, sum_total = :psum_total "
                            " where inv_no = :pinv_no ")
@@ -287,7 +288,7 @@ void rewriteHeaderTotals(db::Connection &conn, int kind, const QString &invNo, c
 
 } // namespace
 
-void saveLine(db::Connection &conn, int kind, const front::BillLine &l, const QString &typeVat, double headerDiscount) {
+void saveLine(db::Connection &conn, int kind, const front::BillLine &l, const QString &typeVat, shop::Money headerDiscount) {
   static const QStringList cols = {"inv_no",   "pro_no",   "pro_name", "accessory_no", "attrib",    "attrib2",
                                    "pro_qty",  "pro_unit", "unit_price", "earn",       "warn_date", "discount",
                                    "v_status", "price",    "s_price",  "fg_bill",      "p_bill",    "tax_rate",
@@ -316,7 +317,7 @@ void saveLine(db::Connection &conn, int kind, const front::BillLine &l, const QS
 }
 
 void deleteLine(db::Connection &conn, int kind, qint64 autoKey, const QString &invNo, const QString &typeVat,
-                double headerDiscount) {
+                shop::Money headerDiscount) {
   db::Transaction t(conn);
   if (conn.exec(QStringLiteral(" delete from %1 where auto = :q_inv_id ").arg(kindInfo(kind).lines), {{":q_inv_id", autoKey}}) == 0)
     throw DbError(QStringLiteral("no line row"));
@@ -324,7 +325,7 @@ void deleteLine(db::Connection &conn, int kind, qint64 autoKey, const QString &i
   t.commit();
 }
 
-double stockBalance(db::Connection &conn, const QString &proNo) { return shop::stockMovement(conn, proNo); }
+shop::Money stockBalance(db::Connection &conn, const QString &proNo) { return shop::stockMovement(conn, proNo); }
 
 QString staffNoByName(db::Connection &conn, const QString &name) {
   db::Query q(conn, " select sale_no, sale_name from sale ");

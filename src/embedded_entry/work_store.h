@@ -31,9 +31,9 @@ int finalKind(int baseKind, shop::VatSystem vat);
 
 // The settings row and scale row of the embedded file, copied once. The window uses prefix1 to
 // prefix4, line5 (entryLayout), view1, have_vat, type_vat, pos_print, timmer, com_port and
-// accessory_name of the row.
+// accessory_name of the row; scale holds the quantity thresholds of the price levels.
 struct Settings : shop::Settings {
-  std::array<double, 5> scale{};
+  std::array<shop::Money, 5> scale{};
 };
 Settings loadSettings(db::Connection &conn);
 // The five-character head of a kind's numbers: prefix1..prefix4 + digit, "TORD5", "TORD6",
@@ -66,7 +66,7 @@ QString minutesText(const QDateTime &from, const QDateTime &to);
 
 // Totals over lines (odd kinds: header discount applies; even kinds: VAT by typeVat).
 front::BillTotals computeTotals(const std::vector<front::BillLine> &lines, int kind, const QString &typeVat,
-                                double headerDiscount);
+                                shop::Money headerDiscount);
 
 // Numbering, before the save's transaction.
 struct NumberPlan {
@@ -100,12 +100,13 @@ void reopenDocument(db::Connection &conn, int kind, const QString &invNo, const 
 
 // A line insert (autoKey 0) or update, with the header's four totals rewritten from the lines, in
 // one transaction. Raises DbError.
-void saveLine(db::Connection &conn, int kind, const front::BillLine &line, const QString &typeVat, double headerDiscount);
+void saveLine(db::Connection &conn, int kind, const front::BillLine &line, const QString &typeVat,
+              shop::Money headerDiscount);
 void deleteLine(db::Connection &conn, int kind, qint64 autoKey, const QString &invNo, const QString &typeVat,
-                double headerDiscount);
+                shop::Money headerDiscount);
 
 // Received less sold (order1 stk_post 2 less invoice1 stk_post 1) of a product in the embedded file.
-double stockBalance(db::Connection &conn, const QString &proNo);
+shop::Money stockBalance(db::Connection &conn, const QString &proNo);
 
 // sale_no of the first staff row whose name equals the text ignoring case; "0" when none.
 QString staffNoByName(db::Connection &conn, const QString &name);

@@ -931,11 +931,11 @@ void Twork::SaveHeader(int save_kind) {
   rec.set("discount", totals.discount.value());
   rec.set("tax", totals.tax.value());
   rec.set("sum_total", totals.sum_total.value());
-  rec.set("cash", cash_received);
+  rec.set("cash", cash_received.value());
   rec.set("fg_bill", 0);
   rec.set("fg_ok", ComboBox1->currentText() == QStringLiteral("สด") ? 1 : 0);
   rec.set("cust_cre", ComboBox1->currentText());
-  rec.set("cust_disc", header_discount);
+  rec.set("cust_disc", header_discount.value());
   rec.set("inv_date", DBEdit1->text());
   rec.set("due_date", DueDateForTerm(DBEdit1->text(), ComboBox1->currentText()));
   const QString due = rec.str("due_date");
@@ -1172,12 +1172,12 @@ void Twork::OpenLinePanel(int mode) {
   if (mode == 1) {
     const int i = Table4->index();
     line = work::loadLines(Database1, kind, record.str("inv_no")).at(size_t(qMax(0, i)));
-    qty_before_pick_ = line.pro_qty.value();
+    qty_before_pick_ = line.pro_qty;
     // On hand as a pick would count it: opening stock and balance, and for a sale line its own
     // stored quantity once (it is already out of the balance).
     available_qty = onHand(line.pro_no, line.cut_stock);
-    if (kind <= 2) available_qty += line.pro_qty.value();
-    Edit1->setText(widgets::numberText(available_qty));
+    if (kind <= 2) available_qty += line.pro_qty;
+    Edit1->setText(widgets::numberText(available_qty.value()));
     Edit8->setText(line.pro_name);
     Edit5->setText(widgets::numberText(line.pro_qty.value()));
     Edit7->setText(line.pro_unit);
@@ -1201,7 +1201,7 @@ void Twork::OpenLinePanel(int mode) {
     DBEdit18->clear();
     DBEdit19->setText(Database1.scalar(" select warn_term from product where pro_no = :p ", {{":p", list_part->str("pro_no")}}).toString());
     available_qty = onHand(list_part->str("pro_no"), QString());
-    Edit1->setText(widgets::numberText(available_qty));
+    Edit1->setText(widgets::numberText(available_qty.value()));
     showPicture(list_part->str("pro_no"));
   }
   MaskEdit1Enter();
@@ -1233,12 +1233,12 @@ void Twork::showPicture(const QString &proNo) {
   }
 }
 
-double Twork::onHand(const QString &proNo, const QString &cutStock) {
+shop::Money Twork::onHand(const QString &proNo, const QString &cutStock) {
   RowList p;
   p.open(Database1, " select pro_total, cut_stock from product where pro_no = :p ", {{":p", proNo}});
   const QString cut = cutStock.isEmpty() ? p.str("cut_stock") : cutStock;
-  const double balance = cut == QLatin1String("1") ? work::stockBalance(Database1, proNo) : 0.0;
-  return p.num("pro_total") + balance;
+  const shop::Money balance = cut == QLatin1String("1") ? work::stockBalance(Database1, proNo) : shop::Money();
+  return shop::Money(p.num("pro_total")) + balance;
 }
 
 void Twork::pickProduct(const QString &proNo) {
@@ -1257,11 +1257,11 @@ void Twork::pickProduct(const QString &proNo) {
     colour(Shape4, Qt::blue);
     Label25->setText(QStringLiteral("  ปรับ Stock สินค้า"));
   }
-  double qty = 1;
+  shop::Money qty = 1;
   if (line_mode == QLatin1String("edit")) {
     const std::vector<front::BillLine> stored = work::loadLines(Database1, kind, record.str("inv_no"));
     const int i = Table4->index();
-    qty = (p.str("pro_no") == panel_code_ && i >= 0 && size_t(i) < stored.size()) ? stored[size_t(i)].pro_qty.value() : 0;
+    qty = (p.str("pro_no") == panel_code_ && i >= 0 && size_t(i) < stored.size()) ? stored[size_t(i)].pro_qty : 0;
   }
   line.pro_qty = qty;
   line.pro_unit = p.str("pro_unit");
@@ -1271,8 +1271,8 @@ void Twork::pickProduct(const QString &proNo) {
   // Stock on hand: opening stock and the balance; an edited sale line's own quantity counts once.
   available_qty = onHand(line.pro_no, line.cut_stock);
   if (kind <= 2 && line_mode == QLatin1String("edit")) available_qty += qty;
-  Edit1->setText(widgets::numberText(available_qty));
-  Label15->setText(QStringLiteral("คงเหลือ : ") + widgets::numberText(available_qty));
+  Edit1->setText(widgets::numberText(available_qty.value()));
+  Label15->setText(QStringLiteral("คงเหลือ : ") + widgets::numberText(available_qty.value()));
   Edit8->setText(line.pro_name);
   Edit5->setText(widgets::numberText(line.pro_qty.value()));
   Edit7->setText(line.pro_unit);
@@ -1302,7 +1302,7 @@ void Twork::DBGrid3CellClick() {
 }
 
 QString Twork::PriceForQuantity(const QString &qtyText) {
-  const double q = widgets::parseNumber(qtyText).value_or(0);
+  const shop::Money q = widgets::parseNumber(qtyText).value_or(0);
   RowList p;
   p.open(Database1, " select * from product where pro_no = :p ", {{":p", line.pro_no}});
   shop::PriceLevels levels;
@@ -1356,12 +1356,13 @@ void Twork::Button2Click() {
   line.per_no = QStringLiteral("00001");
   line.fg_send = QStringLiteral("0");
   colour(Shape3, line_mode == QLatin1String("add") ? QColor(Qt::blue) : line_mode == QLatin1String("edit") ? QColor(Qt::green) : QColor(Qt::yellow));
-  const std::optional<double> q = widgets::parseNumber(Edit5->text());
-  const double b = qty_before_pick_;
+  const std::optional<double> typed = widgets::parseNumber(Edit5->text());
+  const shop::Money b = qty_before_pick_;
   bool pass = true;
-  if (q && line.cut_stock != QLatin1String("0")) {
-    if (kind <= 2) pass = *q <= available_qty;
-    else if (kind <= 4) pass = line_mode == QLatin1String("add") || !(*q < b - available_qty);
+  if (typed && line.cut_stock != QLatin1String("0")) {
+    const shop::Money q = *typed;
+    if (kind <= 2) pass = q <= available_qty;
+    else if (kind <= 4) pass = line_mode == QLatin1String("add") || !(q < b - available_qty);
   }
   if (MaskEdit1->text().isEmpty() && !Edit8->text().isEmpty()) {
     line.pro_no.clear();
@@ -1399,7 +1400,7 @@ void Twork::Button2Click() {
   line.attrib2 = DBEdit18->text();
   line.inv_no = record.str("inv_no");
   if (line_mode == QLatin1String("add")) line.autoKey = 0;
-  header_discount = widgets::parseNumber(DBEdit6->text()).value_or(header_discount);
+  header_discount = widgets::parseNumber(DBEdit6->text()).value_or(header_discount.value());
   try {
     work::saveLine(Database1, kind, line, cfg.vatStyleCode, header_discount);
   } catch (const DbError &) {
@@ -1469,11 +1470,11 @@ void Twork::Button20Click() {
 }
 
 void Twork::Edit21KeyPress() {
-  const double amount = num(Edit22->text());
-  const double received = num(Edit21->text());
+  const shop::Money amount = num(Edit22->text());
+  const shop::Money received = num(Edit21->text());
   if (received >= amount) {
     cash_received = received;
-    Label61->setText(widgets::numberText(received - amount));
+    Label61->setText(widgets::numberText((received - amount).value()));
     const int level = globals().login_level;
     if (level == 1 || level == 2 || level == 3 || level == 5) PulseCashDrawer(cfg.comPort);
     Button19->setFocus();
@@ -1595,7 +1596,7 @@ void Twork::Edit2KeyPress() {
   if (!findParty(k.partyTable, t, false, work::isVatKind(kind))) return;
   ComboBox1->setEditText(party.cre);
   record.set("cust_cre", party.cre);
-  record.set("cust_disc", party.disc);
+  record.set("cust_disc", party.disc.value());
   RecomputeDueDate();
   ShowPartyBoxes();
   Button88->setFocus();
@@ -1607,7 +1608,7 @@ void Twork::Button7Click() {
     return;
   ComboBox1->setEditText(party.cre);
   record.set("cust_cre", party.cre);
-  record.set("cust_disc", party.disc);
+  record.set("cust_disc", party.disc.value());
   RecomputeDueDate();
   record.set("ref_order", QString());
   DBEdit3->clear();

@@ -31,11 +31,11 @@ public:
   QString line_mode = QStringLiteral("normal");
   QString line_stock_mode;
   bool edit_allowed = false;
-  double available_qty = 0;
-  double cash_received = 0;
+  shop::Money available_qty;
+  shop::Money cash_received;
   work::Settings cfg;
   front::BillLine line;           // the line record
-  double header_discount = 0;
+  shop::Money header_discount;
 
 public Q_SLOTS:
   void FormActivate() override;
@@ -107,7 +107,7 @@ private:
   void PrepareLineAdd();
   void pickProduct(const QString &proNo);
   // Opening stock and, for a product counted in stock, received less sold.
-  double onHand(const QString &proNo, const QString &cutStock);
+  shop::Money onHand(const QString &proNo, const QString &cutStock);
   void showPicture(const QString &proNo);
   void reloadLines();
   void showSupervisor(int top, int left, QWidget *focus);
@@ -122,7 +122,7 @@ private:
 
   QString temp_no_;
   QDateTime new_time_;
-  double qty_before_pick_ = 0;
+  shop::Money qty_before_pick_;
   QString panel_code_;
   int com_port_used_ = 1;
 

@@ -76,7 +76,7 @@ public:
 
   // The settings, read once at first activation.
   shop::Settings cfg;
-  double scale[5] = {0, 0, 0, 0, 0};
+  shop::Money scale[5];   // the price levels' quantity thresholds
 
   // The bill's customer (picker, customer page).
   QString front_cust_no, front_cust_name, front_cust_card, front_cust_birth;

@@ -331,7 +331,7 @@ void TRef_Part_Sql::prepareFirstActivation() {
   });
 }
 
-double TRef_Part_Sql::StockMovement() {
+shop::Money TRef_Part_Sql::StockMovement() {
   if (list()->isEmpty()) return 0;
   return shop::stockMovement(connection(), list()->str("pro_no"));
 }
@@ -351,8 +351,8 @@ void TRef_Part_Sql::ShowRow() {
     attribs_->open(connection(),
                    QStringLiteral("select * from product1 where pro_group = :ppro_group order by pro_group"),
                    {{":ppro_group", list()->str("pro_group")}});
-    const double movement = list()->str("cut_stock") == "1" ? StockMovement() : 0.0;
-    Label7->setText(widgets::numberText(list()->num("pro_total") + movement));
+    const shop::Money movement = list()->str("cut_stock") == "1" ? StockMovement() : shop::Money();
+    Label7->setText(widgets::numberText((shop::Money(list()->num("pro_total")) + movement).value()));
   });
   rowStockIndex_ = indexOf(list()->str("cut_stock"), ComboBox2->count());
   rowGroupIndex_ = indexOf(list()->str("pro_group"), ComboBox1->count());

@@ -4,6 +4,7 @@
 // product's picture from the picture folder, the EAN-13 check digit, the copy-add and the two
 // label-sheet buttons.
 #include "registers/register_window.h"
+#include "shop/money.h"
 
 class QComboBox;
 class QPushButton;
@@ -27,7 +28,7 @@ public:
   int partGroup() const { return partGroup_; }
   QStringList groupNames() const { return groupNames_; }
   // The purchased minus the sold quantities of the current row (0 when the list is empty).
-  double StockMovement();
+  shop::Money StockMovement();
 
   void LoadGroupNames();
   void FillGroupCombo();

@@ -5,28 +5,28 @@
 namespace shop {
 
 namespace {
-double sumOf(db::Connection &conn, const QString &sql, const QString &proNo, int stkPost) {
+Money sumOf(db::Connection &conn, const QString &sql, const QString &proNo, int stkPost) {
   bool ok = false;
   const double d = conn.scalar(sql, {{":ppro_no", proNo}, {":pstk_post", stkPost}}).toDouble(&ok);
   return ok ? d : 0.0;
 }
 } // namespace
 
-double stockMovement(db::Connection &conn, const QString &proNo) {
-  const double bought = sumOf(
+Money stockMovement(db::Connection &conn, const QString &proNo) {
+  const Money bought = sumOf(
       conn, QStringLiteral("select sum(pro_qty) from order1 where pro_no = :ppro_no and stk_post = :pstk_post"), proNo, 2);
-  const double sold = sumOf(
+  const Money sold = sumOf(
       conn, QStringLiteral("select sum(pro_qty) from invoice1 where pro_no = :ppro_no and stk_post = :pstk_post"), proNo, 1);
   return bought - sold;
 }
 
-double stockBalance(db::Connection &conn, const QString &proNo, const QString &cutStock) {
+Money stockBalance(db::Connection &conn, const QString &proNo, const QString &cutStock) {
   if (cutStock != QLatin1String("1")) return 0;
   return stockMovement(conn, proNo);
 }
 
-QHash<QString, double> stockMovements(db::Connection &conn) {
-  QHash<QString, double> out;
+QHash<QString, Money> stockMovements(db::Connection &conn) {
+  QHash<QString, Money> out;
   auto add = [&](const QString &table, int stkPost, double sign) {
     db::Query q(conn);
     q.add(QStringLiteral("select pro_no, sum(pro_qty) as s_qty from ") + table +
@@ -36,7 +36,7 @@ QHash<QString, double> stockMovements(db::Connection &conn) {
     while (!q.eof()) {
       bool ok = false;
       const double d = q.value("s_qty").toDouble(&ok);
-      out[q.str("pro_no").toLower()] += sign * (ok ? d : 0.0);
+      out[q.str("pro_no").toLower()] += Money(sign * (ok ? d : 0.0));
       q.next();
     }
   };

@@ -56,7 +56,7 @@ PriceLevels loadPriceLevels(db::Connection &conn) {
   return p;
 }
 
-QString priceForQuantity(const PriceLevels &levels, const ProductPrices &prices, double qty) {
+QString priceForQuantity(const PriceLevels &levels, const ProductPrices &prices, Money qty) {
   for (int i = 4; i >= 0; --i)
     if (qty >= levels.scale[i]) return prices.price[i].plain();
   return {};

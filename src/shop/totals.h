@@ -67,9 +67,9 @@ private:
   double lineSum_ = 0, taxSum_ = 0;
 };
 
-// The thresholds scale1 to scale5 of the first row of scale (all 0 without a row).
+// The quantity thresholds scale1 to scale5 of the first row of scale (all 0 without a row).
 struct PriceLevels {
-  std::array<double, 5> scale{};
+  std::array<Money, 5> scale{};
 };
 PriceLevels loadPriceLevels(db::Connection &conn);
 
@@ -79,6 +79,6 @@ struct ProductPrices {
 };
 // The price text of the highest level the quantity reaches (testing scale5 down to scale1), as
 // the unit-price box shows it; empty when the quantity is below scale1.
-QString priceForQuantity(const PriceLevels &levels, const ProductPrices &prices, double qty);
+QString priceForQuantity(const PriceLevels &levels, const ProductPrices &prices, Money qty);
 
 } // namespace shop

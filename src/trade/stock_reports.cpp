@@ -53,8 +53,8 @@ QDateEdit *picker(QWidget *parent, const char *name) {
 
 void MovementSums::load(db::Connection &conn) { movement = shop::stockMovements(conn); }
 
-double MovementSums::onHand(const QString &proNo, double proTotal) const {
-  return proTotal + movement.value(proNo.toLower(), 0.0);
+shop::Money MovementSums::onHand(const QString &proNo, shop::Money proTotal) const {
+  return proTotal + movement.value(proNo.toLower(), shop::Money());
 }
 
 void RowSetModel::setRows(report::RowSet rows) {
@@ -526,7 +526,7 @@ void TPoint::LoadProducts() {
   const int f = products_.addField(QStringLiteral("m_pro_total"));
   for (int r = 0; r < products_.size(); ++r) {
     const report::Row row(&products_, r);
-    products_.set(r, f, sums_.onHand(row.str("pro_no"), row.num("pro_total")));
+    products_.set(r, f, sums_.onHand(row.str("pro_no"), row.num("pro_total")).value());
   }
 }
 
@@ -711,7 +711,7 @@ void Texport_product::SearchProducts() {
   const int f = rows.addField(QStringLiteral("m_pro_total"));
   for (int r = 0; r < rows.size(); ++r) {
     const report::Row row(&rows, r);
-    rows.set(r, f, sums_.onHand(row.str("PRO_NO"), row.num("PRO_TOTAL")));
+    rows.set(r, f, sums_.onHand(row.str("PRO_NO"), row.num("PRO_TOTAL")).value());
   }
   model_->setRows(std::move(rows));
   DataSource1DataChange();
@@ -759,7 +759,7 @@ void Texport_product::Button1Click() {
     db::Query q(conn_);
     searchQuery(q);
     const std::vector<CalcField> calc = {{QStringLiteral("m_pro_total"), [this](const db::Query &x) -> QVariant {
-                                            return sums_.onHand(x.str("PRO_NO"), x.num("PRO_TOTAL"));
+                                            return sums_.onHand(x.str("PRO_NO"), x.num("PRO_TOTAL")).value();
                                           }}};
     const ExportResult res = ExportQueryToTextFile(globals().app_path + QStringLiteral("CSV\\") + name, q, calc);
     if (res == ExportResult::Written)

@@ -10,6 +10,7 @@
 // created. The stock card counts lines by the kind digit of their document number instead.
 #include "platform/db.h"
 #include "platform/report/report.h"
+#include "shop/money.h"
 #include "shop/settings.h"
 #include "widgets/kit.h"
 
@@ -30,9 +31,9 @@ namespace trade {
 
 // The stock movement of every product, read once (shop::stockMovements).
 struct MovementSums {
-  QHash<QString, double> movement;
+  QHash<QString, shop::Money> movement;
   void load(db::Connection &conn);
-  double onHand(const QString &proNo, double proTotal) const;
+  shop::Money onHand(const QString &proNo, shop::Money proTotal) const;
 };
 
 // A read-only grid model over rows in memory, with a number mask per column.

@@ -61,7 +61,7 @@ TEST(GoodsReceipt, APurchaseOrderImportedIsSavedAsAPurchaseWithItsLinesAsStockRe
   EXPECT_EQ(f.s.scalar("select fg_clear from order0 where inv_no = :n", {{":n", no}}).toString(), "0");
   EXPECT_EQ(f.s.scalar("select count(*) from order1 where inv_no = :n and stk_post = 2", {{":n", no}}).toInt(), 2);
   EXPECT_EQ(f.s.scalar("select que_ord_n from que").toString(), no);
-  EXPECT_DOUBLE_EQ(work::stockBalance(f.s.file, "P001"), 2.0);
+  EXPECT_DOUBLE_EQ(work::stockBalance(f.s.file, "P001").value(), 2.0);
   // The purchase order stays as it was, and the window shows it again.
   EXPECT_EQ(f.s.scalar("select count(*) from tmpord1 where stk_post = 3").toInt(), 2);
   EXPECT_DOUBLE_EQ(f.s.scalar("select total from tmpord").toDouble(), 999.0);

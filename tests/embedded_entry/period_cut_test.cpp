@@ -71,7 +71,7 @@ TEST(PeriodCut, TheStockIsCarriedIntoOneAdjustmentAndEveryDocumentGoesAfterACopy
   EXPECT_EQ(s.scalar("select que_inv_n || que_ord_n from que").toString(), "");
   EXPECT_EQ(s.scalar("select fg_use from accessory where acc_index = 4").toString(), "0");
   // The stock on hand is what it was before the cut.
-  EXPECT_DOUBLE_EQ(cut::productStock(s.file, "P001"), 6.0);
+  EXPECT_DOUBLE_EQ(cut::productStock(s.file, "P001").value(), 6.0);
   // The copy made first holds the period as it was.
   ASSERT_FALSE(r.backupFile.isEmpty());
   db::Connection copy(embedded::connString(r.backupFile), "copy");

@@ -117,7 +117,7 @@ TEST(Work, TheCashPageRefusesTooLittleAndLevelFourNeverOpensTheDrawer) {
   typeEnter(w, "Edit21", "100");
   EXPECT_EQ(text(w, "Label61"), "41");
   EXPECT_TRUE(pty.read(150).isEmpty());
-  EXPECT_EQ(w->cash_received, 100.0);
+  EXPECT_EQ(w->cash_received.value(), 100.0);
   // com_port "9" keeps the port used last; "0" opens nothing and says nothing.
   w->PulseCashDrawer("9");
   EXPECT_EQ(w->comPortUsed(), 1);
@@ -216,7 +216,7 @@ TEST(Work, TheStockCheckAndThePriceLevelsOfASaleLine) {
   f.d.clear();
   click(w, "BitBtn1");
   typeEnter(w, "MaskEdit1", "P001");
-  EXPECT_EQ(w->available_qty, 3.0);
+  EXPECT_EQ(w->available_qty.value(), 3.0);
   typeEnter(w, "Edit5", "4");
   EXPECT_EQ(text(w, "Edit10"), "90");
   click(w, "Button2");
@@ -346,7 +346,7 @@ TEST(WorkLocked, ALockedFileGivesTheLockMessageAndKeepsEverything) {
   EXPECT_EQ(f.s.scalar("select count(*) from invoice").toInt(), 1);
   EXPECT_EQ(f.s.scalar("select que_inv_n from que").toString(), "SALE1000001");
   EXPECT_EQ(w->header_mode, "add");
-  EXPECT_EQ(w->cash_received, 0.0);
+  EXPECT_EQ(w->cash_received.value(), 0.0);
 }
 
 } // namespace
@@ -366,12 +366,12 @@ TEST(WorkStock, AnEditedLineOfThreeWithNoOtherStockGoesUpToThreeNotSix) {
   ASSERT_EQ(f.s.scalar("select pro_qty from invoice1 where pro_no = 'P003'").toDouble(), 3.0);
   f.d.clear();
   click(w, "BitBtn3");
-  EXPECT_EQ(w->available_qty, 3.0);
+  EXPECT_EQ(w->available_qty.value(), 3.0);
   type(w, "Edit5", "4");
   click(w, "Button2");
   EXPECT_EQ(messages(), QStringList{work::msgs::notEnough});
   typeEnter(w, "MaskEdit1", "P003");
-  EXPECT_EQ(w->available_qty, 3.0);
+  EXPECT_EQ(w->available_qty.value(), 3.0);
   type(w, "Edit5", "6");
   f.d.clear();
   click(w, "Button2");
@@ -505,7 +505,7 @@ TEST(WorkKeys, ThePickersTheTermAndStaffBoxesAndTheLineGridFollowTheDocumentsMod
   EXPECT_EQ(fwtest::focusName(), "Button19");
   enterIn(QApplication::focusWidget());
   EXPECT_EQ(w->findChild<QStackedWidget *>("PageControl1")->currentWidget()->objectName(), "TabSheet1");
-  EXPECT_EQ(w->cash_received, 500.0);
+  EXPECT_EQ(w->cash_received.value(), 500.0);
 }
 
 // The party search page of a new document: a name is found by its beginning in the list, but "ใช้

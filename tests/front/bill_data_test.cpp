@@ -118,7 +118,7 @@ TEST_P(FrontBill, RoadOfOneSaleUpToTheLines) {
   EXPECT_EQ(lr.saved.tax_rate, 7);
   EXPECT_EQ(lr.saved.stk_post, 0);
   EXPECT_EQ(lr.saved.cut_stock, "");
-  EXPECT_EQ(stockBalance(ws, "A001", "1"), -5);   // the free item counts nowhere
+  EXPECT_EQ(stockBalance(ws, "A001", "1").value(), -5);   // the free item counts nowhere
 
   // Totals: 2*50 + 40 + 12*75 + 2*15 = 1070, written to the header.
   EXPECT_EQ(lr.totals.total, 1070);
@@ -584,11 +584,11 @@ TEST(FrontLists, HeadConditionInEachDialect) {
 }
 
 TEST_P(FrontBill, ProductLookupsAndStock) {
-  EXPECT_EQ(stockBalance(ws, "A001", "1"), -3);
+  EXPECT_EQ(stockBalance(ws, "A001", "1").value(), -3);
   const auto a = loadProduct(ws, "A001");
   EXPECT_EQ(availableQty(ws, *a, "add", 0), 2);
   EXPECT_EQ(availableQty(ws, *a, "edit", 4), 6);
-  EXPECT_EQ(stockBalance(ws, "A001", "0"), 0);
+  EXPECT_EQ(stockBalance(ws, "A001", "0").value(), 0);
   // Not held in stock: the opening quantity, whatever was sold.
   shop->exec("insert into invoice1 (inv_no, pro_no, pro_qty, stk_post) values ('SALE1000002', 'B002', 9, 1)");
   shop->exec("update product set pro_total = 4 where pro_no = 'B002'");

@@ -111,10 +111,10 @@ TEST_P(ShopSettings, StockIsSummedFromTheStoredLinesAndGroupNamesComeInOrder) {
   shop->exec("insert into order1 (inv_no, pro_no, pro_qty, stk_post) values ('P1', 'S1', 10, 2), ('P2', 'S1', 2.5, 2), "
              "('P3', 'S1', 99, 1)");
   shop->exec("insert into invoice1 (inv_no, pro_no, pro_qty, stk_post) values ('B1', 'S1', 3, 1), ('B2', 'S1', 50, 0)");
-  EXPECT_DOUBLE_EQ(stockMovement(shop->conn(), "S1"), 9.5);
-  EXPECT_DOUBLE_EQ(stockBalance(shop->conn(), "S1", "1"), 9.5);
-  EXPECT_DOUBLE_EQ(stockBalance(shop->conn(), "S1", "0"), 0);   // a product not counted in stock
-  EXPECT_DOUBLE_EQ(stockMovement(shop->conn(), "none"), 0);
+  EXPECT_DOUBLE_EQ(stockMovement(shop->conn(), "S1").value(), 9.5);
+  EXPECT_DOUBLE_EQ(stockBalance(shop->conn(), "S1", "1").value(), 9.5);
+  EXPECT_DOUBLE_EQ(stockBalance(shop->conn(), "S1", "0").value(), 0);   // a product not counted in stock
+  EXPECT_DOUBLE_EQ(stockMovement(shop->conn(), "none").value(), 0);
   const QStringList names = loadGroupNames(shop->conn());
   ASSERT_LE(names.size(), 10);
   EXPECT_EQ(loadTenGroupNames(shop->conn()).size(), 10);

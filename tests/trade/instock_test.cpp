@@ -57,7 +57,7 @@ TEST_P(InstockTest, PurchaseRaisesStockAndASaleLowersItEverywhere) {
              {{":d", DateToBuddhistText(QDate::currentDate())}});
   shop->exec("insert into invoice1 (inv_no, pro_no, pro_qty, stk_post, attrib) values ('BILL1000001', 'P1', 4, 1, '')");
   // The product register, the ordering screen's available quantity and the batch rule agree.
-  EXPECT_EQ(shop::stockMovement(shop->conn(), "P1"), 6);
+  EXPECT_EQ(shop::stockMovement(shop->conn(), "P1").value(), 6);
   const auto p = front::loadProduct(shop->conn(), "P1");
   ASSERT_TRUE(p);
   EXPECT_EQ(front::availableQty(shop->conn(), *p, "add", 0), 6);
@@ -242,7 +242,7 @@ TEST_P(InstockTest, PurchaseOrderThenStockIn) {
   click(po, "Button1");
   EXPECT_EQ(shop->scalar("select attrib from tmpord1").toString(), "");
   EXPECT_EQ(shop->scalar("select stk_post from tmpord1").toDouble(), 0);
-  EXPECT_EQ(shop::stockMovement(shop->conn(), "P1"), 0);
+  EXPECT_EQ(shop::stockMovement(shop->conn(), "P1").value(), 0);
   // Printing the order previews the purchase-order form with kind 5, variant 1.
   QString printed;
   Tinstock::printHook() = [&](const QString &cls) { printed = cls; };
@@ -266,7 +266,7 @@ TEST_P(InstockTest, PurchaseOrderThenStockIn) {
   addLine(in, "P1", "12", "9");
   click(in, "Button1");
   EXPECT_EQ(shop->scalar("select ref_order from order0").toString(), "TORD5000001");
-  EXPECT_EQ(shop::stockMovement(shop->conn(), "P1"), 12);
+  EXPECT_EQ(shop::stockMovement(shop->conn(), "P1").value(), 12);
   const QString due = DueDateForTerm(DateToBuddhistText(QDate::currentDate()), QStringLiteral("30 ว."));
   EXPECT_EQ(shop->scalar("select p_bill from order0").toString(), "0" + due.mid(8, 2) + due.mid(3, 2) + "3S0001");
 }

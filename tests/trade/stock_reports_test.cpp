@@ -129,7 +129,7 @@ TEST_P(StockReportsTest, PurchaseAndSaleAgreeAcrossEveryStockFigure) {
   const auto p = front::loadProduct(shop->conn(), "P1");
   ASSERT_TRUE(p);
   EXPECT_EQ(front::availableQty(shop->conn(), *p, "add", 0), 6);
-  EXPECT_EQ(shop::stockMovement(shop->conn(), "P1"), 6);
+  EXPECT_EQ(shop::stockMovement(shop->conn(), "P1").value(), 6);
   std::unique_ptr<TrStock_Card> card(new TrStock_Card);
   card->Picker1->setDate(QDate::currentDate().addDays(-1));
   card->Picker2->setDate(QDate::currentDate());
