@@ -194,3 +194,36 @@ TEST(GoodsReceiptParty, TheSupplierSearchTakesTheSupplierFoundIntoTheImport) {
 }
 
 } // namespace
+
+namespace {
+
+// The receipt's totals by kind and VAT style: a type_vat other than "0" and "1" adds no VAT to a
+// receipt, where the shop's totals rule reads it as VAT on top.
+TEST(GoodsReceiptTotals, ByKindAndVatStyleWithNoVatForAnOtherStyle) {
+  auto line = [](double qty, double price, double discount, double rate) {
+    front::BillLine l;
+    l.pro_qty = qty;
+    l.unit_price = price;
+    l.discount = discount;
+    l.tax_rate = rate;
+    return l;
+  };
+  const std::vector<front::BillLine> lines = {line(2, 100, 10, 7), line(1, 50, 0, 7)};
+  struct Case { int kind; const char *vat; double discount, total, discountOut, tax, sum; };
+  const Case cases[] = {
+      {3, "0", 20, 230, 20, 0, 210},                                        // header discount, no VAT
+      {4, "0", 20, 230, 0, 230 * 0.07, 230 * 1.07},                         // VAT on top, no discount
+      {4, "1", 0, 230 / 1.07, 0, 230 - 230 / 1.07, 230},                    // VAT inside the prices
+      {4, "-1", 20, 230, 0, 0, 230},                                        // another style: no VAT
+  };
+  for (const Case &c : cases) {
+    const front::BillTotals t = work::receiptTotals(lines, c.kind, c.vat, c.discount);
+    EXPECT_NEAR(t.total.value(), c.total, 1e-9) << c.kind << c.vat;
+    EXPECT_NEAR(t.discount.value(), c.discountOut, 1e-9) << c.kind << c.vat;
+    EXPECT_NEAR(t.tax.value(), c.tax, 1e-9) << c.kind << c.vat;
+    EXPECT_NEAR(t.sum_total.value(), c.sum, 1e-9) << c.kind << c.vat;
+  }
+  EXPECT_NEAR(work::computeTotals(lines, 4, "-1", 0).tax.value(), 230 * 0.07, 1e-9);
+}
+
+} // namespace
