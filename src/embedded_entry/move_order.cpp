@@ -271,12 +271,12 @@ void Tmove_order::Data_MasterDataChange() {
     p.open(Database1, " select * from supply where cust_no = :m_Cust_No ", {{":m_Cust_No", record.str("cust_no")}});
     if (!p.isEmpty()) takeParty(p, 0, kind != 3);
     party.cre = record.str("cust_cre");
-    party.disc = record.num("cust_disc");
+    party.disc = record.money("cust_disc");
   }
   // The first import starts with the order's own date; every later one with today's (Button11Click).
   if (!import_started_) held_date = record.str("inv_date");
   showBoxes();
-  totals = {record.num("total"), record.num("discount"), record.num("tax"), record.num("sum_total")};
+  totals = {record.money("total"), record.money("discount"), record.money("tax"), record.money("sum_total")};
   if (record.exists) showTotals(totals.total, totals.discount, totals.tax, totals.sum_total);
   else for (QLabel *l : {Label55, Label19, Label16, Panel3}) l->clear();
   globals().print_doc_no = no;

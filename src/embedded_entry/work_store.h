@@ -50,6 +50,8 @@ struct Header {
   QHash<QString, QVariant> v;
   QString str(const QString &c) const { return v.value(c).toString(); }
   double num(const QString &c) const;
+  // An amount or quantity column (total, discount, tax, sum_total, cash, cust_disc).
+  shop::Money money(const QString &c) const { return num(c); }
   void set(const QString &c, const QVariant &x) { v.insert(c, x); }
   bool exists = false;   // loaded from a stored row
 };

@@ -663,16 +663,16 @@ void Twork::Data_MasterDataChange() {
            {{":m_Cust_No", record.str("cust_no")}});
     if (!p.isEmpty()) takeParty(p, 0, false);
     party.cre = record.str("cust_cre");
-    party.disc = record.num("cust_disc");
+    party.disc = record.money("cust_disc");
   }
   const bool prints = work_mode == QLatin1String("0");
   if (!prints) for (QToolButton *b : {SpeedButton7, SpeedButton9, SpeedButton10}) b->hide();
   cash_received = 0;
-  header_discount = record.num("discount");
+  header_discount = record.money("discount");
   ComputeTotals();
   ShowTimer();
   if (hasCurrent())
-    showTotals(record.num("total"), record.num("discount"), record.num("tax"), record.num("sum_total"));
+    showTotals(record.money("total"), record.money("discount"), record.money("tax"), record.money("sum_total"));
   globals().print_doc_no = record.str("inv_no");
   Button12->setEnabled(hasCurrent());
   if (!hasCurrent()) Button3->setEnabled(false);
