@@ -22,7 +22,7 @@ void DocumentForm::QuickRep1BeforePrint() {
   setPage(st);
 
   // The totals afresh from the stored lines, and the document number.
-  totals_ = ComputeTotals(rows_.lines, kind_, st.vatStyle, rows_.h().num(QStringLiteral("discount")));
+  totals_ = ComputeTotals(rows_.lines, kind_, st.vatStyle, shop::Money(rows_.h().num(QStringLiteral("discount"))));
   setText(QStringLiteral("DocNo"), documentNumberText(request_.docNo));
 
   setCaptions();
@@ -147,7 +147,7 @@ DocumentRows loadDocument(db::Connection &conn, const DocumentSql &sql, const QS
   return d;
 }
 
-Totals ComputeTotals(const report::RowSet &lines, int kind, shop::VatStyle vat, double billDiscount) {
+Totals ComputeTotals(const report::RowSet &lines, int kind, shop::VatStyle vat, shop::Money billDiscount) {
   shop::TotalsRule rule(kind, vat, billDiscount);
   for (int i = 0; i < lines.size(); ++i) {
     const report::Row r(&lines, i);

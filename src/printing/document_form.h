@@ -67,7 +67,7 @@ using shop::isVatKind;
 // "รวมเงิน" sum), discount (the bill discount, odd kinds), afterDiscount(), tax (the VAT, even
 // kinds) and sum_total (the grand total).
 using Totals = shop::BillTotals;
-Totals ComputeTotals(const report::RowSet &lines, int kind, shop::VatStyle vat, double billDiscount);
+Totals ComputeTotals(const report::RowSet &lines, int kind, shop::VatStyle vat, shop::Money billDiscount);
 
 // A document form (the sales and purchase forms and the service slips): the one report
 // QuickRep1, laid out by the form when it is created and filled at every render, and what the

@@ -162,7 +162,7 @@ void ServiceTicket::beforePrint() {
   const QString place = placeWord_ + QStringLiteral("  ") + b.str(QStringLiteral("accessory_no"));
   const QString dateBegin = b.str(QStringLiteral("date_begin")), timeBegin = b.str(QStringLiteral("time_begin"));
   const QString dateEnd = b.str(QStringLiteral("date_end")), timeEnd = b.str(QStringLiteral("time_end"));
-  const double comPrice = report::Row(&line_, 0).num(QStringLiteral("com_price"));
+  const shop::Money comPrice = report::Row(&line_, 0).num(QStringLiteral("com_price"));
   setText("OfName", st.of_name);
   setText("PlaceLine", place);
   setText("InvDate", b.str(QStringLiteral("inv_date")));

@@ -30,10 +30,10 @@ report::RowSet slipRows(const report::RowSet &lines, bool grouped) {
   report::RowSet out(QStringList{QStringLiteral("pro_no"), QStringLiteral("pro_name"), QStringLiteral("pro_qty"),
                                  QStringLiteral("total")});
   QString runNo, runName;
-  double qty = 0, total = 0;
+  shop::Money qty, total;
   bool open = false;
   auto flush = [&] {
-    if (open) out.addRow({runNo, runName, qty, total});
+    if (open) out.addRow({runNo, runName, qty.value(), total.value()});
     open = false;
   };
   for (int i = 0; i < lines.size(); ++i) {
@@ -44,8 +44,8 @@ report::RowSet slipRows(const report::RowSet &lines, bool grouped) {
       flush();
       runNo = no;
       runName = r.str(QStringLiteral("pro_name"));
-      qty = 0;
-      total = 0;
+      qty = shop::Money();
+      total = shop::Money();
       open = true;
     }
     qty += r.num(QStringLiteral("pro_qty"));

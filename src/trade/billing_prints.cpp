@@ -3,13 +3,10 @@
 #include "core/orvyfunc.h"
 #include "core/program_globals.h"
 #include "platform/number_mask.h"
+#include "printing/print_page.h"
 #include "printing/print_texts.h"
 
 namespace trade {
-
-QString amountWordsOf(double amount) {
-  return QStringLiteral("<") + BahtText(numfmt::formatFloat(amount, QStringLiteral("#######0.00"))) + QStringLiteral(">");
-}
 
 void BillingPrintData::takeEstablishment() {
   const auto &g = globals();
@@ -124,8 +121,8 @@ void TprnBill1::prnBill1BeforePrint() {
   r.get<report::Label>("QRLabel5")->setText(trade::establishmentContactLine(data_));
   r.get<report::Label>("QRLabel22")->setText(data_.p_bill);
   r.get<report::Label>("QRLabel6")->setText(data_.custName);
-  r.get<report::Label>("QRLabel19")->setText(numfmt::formatFloat(data_.noteTotal, QStringLiteral("##,###,##0.00")));
-  r.get<report::Label>("QRLabel26")->setText(trade::amountWordsOf(data_.noteTotal));
+  r.get<report::Label>("QRLabel19")->setText(data_.noteTotal.text());
+  r.get<report::Label>("QRLabel26")->setText(printing::amountInWords(data_.noteTotal));
 }
 
 TReceipt::TReceipt(BillingPrintData data) : BillingPrint(QStringLiteral("TReceipt"), std::move(data)) {
@@ -199,8 +196,8 @@ void TReceipt::ReceiptBeforePrint() {
   r.get<report::Label>("QRLabel22")->setText(data_.p_bill);
   r.get<report::Label>("QRLabel6")->setText(data_.custName);
   r.get<report::Label>("QRLabel14")->setText(data_.custAddress);
-  r.get<report::Label>("QRLabel34")->setText(numfmt::formatFloat(data_.noteTotal, QStringLiteral("##,###,##0.00")));
-  r.get<report::Label>("QRLabel26")->setText(trade::amountWordsOf(data_.noteTotal));
+  r.get<report::Label>("QRLabel34")->setText(data_.noteTotal.text());
+  r.get<report::Label>("QRLabel26")->setText(printing::amountInWords(data_.noteTotal));
 }
 
 namespace {

@@ -8,6 +8,7 @@
 //   TrBillRE   the list of the customers' notes "รายงานการ วางบิล"
 //   TrPbill1   the list of the suppliers' notes "รายงานรับ วางบิล"
 #include "platform/report/report.h"
+#include "shop/money.h"
 
 #include <QString>
 #include <QWidget>
@@ -18,7 +19,7 @@ struct BillingPrintData {
   report::RowSet notes;       // p_bill, cust_no, cust_name, note_total
   report::RowSet documents;   // inv_no, inv_date, due_date, sum_total, fg_ok
   QString p_bill;             // the current note
-  double noteTotal = 0;
+  shop::Money noteTotal;
   qint64 notesTotal = 0;      // 1/10000 baht
   QString custName, custAddress;
   QString of_name, of_add1, of_add2, of_add4, of_zip, of_tel, of_fax, of_email;
@@ -31,8 +32,6 @@ struct BillingPrintData {
 QString establishmentNameLine(const BillingPrintData &d);
 QString establishmentAddressLine(const BillingPrintData &d);
 QString establishmentContactLine(const BillingPrintData &d);
-// "<" + the Thai words of the amount (formatted "#######0.00") + ">".
-QString amountWordsOf(double amount);
 // "เดือน " + the month of characters 4-5 of the note number + " พ.ศ. 25" + its characters 2-3.
 QString noteMonthHeading(const QString &pBill);
 

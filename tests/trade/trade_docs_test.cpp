@@ -147,6 +147,84 @@ TEST_P(TradeDocsTest, TheStockInPrintShowsTheSavedDocument) {
   EXPECT_EQ(doc.text("Price"), "75.00");
 }
 
+// Every column of a stored header and line reads into its own field (an amount, a percent, a mark
+// or a text, each with a value no other column has) and an edit writes the row back unchanged.
+TEST_P(TradeDocsTest, EveryColumnReadsIntoItsOwnFieldAndAnEditWritesItBack) {
+  using Cols = std::vector<std::pair<QString, QVariant>>;
+  const Cols header = {
+      {"inv_no", "PURC3000009"}, {"of_no", "001"},          {"ret_no", "RET-1"},        {"ref_bill", "REF-1"},
+      {"p_bill", "067033S0001"}, {"inv_type", "3"},         {"inv_date", "15/03/2567"}, {"inv_time", "10:11:12"},
+      {"warn_date", "16/03/2567"}, {"ret_date", "17/03/2567"}, {"cust_no", "S0001"},    {"cust_name", "ร้านส่งดี"},
+      {"sale_no", "S01"},        {"sale_name", "สมชาย"},    {"ref_order", "ORD-1"},     {"tax_rate", 7.5},
+      {"total", 100.25},         {"tax", 7.0175},           {"sum_total", 107.2675},    {"due_date", "18/03/2567"},
+      {"get_bill", "19/03/2567"}, {"fg_bill", 1},           {"get_money", "20/03/2567"}, {"fg_money", 2},
+      {"money_ok", "21/03/2567"}, {"fg_ok", 3},             {"cust_cre", "30 ว."},      {"cust_disc", 4.5},
+      {"earn", 6.75},            {"discount", 8.125},       {"fp", "F"},                {"fg_end", "E"},
+      {"fg_bye", "B"}};
+  const Cols line = {
+      {"inv_no", "PURC3000009"}, {"of_no", "002"},         {"inv_date", "15/03/2567"}, {"inv_time", "10:11:13"},
+      {"cust_no", "S0001"},      {"pro_no", "P1"},         {"pro_name", "กาแฟ"},       {"attrib", "LOT-9"},
+      {"attrib2", "สีแดง"},       {"pro_qty", 2.5},         {"pro_unit", "ชิ้น"},        {"unit_price", 40.1},
+      {"earn", 1.5},             {"warn_date", "22/03/2567"}, {"discount", 10.0},      {"v_status", "1"},
+      {"price", 90.225},         {"s_price", 38.4},        {"fg_bill", 4},             {"p_bill", "067033S0002"},
+      {"tax_rate", 7.0},         {"tax", 6.31575},         {"total", 96.54075},        {"cut_stock", "1"},
+      {"stk_post", 2.0}};
+  auto insert = [&](const QString &table, const Cols &cols) {
+    QStringList names, params;
+    for (const auto &[c, v] : cols) {
+      names << c;
+      params << ":p" + c;
+    }
+    Cols binds;
+    for (const auto &[c, v] : cols) binds.push_back({":p" + c, v});
+    shop->exec("insert into " + table + " (" + names.join(", ") + ") values (" + params.join(", ") + ")", binds);
+  };
+  auto expectRow = [&](const QString &table, const Cols &cols, const char *when) {
+    for (const auto &[c, v] : cols) {
+      const QVariant stored = shop->scalar("select " + c + " from " + table);
+      if (v.typeId() == QMetaType::QString) EXPECT_EQ(stored.toString(), v.toString()) << when << " " << c.toStdString();
+      else EXPECT_EQ(stored.toDouble(), v.toDouble()) << when << " " << c.toStdString();
+    }
+  };
+  auto expectRead = [](const Cols &cols, const std::vector<QVariant> &read) {
+    ASSERT_EQ(read.size(), cols.size());
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+      if (cols[i].second.typeId() == QMetaType::QString)
+        EXPECT_EQ(read[i].toString(), cols[i].second.toString()) << cols[i].first.toStdString();
+      else EXPECT_EQ(read[i].toDouble(), cols[i].second.toDouble()) << cols[i].first.toStdString();
+    }
+  };
+  insert("order0", header);
+  insert("order1", line);
+
+  const auto h = trade::loadHeader(shop->conn(), 3, "PURC3000009");
+  ASSERT_TRUE(h);
+  expectRead(header, {h->inv_no, h->of_no, h->ret_no, h->ref_bill, h->p_bill, h->inv_type, h->inv_date, h->inv_time,
+                      h->warn_date, h->ret_date, h->cust_no, h->cust_name, h->sale_no, h->sale_name, h->ref_order,
+                      h->tax_rate, h->total.value(), h->tax.value(), h->sum_total.value(), h->due_date, h->get_bill,
+                      h->fg_bill, h->get_money, h->fg_money, h->money_ok, h->fg_ok, h->cust_cre, h->cust_disc.value(),
+                      h->earn.value(), h->discount.value(), h->fp, h->fg_end, h->fg_bye});
+  const std::vector<trade::Line> lines = trade::loadLines(shop->conn(), 3, "PURC3000009");
+  ASSERT_EQ(lines.size(), 1u);
+  const trade::Line &l = lines[0];
+  EXPECT_EQ(l.autoKey, shop->scalar("select auto from order1").toLongLong());
+  expectRead(line, {l.inv_no, l.of_no, l.inv_date, l.inv_time, l.cust_no, l.pro_no, l.pro_name, l.attrib, l.attrib2,
+                    l.pro_qty.value(), l.pro_unit, l.unit_price.value(), l.earn, l.warn_date, l.discount, l.v_status,
+                    l.price.value(), l.s_price.value(), l.fg_bill, l.p_bill, l.tax_rate, l.tax.value(), l.total.value(),
+                    l.cut_stock, l.stk_post});
+
+  trade::Header edited = *h;
+  ASSERT_TRUE(front::runSaveTransaction(shop->conn(), [&] { trade::saveHeader(shop->conn(), 3, edited, false, {}); }));
+  expectRow("order0", header, "header save");
+  trade::Line editedLine = l;
+  trade::LineSave how;
+  how.add = false;
+  ASSERT_TRUE(front::runSaveTransaction(shop->conn(), [&] { trade::saveLine(shop->conn(), 3, editedLine, how); }));
+  expectRow("order1", line, "line save");
+  // The line save rewrote the header totals from the line: 2.5 x 40.1 less 10 %, no bill discount.
+  EXPECT_DOUBLE_EQ(shop->scalar("select sum_total from order0").toDouble(), 2.5 * 40.1 - 10.0 * (2.5 * 40.1) / 100);
+}
+
 VELMORA_BOTH_ENGINES(TradeDocsTest);
 
 } // namespace
