@@ -231,7 +231,7 @@ void TrStock_Card::SpeedButton1Click() {
 void TrStock_Card::BuildStockCard() {
   start_ = DateToBuddhistText(Picker1->date());
   end_ = DateToBuddhistText(Picker2->date());
-  opening_ = periodIn_ = periodOut_ = closing_ = 0;
+  opening_ = periodIn_ = periodOut_ = closing_ = shop::Money();
   period_ = report::RowSet();
   memory_ = report::RowSet();
   Label7->setText(QStringLiteral("0.00"));
@@ -245,7 +245,7 @@ void TrStock_Card::BuildStockCard() {
       q.bind(QStringLiteral(":pstart") + n, s);
     }
     q.open();
-    double in = 0, out = 0;
+    shop::Money in, out;
     while (!q.eof()) {
       const int dir = direction(q.str("inv_no"));
       if (dir > 0) in += q.num("pro_qty");
@@ -254,7 +254,7 @@ void TrStock_Card::BuildStockCard() {
     }
     opening_ = in - out;
   }
-  Label7->setText(numfmt::formatFloat(opening_, QStringLiteral("##,###,##0.00")));
+  Label7->setText(opening_.text());
   db::Query q(conn_, periodSql(false));
   for (const char *n : {"1", "2"}) {
     q.bind(QStringLiteral(":ppro_no") + n, code);
@@ -300,7 +300,7 @@ void TrStock_Card::BuildStockCard() {
     memory_.addRow(std::move(v));
   }
   closing_ = opening_ + periodIn_ - periodOut_;
-  Label4->setText(numfmt::formatFloat(closing_, QStringLiteral("##,###,##0.00")));
+  Label4->setText(closing_.text());
 }
 
 void TrStock_Card::DataSource1DataChange() {
@@ -365,23 +365,23 @@ void TrStock_Card::buildReport() {
   });
   r.addCalcField("mbalance", [this](const report::Row &row) -> QVariant {
     const int dir = direction(row.str("inv_no"));
-    const double q = row.num("pro_qty");
+    const shop::Money q = row.num("pro_qty");
     if (pack_ == shop::StockCardCount::BothColumns) {
       cumIn_ += q;
       cumOut_ += q;
-      return cumIn_ - cumOut_;
+      return (cumIn_ - cumOut_).value();
     }
     if (pack_ != shop::StockCardCount::ByDirection || dir == 0) return {};
     if (dir > 0) cumIn_ += q;
     else cumOut_ += q;
-    return opening_ + cumIn_ - cumOut_;
+    return (opening_ + cumIn_ - cumOut_).value();
   });
   r.onBeforePrint([this] { QrSale1BeforePrint(); });
 }
 
 void TrStock_Card::QrSale1BeforePrint() {
   auto &r = QuickRep1;
-  cumIn_ = cumOut_ = 0;
+  cumIn_ = cumOut_ = shop::Money();
   r.setRows(memory_);
   const report::Row first(&period_, 0);
   const QString date = first.str("inv_date");
@@ -394,17 +394,17 @@ void TrStock_Card::QrSale1BeforePrint() {
                                             QStringLiteral("  ") + first.str("pro_unit"));
   r.get<report::Label>("QRLabel10")->setText(DateToBuddhistText(report::Capture::now().date()));
   r.get<report::Label>("QRLabel19")->setText(start_);
-  r.get<report::Label>("QRLabel20")->setText(numfmt::formatFloat(opening_, kMoney));
+  r.get<report::Label>("QRLabel20")->setText(numfmt::formatFloat(opening_.value(), kMoney));
 }
 
 void TrStock_Card::SpeedButton4Click() {
-  cumIn_ = cumOut_ = 0;
+  cumIn_ = cumOut_ = shop::Money();
   if (period_.size() == 0) return;
   guardEvent([this] { QuickRep1.preview(); });
 }
 
 void TrStock_Card::SpeedButton3Click() {
-  cumIn_ = cumOut_ = 0;
+  cumIn_ = cumOut_ = shop::Money();
   if (period_.size() == 0) return;
   guardEvent([this] { QuickRep1.print(); });
 }

@@ -71,8 +71,8 @@ public:
   QLabel *Label7, *Label4;
   report::Report QuickRep1;
 
-  double openingBalance() const { return opening_; }
-  double closingBalance() const { return closing_; }
+  shop::Money openingBalance() const { return opening_; }
+  shop::Money closingBalance() const { return closing_; }
   // The card's rows in print order (Query_Memory).
   const report::RowSet &cardRows() const { return memory_; }
   const report::RowSet &periodRows() const { return period_; }
@@ -100,7 +100,9 @@ private:
   QSqlDatabase memory_db_;
   shop::StockCardCount pack_ = shop::StockCardCount::Nothing;
   QString start_, end_;
-  double opening_ = 0, periodIn_ = 0, periodOut_ = 0, closing_ = 0, cumIn_ = 0, cumOut_ = 0;
+  // Quantities: the balance before the period, the period's receipts and issues, the balance after,
+  // and the running sums of the printed card.
+  shop::Money opening_, periodIn_, periodOut_, closing_, cumIn_, cumOut_;
   report::RowSet period_, memory_;
   QString of_name_, of_taxid_;
 };

@@ -59,9 +59,9 @@ TEST_P(StockReportsTest, StockCardBalancesInDateAndTimeOrder) {
   w->ComboBox1->setEditText("P1");
   for (int build = 0; build < 2; ++build) {   // building twice gives the same card
     click(w.get(), "SpeedButton1");
-    EXPECT_EQ(w->openingBalance(), 4);
+    EXPECT_EQ(w->openingBalance().value(), 4);
     EXPECT_EQ(w->Label7->text(), "4.00");
-    EXPECT_EQ(w->closingBalance(), 5);
+    EXPECT_EQ(w->closingBalance().value(), 5);
     EXPECT_EQ(w->Label4->text(), "5.00");
     EXPECT_EQ(w->cardRows().size(), 4);
     EXPECT_TRUE(w->SpeedButton4->isEnabled());
@@ -135,7 +135,7 @@ TEST_P(StockReportsTest, PurchaseAndSaleAgreeAcrossEveryStockFigure) {
   card->Picker2->setDate(QDate::currentDate());
   card->ComboBox1->setEditText("P1");
   click(card.get(), "SpeedButton1");
-  EXPECT_EQ(card->closingBalance(), 6);
+  EXPECT_EQ(card->closingBalance().value(), 6);
   std::unique_ptr<TPoint> point(new TPoint);
   click(point.get(), "SpeedButton1");
   ASSERT_EQ(point->products().size(), 1);
@@ -239,7 +239,7 @@ TEST_P(StockCardsApartTest, TwoStockCardsKeepTheirOwnRows) {
   click(a.get(), "SpeedButton1");
   EXPECT_EQ(a->cardRows().size(), 1);
   EXPECT_EQ(b->cardRows().size(), 2);
-  EXPECT_EQ(b->closingBalance(), 2);
+  EXPECT_EQ(b->closingBalance().value(), 2);
 }
 
 VELMORA_BOTH_ENGINES(StockCardsApartTest);
