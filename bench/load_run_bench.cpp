@@ -258,15 +258,7 @@ int runLoad(const QStringList &args) {
       return 1;
     }
     pgName = QStringLiteral("load_run_%1").arg(QCoreApplication::applicationPid());
-    db::Connection admin(pgAdmin, "load-admin");
-    admin.execDirect("create database " + pgName + " encoding 'UTF8' template template0");
-    const db::ConnSpec cs = db::parseConnString(pgAdmin, {});
-    QString c = "postgresql://" + (cs.user.isEmpty() ? QString() : cs.user + '@');
-    const bool socket = cs.host.startsWith('/');
-    if (!socket) c += cs.host + (cs.port > 0 ? ':' + QString::number(cs.port) : QString());
-    c += '/' + pgName;
-    if (socket) c += "?host=" + cs.host;
-    o.serverConn = c;
+    o.serverConn = bench::createServerDatabase(pgAdmin, pgName);
   }
   const initfolder::Result laid = initfolder::layOut(o);
   const QString conn = server ? laid.connString : "sqlite:" + laid.appPath + "Velmora.s3db";
@@ -356,10 +348,7 @@ int runLoad(const QStringList &args) {
       b.next();
     }
   }
-  if (server) {
-    db::Connection admin(pgAdmin, "load-admin-drop");
-    admin.execDirect("drop database if exists " + pgName + " with (force)");
-  }
+  if (server) bench::dropServerDatabase(pgAdmin, pgName);
 
   std::printf("load run on %s: %d workstations x %d operations on %d tables, %.1f s\n", qPrintable(engine), workers,
               ops, tables, seconds);
@@ -384,5 +373,5 @@ int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.contains("--worker")) return runWorker(args);
-  return runLoad(args);
+  return bench::run([&] { return runLoad(args); });
 }

@@ -103,11 +103,11 @@ std::vector<Case> cases() {
          return b;
        },
        [](reports::ReportWindow *w) -> std::pair<QString, std::vector<std::pair<QString, QVariant>>> {
-         // The header discounts of the dates, as the window sums them.
+         // The header discounts of the dates, read one by one as the window adds them up.
          const QString id = globals().install_id;
          const QString from = reports::periodKey(DateToBuddhistText(w->Picker1->date()));
          const QString to = reports::periodKey(DateToBuddhistText(w->Picker2->date()));
-         QString sql = " select sum(discount) as discount from invoice where " +
+         QString sql = " select discount from invoice where " +
                        reports::dateKeyExpr(id, "invoice.inv_date") + " between :pbegin and :pend ";
          std::vector<std::pair<QString, QVariant>> b = {{":pbegin", from}, {":pend", to}};
          const QString digit = reports::kindDigit(globals().cfg_have_vat, true);
@@ -122,8 +122,8 @@ std::vector<Case> cases() {
        [](reports::ReportWindow *w) { static_cast<Trbuy_sale_attrib *>(w)->RunQuery(); },
        [](reports::ReportWindow *w) -> report::Report & { return static_cast<Trbuy_sale_attrib *>(w)->QuickRep1; },
        [](reports::ReportWindow *w) -> std::vector<std::pair<QString, QVariant>> {
-         return {{":mBegin", reports::periodKey(DateToBuddhistText(w->Picker1->date()))},
-                 {":mEnd", reports::periodKey(DateToBuddhistText(w->Picker2->date()))},
+         return {{":pbegin", reports::periodKey(DateToBuddhistText(w->Picker1->date()))},
+                 {":pend", reports::periodKey(DateToBuddhistText(w->Picker2->date()))},
                  {":psale_no", "%"}};
        },
        {}},
@@ -133,46 +133,14 @@ std::vector<Case> cases() {
 // A fresh database on the server with the schema and the sale documents of the SQLite file.
 QString copyToServer(const QString &admin, const QString &sqliteFile, QString *name) {
   *name = QStringLiteral("report_bench_%1").arg(QCoreApplication::applicationPid());
-  db::Connection a(admin, "bench-admin");
-  a.execDirect("create database " + *name + " encoding 'UTF8' template template0");
-  const db::ConnSpec cs = db::parseConnString(admin, {});
-  QString c = "postgresql://" + (cs.user.isEmpty() ? QString() : cs.user + '@');
-  const bool socket = cs.host.startsWith('/');
-  if (!socket) c += cs.host + (cs.port > 0 ? ':' + QString::number(cs.port) : QString());
-  c += '/' + *name;
-  if (socket) c += "?host=" + cs.host;
+  const QString c = bench::createServerDatabase(admin, *name);
   db::Connection to(c, "bench-copy");
   schema::create(to);
-  db::Connection from("sqlite:" + sqliteFile, "bench-source");
-  for (const char *table : {"invoice", "invoice1"}) {
-    const QStringList cols = schema::columnsOf(table);
-    QStringList marks;
-    for (const QString &col : cols) marks << ':' + col;
-    QSqlQuery in(to.qdb());
-    in.prepare(QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(','), marks.join(',')));
-    QSqlQuery out(from.qdb());
-    out.setForwardOnly(true);
-    out.exec(QStringLiteral("select %1 from %2").arg(cols.join(','), table));
-    to.begin();
-    int n = 0;
-    while (out.next()) {
-      for (int i = 0; i < cols.size(); ++i) in.bindValue(marks[i], out.value(i));
-      if (!in.exec()) {
-        std::fprintf(stderr, "copy %s: %s\n", table, qPrintable(in.lastError().text()));
-        std::exit(1);
-      }
-      if (++n % 100000 == 0) std::fprintf(stderr, "\r%s %d", table, n);
-    }
-    to.commit();
-  }
-  std::fprintf(stderr, "\n");
-  to.execDirect("analyze");
+  bench::copyToServer(sqliteFile, to, {"invoice", "invoice1"});
   return c;
 }
 
-} // namespace
-
-int main(int argc, char *argv[]) {
+int benchMain(int argc, char *argv[]) {
   // --look shows the windows on the display given in DISPLAY, to be looked at.
   bool look = false;
   for (int i = 1; i < argc; ++i) look = look || std::strcmp(argv[i], "--look") == 0;
@@ -327,8 +295,13 @@ int main(int argc, char *argv[]) {
     std::printf("the copy stays: --conn %s\n", qPrintable(g.conn_string));
   } else if (!serverDb.isEmpty()) {
     bareConn.close();
-    db::Connection a(admin, "bench-admin-drop");
-    a.execDirect("drop database " + serverDb + " with (force)");
+    bench::dropServerDatabase(admin, serverDb);
   }
   return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  return bench::run([&] { return benchMain(argc, argv); });
 }

@@ -39,62 +39,6 @@ using bench::timeUs;
 // Dialects "3" and "4" write the date key the same way.
 QString key(const QString &col, bool) { return QStringLiteral("substr(%1,7,4) || substr(%1,4,2) || substr(%1,1,2)").arg(col); }
 
-// Copies the tables the benchmark reads from the SQLite file into the server database.
-void copyToServer(const QString &sqliteFile, db::Connection &to) {
-  QSqlDatabase from = QSqlDatabase::addDatabase("QSQLITE", "copy-from");
-  from.setDatabaseName(sqliteFile);
-  from.open();
-  for (const char *table : {"product", "supply", "sale", "order0", "order1", "invoice", "invoice1"}) {
-    to.exec(QStringLiteral("delete from ") + table);
-    QSqlQuery q(from);
-    q.setForwardOnly(true);
-    must(q.exec(QStringLiteral("select * from ") + table), q, "copy read");
-    const QSqlRecord rec = q.record();
-    QStringList cols;
-    for (int i = 0; i < rec.count(); ++i) cols << rec.fieldName(i);
-    // One prepared statement of many rows, bound by position, for the whole table.
-    const int batch = 100;
-    QStringList one;
-    for (int c = 0; c < cols.size(); ++c) one << "?";
-    const QString row = "(" + one.join(",") + ")";
-    auto sqlFor = [&](int n) {
-      QStringList rowsText;
-      for (int r = 0; r < n; ++r) rowsText << row;
-      return QStringLiteral("insert into ") + table + " (" + cols.join(",") + ") values " + rowsText.join(",");
-    };
-    QSqlQuery ins(to.qdb());
-    must(ins.prepare(sqlFor(batch)), ins, "prepare copy");
-    std::vector<QVariant> pending;
-    long copied = 0;
-    to.begin();
-    while (q.next()) {
-      for (int c = 0; c < cols.size(); ++c) pending.push_back(q.value(c));
-      if (int(pending.size()) == batch * int(cols.size())) {
-        for (const QVariant &v : pending) ins.addBindValue(v);
-        must(ins.exec(), ins, "copy");
-        copied += batch;
-        pending.clear();
-      }
-    }
-    if (!pending.empty()) {
-      QSqlQuery last(to.qdb());
-      const int n = int(pending.size() / cols.size());
-      must(last.prepare(sqlFor(n)), last, "prepare copy");
-      for (const QVariant &v : pending) last.addBindValue(v);
-      must(last.exec(), last, "copy");
-      copied += n;
-    }
-    to.commit();
-    std::fprintf(stderr, "copied %s: %ld rows\n", table, copied);
-  }
-  // The serial counters of the line tables continue after the copied keys.
-  for (const char *t : {"order1", "invoice1"})
-    to.execDirect(QStringLiteral("select setval(pg_get_serial_sequence('%1','auto'), (select coalesce(max(auto),1) from %1))")
-                      .arg(t));
-  to.execDirect("analyze");
-  from.close();
-}
-
 struct Figures {
   double cardProg = 0, cardBare = 0, pointProg = 0, pointBare = 0, saveProg = 0, saveBare = 0;
   long lines = 0;
@@ -321,9 +265,7 @@ void print(const char *engine, const Figures &f) {
               f.saveProg / f.saveBare);
 }
 
-} // namespace
-
-int main(int argc, char *argv[]) {
+int benchMain(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   dlg::Script::begin();
@@ -353,9 +295,15 @@ int main(int argc, char *argv[]) {
       o.createAdmin = false;
       initfolder::layOut(o);
       db::Connection to(server, "copy-to");
-      copyToServer(file, to);
+      bench::copyToServer(file, to, {"product", "supply", "sale", "order0", "order1", "invoice", "invoice1"});
     }
     print("PostgreSQL", run(server, "4", true));
   }
   return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  return bench::run([&] { return benchMain(argc, argv); });
 }
