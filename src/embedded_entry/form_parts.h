@@ -24,11 +24,7 @@ inline QLineEdit *edit(QWidget *parent, const QString &name, int width = 0) {
   return e;
 }
 
-inline QLabel *label(QWidget *parent, const QString &name, const QString &text) {
-  auto *l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
+using widgets::label;
 
 // Enter on a button that has the focus presses it: the Enter keys of the boxes end on buttons.
 inline QPushButton *button(QWidget *parent, const QString &name, const QString &text) {

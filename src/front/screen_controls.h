@@ -19,9 +19,7 @@ T *named(T *w, const QString &name) {
   return w;
 }
 
-inline QLabel *label(QWidget *parent, const QString &name, const QString &text) {
-  return named(new QLabel(text, parent), name);
-}
+using widgets::label;
 
 inline QLineEdit *edit(QWidget *parent, const QString &name) { return widgets::lineBox(parent, name); }
 

@@ -66,10 +66,10 @@ QLineEdit *box(QWidget *parent, const char *name, int width = 0) {
   if (width > 0) e->setFixedWidth(width);
   return e;
 }
+// Most of this window's labels are captions without a name: the text comes first, the name only
+// where a handler or test looks the label up.
 QLabel *label(QWidget *parent, const QString &text, const char *name = nullptr) {
-  auto *l = new QLabel(text, parent);
-  if (name) l->setObjectName(name);
-  return l;
+  return widgets::label(parent, QString::fromLatin1(name), text);
 }
 
 double numberIn(const QString &text) {

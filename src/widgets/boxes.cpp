@@ -18,6 +18,12 @@ QLineEdit *lineBox(QWidget *parent, const QString &name) {
   return e;
 }
 
+QLabel *label(QWidget *parent, const QString &name, const QString &text) {
+  auto *l = new QLabel(text, parent);
+  if (!name.isEmpty()) l->setObjectName(name);
+  return l;
+}
+
 QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, EnterOnButton enter) {
   auto *b = new QPushButton(caption, parent);
   b->setObjectName(name);

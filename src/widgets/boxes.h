@@ -24,6 +24,9 @@ bool loadPicture(QLabel *label, const QString &path);
 // A line box with its object name (the name the window's handlers, states and tests use).
 QLineEdit *lineBox(QWidget *parent, const QString &name);
 
+// A label with its object name (none for an empty name: a caption no handler or test looks up).
+QLabel *label(QWidget *parent, const QString &name, const QString &text);
+
 // How Enter acts on a push button that has the focus.
 enum class EnterOnButton {
   Ignored,   // Enter is left to the window (the Enter chain of its boxes)
