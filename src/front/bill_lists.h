@@ -39,7 +39,8 @@ QString headCondition(const db::Dialect &d);
 // The acc_index of a table number as the boxes show it (-1 for a text that is no number, which
 // matches no row).
 int tableIndex(const QString &table);
-// Sets fg_use of that table ("0" free, "1" in use).
+// Sets fg_use of that table ("0" free, "1" in use); inside conn's transaction when one is open
+// (db::Transaction and the save transactions work on the connection itself).
 void setTableUse(db::Connection &conn, const QString &table, const QString &use);
 
 // Table box: accessory_no of accessory_food in acc_index order.

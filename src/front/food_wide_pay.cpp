@@ -241,15 +241,9 @@ void Tfood_wide::Button13Click() {
     }
     if (dlg::MessageDlg(kAskReopen, dlg::MsgType::Confirmation, dlg::Yes | dlg::No) != dlg::Yes) return;
     const QString invNo = d->bill.inv_no;
-    bool okTable = false;
-    const int accIndex = d->bill.accessory_no.trimmed().toInt(&okTable);
     front::SaveFailure failure;
     const bool ok = front::runSaveTransaction(conn_, [&] {
-      db::Query t(conn_);
-      t.add(QStringLiteral("update accessory_food set fg_use = :pfg_use where acc_index = :pacc_index"));
-      t.bind(":pfg_use", QStringLiteral("1"));
-      t.bind(":pacc_index", okTable ? accIndex : -1);
-      t.exec();
+      front::setTableUse(conn_, d->bill.accessory_no, QStringLiteral("1"));
       // The bill is still closed (not reopened or deleted meanwhile); it stays timed.
       db::Query b(conn_);
       b.add(QStringLiteral("update invoice set fg_clear = :pfg_clear, fg_time = :pfg_time"));

@@ -3,6 +3,8 @@
 // the header save's closing form, and reopening a closed bill.
 #include "food_wide_test_util.h"
 
+#include "front/front_messages.h"
+
 #include <QRadioButton>
 
 using namespace fwtest;
@@ -294,6 +296,30 @@ TEST_P(FoodWidePay, AReopenedBillIsOpenAndTimedAndItsTableInUse) {
   EXPECT_EQ(shop->scalar("select fg_clear from invoice").toString(), "1");
   EXPECT_EQ(shop->scalar("select fg_time from invoice").toString(), "1");
   EXPECT_EQ(shop->scalar("select fg_use from accessory_food where acc_index = 12").toString(), "1");
+}
+
+// The table's use is written in the reopen's transaction: a bill deleted on another workstation
+// after it was loaded refuses the reopen and leaves the table free.
+TEST_P(FoodWidePay, AReopenOfABillDeletedElsewhereLeavesItsTableFree) {
+  {
+    ASSERT_TRUE(open());
+    billWithLines(w, "12", {{"A01", 0}});
+    payCash(w, "60");
+    close();
+  }
+  ASSERT_TRUE(open("N83"));
+  child<QComboBox>(w, "ComboBox2")->setEditText("12");
+  enter(w, "ComboBox2");
+  ASSERT_EQ(text(w, "DBEdit2"), "BILL1000001");
+  shop->exec("delete from invoice1");
+  shop->exec("delete from invoice");
+  ASSERT_EQ(shop->scalar("select fg_use from accessory_food where acc_index = 12").toString(), "0");
+  d.clear();
+  dlg::Script::queueButton(dlg::Yes);
+  click(w, "Button13");
+  EXPECT_EQ(d.texts().last(), front::msgs::billDeletedElsewhere);
+  EXPECT_EQ(shop->scalar("select fg_use from accessory_food where acc_index = 12").toString(), "0");
+  EXPECT_EQ(shop->scalar("select count(*) from invoice").toInt(), 0);
 }
 
 VELMORA_BOTH_ENGINES(FoodWidePay);
