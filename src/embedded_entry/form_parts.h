@@ -96,21 +96,8 @@ inline void focusLater(QWidget *to) {
   });
 }
 
-// The yellow of a box being entered, in its edit field only (a combo box's list keeps its own
-// colours), set after the focus change so that the box's own focus handling does not undo it.
-inline void entryHighlight(QWidget *box, bool on) {
-  QPointer<QWidget> target(box);
-  QTimer::singleShot(0, box, [target, on] {
-    if (!target) return;
-    QWidget *w = target;
-    if (auto *combo = qobject_cast<QComboBox *>(target.data()); combo && combo->lineEdit()) w = combo->lineEdit();
-    QPalette p = w->palette();
-    const QColor base = on ? QColor(Qt::yellow) : QColor(Qt::white);
-    if (p.color(QPalette::Base) == base) return;
-    p.setColor(QPalette::Base, base);
-    w->setPalette(p);
-  });
-}
+// The yellow of a box being entered, back to white when it is left.
+inline void entryHighlight(QWidget *box, bool on) { widgets::setEntryHighlight(box, on, Qt::white); }
 
 // Enter in a line grid: the selected column moves one to the right over the first columns and
 // from the last of them back to the first, on the same row.

@@ -57,23 +57,6 @@ QWidget *fw::scrolled(QWidget *pages) {
   return area;
 }
 
-void fw::setEntryHighlight(QWidget *box, bool on) {
-  if (!box) return;
-  QPointer<QWidget> target(box);
-  QTimer::singleShot(0, box, [target, on] {
-    if (!target) return;
-    // An editable combo box is highlighted in its edit field only, so that its list keeps its
-    // own colours.
-    QWidget *w = target;
-    if (auto *combo = qobject_cast<QComboBox *>(target.data()); combo && combo->lineEdit()) w = combo->lineEdit();
-    QPalette p = w->palette();
-    const QColor base = on ? QColor(Qt::yellow) : target->parentWidget()->palette().color(QPalette::Base);
-    if (p.color(QPalette::Base) == base) return;
-    p.setColor(QPalette::Base, base);
-    w->setPalette(p);
-  });
-}
-
 void Tfood_wide::buildToolbar() {
   Panel2 = new front::ScreenToolbar(this);
   using front::ScreenToolbar;

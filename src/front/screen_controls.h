@@ -41,9 +41,7 @@ QBoxLayout *layoutHolding(QLayout *root, QWidget *w, int *at);
 // at the end of holder's layout when no box layout holds anchor.
 void placeBeside(QWidget *holder, QWidget *anchor, QWidget *w, bool after);
 
-// The yellow highlight of a box being entered, on or off. Only the palette of the box (and of its
-// edit field) changes, and only once the event that asked for it has been handled, so that a
-// focus handler never changes a box while its popup is being opened.
-void setEntryHighlight(QWidget *box, bool on);
+// The yellow highlight of a box being entered, on or off (off: the base colour of its parent).
+using widgets::setEntryHighlight;
 
 } // namespace fw

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 
@@ -22,6 +23,21 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text) {
   auto *l = new QLabel(text, parent);
   if (!name.isEmpty()) l->setObjectName(name);
   return l;
+}
+
+void setEntryHighlight(QWidget *box, bool on, const QColor &off) {
+  if (!box) return;
+  QPointer<QWidget> target(box);
+  QTimer::singleShot(0, box, [target, on, off] {
+    if (!target) return;
+    QWidget *w = target;
+    if (auto *combo = qobject_cast<QComboBox *>(target.data()); combo && combo->lineEdit()) w = combo->lineEdit();
+    QPalette p = w->palette();
+    const QColor base = on ? QColor(Qt::yellow) : off.isValid() ? off : target->parentWidget()->palette().color(QPalette::Base);
+    if (p.color(QPalette::Base) == base) return;
+    p.setColor(QPalette::Base, base);
+    w->setPalette(p);
+  });
 }
 
 QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, EnterOnButton enter) {

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers of the boxes of the windows.
+#include <QColor>
 #include <QString>
 
 class QComboBox;
@@ -26,6 +27,13 @@ QLineEdit *lineBox(QWidget *parent, const QString &name);
 
 // A label with its object name (none for an empty name: a caption no handler or test looks up).
 QLabel *label(QWidget *parent, const QString &name, const QString &text);
+
+// The yellow of a box being entered, on or off, in its edit field only (an editable combo box's
+// list keeps its own colours). It is set once the event that asked for it has been handled, so
+// that a focus handler never changes a box while its popup is being opened and the box's own
+// focus handling does not undo it. Off gives the field the colour off, or without one the base
+// colour of the box's parent.
+void setEntryHighlight(QWidget *box, bool on, const QColor &off = QColor());
 
 // How Enter acts on a push button that has the focus.
 enum class EnterOnButton {
