@@ -335,12 +335,7 @@ void Tfood_wide::SpeedButton1Click() {
     d->lines.clear();
     reopenLines(temp_bill_no);
     // A new bill takes no customer of the bill shown before.
-    front_cust_no.clear();
-    front_cust_name.clear();
-    front_cust_card.clear();
-    front_cust_birth.clear();
-    front_cust_com = 0;
-    d->customer = {};
+    forgetCustomer();
     d->customerDiscount = 0;
     d->bill.tax_rate = bill_kind % 2 == 0 ? 7 : 0;
     totalsPanel_->clearAmounts();

@@ -300,6 +300,8 @@ private:
   bool lineChangeAllowed(const QString &noLineMessage);
   void fillPanelFromProduct(bool found, bool clickTexts);
   void applyCustomer(const front::CustomerInfo &c);
+  // No customer picked: the customer's values for the save and its register row emptied.
+  void forgetCustomer();
   void showHeader();
   void showTotals();
   bool lookupCustomerCode(const QString &code);

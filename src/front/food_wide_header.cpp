@@ -168,14 +168,18 @@ void Tfood_wide::showBillAsItStands(const QString &place, const QString &invNo) 
 
 // ---------------------------------------------------------------- customer
 
+void Tfood_wide::forgetCustomer() {
+  front_cust_no.clear();
+  front_cust_name.clear();
+  front_cust_card.clear();
+  front_cust_birth.clear();
+  front_cust_com = 0;
+  d->customer = {};
+}
+
 void Tfood_wide::applyCustomer(const front::CustomerInfo &c) {
   if (!c.found) {
-    front_cust_no.clear();
-    front_cust_name.clear();
-    front_cust_card.clear();
-    front_cust_birth.clear();
-    front_cust_com = 0;
-    d->customer = {};
+    forgetCustomer();
     dlg::ShowMessage(kCustomerNotFound);
     headerPanel_->clearCustomerCode();
     headerPanel_->focusCustomerCode();
