@@ -18,15 +18,60 @@ int i32(const QVariant &v) {
   return static_cast<int>(f(v));
 }
 
-// The header columns and their places in BillHeader, in insert order.
-struct HCol {
+// A stored column of a record R and its member in R: text, number, amount or whole number.
+template <class R>
+struct Col {
   const char *name;
   enum Kind { Text, Float, Amount, Int } kind;
-  QString BillHeader::*s = nullptr;
-  double BillHeader::*d = nullptr;
-  shop::Money BillHeader::*m = nullptr;
-  int BillHeader::*n = nullptr;
+  QString R::*s = nullptr;
+  double R::*d = nullptr;
+  shop::Money R::*m = nullptr;
+  int R::*n = nullptr;
 };
+
+// The value bound for the column (an amount as its number).
+template <class R>
+QVariant valueOf(const R &r, const Col<R> &c) {
+  switch (c.kind) {
+  case Col<R>::Text: return QVariant(r.*c.s);
+  case Col<R>::Float: return QVariant(r.*c.d);
+  case Col<R>::Amount: return QVariant((r.*c.m).value());
+  case Col<R>::Int: return QVariant(r.*c.n);
+  }
+  return {};
+}
+
+// The member set from the column's stored value (NULL as "" or 0).
+template <class R>
+void setFrom(R &r, const Col<R> &c, const QVariant &v) {
+  switch (c.kind) {
+  case Col<R>::Text: r.*c.s = t(v); break;
+  case Col<R>::Float: r.*c.d = f(v); break;
+  case Col<R>::Amount: r.*c.m = shop::Money(f(v)); break;
+  case Col<R>::Int: r.*c.n = i32(v); break;
+  }
+}
+
+// "insert into table (c, ...) values (:pc, ...)" over the columns.
+template <class R>
+QString insertSql(const char *table, const std::vector<Col<R>> &cols) {
+  QStringList names, params;
+  for (const auto &c : cols) {
+    names << QString::fromLatin1(c.name);
+    params << QStringLiteral(":p") + QString::fromLatin1(c.name);
+  }
+  return QStringLiteral("insert into ") + QLatin1String(table) + QStringLiteral(" (") + names.join(", ") +
+         QStringLiteral(") values (") + params.join(", ") + ')';
+}
+
+// Every column's value bound to its ":p" parameter.
+template <class R>
+void bindColumns(db::Query &q, const R &r, const std::vector<Col<R>> &cols) {
+  for (const auto &c : cols) q.bind(QStringLiteral(":p") + QString::fromLatin1(c.name), valueOf(r, c));
+}
+
+// The header columns and their places in BillHeader, in insert order.
+using HCol = Col<BillHeader>;
 #define HT(c) HCol{#c, HCol::Text, &BillHeader::c, nullptr, nullptr, nullptr}
 #define HF(c) HCol{#c, HCol::Float, nullptr, &BillHeader::c, nullptr, nullptr}
 #define HM(c) HCol{#c, HCol::Amount, nullptr, nullptr, &BillHeader::c, nullptr}
@@ -48,14 +93,8 @@ const std::vector<HCol> &hcols() {
 // Read-only columns that follow the 49 in the select.
 const char *const kHeaderExtra[] = {"acc_index", "book_id", "rem"};
 
-struct LCol {
-  const char *name;
-  enum Kind { Text, Float, Amount, Int } kind;
-  QString BillLine::*s = nullptr;
-  double BillLine::*d = nullptr;
-  shop::Money BillLine::*m = nullptr;
-  int BillLine::*n = nullptr;
-};
+// The line columns and their places in BillLine, in insert order.
+using LCol = Col<BillLine>;
 #define LT(c) LCol{#c, LCol::Text, &BillLine::c, nullptr, nullptr, nullptr}
 #define LF(c) LCol{#c, LCol::Float, nullptr, &BillLine::c, nullptr, nullptr}
 #define LM(c) LCol{#c, LCol::Amount, nullptr, nullptr, &BillLine::c, nullptr}
@@ -70,25 +109,6 @@ const std::vector<LCol> &lcols() {
       LT(fg_send),
   };
   return c;
-}
-
-QVariant hval(const BillHeader &h, const HCol &c) {
-  switch (c.kind) {
-  case HCol::Text: return QVariant(h.*c.s);
-  case HCol::Float: return QVariant(h.*c.d);
-  case HCol::Amount: return QVariant((h.*c.m).value());
-  case HCol::Int: return QVariant(h.*c.n);
-  }
-  return {};
-}
-QVariant lval(const BillLine &l, const LCol &c) {
-  switch (c.kind) {
-  case LCol::Text: return QVariant(l.*c.s);
-  case LCol::Float: return QVariant(l.*c.d);
-  case LCol::Amount: return QVariant((l.*c.m).value());
-  case LCol::Int: return QVariant(l.*c.n);
-  }
-  return {};
 }
 
 QString headerSelectList() {
@@ -141,15 +161,7 @@ std::optional<BillHeader> loadHeader(db::Connection &conn, const QString &invNo)
   if (q.eof()) return std::nullopt;
   BillHeader h;
   const auto &cols = hcols();
-  for (int i = 0; i < int(cols.size()); ++i) {
-    const QVariant v = q.value(i);
-    switch (cols[i].kind) {
-    case HCol::Text: h.*cols[i].s = t(v); break;
-    case HCol::Float: h.*cols[i].d = f(v); break;
-    case HCol::Amount: h.*cols[i].m = shop::Money(f(v)); break;
-    case HCol::Int: h.*cols[i].n = i32(v); break;
-    }
-  }
+  for (int i = 0; i < int(cols.size()); ++i) setFrom(h, cols[i], q.value(i));
   const int base = int(cols.size());
   h.acc_index = i32(q.value(base));
   h.book_id = i32(q.value(base + 1));
@@ -167,15 +179,7 @@ BillLine lineFromValues(const std::function<QVariant(int)> &valueAt) {
   BillLine l;
   l.autoKey = valueAt(0).toLongLong();
   const auto &cols = lcols();
-  for (int i = 0; i < int(cols.size()); ++i) {
-    const QVariant v = valueAt(i + 1);
-    switch (cols[i].kind) {
-    case LCol::Text: l.*cols[i].s = t(v); break;
-    case LCol::Float: l.*cols[i].d = f(v); break;
-    case LCol::Amount: l.*cols[i].m = shop::Money(f(v)); break;
-    case LCol::Int: l.*cols[i].n = i32(v); break;
-    }
-  }
+  for (int i = 0; i < int(cols.size()); ++i) setFrom(l, cols[i], valueAt(i + 1));
   return l;
 }
 
@@ -183,7 +187,7 @@ std::vector<QVariant> lineValues(const BillLine &l) {
   std::vector<QVariant> v;
   v.reserve(lcols().size() + 1);
   v.emplace_back(l.autoKey);
-  for (const auto &c : lcols()) v.push_back(lval(l, c));
+  for (const auto &c : lcols()) v.push_back(valueOf(l, c));
   return v;
 }
 
@@ -285,17 +289,9 @@ std::optional<OpenedBill> openBill(db::Connection &conn, const QString &invNo, i
 }
 
 void insertHeader(db::Connection &conn, const BillHeader &h) {
-  static const QString sql = [] {
-    QStringList names, params;
-    for (const auto &c : hcols()) {
-      names << QString::fromLatin1(c.name);
-      params << QStringLiteral(":p") + QString::fromLatin1(c.name);
-    }
-    return QStringLiteral("insert into invoice (") + names.join(", ") + QStringLiteral(") values (") +
-           params.join(", ") + ')';
-  }();
+  static const QString sql = insertSql("invoice", hcols());
   db::Query q(conn, sql);
-  for (const auto &c : hcols()) q.bind(QStringLiteral(":p") + QString::fromLatin1(c.name), hval(h, c));
+  bindColumns(q, h, hcols());
   q.exec();
 }
 
@@ -309,24 +305,16 @@ int updateHeader(db::Connection &conn, const BillHeader &h, const std::optional<
     return QStringLiteral("update invoice set ") + sets.join(", ") + QStringLiteral(" where inv_no = :pinv_no");
   }();
   db::Query q(conn, requireFgClear ? base + QStringLiteral(" and fg_clear = :pold_clear") : base);
-  for (const auto &c : hcols()) q.bind(QStringLiteral(":p") + QString::fromLatin1(c.name), hval(h, c));
+  bindColumns(q, h, hcols());
   if (requireFgClear) q.bind(":pold_clear", *requireFgClear);
   return q.exec();
 }
 
 qint64 insertLine(db::Connection &conn, const BillLine &l) {
-  static const QString sql = [] {
-    QStringList names, params;
-    for (const auto &c : lcols()) {
-      names << QString::fromLatin1(c.name);
-      params << QStringLiteral(":p") + QString::fromLatin1(c.name);
-    }
-    return QStringLiteral("insert into invoice1 (") + names.join(", ") + QStringLiteral(") values (") +
-           params.join(", ") + ')';
-  }();
+  static const QString sql = insertSql("invoice1", lcols());
   const bool server = conn.engine() == db::Engine::PostgreSQL;
   db::Query q(conn, server ? sql + QStringLiteral(" returning auto") : sql);
-  for (const auto &c : lcols()) q.bind(QStringLiteral(":p") + QString::fromLatin1(c.name), lval(l, c));
+  bindColumns(q, l, lcols());
   if (server) {
     q.open();
     return q.value(0).toLongLong();
@@ -349,7 +337,7 @@ int updateLine(db::Connection &conn, const BillLine &l) {
   for (const auto &c : lcols()) {
     const QLatin1String n(c.name);
     if (n == QLatin1String("inv_no") || n == QLatin1String("inv_date") || n == QLatin1String("inv_time")) continue;
-    q.bind(QStringLiteral(":p") + QString::fromLatin1(c.name), lval(l, c));
+    q.bind(QStringLiteral(":p") + QString::fromLatin1(c.name), valueOf(l, c));
   }
   q.bind(":pauto", l.autoKey);
   return q.exec();
