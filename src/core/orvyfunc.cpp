@@ -16,13 +16,6 @@ namespace {
 
 // ---------------------------------------------------------------- number reading
 
-bool isAsciiDigits(const QString &s) {
-  if (s.isEmpty()) return false;
-  for (QChar c : s)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  return true;
-}
-
 // The integer parts of a date text.
 using widgets::parseWholeNumber;
 using widgets::toWholeNumber;
@@ -73,7 +66,7 @@ std::optional<QDate> readBuddhistDate(const QString &text) {
     const int cy = *year - 543;
     if (parts.size() == 3 && cy >= 1 && cy <= 9999) {
       const QString d = parts[0].trimmed(), m = parts[1].trimmed();
-      if (isAsciiDigits(d) && isAsciiDigits(m) && d.size() <= 2 && m.size() <= 2) {
+      if (widgets::isAsciiDigits(d) && widgets::isAsciiDigits(m) && d.size() <= 2 && m.size() <= 2) {
         const QDate date(cy, m.toInt(), d.toInt());
         if (date.isValid()) return date;
       }

@@ -4,19 +4,13 @@
 #include "platform/db.h"
 #include "platform/db_values.h"
 #include "shop/document_heads.h"
+#include "widgets/numbers.h"
 
 #include <QRandomGenerator>
 
 namespace front {
 
 namespace {
-
-bool asciiDigits(const QString &s) {
-  if (s.isEmpty()) return false;
-  for (QChar c : s)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  return true;
-}
 
 QString counterSql(const db::Connection &conn, const QString &column) {
   QString sql = QStringLiteral("select ") + column + QStringLiteral(" from que order by que_id");
@@ -52,7 +46,7 @@ QString readNumberCounter(db::Connection &conn, int billKind) {
 
 QString incrementNumber(const QString &counter) {
   const QString running = counter.mid(5);
-  if (counter.size() < 5 || running.size() != 6 || !asciiDigits(running)) return {};
+  if (counter.size() < 5 || running.size() != 6 || !widgets::isAsciiDigits(running)) return {};
   const int n = running.toInt();
   if (n >= 999999) return {};
   return counter.left(5) + QString::number(n + 1).rightJustified(6, QLatin1Char('0'));
@@ -76,7 +70,7 @@ void takeFirstNumber(NumberPlan &p, const QString &typed) {
   p.needs_first_number = false;
   p.first_number_asked = true;
   p.first_number = typed;
-  const bool integer = asciiDigits(p.first_number);
+  const bool integer = widgets::isAsciiDigits(p.first_number);
   if (!integer) p.messages << msgs::firstNumberNotNumber;
   if (p.first_number.size() != 6) p.messages << msgs::firstNumberNotSix;
   p.next_number = p.head + p.first_number;

@@ -25,6 +25,13 @@ double toNumber(const QString &text) {
   return *v;
 }
 
+bool isAsciiDigits(const QString &s) {
+  if (s.isEmpty()) return false;
+  for (QChar c : s)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
 std::optional<int> parseWholeNumber(const QString &text) {
   QString s = text.trimmed();
   bool negative = false;
@@ -32,9 +39,7 @@ std::optional<int> parseWholeNumber(const QString &text) {
     negative = s.startsWith(QLatin1Char('-'));
     s = s.mid(1);
   }
-  if (s.isEmpty() || s.size() > 9) return std::nullopt;
-  for (QChar c : s)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+  if (s.size() > 9 || !isAsciiDigits(s)) return std::nullopt;
   const int v = s.toInt();
   return negative ? -v : v;
 }

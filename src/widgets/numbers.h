@@ -19,6 +19,9 @@ struct NumberForm {
 std::optional<double> parseNumber(const QString &text, const NumberForm &form = {});
 // The same, raising ConversionError for text that is not a number.
 double toNumber(const QString &text);
+// True for a text of one or more ASCII digits "0" to "9" and nothing else (no sign, blank or
+// Thai digit).
+bool isAsciiDigits(const QString &s);
 // A whole number as the settings and the parts of a date text hold it: blanks around it, an
 // optional sign and one to nine ASCII digits; nullopt for any other text.
 std::optional<int> parseWholeNumber(const QString &text);
