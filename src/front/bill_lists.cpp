@@ -10,11 +10,7 @@ using db::textOf;
 namespace {
 
 std::vector<BillListRow> runBillList(db::Connection &conn, const ListSql &ls) {
-  std::vector<BillListRow> out;
-  forEachListRow(conn, ls, [&out](const db::Query &q) {
-    out.push_back({textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2))});
-  });
-  return out;
+  return loadThreeTexts<BillListRow>(conn, ls);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 //               reloadDocumentListSql(dialect, head, state)    state "0" closed, else open
 //               openDocumentSql(invNo)
 //   Query_Search: searchSql(dialect, head, column, stateChoice), searchCaption(column)
+#include "platform/db_values.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -32,6 +34,15 @@ struct ListSql {
 void forEachListRow(db::Connection &conn, const ListSql &ls, const std::function<void(const db::Query &)> &row);
 // The first column of every row as text ("" for NULL).
 QStringList loadFirstColumn(db::Connection &conn, const ListSql &ls);
+// The first three columns of every row as texts ("" for NULL), each row as a Row of three texts.
+template <class Row>
+std::vector<Row> loadThreeTexts(db::Connection &conn, const ListSql &ls) {
+  std::vector<Row> out;
+  forEachListRow(conn, ls, [&out](const auto &q) {
+    out.push_back({db::textOf(q.value(0)), db::textOf(q.value(1)), db::textOf(q.value(2))});
+  });
+  return out;
+}
 
 // "substr(Inv_No,1,5) = :phead" in the dialect.
 QString headCondition(const db::Dialect &d);

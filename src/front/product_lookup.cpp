@@ -40,11 +40,7 @@ std::optional<ProductRow> firstProduct(db::Query &q) {
 }
 
 std::vector<ProductListRow> loadProductRows(db::Connection &conn, const ListSql &ls) {
-  std::vector<ProductListRow> out;
-  forEachListRow(conn, ls, [&out](const db::Query &q) {
-    out.push_back({textOf(q.value(0)), textOf(q.value(1)), textOf(q.value(2))});
-  });
-  return out;
+  return loadThreeTexts<ProductListRow>(conn, ls);
 }
 
 } // namespace
