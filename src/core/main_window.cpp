@@ -193,7 +193,9 @@ void TMAIN::applyUserToWindows() {
       w->setEnabled(true);
       w->setProperty("velmora_locked_by_level", false);
     }
-    QMetaObject::invokeMethod(w, "userChanged", Qt::DirectConnection);
+    // Only windows that keep per-user rights have the slot; asking the others would only warn.
+    if (w->metaObject()->indexOfMethod("userChanged()") >= 0)
+      QMetaObject::invokeMethod(w, "userChanged", Qt::DirectConnection);
   }
 }
 

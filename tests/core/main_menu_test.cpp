@@ -30,6 +30,22 @@ struct ItemRow {
   const char *opens;    // window class, "shell" for a help page or address, "" for nothing
 };
 
+// The warnings Qt writes while it lives (a call of a slot a window does not have, for example).
+class WarningLog {
+public:
+  WarningLog() { current() = this; previous_ = qInstallMessageHandler(&WarningLog::handle); }
+  ~WarningLog() { qInstallMessageHandler(previous_); current() = nullptr; }
+  QStringList lines;
+
+private:
+  static WarningLog *&current() { static WarningLog *c = nullptr; return c; }
+  static void handle(QtMsgType type, const QMessageLogContext &ctx, const QString &text) {
+    if (type == QtWarningMsg && current()) current()->lines << text;
+    if (current() && current()->previous_) current()->previous_(type, ctx, text);
+  }
+  QtMessageHandler previous_ = nullptr;
+};
+
 // The menu bar, item by item, in order.
 const std::vector<ItemRow> &designRows() {
   static const std::vector<ItemRow> rows = {
@@ -396,9 +412,12 @@ TEST_F(MainMenuTest, WindowsTheNextUserCouldNotOpenCloseAtLogoutAndLogin) {
   click(staff, "SpeedButton1");
   type(staff, "DBEdit1", "Z99");
 
-  // The counter user (level 5) may sell but not keep registers.
+  // The counter user (level 5) may sell but not keep registers. The windows that stay without
+  // per-user rights (the login window) are left alone, without a warning.
+  WarningLog warnings;
   login(m, "counter", "c-pass");
   settle();
+  EXPECT_TRUE(warnings.lines.filter("userChanged").isEmpty()) << warnings.lines.join("; ").toStdString();
   EXPECT_FALSE(staff) << "the staff register stayed open for level 5";
   ASSERT_TRUE(screen);
   EXPECT_TRUE(screen->isEnabled());
