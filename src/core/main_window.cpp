@@ -25,6 +25,8 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 std::function<void()> &TMAIN::terminateHook() {
   static std::function<void()> hook = [] { QCoreApplication::exit(0); };
@@ -133,6 +135,33 @@ void TMAIN::LockMenus() {
     if (QAction *a = item(n)) a->setEnabled(false);
 }
 
+namespace {
+// The pixels that a frame's title bar lacks to show its caption whole (0 when it has room): the
+// caption is drawn in bold between the frame's icon and buttons.
+int captionShortfall(const QMdiSubWindow *sub) {
+  const QString title = sub->windowTitle().trimmed();
+  if (title.isEmpty() || (sub->windowFlags() & Qt::FramelessWindowHint)) return 0;
+  QStyleOptionTitleBar opt;
+  opt.initFrom(sub);
+  opt.text = sub->windowTitle();
+  opt.titleBarFlags = sub->windowFlags();
+  opt.titleBarState = sub->windowState();
+  opt.subControls = QStyle::SC_All;
+  opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+  const int room = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarLabel, sub).width();
+  QFont bold = sub->font();
+  bold.setBold(true);
+  return std::max(0, QFontMetrics(bold).horizontalAdvance(title) + 20 - room);
+}
+
+// Widens a frame whose caption its title bar would cut, within the area it stands in.
+void fitCaption(QMdiSubWindow *sub, const QWidget *area) {
+  if (sub->isMaximized() || sub->isMinimized()) return;
+  const int extra = captionShortfall(sub);
+  if (extra > 0) sub->resize(std::min(sub->width() + extra, std::max(area->width(), sub->width())), sub->height());
+}
+} // namespace
+
 void TMAIN::showChild(QWidget *w) {
   if (!openingItem_.isEmpty() && w->property("velmora_menu_item").toString().isEmpty())
     w->setProperty("velmora_menu_item", openingItem_);
@@ -146,6 +175,8 @@ void TMAIN::showChild(QWidget *w) {
   // took: give the frame room for it, within the visible area.
   const QSize want = sub->sizeHint().boundedTo(mdi_->viewport()->size());
   if (sub->width() < want.width() || sub->height() < want.height()) sub->resize(want.expandedTo(sub->size()));
+  fitCaption(sub, mdi_->viewport());
+  QObject::connect(sub, &QWidget::windowTitleChanged, sub, [sub, vp = mdi_->viewport()] { fitCaption(sub, vp); });
 }
 
 void TMAIN::restoreChild(QWidget *w) {

@@ -8,6 +8,7 @@
 #include "platform/schema.h"
 #include "platform/textfile.h"
 #include "settings/form_util.h"
+#include "widgets/row_list.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -273,6 +274,7 @@ QTableView *ReportWindow::addGrid(const QString &name, const QList<Column> &colu
     grid_->setColumnHidden(i, columns[i].hidden);
     if (columns[i].width > 0) grid_->setColumnWidth(i, columns[i].width);
   }
+  widgets::keepColumnTitlesWhole(grid_);
   main_->addWidget(grid_, 1);
   return grid_;
 }

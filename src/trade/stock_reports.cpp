@@ -8,6 +8,7 @@
 #include "platform/number_mask.h"
 #include "platform/textfile.h"
 #include "settings/form_util.h"
+#include "widgets/row_list.h"
 #include "shop/stock.h"
 
 #include <QApplication>
@@ -614,6 +615,7 @@ Texport_product::Texport_product(QWidget *parent)
   DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
   DBGrid2->verticalHeader()->setVisible(false);
   for (int c = 7; c <= 10; ++c) DBGrid2->setColumnHidden(c, true);
+  widgets::keepColumnTitlesWhole(DBGrid2);
   root->addWidget(DBGrid2, 1);
   setMinimumSize(900, 520);
 

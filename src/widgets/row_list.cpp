@@ -273,6 +273,51 @@ private:
 };
 } // namespace
 
+namespace {
+// Widens the sections of a grid's header that are narrower than their titles.
+class TitleWidths : public QObject {
+public:
+  explicit TitleWidths(QTableView *view) : QObject(view), view_(view) {
+    view->installEventFilter(this);
+    QHeaderView *h = view->horizontalHeader();
+    connect(h, &QHeaderView::sectionCountChanged, this, [this] { fit(); });
+    connectModel();
+  }
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (o == view_ && (e->type() == QEvent::Show || e->type() == QEvent::FontChange)) fit();
+    return false;
+  }
+  void connectModel() {
+    QAbstractItemModel *m = view_->model();
+    if (!m || m == model_) return;
+    model_ = m;
+    connect(m, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
+      if (o == Qt::Horizontal) fit();
+    });
+    connect(m, &QAbstractItemModel::modelReset, this, [this] { fit(); });
+  }
+  void fit() {
+    connectModel();
+    QHeaderView *h = view_->horizontalHeader();
+    for (int i = 0; i < h->count(); ++i) {
+      if (h->isSectionHidden(i)) continue;
+      const int need = h->sectionSizeHint(i);
+      if (h->sectionSize(i) < need) h->resizeSection(i, need);
+    }
+  }
+
+private:
+  QTableView *view_;
+  QPointer<QAbstractItemModel> model_;
+};
+} // namespace
+
+void keepColumnTitlesWhole(QTableView *view) {
+  if (!view || view->property("velmora_title_widths").toBool()) return;
+  view->setProperty("velmora_title_widths", true);
+  new TitleWidths(view);
+}
+
 QTableView *makeGrid(QWidget *parent, const QString &name, RowList *list) {
   auto *view = new QTableView(parent);
   view->setObjectName(name);
@@ -283,6 +328,7 @@ QTableView *makeGrid(QWidget *parent, const QString &name, RowList *list) {
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->verticalHeader()->setVisible(false);
   view->horizontalHeader()->setStretchLastSection(true);
+  keepColumnTitlesWhole(view);
   auto syncing = std::make_shared<bool>(false);
   QObject::connect(list, &RowList::rowChanged, view, [view, list, syncing] {
     if (*syncing) return;

@@ -101,6 +101,10 @@ private:
 
 // A read-only, row-select grid over a RowList; choosing a row makes it the list's current row.
 QTableView *makeGrid(QWidget *parent, const QString &name, RowList *list);
+// Keeps every shown column of a grid at least as wide as its title, so that no title is cut:
+// when the grid shows, when a title changes and when its model is reset. A wider column (set by
+// the window or by the user) stays as it is.
+void keepColumnTitlesWhole(QTableView *view);
 
 // First, prior, next, last (buttons nbFirst, nbPrior, nbNext, nbLast).
 class DbNavigator : public QWidget {

@@ -69,6 +69,29 @@ TEST(InitFolder, AServerConnectionStringWithAPasswordIsRefusedAndNothingIsStored
   if (QDir(o.folder).exists()) expectNowhereInFolder(o.folder, "Secr3tPw");
 }
 
+// A new folder, plain or demo, has the stock card count received lines as received and issued
+// lines as issued (pack "1"); an upgrade leaves a folder's own choice as it is.
+TEST(InitFolder, NewFoldersCountStockCardLinesByDirectionAndUpgradesKeepTheirOwn) {
+  QTemporaryDir tmp;
+  for (const bool demo : {false, true}) {
+    SCOPED_TRACE(demo ? "demo" : "plain");
+    initfolder::Options o;
+    o.folder = tmp.path() + (demo ? "/demo" : "/plain");
+    o.demo = demo;
+    o.createAdmin = false;
+    initfolder::layOut(o);
+    const QString conn = "sqlite:" + o.folder + "/Velmora.s3db";
+    {
+      db::Connection c(conn, "pack_new");
+      EXPECT_EQ(c.scalar("select pack from tavinsys").toString(), "1");
+      c.exec("update tavinsys set pack = '0'");
+    }
+    initfolder::upgradeFolder(o.folder);
+    db::Connection c(conn, "pack_kept");
+    EXPECT_EQ(c.scalar("select pack from tavinsys").toString(), "0");
+  }
+}
+
 // A database made before fg_expire and the coupon table existed gains both, keeps its rows, and
 // a second upgrade finds nothing to add.
 TEST(InitFolder, UpgradeAddsWhatAnOlderFolderDatabaseLacks) {

@@ -5,8 +5,12 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -76,6 +80,24 @@ QStringList layoutProblems(QWidget *window, const QRect &area) {
     if (!area.contains(g))
       out << QStringLiteral("the window (%1) does not fit in the space it opens in (%2)").arg(rectText(g), rectText(area));
   }
+  // The caption in the frame's title bar: drawn in bold beside the frame's buttons, shortened
+  // with an ellipsis when the bar is too narrow for it.
+  auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+  if (sub && !sub->isMaximized() && !(sub->windowFlags() & Qt::FramelessWindowHint)) {
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.text = sub->windowTitle();
+    opt.titleBarFlags = sub->windowFlags();
+    opt.titleBarState = sub->windowState();
+    opt.subControls = QStyle::SC_All;
+    opt.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub));
+    const int room = sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarLabel, sub).width();
+    QFont bold = sub->font();
+    bold.setBold(true);
+    const int need = QFontMetrics(bold).horizontalAdvance(opt.text.trimmed()) + 16;
+    if (!opt.text.trimmed().isEmpty() && room < need)
+      out << QStringLiteral("the caption \"%1\" has %2 px in the title bar, it needs %3").arg(opt.text).arg(room).arg(need);
+  }
   const QList<QWidget *> all = window->findChildren<QWidget *>();
   QList<QWidget *> controls;
   for (QWidget *w : all) {
@@ -109,6 +131,19 @@ QStringList layoutProblems(QWidget *window, const QRect &area) {
         break;
       }
       if (p == window) break;
+    }
+  }
+  // Column titles: every shown section of a shown header is wide enough for its title.
+  for (QHeaderView *h : window->findChildren<QHeaderView *>()) {
+    if (!h->isVisible() || h->orientation() != Qt::Horizontal || !h->model()) continue;
+    for (int i = 0; i < h->count(); ++i) {
+      if (h->isSectionHidden(i)) continue;
+      const int need = h->sectionSizeHint(i);
+      if (h->sectionSize(i) < need)
+        out << QStringLiteral("the title \"%1\" of %2 is %3 px wide, it needs %4")
+                   .arg(h->model()->headerData(i, Qt::Horizontal).toString(), describe(h->parentWidget(), window))
+                   .arg(h->sectionSize(i))
+                   .arg(need);
     }
   }
   // Overlapping siblings.

@@ -101,8 +101,9 @@ TEST_P(StockReportsTest, CountingTheSameQuantityInAndOut) {
   addProduct(*shop, "P1", QStringLiteral("กาแฟ"));
   movement(*shop, "PURC3000002", "05/01/2556", "10:00:00", "P1", 10);
   movement(*shop, "SALE1000001", "10/01/2556", "11:00:00", "P1", 3);
+  shop->exec("update tavinsys set pack = '0'");
   Dialogs d;
-  std::unique_ptr<TrStock_Card> w(new TrStock_Card);   // pack "0" as shipped
+  std::unique_ptr<TrStock_Card> w(new TrStock_Card);
   w->Picker1->setDate(BuddhistTextToDate("01/01/2556"));
   w->Picker2->setDate(BuddhistTextToDate("31/01/2556"));
   w->ComboBox1->setEditText("P1");

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -73,4 +74,38 @@ TEST(RowListGrid, CellsLookAsTheStyleDrawsThem) {
   EXPECT_EQ(differingPixels(first, style), 0);
   EXPECT_EQ(differingPixels(second, style), 0);
   delete mine;
+}
+
+// A grid's column titles are never cut: a column set narrower than its title is widened when the
+// grid shows and again when a title grows later; a wider column and a hidden one stay as they are.
+TEST(RowListGrid, ColumnTitlesStayWhole) {
+  QStandardItemModel model(0, 4);
+  model.setHorizontalHeaderLabels({QStringLiteral("ราคาขายหน่วยละ"), QStringLiteral("ค่าตอบแทนหน่วยละ"),
+                                   QStringLiteral("รหัส"), QStringLiteral("รวมค่าตอบแทน")});
+  QWidget top;
+  auto *view = new QTableView(&top);
+  view->setModel(&model);
+  widgets::keepColumnTitlesWhole(view);
+  view->setColumnWidth(0, 30);
+  view->setColumnWidth(1, 30);
+  view->setColumnWidth(2, 300);
+  view->setColumnHidden(3, true);
+  top.resize(600, 200);
+  view->resize(600, 200);
+  top.show();
+  QApplication::processEvents();
+  QHeaderView *h = view->horizontalHeader();
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i);
+    EXPECT_GT(h->sectionSizeHint(i), 30);
+    EXPECT_GE(h->sectionSize(i), h->sectionSizeHint(i));
+  }
+  EXPECT_EQ(h->sectionSize(2), 300);
+  EXPECT_TRUE(h->isSectionHidden(3));
+  // A title set later, longer than the column.
+  const int before = h->sectionSize(0);
+  model.setHeaderData(0, Qt::Horizontal, QStringLiteral("ราคาขายหน่วยละก่อนหักส่วนลดและภาษีมูลค่าเพิ่ม"));
+  QApplication::processEvents();
+  EXPECT_GT(h->sectionSize(0), before);
+  EXPECT_GE(h->sectionSize(0), h->sectionSizeHint(0));
 }
