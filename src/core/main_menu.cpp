@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
+#include "widgets/boxes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -56,8 +57,7 @@ public:
     if (name.isEmpty()) name = QStringLiteral("Velmora");
     label->setText(name + QStringLiteral(" (") + globals().install_id + QStringLiteral(")"));
     lay->addWidget(label);
-    auto *close = new QPushButton(QStringLiteral("ปิด"), this);
-    close->setObjectName("Button1");
+    auto *close = widgets::pushButton(this, "Button1", QStringLiteral("ปิด"));
     lay->addWidget(close);
     QObject::connect(close, &QPushButton::clicked, this, [this] { closeParent(); });
   }

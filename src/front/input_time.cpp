@@ -75,8 +75,7 @@ Tinput_time::Tinput_time(QWidget *parent) : ActivatingWindow(parent) {
   auto *grid = new QGridLayout;
   int i = 0;
   for (const Step &s : kSteps) {
-    auto *b = new QPushButton(QString::fromUtf8(s.caption), this);
-    b->setObjectName(QString::fromLatin1(s.name));
+    auto *b = widgets::pushButton(this, QString::fromLatin1(s.name), QString::fromUtf8(s.caption));
     b->setMinimumSize(96, 44);
     const int seconds = s.seconds;
     connect(b, &QPushButton::clicked, this, [this, seconds] { AddSeconds(seconds); });
@@ -86,12 +85,9 @@ Tinput_time::Tinput_time(QWidget *parent) : ActivatingWindow(parent) {
   v->addLayout(grid);
 
   auto *bar = new QHBoxLayout;
-  Button1 = new QPushButton(QStringLiteral("Clear"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button12 = new QPushButton(QStringLiteral("ยกเลิก"), this);
-  Button12->setObjectName(QStringLiteral("Button12"));
-  Button2 = new QPushButton(QStringLiteral("กลับ / ใช้งาน"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
+  Button1 = widgets::pushButton(this, QStringLiteral("Button1"), QStringLiteral("Clear"));
+  Button12 = widgets::pushButton(this, QStringLiteral("Button12"), QStringLiteral("ยกเลิก"));
+  Button2 = widgets::pushButton(this, QStringLiteral("Button2"), QStringLiteral("กลับ / ใช้งาน"));
   for (QPushButton *b : {Button1, Button12, Button2}) b->setMinimumHeight(40);
   bar->addWidget(Button1);
   bar->addStretch(1);

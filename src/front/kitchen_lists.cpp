@@ -190,8 +190,7 @@ void KitchenList::build() {
   v->addLayout(top);
 
   auto *bar = new QHBoxLayout;
-  Button1 = new QPushButton(QStringLiteral("ประมวลผล"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1 = widgets::pushButton(this, QStringLiteral("Button1"), QStringLiteral("ประมวลผล"));
   bar->addWidget(Button1);
   RadioButton1 = new QRadioButton(QStringLiteral("ปรับรายการเอง"), this);
   RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
@@ -202,7 +201,7 @@ void KitchenList::build() {
   bar->addWidget(RadioButton2);
   bar->addStretch(1);
   auto tool = [this, bar](const QString &name, const QString &caption) {
-    auto *b = widgets::toolButton(this, name, caption, bar);
+    auto *b = widgets::toolButton(this, name, caption, bar, widgets::ButtonFocus::Tab);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setFocusPolicy(Qt::StrongFocus);   // no box to type in here: the keys reach the buttons
     return b;

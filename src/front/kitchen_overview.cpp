@@ -24,8 +24,7 @@ Tall_kitchen::Tall_kitchen(QWidget *parent) : ActivatingWindow(parent) {
   head->setFont(f);
   v->addWidget(head);
   for (int n = 0; n < 10; ++n) {
-    auto *b = new QPushButton(this);
-    b->setObjectName(QStringLiteral("Button%1").arg(n));
+    auto *b = widgets::pushButton(this, QStringLiteral("Button%1").arg(n), QString());
     b->setMinimumHeight(34);
     b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 12px;"));
     v->addWidget(b);
@@ -33,12 +32,9 @@ Tall_kitchen::Tall_kitchen(QWidget *parent) : ActivatingWindow(parent) {
     connect(b, &QPushButton::clicked, this, [this, n] { GroupButtonClick(n); });
   }
   auto *bar = new QGridLayout;
-  Button12 = new QPushButton(QStringLiteral("ส่งทั้งหมด"), this);
-  Button12->setObjectName(QStringLiteral("Button12"));
-  Button10 = new QPushButton(QStringLiteral("Refresh"), this);
-  Button10->setObjectName(QStringLiteral("Button10"));
-  Button11 = new QPushButton(QStringLiteral("เลิก"), this);
-  Button11->setObjectName(QStringLiteral("Button11"));
+  Button12 = widgets::pushButton(this, QStringLiteral("Button12"), QStringLiteral("ส่งทั้งหมด"));
+  Button10 = widgets::pushButton(this, QStringLiteral("Button10"), QStringLiteral("Refresh"));
+  Button11 = widgets::pushButton(this, QStringLiteral("Button11"), QStringLiteral("เลิก"));
   bar->addWidget(Button12, 0, 0);
   bar->addWidget(Button10, 0, 1);
   bar->addWidget(Button11, 0, 2);

@@ -4,6 +4,7 @@
 #include "core/program_globals.h"
 #include "core/window_registry.h"
 #include "platform/errors.h"
+#include "widgets/boxes.h"
 #include "widgets/numbers.h"
 
 #include <QCloseEvent>
@@ -25,8 +26,7 @@ TPoke::TPoke(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TPoke"));
   setWindowTitle(QStringLiteral("Holvarin_CashDrawer"));
   auto *lay = new QVBoxLayout(this);
-  Button1 = new QPushButton(QStringLiteral("เปิดลิ้นชัก"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1 = widgets::pushButton(this, QStringLiteral("Button1"), QStringLiteral("เปิดลิ้นชัก"));
   Button1->setMinimumSize(160, 48);
   lay->addWidget(Button1);
   connect(Button1, &QPushButton::clicked, this, &TPoke::Button1Click);

@@ -21,10 +21,8 @@ SupervisorPanel::SupervisorPanel(QWidget *parent) : QFrame(parent) {
   Edit20 = fw::edit(this, "Edit20");
   Edit20->setEchoMode(QLineEdit::Password);
   g->addWidget(Edit20, 1, 1);
-  Button16 = fw::named(new QPushButton(QStringLiteral("เข้าใช้งาน"), this), "Button16");
-  Button15 = fw::named(
-      new QPushButton(QStringLiteral("อนุญาติให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."), this),
-      "Button15");
+  Button16 = fw::button(this, "Button16", QStringLiteral("เข้าใช้งาน"));
+  Button15 = fw::button(this, "Button15", QStringLiteral("อนุญาติให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต..."));
   Button15->hide();
   g->addWidget(Button16, 2, 1);
   g->addWidget(Button15, 3, 0, 1, 2);
@@ -82,9 +80,9 @@ SlipRangePanel::SlipRangePanel(QWidget *parent) : QFrame(parent) {
     e->setMaximumWidth(90);
     e->setPlaceholderText(QStringLiteral("hh:mm:ss"));
   }
-  Button51 = fw::named(new QPushButton(QStringLiteral("พิมพ์"), this), "Button51");
-  Button52 = fw::named(new QPushButton(QStringLiteral("close"), this), "Button52");
-  Button53 = fw::named(new QPushButton(QStringLiteral("Clear"), this), "Button53");
+  Button51 = fw::button(this, "Button51", QStringLiteral("พิมพ์"));
+  Button52 = fw::button(this, "Button52", QStringLiteral("close"));
+  Button53 = fw::button(this, "Button53", QStringLiteral("Clear"));
   g->addWidget(RadioButton4, 0, 0);
   g->addWidget(Edit9, 0, 1);
   g->addWidget(RadioButton5, 0, 2);

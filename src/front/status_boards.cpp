@@ -138,7 +138,7 @@ QHBoxLayout *Board::buildCommon(QVBoxLayout *page, const QStringList &headCaptio
   auto *toolbar = new QHBoxLayout;
   page->addLayout(toolbar);
   auto tool = [this, toolbar](const char *name, const QString &caption) {
-    auto *b = widgets::toolButton(this, QString::fromLatin1(name), caption, toolbar);
+    auto *b = widgets::toolButton(this, QString::fromLatin1(name), caption, toolbar, widgets::ButtonFocus::Tab);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setFocusPolicy(Qt::StrongFocus);   // nothing to type in: the keys reach the buttons
     b->setMinimumHeight(32);

@@ -67,12 +67,10 @@ TableWindow::TableWindow(Kind kind, const QString &className, QWidget *parent)
   }
   auto *bar = new QHBoxLayout;
   bar->addStretch();
-  Button2 = new QPushButton(QStringLiteral("เริ่มดำเนินการ"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2 = widgets::pushButton(this, QStringLiteral("Button2"), QStringLiteral("เริ่มดำเนินการ"));
   Button2->setMinimumHeight(36);
   Button2->setDefault(true);
-  Button1 = new QPushButton(QStringLiteral("เลิก"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1 = widgets::pushButton(this, QStringLiteral("Button1"), QStringLiteral("เลิก"));
   Button1->setMinimumHeight(36);
   bar->addWidget(Button2);
   bar->addWidget(Button1);

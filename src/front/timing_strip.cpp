@@ -42,12 +42,10 @@ TimingStrip::TimingStrip(QWidget *parent, widgets::RowList *expired) : QWidget(p
     g->addWidget(DateTimePicker2);
     g->addWidget(DateTimePicker4);
     g->addWidget(Gauge1);
-    Button43 = new QPushButton(QStringLiteral("ตั้งเวลา"), time);
-    Button43->setObjectName(QStringLiteral("Button43"));
+    Button43 = widgets::pushButton(time, QStringLiteral("Button43"), QStringLiteral("ตั้งเวลา"));
     g->addWidget(Button43);
     // START is kept for the timing dialog (it starts the period); the staff do not see it.
-    Button14 = new QPushButton(QStringLiteral("START"), time);
-    Button14->setObjectName(QStringLiteral("Button14"));
+    Button14 = widgets::pushButton(time, QStringLiteral("Button14"), QStringLiteral("START"));
     Button14->hide();
   }
   {

@@ -108,10 +108,8 @@ Tcupon::Tcupon(QWidget *parent) : ActivatingWindow(parent) {
   RadioGroup1->setItemIndex(0);
   v->addWidget(RadioGroup1);
   auto *buttons = new QHBoxLayout;
-  Button1 = new QPushButton(QStringLiteral("พิมพ์คูปอง"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button2 = new QPushButton(QStringLiteral("เลิก"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
+  Button1 = widgets::pushButton(this, QStringLiteral("Button1"), QStringLiteral("พิมพ์คูปอง"));
+  Button2 = widgets::pushButton(this, QStringLiteral("Button2"), QStringLiteral("เลิก"));
   buttons->addWidget(Button1);
   buttons->addWidget(Button2);
   v->addLayout(buttons);

@@ -205,8 +205,7 @@ QWidget *Tprint_barcode::buildPositions(int page, const QString &title, int rows
   v->addWidget(frame, 1);
   auto *buttons = new QHBoxLayout;
   for (const char *name : kButtons[page]) {
-    auto *b = new QPushButton(w);
-    b->setObjectName(QString::fromLatin1(name));
+    auto *b = widgets::pushButton(w, QString::fromLatin1(name), QString());
     buttons->addWidget(b);
   }
   buttons->addStretch(1);

@@ -66,8 +66,7 @@ TRef_Accessory_Food::TRef_Accessory_Food(QWidget *parent)
     Memo1->setTextCursor(c);
   });
 
-  Button1 = new QPushButton(QStringLiteral("ค้นหา"), this);
-  Button1->setObjectName("Button1");
+  Button1 = widgets::pushButton(this, "Button1", QStringLiteral("ค้นหา"));
   toolbar()->insertWidget(toolbar()->count() - 1, Button1);
   connect(Button1, &QPushButton::clicked, this, &TRef_Accessory_Food::Button1Click);
 
@@ -78,8 +77,7 @@ TRef_Accessory_Food::TRef_Accessory_Food(QWidget *parent)
   list()->setColumns({{"acc_index", QStringLiteral("รหัส")}, {"accessory_name", QStringLiteral("ชื่อ")}});
   DBGrid1 = widgets::makeGrid(Panel2, "DBGrid1", list());
   pl->addWidget(DBGrid1);
-  Button2 = new QPushButton(QStringLiteral("กลับ"), Panel2);
-  Button2->setObjectName("Button2");
+  Button2 = widgets::pushButton(Panel2, "Button2", QStringLiteral("กลับ"));
   pl->addWidget(Button2);
   connect(Button2, &QPushButton::clicked, this, &TRef_Accessory_Food::Button2Click);
   body()->addWidget(Panel2);

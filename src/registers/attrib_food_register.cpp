@@ -32,8 +32,7 @@ TRef_Attrib_Food::TRef_Attrib_Food(QWidget *parent) : widgets::ActivatingWindow(
   auto *body = new QVBoxLayout(this);
 
   auto *tb = new QHBoxLayout;
-  Button2 = new QPushButton(QStringLiteral("เ&พิ่ม"), this);
-  Button2->setObjectName("Button2");
+  Button2 = widgets::pushButton(this, "Button2", QStringLiteral("เ&พิ่ม"));
   tb->addWidget(Button2);
   auto tool = [&](const QString &name, const QString &caption) { return widgets::toolButton(this, name, caption, tb); };
   SpeedButton3 = tool("SpeedButton3", QStringLiteral("แ&ก้ไข"));
@@ -63,11 +62,9 @@ TRef_Attrib_Food::TRef_Attrib_Food(QWidget *parent) : widgets::ActivatingWindow(
   pl->addWidget(Edit1, 0, 1);
   RadioGroup3 = new widgets::RadioGroup(Panel3, "RadioGroup3", QStringLiteral("  ประเภท  "), kTypes);
   pl->addWidget(RadioGroup3, 1, 0, 1, 2);
-  Button8 = new QPushButton(QStringLiteral("&บันทึก"), Panel3);
-  Button8->setObjectName("Button8");
+  Button8 = widgets::pushButton(Panel3, "Button8", QStringLiteral("&บันทึก"));
   pl->addWidget(Button8, 2, 0);
-  Button6 = new QPushButton(QStringLiteral("&ยกเลิก"), Panel3);
-  Button6->setObjectName("Button6");
+  Button6 = widgets::pushButton(Panel3, "Button6", QStringLiteral("&ยกเลิก"));
   pl->addWidget(Button6, 2, 1);
   body->addWidget(Panel3);
   Panel3->hide();

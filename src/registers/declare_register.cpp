@@ -95,8 +95,7 @@ TRef_declare::TRef_declare(QWidget *parent) : widgets::ActivatingWindow(parent) 
   r2->addWidget(Edit2);
   pl->addLayout(r2);
   auto *r3 = new QHBoxLayout;
-  Button8 = new QPushButton(QStringLiteral("&บันทึก"), Panel2);
-  Button8->setObjectName("Button8");
+  Button8 = widgets::pushButton(Panel2, "Button8", QStringLiteral("&บันทึก"));
   r3->addWidget(Button8);
   SpeedButton6 = widgets::toolButton(Panel2, "SpeedButton6", QStringLiteral("&ยกเลิก"), r3);
   r3->addStretch(1);

@@ -39,8 +39,7 @@ EditOnlyRegister::EditOnlyRegister(const Config &cfg, QWidget *parent)
   nav_ = new widgets::DbNavigator(this, "DBNavigator1");
   toolbar_->addWidget(nav_);
   cancel_ = tool("SpeedButton6", QStringLiteral("&ยกเลิก"));
-  auto *save = new QPushButton(QStringLiteral("บัน&ทึก"), this);
-  save->setObjectName("Button8");
+  auto *save = widgets::pushButton(this, "Button8", QStringLiteral("บัน&ทึก"));
   toolbar_->addWidget(save);
   save_ = save;
   close_ = tool("SpeedButton2", QStringLiteral("เ&ลิก"));

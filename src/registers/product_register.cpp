@@ -167,11 +167,9 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(productConfig(), 
   RadioGroup2 = new widgets::RadioGroup(this, "RadioGroup2", QStringLiteral(" กำหนดรหัสหลักที่ 13 อัตโนมัติ"),
                                {QStringLiteral("ไม่กำหนด"), QStringLiteral("กำหนด")});
   side->addWidget(RadioGroup2);
-  Button1 = new QPushButton(QStringLiteral("พิมพ์บาร์โค๊ด Ean 13"), this);
-  Button1->setObjectName("Button1");
+  Button1 = widgets::pushButton(this, "Button1", QStringLiteral("พิมพ์บาร์โค๊ด Ean 13"));
   side->addWidget(Button1);
-  Button2 = new QPushButton(QStringLiteral("พิมพ์บาร์โค๊ด อื่น ๆ"), this);
-  Button2->setObjectName("Button2");
+  Button2 = widgets::pushButton(this, "Button2", QStringLiteral("พิมพ์บาร์โค๊ด อื่น ๆ"));
   side->addWidget(Button2);
   Ean1 = new barcode::BarcodeWidget(this, barcode::Symbology::Ean13);
   Ean1->setObjectName("Ean1");
@@ -203,8 +201,7 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(productConfig(), 
   Edit5->setObjectName("Edit5");
   Edit5->setMaxLength(40);
   pl->addWidget(Edit5, 0, 1);
-  Button12 = new QPushButton(QStringLiteral("ตกลง"), Panel7);
-  Button12->setObjectName("Button12");
+  Button12 = widgets::pushButton(Panel7, "Button12", QStringLiteral("ตกลง"));
   pl->addWidget(Button12, 0, 2);
   List_Part = new widgets::RowList(this);
   List_Part->setObjectName("List_Part");

@@ -49,8 +49,7 @@ void RegisterWindow::buildToolbar() {
     return widgets::toolButton(this, name, caption, toolbar_);
   };
   auto push = [&](const QString &name, const QString &caption) -> QAbstractButton * {
-    auto *b = new QPushButton(caption, this);
-    b->setObjectName(name);
+    auto *b = widgets::pushButton(this, name, caption);
     toolbar_->addWidget(b);
     return b;
   };
@@ -103,8 +102,7 @@ void RegisterWindow::buildSearchPanel() {
   searchBox_ = new QLineEdit(panel_);
   searchBox_->setObjectName("Edit101");
   lay->addWidget(searchBox_, 1, 1);
-  searchOk_ = new QPushButton(cfg_.searchOkCaption, panel_);
-  searchOk_->setObjectName(cfg_.searchOkName);
+  searchOk_ = widgets::pushButton(panel_, cfg_.searchOkName, cfg_.searchOkCaption);
   lay->addWidget(searchOk_, 1, 2);
   list_->setColumns({{cfg_.keyColumn, cfg_.gridCodeTitle}, {cfg_.searchNameColumn, cfg_.gridNameTitle}});
   searchGrid_ = widgets::makeGrid(panel_, "DBGrid1", list_);

@@ -33,8 +33,7 @@ Trep_com_cust::Trep_com_cust(QWidget *parent) : ReportWindow(QStringLiteral("Tre
   Edit1 = new QLineEdit(g);
   Edit1->setObjectName("Edit1");
   Edit1->setMinimumWidth(160);
-  auto *b2 = new QPushButton(QStringLiteral("ค้นหา"), g);
-  b2->setObjectName("Button2");
+  auto *b2 = widgets::pushButton(g, "Button2", QStringLiteral("ค้นหา"));
   gl->addWidget(Edit1);
   gl->addWidget(b2);
   topRow()->addWidget(g);
@@ -60,8 +59,7 @@ Trep_com_cust::Trep_com_cust(QWidget *parent) : ReportWindow(QStringLiteral("Tre
   RadioGroup1->setItemIndex(1);
   Edit2 = new QLineEdit(Panel1);
   Edit2->setObjectName("Edit2");
-  auto *b1 = new QPushButton(QStringLiteral("กลับ"), Panel1);
-  b1->setObjectName("Button1");
+  auto *b1 = widgets::pushButton(Panel1, "Button1", QStringLiteral("กลับ"));
   side->addWidget(RadioGroup1);
   side->addWidget(Edit2);
   side->addWidget(b1);

@@ -248,10 +248,8 @@ QLineEdit *ReportWindow::addEdit(const QString &name, const QString &labelName, 
 
 QToolButton *ReportWindow::addButton(const QString &name, const QString &caption, std::function<void()> handler) {
   // Buttons stand left of the stretch that closes the row.
-  auto *b = new QToolButton(this);
-  b->setObjectName(name);
-  b->setText(caption);
-  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // Tab reaches them, and Enter on the one that has the focus presses it.
+  auto *b = widgets::toolButton(this, name, caption, nullptr, widgets::ButtonFocus::Tab);
   b->setMinimumHeight(28);
   bar_->insertWidget(bar_->count() - 1, b);
   connect(b, &QToolButton::clicked, this, [handler = std::move(handler)] { guardEvent(handler); });

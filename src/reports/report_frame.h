@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QList>
+#include <QSizePolicy>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -147,20 +148,31 @@ private:
 
 // Keeps a button hidden for as long as it lives, so that a processing cannot be started again
 // while it runs (the history windows hide their process button so); it shows again however the
-// processing ends.
+// processing ends. The hidden button keeps its place in the row, so that the buttons beside it
+// do not move under the pointer meanwhile.
 class HiddenWhileProcessing {
 public:
   explicit HiddenWhileProcessing(QWidget *button) : button_(button) {
-    if (button_) button_->hide();
+    if (!button_) return;
+    QSizePolicy keep = button_->sizePolicy();
+    retained_ = keep.retainSizeWhenHidden();
+    keep.setRetainSizeWhenHidden(true);
+    button_->setSizePolicy(keep);
+    button_->hide();
   }
   ~HiddenWhileProcessing() {
-    if (button_) button_->show();
+    if (!button_) return;
+    button_->show();
+    QSizePolicy p = button_->sizePolicy();
+    p.setRetainSizeWhenHidden(retained_);
+    button_->setSizePolicy(p);
   }
   HiddenWhileProcessing(const HiddenWhileProcessing &) = delete;
   HiddenWhileProcessing &operator=(const HiddenWhileProcessing &) = delete;
 
 private:
   QWidget *button_;
+  bool retained_ = false;
 };
 
 class ReportWindow : public widgets::ActivatingWindow {

@@ -63,10 +63,8 @@ Tcheck_head::Tcheck_head() {
     grid->addWidget(*b.edit, r, 1);
     ++r;
   }
-  Button2 = new QPushButton(QStringLiteral("ปรับปัจจุบัน"), this);
-  Button2->setObjectName("Button2");
-  Button1 = new QPushButton(QStringLiteral("เลิก"), this);
-  Button1->setObjectName("Button1");
+  Button2 = widgets::pushButton(this, "Button2", QStringLiteral("ปรับปัจจุบัน"));
+  Button1 = widgets::pushButton(this, "Button1", QStringLiteral("เลิก"));
   grid->addWidget(Button2, r, 0);
   grid->addWidget(Button1, r, 1);
   connect(Button2, &QPushButton::clicked, this, &Tcheck_head::Button2Click);

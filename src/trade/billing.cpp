@@ -248,8 +248,7 @@ TP_Bill2::TP_Bill2(QWidget *parent) : BillingWindow(QStringLiteral("TP_Bill2"), 
   SpeedButton2 = widgets::toolButton(this, "SpeedButton2", QStringLiteral("ประมวลผล"));
   SpeedButton6 = widgets::toolButton(this, "SpeedButton6", QStringLiteral("ใบวางบิล"));
   SpeedButton5 = widgets::toolButton(this, "SpeedButton5", QStringLiteral("ใบเสร็จ"));
-  BitBtn4 = new QPushButton(QStringLiteral("รายงาน"), this);
-  BitBtn4->setObjectName("BitBtn4");
+  BitBtn4 = widgets::pushButton(this, "BitBtn4", QStringLiteral("รายงาน"));
   SpeedButton1 = widgets::toolButton(this, "SpeedButton1", QStringLiteral("เลิก"));
   auto *dates = new QGridLayout;
   dates->addWidget(new QLabel(QStringLiteral("เริ่มต้น"), this), 0, 0);
@@ -448,8 +447,7 @@ TR_Bill::TR_Bill(QWidget *parent) : BillingWindow(QStringLiteral("TR_Bill"), QSt
   for (int y = 2539; y <= 2555; ++y) ComboBox2->addItem(QString::number(y));
   RadioGroup2 = new widgets::RadioGroup(this, "RadioGroup2", QStringLiteral(" กรองข้อมูลเฉพาะที่ "), statusTexts());
   SpeedButton2 = widgets::toolButton(this, "SpeedButton2", QStringLiteral("ประมวลผล"));
-  BitBtn4 = new QPushButton(QStringLiteral("รายงาน"), this);
-  BitBtn4->setObjectName("BitBtn4");
+  BitBtn4 = widgets::pushButton(this, "BitBtn4", QStringLiteral("รายงาน"));
   SpeedButton1 = widgets::toolButton(this, "SpeedButton1", QStringLiteral("เลิก"));
   top->addWidget(new QLabel(QStringLiteral("ครบชำระเดือน"), this));
   top->addWidget(ComboBox1);

@@ -37,12 +37,13 @@ void setEntryHighlight(QWidget *box, bool on, const QColor &off = QColor());
 
 // How Enter acts on a push button that has the focus.
 enum class EnterOnButton {
-  Ignored,   // Enter is left to the window (the Enter chain of its boxes)
-  Presses,   // Enter presses the button, as Space does
+  Presses,   // Enter presses the button, as Space does (where the Enter chain of the boxes ends)
+  Ignored,   // Enter is left to the window
 };
-// A push button with its object name.
+// A push button with its object name. Enter on it while it has the focus presses it, as the
+// staff expect where the window has just moved the focus there.
 QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption,
-                        EnterOnButton enter = EnterOnButton::Ignored);
+                        EnterOnButton enter = EnterOnButton::Presses);
 
 // The hourglass for as long as the object lives (long work of one user event). An error box of
 // guardEvent restores the normal cursor first; the end of the scope then changes nothing.

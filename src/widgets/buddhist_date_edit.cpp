@@ -29,6 +29,9 @@ BuddhistDateEdit::BuddhistDateEdit(QWidget *parent) : QDateEdit(parent) {
   setCalendarPopup(true);
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   QCalendarWidget *cal = calendarWidget();
+  // The calendar names its months and week days in Thai (the box's own text does not depend on
+  // a locale).
+  cal->setLocale(QLocale(QLocale::Thai, QLocale::Thailand));
   connect(cal, &QCalendarWidget::currentPageChanged, this, [this] { nameCalendarYear(); });
   nameCalendarYear();
   // The date is shown again in this box's own text once it is built.

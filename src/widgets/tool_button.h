@@ -22,7 +22,7 @@ protected:
 // A toolbar button of these windows: a tool button with its name and caption that takes no focus
 // (the focus stays in the box being typed), appended to bar when one is given.
 // Windows whose toolbar is worked with Tab as well (the settings windows, the ordering screen) give
-// ButtonFocus::Tab.
+// ButtonFocus::Tab; Enter on such a button while it has the focus presses it, as Space does.
 enum class ButtonFocus { None, Tab };
 QToolButton *toolButton(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *bar = nullptr,
                         ButtonFocus focus = ButtonFocus::None);

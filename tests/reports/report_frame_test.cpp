@@ -6,7 +6,9 @@
 #include "platform/report/byte_spool.h"
 #include "platform/report/row_spool.h"
 
+#include <QLayout>
 #include <QTableView>
+#include <QToolButton>
 #include <QTimer>
 
 using namespace reptest;
@@ -139,6 +141,36 @@ TEST_P(ReportFrameTest, AnUnwritableTemporaryFileStopsTheProcessingWithNoRows) {
   click(w, "SpeedButton3");   // with room again, the same processing reads every row
   EXPECT_EQ(w->rowCount(), 700);
   closeWindow(w);
+}
+
+// While a processing runs, its hidden process button keeps its place in the row: the buttons
+// beside it stay where the pointer expects them, then and after.
+TEST_P(ReportFrameTest, TheProcessButtonHiddenWhileProcessingKeepsItsPlace) {
+  for (const char *cls : {"Trep_com_cust", "Trep_history_pro", "Trep_history_na"}) {
+    SCOPED_TRACE(cls);
+    auto *w = open<reports::ReportWindow>(QString::fromLatin1(cls));
+    ASSERT_NE(w, nullptr);
+    auto *process = child<QToolButton>(w, "SpeedButton1");
+    ASSERT_NE(process, nullptr);
+    QList<QPair<QToolButton *, QRect>> others;
+    for (auto *b : w->findChildren<QToolButton *>())
+      if (b != process && b->parentWidget() == w && b->isVisible()) others.append({b, b->geometry()});
+    ASSERT_GE(others.size(), 2);
+    const auto expectInPlace = [&] {
+      w->layout()->activate();
+      drive::settle();
+      for (const auto &[b, place] : others) EXPECT_EQ(b->geometry(), place) << b->objectName().toStdString();
+    };
+    {
+      const reports::HiddenWhileProcessing hidden(process);
+      expectInPlace();
+      EXPECT_FALSE(process->isVisible());
+    }
+    expectInPlace();
+    EXPECT_TRUE(process->isVisible());
+    EXPECT_FALSE(process->sizePolicy().retainSizeWhenHidden());
+    closeWindow(w);
+  }
 }
 
 VELMORA_BOTH_ENGINES(ReportFrameTest);

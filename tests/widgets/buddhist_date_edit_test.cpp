@@ -1,6 +1,7 @@
 // The Buddhist-era date box: what it shows, what it takes from the keys, and what it refuses.
 #include "widgets/buddhist_date_edit.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -89,6 +90,39 @@ TEST(BuddhistDateEdit, TheKeysStepThePartUnderTheCursorAndTheCalendarNamesTheBud
   auto *year = cal->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));
   ASSERT_NE(year, nullptr);
   EXPECT_EQ(year->text(), QStringLiteral("2568"));
+}
+
+TEST(BuddhistDateEdit, TheCalendarNamesMonthsAndDaysInThaiAndTheBoxTextStays) {
+  BuddhistDateEdit box;
+  box.setDate(QDate(2025, 3, 7));
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  QCalendarWidget *cal = box.calendarWidget();
+  cal->setCurrentPage(2025, 3);
+  auto *month = cal->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+  auto *year = cal->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));
+  auto *view = cal->findChild<QAbstractItemView *>(QStringLiteral("qt_calendar_calendarview"));
+  ASSERT_TRUE(month && year && view);
+  EXPECT_EQ(month->text().toStdString(), "มีนาคม");
+  EXPECT_EQ(year->text(), QStringLiteral("2568"));
+  // The first row of the calendar's table holds the week days' short names.
+  QStringList heads;
+  for (int c = 0; c < view->model()->columnCount(); ++c) heads << view->model()->index(0, c).data().toString();
+  for (const QString &english : {QStringLiteral("Mon"), QStringLiteral("Sun")}) EXPECT_FALSE(heads.contains(english));
+  EXPECT_TRUE(heads.contains(QStringLiteral("จ."))) << heads.join(' ').toStdString();
+  // The days keep their Arabic digits.
+  QStringList days;
+  for (int r = 1; r < view->model()->rowCount(); ++r)
+    for (int c = 0; c < view->model()->columnCount(); ++c) days << view->model()->index(r, c).data().toString();
+  EXPECT_TRUE(days.contains(QStringLiteral("15")) && days.contains(QStringLiteral("31"))) << days.join(' ').toStdString();
+  // The months of the month button's menu, and the page of another year.
+  cal->setCurrentPage(2024, 12);
+  EXPECT_EQ(month->text().toStdString(), "ธันวาคม");
+  EXPECT_EQ(year->text(), QStringLiteral("2567"));
+  // The box's text keeps its digits and its Buddhist-era year.
+  EXPECT_EQ(box.text(), QStringLiteral("07/03/2568"));
+  box.setDate(QDate(2024, 12, 31));
+  EXPECT_EQ(box.text(), QStringLiteral("31/12/2567"));
 }
 
 } // namespace
