@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -397,6 +398,14 @@ QString quoted(const QString &s) { return QLatin1Char('\'') + s + QLatin1Char('\
 
 } // namespace
 
+QString nativeFilePath(const QString &path) {
+  QString p = path;
+#ifndef Q_OS_WIN
+  p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+#endif
+  return QDir::toNativeSeparators(p);
+}
+
 ExportResult ExportQueryToTextFile(const QString &path, db::Query &query, const std::vector<CalcField> &calcFields) {
   query.first();
   if (query.eof()) {
@@ -415,14 +424,11 @@ ExportResult ExportQueryToTextFile(const QString &path, db::Query &query, const 
     for (const CalcField &c : calcFields) row << quoted(csvText(c.value ? c.value(query) : QVariant()));
     lines << row.join(QLatin1Char(','));
   }
-  QString filePath = path;
-#ifndef Q_OS_WIN
-  filePath.replace(QLatin1Char('\\'), QLatin1Char('/'));  // callers build names with "\" as on the shop PCs
-#endif
+  const QString filePath = nativeFilePath(path);
   if (!textfile::writeCp874Lines(filePath, lines)) {
     dlg::ShowMessage(orvymsg::exportFailed);
     return ExportResult::Failed;
   }
-  dlg::ShowMessage(orvymsg::exportSavedHead + path + orvymsg::exportSavedTail);
+  dlg::ShowMessage(orvymsg::exportSavedHead + filePath + orvymsg::exportSavedTail);
   return ExportResult::Written;
 }

@@ -116,9 +116,13 @@ struct CalcField {
   std::function<QVariant(const db::Query &)> value;
 };
 
+// The file that a path names on this machine, with its native separators: a name written with
+// "\" as on the shop PCs ("CSV\รายการขาย.csv") names the file in that folder.
+QString nativeFilePath(const QString &path);
+
 // Writes every row of the query to the file as comma-separated values in single quotes (field
 // names first, then one line per row; no escaping), code page 874, CR LF after every line, and
-// shows "บันทึกลงแฟ้ม  " + path + " สำเร็จ...". With no row it shows "ไม่มีรายการ..." and writes
+// shows "บันทึกลงแฟ้ม  " + the file written (nativeFilePath) + " สำเร็จ...". With no row it shows "ไม่มีรายการ..." and writes
 // nothing; when the file cannot be written (the folder is never created) it shows
 // "ไม่สามารถดำเนิการได้..." and an old file stays as it was. The query is left after its last row.
 // Floating-point values are written with up to 15 significant digits.

@@ -511,7 +511,7 @@ void ReportWindow::exportCsv(const QString &fileName) {
     calc.push_back({name, [fn](const db::Query &q) { return fn([&q](const QString &f) { return q.value(f); }); }});
   const ExportResult r = ExportQueryToTextFile(path, Query1, calc);
   if (r == ExportResult::Written)
-    dlg::ShowMessage(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + path + QStringLiteral(" เรียบร้อยแล้ว..."));
+    dlg::ShowMessage(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + nativeFilePath(path) + QStringLiteral(" เรียบร้อยแล้ว..."));
   else if (r == ExportResult::Failed)
     dlg::ShowMessage(QStringLiteral("ไม่สามารถดำเนินการได้..."));
 }

@@ -413,7 +413,7 @@ void TrStock_Card::SpeedButton3Click() {
 void TrStock_Card::Button_CSVClick() {
   guardEvent([this] {
     const QString name = QStringLiteral("รายงานสินค้าและวัตถุดิบคงเหลือ.csv");
-    const QString shown = globals().app_path + QStringLiteral("CSV\\") + name;
+    const QString shown = nativeFilePath(globals().app_path + QStringLiteral("CSV\\") + name);
     const db::Dialect d(globals().install_id);
     // The period rows in the window's field order; the calculated fields follow.
     QString sql = periodSql(false);
@@ -765,7 +765,8 @@ void Texport_product::Button1Click() {
                                           }}};
     const ExportResult res = ExportQueryToTextFile(globals().app_path + QStringLiteral("CSV\\") + name, q, calc);
     if (res == ExportResult::Written)
-      dlg::ShowMessage(QStringLiteral("ดำเนินการสร้างแฟ้ม ") + globals().app_path + QStringLiteral("CSV\\") + name +
+      dlg::ShowMessage(QStringLiteral("ดำเนินการสร้างแฟ้ม ") +
+                       nativeFilePath(globals().app_path + QStringLiteral("CSV\\") + name) +
                        QStringLiteral(" เรียบร้อยแล้ว..."));
     else if (res == ExportResult::Failed)
       dlg::ShowMessage(QStringLiteral("ไม่สามารถดำเนินการได้..."));

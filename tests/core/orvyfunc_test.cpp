@@ -469,7 +469,9 @@ TEST_P(OrvyExport, BackslashNamesReachTheFolder) {
   q.open();
   EXPECT_EQ(ExportQueryToTextFile(path, q), ExportResult::Written);
   EXPECT_EQ(fileBytes(dir.filePath("CSV/รายงาน.csv")), kThreeRows);
-  EXPECT_EQ(boxes(), QStringList{"message|บันทึกลงแฟ้ม  " + path + " สำเร็จ..."});
+  // The message names the file written, with this machine's separators.
+  EXPECT_EQ(boxes(), QStringList{"message|บันทึกลงแฟ้ม  " + QDir::toNativeSeparators(dir.filePath("CSV/รายงาน.csv")) +
+                                 " สำเร็จ..."});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OrvyExport, ::testing::Values(TestEngine::SQLite, TestEngine::PostgreSQL),

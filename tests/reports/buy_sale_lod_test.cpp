@@ -80,7 +80,9 @@ TEST_P(BuySaleLodTest, CsvFileIsTheQueryInCodePage874) {
   setPeriod(w, be(31, 1, 2567), be(31, 1, 2567));
   click(w, "SpeedButton3");
   click(w, "SpeedButton8");
-  const QString path = globals().app_path + QStringLiteral("CSV\\รายการขาย.csv");
+  // The message names the file written, with this machine's separators.
+  const QString path = QDir::toNativeSeparators(csvPath(*shop, QStringLiteral("รายการขาย.csv")));
+  EXPECT_EQ(d.texts().value(d.texts().size() - 2), QStringLiteral("บันทึกลงแฟ้ม  ") + path + QStringLiteral(" สำเร็จ..."));
   EXPECT_EQ(d.last(), QStringLiteral("ดำเนินการสร้างแฟ้ม ") + path + QStringLiteral(" เรียบร้อยแล้ว..."));
   const QString auto_ = shop->scalar("select auto from invoice1 where inv_no = 'ABCD2000002'").toString();
   const QString expected =

@@ -86,7 +86,7 @@ TEST_P(StockReportsTest, StockCardBalancesInDateAndTimeOrder) {
   d.clear();
   click(w.get(), "Button_CSV");
   EXPECT_EQ(d.last(), QStringLiteral("ดำเนินการสร้างแฟ้ม ") + shop->appPath() +
-                          QStringLiteral("CSV\\รายงานสินค้าและวัตถุดิบคงเหลือ.csv เรียบร้อยแล้ว..."));
+                          QStringLiteral("CSV/รายงานสินค้าและวัตถุดิบคงเหลือ.csv เรียบร้อยแล้ว..."));
   const auto csv = textfile::readCp874(shop->appPath() + QStringLiteral("CSV/รายงานสินค้าและวัตถุดิบคงเหลือ.csv"));
   ASSERT_TRUE(csv);
   const QStringList lines = csv->split("\r\n");
@@ -196,7 +196,7 @@ TEST_P(StockReportsTest, ProductExportSearchesAndWritesItsFiles) {
   ASSERT_TRUE(QDir(shop->appPath()).mkpath("CSV"));
   click(w.get(), "Button1");
   EXPECT_EQ(d.last(), QStringLiteral("ดำเนินการสร้างแฟ้ม ") + shop->appPath() +
-                          QStringLiteral("CSV\\รายการทะเบียนสินค้า.csv เรียบร้อยแล้ว..."));
+                          QStringLiteral("CSV/รายการทะเบียนสินค้า.csv เรียบร้อยแล้ว..."));
   const auto csv = textfile::readCp874(shop->appPath() + QStringLiteral("CSV/รายการทะเบียนสินค้า.csv"));
   ASSERT_TRUE(csv);
   EXPECT_TRUE(csv->startsWith("'PRO_NO','PRO_NAME','ATTRIB','PRO_GROUP','PRO_BPRICE','PRO_SPRICE','PRO_RPRICE','EARN','FINE',"
