@@ -71,7 +71,7 @@ Trpay_com::Trpay_com(QWidget *parent) : ReportWindow(QStringLiteral("Trpay_com")
   enableWithRows({b4, b5, b8});
 
   buildListReport(QuickRep1, {}, kCols, report::Orientation::Portrait, true);
-  QuickRep1.detail()->addLabel("d_sign", {columnLeft(kCols, "sign"), 0.5, 32, 0}, QStringLiteral("______________"));
+  QuickRep1.detail()->addLabel("d_sign", {columnTextLeft(kCols, "sign"), 0.5, 29, 0}, QStringLiteral("______________"));
   auto *g = QuickRep1.addGroupFooter("pro_no", 7);
   g->addLabel("g_name_caption", {0, 0.5, 20, 0}, QStringLiteral("ชื่อ"));
   g->addField("g_pro_name", {20, 0.5, 50, 0}, "pro_name");

@@ -572,6 +572,14 @@ namespace {
 report::Font thai(double size, bool bold = false) { return report::Font(QStringLiteral("CordiaUPC"), size, bold); }
 } // namespace
 
+namespace {
+bool rightAligned(const ReportColumn &c) { return !c.mask.isEmpty() || c.align == report::Align::Right; }
+// A text that starts where the number of the column before it ends would run into it.
+double textInset(const QList<ReportColumn> &cols, int i) {
+  return i > 0 && i < cols.size() && rightAligned(cols[i - 1]) && !rightAligned(cols[i]) ? 3.0 : 0.0;
+}
+} // namespace
+
 void buildListReport(report::Report &r, const QString &title, const QList<ReportColumn> &cols,
                      report::Orientation o, bool withPeriod, bool withTime) {
   r.setPaper(report::Paper::letter());
@@ -586,16 +594,20 @@ void buildListReport(report::Report &r, const QString &title, const QList<Report
                    thai(10), report::Align::Right);
   auto *ch = r.columnHeader(8);
   double x = 0;
-  for (const ReportColumn &c : cols) {
-    ch->addLabel("h_" + c.field, {x, 1, c.width - 1, 0}, c.title, thai(12, true),
+  for (int i = 0; i < cols.size(); ++i) {
+    const ReportColumn &c = cols[i];
+    const double in = textInset(cols, i);
+    ch->addLabel("h_" + c.field, {x + in, 1, c.width - 1 - in, 0}, c.title, thai(12, true),
                  c.mask.isEmpty() ? c.align : report::Align::Right);
     x += c.width;
   }
   ch->addHLine("h_rule", 0, 7.5, width);
   auto *d = r.detail(6);
   x = 0;
-  for (const ReportColumn &c : cols) {
-    d->addField("d_" + c.field, {x, 0.5, c.width - 1, 0}, c.field, c.mask, {},
+  for (int i = 0; i < cols.size(); ++i) {
+    const ReportColumn &c = cols[i];
+    const double in = textInset(cols, i);
+    d->addField("d_" + c.field, {x + in, 0.5, c.width - 1 - in, 0}, c.field, c.mask, {},
                 c.mask.isEmpty() ? c.align : report::Align::Right);
     x += c.width;
   }
@@ -603,6 +615,12 @@ void buildListReport(report::Report &r, const QString &title, const QList<Report
   foot->addHLine("f_rule", 0, 0.5, width);
   auto *page = foot->addPageNumber("page", {width - 40, 1.5, 40, 0}, thai(11), report::Align::Right);
   page->setPrefix(QStringLiteral("หน้า "));
+}
+
+double columnTextLeft(const QList<ReportColumn> &cols, const QString &field) {
+  for (int i = 0; i < cols.size(); ++i)
+    if (cols[i].field.compare(field, Qt::CaseInsensitive) == 0) return columnLeft(cols, field) + textInset(cols, i);
+  return columnLeft(cols, field);
 }
 
 double columnLeft(const QList<ReportColumn> &cols, const QString &field) {

@@ -351,8 +351,10 @@ struct ReportColumn {
 void buildListReport(report::Report &r, const QString &title, const QList<ReportColumn> &cols,
                      report::Orientation o = report::Orientation::Portrait, bool withPeriod = false,
                      bool withTime = true);
-// The x position (mm) of a column of a report built by buildListReport.
+// The x position (mm) of a column of a report built by buildListReport, and where its texts start
+// (a few millimetres in when the column before it holds right-aligned numbers).
 double columnLeft(const QList<ReportColumn> &cols, const QString &field);
+double columnTextLeft(const QList<ReportColumn> &cols, const QString &field);
 // Adds sums of fields at their columns' places to a band ("<prefix><field>").
 void addColumnSums(report::Band *band, const QList<ReportColumn> &cols, const QStringList &fields,
                    const QString &prefix, const QString &mask = QStringLiteral("##,###,##0.00"));

@@ -75,7 +75,7 @@ Trep_sale_com::Trep_sale_com(QWidget *parent) : ReportWindow(QStringLiteral("Tre
                                     {QStringLiteral("หมายเหตุ"), "note", 46}};
   buildListReport(qMak, QStringLiteral("ผลงานพนักงานขาย"), cols, report::Orientation::Portrait, true, false);
   qMak.setPrintIfEmpty(true);
-  qMak.detail()->addLabel("d_rule", {columnLeft(cols, "note"), 0.5, 45, 0}, QStringLiteral("____________________________________"));
+  qMak.detail()->addLabel("d_rule", {columnTextLeft(cols, "note"), 0.5, 43, 0}, QStringLiteral("____________________________________"));
   auto *foot = qMak.pageFooter();
   foot->addLabel("fc_sales", {0, 7, 40, 0}, QStringLiteral("รวมเงินที่ขายสินค้า"));
   foot->addLabel("fv_sales", {40, 7, 30, 0}, QStringLiteral("0.00"), {}, report::Align::Right);

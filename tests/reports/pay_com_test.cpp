@@ -2,6 +2,7 @@
 // and the receipt sheet.
 #include "reports/pay_com.h"
 #include "report_fixture.h"
+#include "support/print_check.h"
 
 using namespace reptest;
 
@@ -34,6 +35,11 @@ TEST_P(PayComTest, CompensationListAndReceiptSheet) {
   EXPECT_EQ(doc.findAll("gs_tt_com_price")[1]->text, "360.00");
   EXPECT_EQ(doc.text("ss_tt_com_price"), "360.00");
   EXPECT_EQ(doc.find("ss_tt_price"), nullptr);
+  // The payment list: the compensation and the signature column do not run together.
+  click(w, "SpeedButton4");
+  const report::Page list = report::Capture::last().document.page(0);
+  EXPECT_EQ(printcheck::textsRunTogether(list, report::BandType::ColumnHeader), QStringList());
+  EXPECT_EQ(printcheck::textsRunTogether(list, report::BandType::Detail), QStringList());
 
   // one person, picked from the grid
   w->RadioGroup1->setItemIndex(0);

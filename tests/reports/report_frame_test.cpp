@@ -2,6 +2,7 @@
 // and a long processing that the user cancels.
 #include "reports/buy_sale_attrib.h"
 #include "report_fixture.h"
+#include "support/print_check.h"
 
 #include "platform/report/byte_spool.h"
 #include "platform/report/row_spool.h"
@@ -36,6 +37,39 @@ TEST(ReportFrame, DialectFragmentsKindDigitAndFixedSums) {
 
 // The kind digit compares as a bare number on dialect "2" only, and as text there too for the
 // best-seller report's purchases.
+// A text column after a column of right-aligned numbers keeps apart from them, in the column
+// titles and in the lines, in either orientation; texts after texts and numbers after anything
+// stay where their columns start.
+TEST(ReportFrame, ListReportTextsKeepApartFromTheNumbersBeforeThem) {
+  using namespace reports;
+  const QList<ReportColumn> cols = {{QStringLiteral("เลขใบสำคัญ"), "no", 25},
+                                    {QStringLiteral("จำนวนเงิน"), "amount", 22, kMask},
+                                    {QStringLiteral("หมายเหตุ"), "note", 30},
+                                    {QStringLiteral("ชื่อลูกค้า"), "name", 40},
+                                    {QStringLiteral("อัตราคอมฯ"), "rate", 20, kMask},
+                                    {QStringLiteral("เงินค่าคอมฯ"), "com", 22, kMask},
+                                    {QStringLiteral("ชื่อผู้รับเงิน"), "sign", 30}};
+  for (const auto o : {report::Orientation::Portrait, report::Orientation::Landscape}) {
+    SCOPED_TRACE(o == report::Orientation::Portrait ? "portrait" : "landscape");
+    report::Report r;
+    buildListReport(r, QStringLiteral("ผลงานพนักงานขาย"), cols, o);
+    report::RowSet rows({"no", "amount", "note", "name", "rate", "com", "sign"});
+    rows.addRow({"BILL1000003", 99999999.99, QStringLiteral("ส่งของแล้ว"), QStringLiteral("ลูกค้าทั่วไป"), 100, 99999999.99,
+                 QStringLiteral("สมหญิง รักงาน")});
+    r.setRows(rows);
+    const report::Document doc = r.prepare();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const report::Page page = doc.page(0);
+    EXPECT_EQ(printcheck::textsRunTogether(page, report::BandType::ColumnHeader), QStringList());
+    EXPECT_EQ(printcheck::textsRunTogether(page, report::BandType::Detail), QStringList());
+    EXPECT_DOUBLE_EQ(page.find("h_note")->rect.left(), 10 + columnTextLeft(cols, "note"));
+    EXPECT_GT(columnTextLeft(cols, "note"), columnLeft(cols, "note"));
+    EXPECT_DOUBLE_EQ(page.find("d_name")->rect.left(), 10 + columnLeft(cols, "name"));
+    EXPECT_DOUBLE_EQ(columnTextLeft(cols, "name"), columnLeft(cols, "name"));
+    EXPECT_DOUBLE_EQ(page.find("d_rate")->rect.left(), 10 + columnLeft(cols, "rate"));
+  }
+}
+
 TEST(ReportFrame, KindValueByDialect) {
   struct Case {
     const char *id, *digit;

@@ -2,6 +2,7 @@
 // the due-date choice.
 #include "reports/sale_com.h"
 #include "report_fixture.h"
+#include "support/print_check.h"
 
 #include "platform/textfile.h"
 
@@ -43,6 +44,10 @@ TEST_P(SaleComTest, CommissionByStaff) {
   click(w, "SpeedButton2");
   EXPECT_EQ(report::Capture::last().document.text("fv_com"), "16.00");
   EXPECT_TRUE(report::Capture::last().document.text("period").startsWith(QStringLiteral("วันที่ส่งของ ตั้งแต่วันที่ 01/01/2567")));
+  // The commission and the note column (its title and its rule) do not run together.
+  const report::Page page = report::Capture::last().document.page(0);
+  EXPECT_EQ(printcheck::textsRunTogether(page, report::BandType::ColumnHeader), QStringList());
+  EXPECT_EQ(printcheck::textsRunTogether(page, report::BandType::Detail), QStringList());
 
   click(w, "Button2");
   const QByteArray csv = readFile(csvPath(*shop, QStringLiteral("รายการผลงานพนักงาน.csv")));
