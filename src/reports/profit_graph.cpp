@@ -96,12 +96,33 @@ void TRep_profit_Graph::SpeedButton3Click() {
   Series1->clear();
   const QList<std::tuple<QString, QColor, shop::Money>> slices = {
       {"Buy", Qt::blue, Buy}, {"Sale", Qt::yellow, Sale}, {"Food", Qt::green, Food}};
+  // Every slice's mark is readable: an empty slice has none (the legend names it with its
+  // amount), and a narrow slice beside another narrow one puts its mark further out, so that the
+  // two marks do not lie over each other.
+  const double whole = std::abs(Buy.value()) + std::abs(Sale.value()) + std::abs(Food.value());
+  constexpr double kNarrow = 12.0 / 360.0;   // of the whole pie
+  constexpr double kArm = 0.15;              // the chart's own arm length (of the pie's radius)
+  QList<QPieSlice *> marked;   // the slices with a mark, round the pie
   for (const auto &[label, colour, value] : slices) {
     QPieSlice *s = Series1->append(label, value.value());
     s->setColor(colour);
-    s->setLabelVisible(true);
     s->setLabel(label + QStringLiteral(" ") + money(value, QStringLiteral("#,##0.##")));
+    s->setLabelVisible(value.value() != 0);
+    if (value.value() != 0) marked << s;
   }
+  auto narrow = [whole](const QPieSlice *s) { return whole > 0 && std::abs(s->value()) / whole < kNarrow; };
+  for (int i = 0; i < marked.size(); ++i) {
+    // The slice before it (the last one's neighbour round the pie is the first).
+    const bool besideNarrow = i > 0 && narrow(marked[i]) && narrow(marked[i - 1]);
+    marked[i]->setLabelArmLengthFactor(besideNarrow ? marked[i - 1]->labelArmLengthFactor() + kArm : kArm);
+  }
+  if (marked.size() > 2 && narrow(marked.last()) && narrow(marked.first()) &&
+      marked.last()->labelArmLengthFactor() == marked.first()->labelArmLengthFactor())
+    marked.last()->setLabelArmLengthFactor(marked.last()->labelArmLengthFactor() + kArm);
+  // A mark further out needs room round the pie: the pie is drawn smaller then.
+  bool further = false;
+  for (const QPieSlice *s : marked) further = further || s->labelArmLengthFactor() > kArm;
+  Series1->setPieSize(further ? 0.55 : 0.7);
 }
 
 VELMORA_REGISTER_WINDOW(TRep_profit_Graph)
