@@ -129,7 +129,8 @@ KitchenList::KitchenList(ListKind kind, const QString &className, QWidget *paren
       listReport_(kind == ListKind::Dated ? QStringLiteral("OrderedList") : QStringLiteral("KitchenList")) {
   setObjectName(className);
   setWindowTitle(QStringLiteral(" อาหาร - เครื่องดื่ม "));
-  setPlacement(kind == ListKind::OneGroup ? Placement::Centred : Placement::Default);
+  // The all-kitchens list is placed as the list of one group is.
+  setPlacement(kind == ListKind::Dated ? Placement::Default : Placement::Centred);
   build();
   buildKitchenSheet(sheet_);
   buildListReport(listReport_, kind == ListKind::Dated);

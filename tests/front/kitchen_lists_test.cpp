@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -393,6 +395,35 @@ TEST_P(Kitchen, MenuItemsOpenTheKitchenWindows) {
   main.menu_food_kitchenClick();
   EXPECT_NE(windows::instance("Tall_kitchen"), nullptr);
   for (const char *cls : {"Trep_order_food", "Trep_order_food2", "Tall_kitchen"}) closeWindow(windows::instance(cls));
+}
+
+// The all-kitchens list opens centred in the main window's area, wholly inside it, as the list of
+// one group does, also when the overview that opens it stands at the top left.
+TEST_P(Kitchen, TheAllKitchensListOpensCentredLikeTheListOfOneGroup) {
+  TMAIN::terminateHook() = [] {};
+  TMAIN main;
+  main.showMaximisedOnScreen();
+  drive::settle();
+  main.menu_food_kitchenClick();
+  auto *overview = qobject_cast<Tall_kitchen *>(windows::instance("Tall_kitchen"));
+  ASSERT_NE(overview, nullptr);
+  const QRect area = main.mdiArea()->viewport()->rect();
+  for (const char *button : {"Button12", "Button3"}) {   // "ส่งทั้งหมด", and the list of group 3
+    SCOPED_TRACE(button);
+    QList<QMdiSubWindow *> before = main.mdiArea()->subWindowList();
+    click(overview, button);
+    QMdiSubWindow *sub = nullptr;
+    for (QMdiSubWindow *x : main.mdiArea()->subWindowList())
+      if (!before.contains(x)) sub = x;
+    ASSERT_NE(sub, nullptr);
+    const QRect g = sub->geometry();
+    EXPECT_TRUE(area.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+    EXPECT_LE(std::abs(g.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(g.center().y() - area.center().y()), 1);
+    sub->close();
+    drive::settle();
+  }
+  closeWindow(overview);
 }
 
 // The dated list's bill-date rebuild in each dialect, with the dates bound as yyyymmdd.
