@@ -56,7 +56,8 @@ QFrame *DocumentWindow::buildToolbar() {
   SpeedButton4 = widgets::toolButton(Panel2, "SpeedButton4", QStringLiteral("แ&ก้ไข"), bar);
   SpeedButton3 = widgets::toolButton(Panel2, "SpeedButton3", QStringLiteral("ลบ"), bar);
   SpeedButton6 = widgets::toolButton(Panel2, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"), bar);
-  Button88 = widgets::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar);
+  Button88 = widgets::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar,
+                                 widgets::ButtonFocus::Tab);   // the header's Enter chain ends here
   SpeedButton9 = widgets::toolButton(Panel2, "SpeedButton9", QStringLiteral("------"), bar);
   SpeedButton10 = widgets::toolButton(Panel2, "SpeedButton10", QStringLiteral("------"), bar);
   SpeedButton7 = widgets::toolButton(Panel2, "SpeedButton7", QStringLiteral("------"), bar);

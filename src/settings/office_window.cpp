@@ -130,7 +130,8 @@ void TRef_Office_Sql::FormActivate() {
     dlg::ShowError(QStringLiteral("ไม่สามารถอ่านแฟ้มรูปภาพ ") + logo + QStringLiteral(" : ") + reader.errorString());
     return;
   }
-  Image1->setIcon(QIcon(QPixmap::fromImage(img)));
+  // Shown stretched over the button's picture area.
+  Image1->setIcon(QIcon(QPixmap::fromImage(img.scaled(Image1->iconSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
   endFirstActivation();
 }
 

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include "widgets/buddhist_date_edit.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -287,7 +288,9 @@ TP_Bill2::TP_Bill2(QWidget *parent) : BillingWindow(QStringLiteral("TP_Bill2"), 
   connect(SpeedButton5, &QToolButton::clicked, this, &TP_Bill2::SpeedButton5Click);
   connect(BitBtn4, &QPushButton::clicked, this, &TP_Bill2::BitBtn4Click);
   connect(SpeedButton1, &QToolButton::clicked, this, &TP_Bill2::SpeedButton1Click);
-  connect(Picker1, &QDateEdit::editingFinished, this, &TP_Bill2::Picker1CloseUp);
+  // A day chosen in the start date's calendar (not merely leaving the box) sets the end date.
+  connect(Picker1->calendarWidget(), &QCalendarWidget::clicked, this, &TP_Bill2::Picker1CloseUp);
+  connect(Picker1->calendarWidget(), &QCalendarWidget::activated, this, &TP_Bill2::Picker1CloseUp);
   connect(RadioGroup2, &widgets::RadioGroup::changed, this,
           [this] { setWindowTitle(QStringLiteral("การวางบิล / เก็บเงิน  ")); });
   connect(notes_, &RowList::rowChanged, this, &TP_Bill2::DataSource4DataChange);

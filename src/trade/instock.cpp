@@ -154,7 +154,8 @@ void Tinstock::buildUi() {
   }
   bar->addWidget(Button22);
   SpeedButton6 = widgets::toolButton(Panel2, "SpeedButton6", QStringLiteral("ไ&ม่บันทึก"), bar);
-  Button88 = widgets::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar);
+  Button88 = widgets::toolButton(Panel2, "Button88", QStringLiteral("บัน&ทึก"), bar,
+                                 widgets::ButtonFocus::Tab);   // the header's Enter chain ends here
   SpeedButton9 = widgets::toolButton(Panel2, "SpeedButton9", QString(), bar);
   SpeedButton10 = widgets::toolButton(Panel2, "SpeedButton10", QString(), bar);
   SpeedButton7 = widgets::toolButton(Panel2, "SpeedButton7", QString(), bar);
@@ -567,7 +568,10 @@ void Tinstock::buildUi() {
   // Unlock keys
   keys_->chain({Edit18, Edit19, Button16});
   // Search keys
-  keys_->on(Edit15, [this] { Button25->setFocus(); });
+  keys_->on(Edit15, [this] {
+    guardEvent([this] { searchList(!Edit15->text().isEmpty()); });
+    Button25->setFocus();
+  });
   connect(DBGrid4, &QTableView::clicked, this, [this] {
     static const char *cols[] = {"inv_no", "inv_date", "cust_name"};
     Edit15->setText(q_search->str(cols[qBound(0, RadioGroup3->itemIndex(), 2)]));

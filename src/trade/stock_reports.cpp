@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include "widgets/buddhist_date_edit.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -136,7 +137,9 @@ TrStock_Card::TrStock_Card(QWidget *parent) : widgets::ActivatingWindow(parent),
   connect(SpeedButton3, &QToolButton::clicked, this, &TrStock_Card::SpeedButton3Click);
   connect(Button_CSV, &QPushButton::clicked, this, &TrStock_Card::Button_CSVClick);
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { settings::closeForm(this); });
-  connect(Picker1, &QDateEdit::editingFinished, this, &TrStock_Card::Picker1CloseUp);
+  // A day chosen in the start date's calendar (not merely leaving the box) sets the end date.
+  connect(Picker1->calendarWidget(), &QCalendarWidget::clicked, this, &TrStock_Card::Picker1CloseUp);
+  connect(Picker1->calendarWidget(), &QCalendarWidget::activated, this, &TrStock_Card::Picker1CloseUp);
 
   conn_.open(globals().conn_string, QStringLiteral("TrStock_Card"));
   // The card's own table lives in a private in-memory database of this window.

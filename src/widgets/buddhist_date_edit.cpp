@@ -1,6 +1,9 @@
 #include "widgets/buddhist_date_edit.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
@@ -36,6 +39,33 @@ BuddhistDateEdit::BuddhistDateEdit(QWidget *parent) : QDateEdit(parent) {
   nameCalendarYear();
   // The date is shown again in this box's own text once it is built.
   setDate(date());
+  lineEdit()->installEventFilter(this);
+}
+
+bool BuddhistDateEdit::eventFilter(QObject *obj, QEvent *ev) {
+  if (obj == lineEdit() && ev->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent *>(ev)->button() == Qt::LeftButton) {
+    const bool handled = QDateEdit::eventFilter(obj, ev);
+    // A plain click (no part dragged over) chooses the part where the cursor now stands.
+    if (!lineEdit()->hasSelectedText() && currentSection() != NoSection) setSelectedSection(currentSection());
+    return handled;
+  }
+  return QDateEdit::eventFilter(obj, ev);
+}
+
+void BuddhistDateEdit::keyPressEvent(QKeyEvent *ev) {
+  // The whole text chosen (Ctrl+A) and a digit typed: the date is typed from its day on.
+  if (!ev->text().isEmpty() && ev->text().at(0).isDigit() && lineEdit()->hasSelectedText() &&
+      lineEdit()->selectedText() == lineEdit()->text())
+    setSelectedSection(DaySection);
+  // A "/" typed after a whole part, when the box has already moved on to the next part by itself
+  // (that part is chosen whole), is not a second step.
+  if (ev->text() == QLatin1String("/") && currentSection() != NoSection && lineEdit()->hasSelectedText() &&
+      lineEdit()->selectedText() == sectionText(currentSection())) {
+    ev->accept();
+    return;
+  }
+  QDateEdit::keyPressEvent(ev);
 }
 
 QString BuddhistDateEdit::textOf(const QDate &d) {

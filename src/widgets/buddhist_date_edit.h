@@ -3,7 +3,8 @@
 // is written: "dd/mm/yyyy" with the Christian year + 543 (7 March 2025 is 07/03/2568). It keeps a
 // calendar date inside, so the windows read date() and set setDate() as from any date box; the up
 // and down keys step the part under the cursor, and the calendar that drops down names the year
-// in the Buddhist era too. A text that is no date (31/02/2568) is not taken: the box goes back to
+// in the Buddhist era too. A click chooses the part under the pointer for the digits typed next.
+// A text that is no date (31/02/2568) is not taken: the box goes back to
 // its last date when it is left.
 #include <QDateEdit>
 
@@ -26,6 +27,10 @@ public:
 protected:
   QString textFromDateTime(const QDateTime &dt) const override;
   QDateTime dateTimeFromText(const QString &text) const override;
+  // A click in the box chooses the part under it (day, month or year), so that digits typed
+  // next replace that part; with the whole text chosen, typing starts at the day.
+  bool eventFilter(QObject *obj, QEvent *ev) override;
+  void keyPressEvent(QKeyEvent *ev) override;
 
 private:
   void nameCalendarYear();

@@ -39,7 +39,8 @@ QToolButton *toolButton(QWidget *parent, const QString &name, const QString &cap
   auto *b = new QToolButton(parent);
   b->setObjectName(name);
   b->setText(caption);
-  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // A button without a caption shows its picture.
+  b->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
   if (focus == ButtonFocus::None) b->setFocusPolicy(Qt::NoFocus);
   else new EnterPresses(b);
   if (bar) bar->addWidget(b);

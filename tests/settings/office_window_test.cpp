@@ -44,6 +44,14 @@ TEST_P(OfficeWindowTest, AnEditSavesTheBoxesAndMovesTheBranchCode) {
   EXPECT_FALSE(enabled(w, "SpeedButton8"));
   EXPECT_FALSE(enabled(w, "SpeedButton6"));
   EXPECT_FALSE(child<QToolButton>(w, "Image1")->icon().isNull());
+  {
+    // The logo is drawn on its button, stretched over it (its middle and near its corner are red).
+    const QImage shown = child<QToolButton>(w, "Image1")->grab().toImage();
+    for (const QPoint &p : {QPoint(shown.width() / 2, shown.height() / 2), QPoint(12, 12)}) {
+      const QColor c = shown.pixelColor(p);
+      EXPECT_TRUE(c.red() > 180 && c.green() < 80 && c.blue() < 80) << c.name().toStdString();
+    }
+  }
   click(w, "SpeedButton3");
   EXPECT_EQ(w->office_mode, "edit");
   EXPECT_EQ(w->office_old_no, "1");

@@ -6,7 +6,9 @@
 #include "platform/report/report.h"
 #include "trade/billing.h"
 #include "trade/billing_prints.h"
+#include "trade/stock_reports.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -170,6 +172,37 @@ TEST(BillingPrintTexts, HeaderLinesAndMonthNames) {
   EXPECT_EQ(trade::establishmentContactLine(d), " Tel. 053");
   EXPECT_EQ(trade::noteMonthHeading("054123C0001"), QStringLiteral("เดือน ธันวาคม พ.ศ. 2554"));
   EXPECT_EQ(trade::noteMonthHeading("054013C0001"), QStringLiteral("เดือน มกราคม พ.ศ. 2554"));
+}
+
+// The end of the period follows the start only when a day is chosen in the start's calendar;
+// moving through the start box and out of it keeps the end the staff set.
+TEST_P(BillingTest, TheEndDateFollowsOnlyADayPickedInTheStartCalendar) {
+  Dialogs d;
+  std::unique_ptr<TP_Bill2> bill(new TP_Bill2);
+  std::unique_ptr<TrStock_Card> card(new TrStock_Card);
+  const QList<std::pair<QWidget *, std::pair<QDateEdit *, QDateEdit *>>> windows = {
+      {bill.get(), {bill->Picker1, bill->Picker2}}, {card.get(), {card->Picker1, card->Picker2}}};
+  for (const auto &[w, pickers] : windows) {
+    SCOPED_TRACE(w->metaObject()->className());
+    auto [start, end] = pickers;
+    w->show();
+    settle();
+    start->setDate(BuddhistTextToDate("06/01/2570"));
+    end->setDate(BuddhistTextToDate("20/01/2570"));
+    start->setFocus(Qt::MouseFocusReason);
+    settle();
+    end->setFocus(Qt::MouseFocusReason);   // the start box left unchanged
+    settle();
+    start->setFocus(Qt::MouseFocusReason);
+    settle();
+    start->clearFocus();
+    settle();
+    EXPECT_EQ(DateToBuddhistText(end->date()), "20/01/2570");
+    // A day of February picked in the start's calendar.
+    Q_EMIT start->calendarWidget()->clicked(BuddhistTextToDate("10/02/2570"));
+    settle();
+    EXPECT_EQ(DateToBuddhistText(end->date()), "28/02/2570");
+  }
 }
 
 VELMORA_BOTH_ENGINES(BillingTest);

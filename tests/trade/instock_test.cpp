@@ -10,9 +10,11 @@
 #include "platform/shell.h"
 #include "support/opened_files.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTableView>
+#include <QTest>
 
 using namespace tradetest;
 
@@ -365,6 +367,58 @@ TEST_P(InstockSearchTest, SearchByNameThenBrowseOnInNumberOrder) {
   click(w, "Button25");
   EXPECT_EQ(d.last(), QStringLiteral("ไม่มีรายการค้นหา..."));
   click(w, "Button6");
+}
+
+// The keys alone: Enter in the search box lists the documents and moves to "ดูรายการ", whose
+// Enter moves to the list; Enter in the bill discount ends on the save, which the next Enter
+// presses; the line panel's Enter chain ends on "ตกลง", which the next Enter presses.
+TEST_P(InstockSearchTest, EnterChainsEndOnButtonsThatTheNextEnterPresses) {
+  addSupplier(*shop, "S0002", QStringLiteral("กาญจนาพาณิชย์"));
+  addSupplier(*shop, "S0003", QStringLiteral("กานดาค้าส่ง"));
+  Tinstock *w = openAsBoss();
+  ASSERT_NE(w, nullptr);
+  for (const char *s : {"S0003", "S0001"}) newDocument(w, s);
+  const auto pressEnter = [] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+  };
+  click(w, "SpeedButton5");
+  w->RadioGroup3->setItemIndex(2);
+  type(w, "Edit15", QStringLiteral("กา"));
+  enter(w, "Edit15");
+  auto *grid = w->findChild<QTableView *>("DBGrid4");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->model()->rowCount(), 1);
+  EXPECT_EQ(focusName(), "Button25");
+  pressEnter();
+  EXPECT_EQ(focusName(), "DBGrid4");
+  click(w, "Button6");
+
+  // A new document saved from the keyboard.
+  click(w, "SpeedButton1");
+  type(w, "Edit2", "S0002");
+  enter(w, "Edit2");
+  setTerm(w, QStringLiteral("สด"));
+  type(w, "DBEdit6", "0");
+  enter(w, "DBEdit6");
+  ASSERT_EQ(focusName(), "Button88");
+  pressEnter();
+  EXPECT_EQ(w->mode(), "normal");
+  EXPECT_EQ(w->count(), 3);
+
+  // A line taken from the keyboard.
+  click(w, "BitBtn1");
+  type(w, "MaskEdit1", "P1");
+  enter(w, "MaskEdit1");
+  type(w, "Edit5", "2");
+  enter(w, "Edit5");
+  type(w, "Edit10", "45");
+  enter(w, "Edit10");
+  enter(w, "Edit6");
+  ASSERT_EQ(focusName(), "Button2");
+  dlg::Script::queueButton(dlg::Yes);
+  pressEnter();
+  EXPECT_EQ(w->lines()->count(), 1);
 }
 
 TEST_P(InstockSearchTest, SaleLinesTakeTheQuantityPriceLevelAndHelpOpensForPurchases) {

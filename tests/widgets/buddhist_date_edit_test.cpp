@@ -2,6 +2,7 @@
 #include "widgets/buddhist_date_edit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -66,6 +67,47 @@ TEST(BuddhistDateEdit, TakesATypedBuddhistDateAndRefusesWhatIsNoDate) {
   EXPECT_EQ(BuddhistDateEdit::dateOf(QStringLiteral("07/03/2568")), QDate(2025, 3, 7));
   EXPECT_FALSE(BuddhistDateEdit::dateOf(QStringLiteral("7/3/68")).isValid());
   EXPECT_FALSE(BuddhistDateEdit::dateOf(QStringLiteral("ab/03/2568")).isValid());
+}
+
+// Staff type a date as in any date picker: a click chooses the part under the pointer and the
+// digits typed replace it; with the whole text chosen the date is typed from its day on.
+TEST(BuddhistDateEdit, AClickChoosesThePartThatTheDigitsTypedReplace) {
+  struct Case {
+    int clickAfter;   // characters of "06/01/2570" left of the click; -1: Ctrl+A instead
+    const char *typed;
+    const char *shown;   // the box's text once it is left
+  };
+  const Case cases[] = {
+      {0, "15", "15/01/2570"},         // the day
+      {1, "15", "15/01/2570"},         // within the day
+      {4, "03", "06/03/2570"},         // the month
+      {8, "2566", "06/01/2566"},       // within the year
+      {-1, "28012569", "28/01/2569"},  // everything chosen: day, month and year in a row
+      {-1, "28/02/2569", "28/02/2569"},
+      {-1, "5/3/2569", "05/03/2569"},   // a one-digit part ended by "/"
+      {8, "15", "06/01/2570"},         // a year that is not whole is not taken
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.typed);
+    BuddhistDateEdit box;
+    box.setMinimumDate(QDate(100, 1, 1));
+    box.setDate(QDate(2027, 1, 6));
+    box.resize(160, 30);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    auto *edit = box.findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    if (c.clickAfter >= 0) {
+      const int x = edit->fontMetrics().horizontalAdvance(edit->text().left(c.clickAfter)) + 4;
+      QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+    } else {
+      box.setFocus();
+      QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+    box.clearFocus();
+    EXPECT_EQ(box.text().toStdString(), c.shown);
+  }
 }
 
 TEST(BuddhistDateEdit, TheKeysStepThePartUnderTheCursorAndTheCalendarNamesTheBuddhistYear) {

@@ -126,6 +126,30 @@ TEST_P(EnterOnButton, EnterOnTheFocusedButtonPressesIt) {
          EXPECT_FALSE(static_cast<TRef_declare *>(w)->assigning());
          EXPECT_EQ(declareName(s, "125", "6"), QStringLiteral("โค้ก"));
        }},
+      // Supplier register: Enter in the grade box (the last of the chain) moves to the save.
+      {"TRef_Supply_Sql", [](TestShop &) {},
+       [](QWidget *w) {
+         click(w, "SpeedButton1");
+         type(w, "DBEdit1", "S09");
+         type(w, "DBEdit2", QStringLiteral("ร้านส่งเร็ว"));
+         type(w, "DBEdit7", "A");
+         enter(w, "DBEdit7");
+       },
+       "Button8", {},
+       [](TestShop &s, QWidget *, const ScriptedDialogs &) {
+         EXPECT_EQ(s.scalar("select cust_name from supply where cust_no = 'S09'").toString(), QStringLiteral("ร้านส่งเร็ว"));
+       }},
+      // Attributes register: Enter in the remark moves to "บันทึก".
+      {"TRef_Attrib_Food", [](TestShop &) {},
+       [](QWidget *w) {
+         click(w, "Button2");
+         type(w, "Edit1", QStringLiteral("ไม่ใส่น้ำแข็ง"));
+         enter(w, "Edit1");
+       },
+       "Button8", {},
+       [](TestShop &s, QWidget *, const ScriptedDialogs &) {
+         EXPECT_EQ(s.scalar("select count(*) from product1 where attrib = 'ไม่ใส่น้ำแข็ง'").toInt(), 1);
+       }},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.window);
