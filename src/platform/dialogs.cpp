@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace dlg {
 namespace {
@@ -21,7 +22,30 @@ State &st() {
   static State s;
   return s;
 }
-QWidget *parentWindow() { return QApplication::activeWindow(); }
+// The window a box is shown over: the active one, else the program's main window (a box that
+// follows another before the activation came back).
+QWidget *parentWindow() {
+  if (QWidget *w = QApplication::activeWindow()) return w;
+  for (QWidget *t : QApplication::topLevelWidgets())
+    if (t->isVisible() && t->inherits("QMainWindow")) return t;
+  return nullptr;
+}
+
+// Gives the window a box was shown over its activation back once the box has closed: on a bare X
+// server no window manager does it, and the window's Alt shortcuts work only while it is active.
+class BackToWindow {
+public:
+  BackToWindow() : window_(parentWindow()) {}
+  ~BackToWindow() {
+    if (window_ && window_->isVisible() && !QApplication::activeWindow()) window_->activateWindow();
+  }
+  BackToWindow(const BackToWindow &) = delete;
+  BackToWindow &operator=(const BackToWindow &) = delete;
+  QWidget *window() const { return window_; }
+
+private:
+  QPointer<QWidget> window_;
+};
 
 int firstButton(Buttons b) {
   for (int x : {Ok, Yes, No, Cancel})
@@ -62,7 +86,8 @@ void ShowMessage(const QString &text) {
     if (!st().answers.empty() && !st().answers.front().isInput) st().answers.pop_front();
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parentWindow());
+  const BackToWindow back;
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, back.window());
   box.exec();
 }
 
@@ -85,7 +110,8 @@ int MessageDlg(const QString &text, MsgType type, Buttons buttons) {
   if (buttons & Yes) sb |= QMessageBox::Yes;
   if (buttons & No) sb |= QMessageBox::No;
   if (buttons & Cancel) sb |= QMessageBox::Cancel;
-  QMessageBox box(icon, QApplication::applicationDisplayName(), text, sb, parentWindow());
+  const BackToWindow back;
+  QMessageBox box(icon, QApplication::applicationDisplayName(), text, sb, back.window());
   int r = box.exec();
   switch (r) {
   case QMessageBox::Yes: return Yes;
@@ -107,7 +133,8 @@ QString InputBox(const QString &caption, const QString &prompt, const QString &d
     return defaultValue;
   }
   bool ok = false;
-  QString s = QInputDialog::getText(parentWindow(), caption, prompt, QLineEdit::Normal, defaultValue, &ok);
+  const BackToWindow back;
+  QString s = QInputDialog::getText(back.window(), caption, prompt, QLineEdit::Normal, defaultValue, &ok);
   return ok ? s : defaultValue;
 }
 
@@ -123,7 +150,8 @@ bool InputQuery(const QString &caption, const QString &prompt, QString &value) {
     return true;
   }
   bool ok = false;
-  const QString s = QInputDialog::getText(parentWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+  const BackToWindow back;
+  const QString s = QInputDialog::getText(back.window(), caption, prompt, QLineEdit::Normal, value, &ok);
   if (ok) value = s;
   return ok;
 }

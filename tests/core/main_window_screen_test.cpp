@@ -7,10 +7,14 @@
 #include "support/test_shop.h"
 #include "support/window_check.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(MainWindowOnScreen, OpensMaximisedOverTheWholeWorkingArea) {
@@ -37,4 +41,40 @@ TEST(MainWindowOnScreen, OpensMaximisedOverTheWholeWorkingArea) {
   }
   TMAIN::terminateHook() = [] {};
   dlg::Script::end();
+}
+
+// After a message box the window below it is in front again with its focus where it was, so
+// that its Alt shortcuts work at once, also on a bare X server where no window manager gives the
+// activation back.
+TEST(MainWindowOnScreen, AMessageBoxGivesTheWindowItsActivationBack) {
+  auto shop = TestShop::make();
+  ASSERT_TRUE(shop);
+  resetGlobals();
+  shop->applyToGlobals();
+  TMAIN::terminateHook() = [] {};
+  {
+    TMAIN main;
+    main.showMaximisedOnScreen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    auto *form = new QWidget;
+    auto *box = new QLineEdit(form);
+    main.mdiArea()->addSubWindow(form)->show();
+    box->setFocus();
+    wincheck::settle();
+    for (int kind = 0; kind < 2; ++kind) {
+      SCOPED_TRACE(kind);
+      // The box closes with Enter, as the staff close it.
+      QTimer::singleShot(200, [] {
+        if (QWidget *m = QApplication::activeModalWidget()) QTest::keyClick(m, Qt::Key_Return);
+      });
+      if (kind == 0) dlg::ShowMessage(QStringLiteral("ไม่พบข้อมูลที่ค้นหา..."));
+      else dlg::MessageDlg(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), dlg::MsgType::Confirmation, dlg::Yes | dlg::No);
+      QTest::qWait(300);
+      EXPECT_EQ(QApplication::activeWindow(), &main);
+      EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+  }
+  TMAIN::terminateHook() = [] {};
 }
