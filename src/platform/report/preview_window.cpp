@@ -1,5 +1,6 @@
 #include "platform/report/preview_window.h"
 
+#include "platform/enter_presses.h"
 #include "platform/errors.h"
 #include "platform/report/render.h"
 
@@ -24,6 +25,7 @@ QToolButton *button(QWidget *parent, const QString &name, const QString &text) {
   b->setText(text);
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
   b->setAutoRaise(true);
+  buttons::pressOnEnter(b);   // Tab reaches the buttons, and Enter presses the one with the focus
   return b;
 }
 } // namespace

@@ -384,6 +384,16 @@ TEST(ReportPreview, PagesZoomAndPrintButton) {
   EXPECT_NEAR(double(two.width()) / one.width(), 2.0, 0.02);
   w.findChild<QToolButton *>("PreviewPrint")->click();
   EXPECT_EQ(prints, 1);
+  // From the keyboard: Enter on the button that has the focus presses it.
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (const char *name : {"PreviewNext", "PreviewPrint"}) {
+    auto *b = w.findChild<QToolButton *>(name);
+    b->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(b, Qt::Key_Return);
+  }
+  EXPECT_EQ(w.currentPage(), 1);
+  EXPECT_EQ(prints, 2);
 }
 
 // Shown, the preview draws the page across the width of its area ("พอดีความกว้าง"), not at the
