@@ -119,6 +119,27 @@ void ActivatingWindow::showEvent(QShowEvent *e) {
     }
   }
   FormActivate();
+  // After the layouts have taken in what the first activation filled in.
+  QTimer::singleShot(0, this, [this] { openWithRoom(); });
+}
+
+void ActivatingWindow::openWithRoom() {
+  // What the first activation filled in (the items of a choice, a list) asks for more room than
+  // the frame took when it was made: inside the main window the frame opens at the size the
+  // window asks for, within the client area, where it still stands wholly.
+  auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+  if (!sub || !sub->mdiArea() || sub->isMaximized() || sub->isMinimized()) return;
+  const QSize room = sub->mdiArea()->viewport()->size();
+  const QSize border = sub->size() - size();
+  const QSize target = (sizeHint() + border).expandedTo(sub->size()).boundedTo(room);
+  if (target == sub->size()) return;
+  sub->resize(target);
+  QPoint p = sub->pos();
+  if (placement_ == Placement::Centred)
+    p = QPoint(std::max(0, (room.width() - target.width()) / 2), std::max(0, (room.height() - target.height()) / 2));
+  p.setX(std::max(0, std::min(p.x(), room.width() - target.width())));
+  p.setY(std::max(0, std::min(p.y(), room.height() - target.height())));
+  if (p != sub->pos()) sub->move(p);
 }
 
 bool ActivatingWindow::event(QEvent *e) {

@@ -46,6 +46,7 @@ private:
   // shows (and goes back to its size when the panel hides again), never past the main window's
   // client area, and is moved back inside it.
   void fitFrame();
+  void openWithRoom();
   QSize grownFrom_;
   bool shownOnce_ = false;
   bool firstActivation_ = true;

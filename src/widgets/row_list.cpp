@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 #include <memory>
@@ -310,6 +311,25 @@ private:
   QTableView *view_;
   QPointer<QAbstractItemModel> model_;
 };
+
+// A grid that asks for room for every shown column and a few rows, so that a window opens showing
+// its list whole where the main window has the room (a layout gives it less where it has not).
+class GridView : public QTableView {
+public:
+  using QTableView::QTableView;
+  QSize sizeHint() const override {
+    const QSize base = QTableView::sizeHint();
+    const QHeaderView *h = horizontalHeader();
+    int w = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() +
+            (verticalHeader()->isVisible() ? verticalHeader()->sizeHint().width() : 0);
+    for (int i = 0; i < h->count(); ++i)
+      if (!h->isSectionHidden(i)) w += std::max(h->sectionSize(i), h->sectionSizeHint(i));
+    const int rows = 6;
+    const int ht = 2 * frameWidth() + h->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() +
+                   horizontalScrollBar()->sizeHint().height();
+    return {std::max(base.width(), std::min(w, 960)), std::max(base.height(), ht)};
+  }
+};
 } // namespace
 
 void keepColumnTitlesWhole(QTableView *view) {
@@ -319,7 +339,7 @@ void keepColumnTitlesWhole(QTableView *view) {
 }
 
 QTableView *makeGrid(QWidget *parent, const QString &name, RowList *list) {
-  auto *view = new QTableView(parent);
+  auto *view = new GridView(parent);
   view->setObjectName(name);
   view->setModel(list);
   view->setItemDelegate(new CellDelegate(view));

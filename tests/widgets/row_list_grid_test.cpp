@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,4 +109,38 @@ TEST(RowListGrid, ColumnTitlesStayWhole) {
   QApplication::processEvents();
   EXPECT_GT(h->sectionSize(0), before);
   EXPECT_GE(h->sectionSize(0), h->sectionSizeHint(0));
+}
+
+// A window opens with room for the whole of its list: every column and a few rows (the width up
+// to most of the screen); a layout may still give the grid less where the main window has not
+// the room.
+TEST(RowListGrid, AGridAsksForRoomForEveryColumnAndAFewRows) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("grid.s3db");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  db::Connection conn("sqlite:" + file, "grid_hint_test");
+  conn.exec("create table t (a text, b text, c text, d text, e text, f text, g text)");
+  for (const int columns : {3, 7, 14}) {
+    SCOPED_TRACE(columns);
+    widgets::RowList list;
+    QList<widgets::RowList::Column> cols;
+    for (int i = 0; i < columns; ++i) cols.append({QString(QChar('a' + i % 7)), QStringLiteral("ชื่อสินค้า %1").arg(i)});
+    list.setColumns(cols);
+    list.open(conn, "select a, b, c, d, e, f, g from t");
+    QWidget top;
+    auto *lay = new QVBoxLayout(&top);
+    QTableView *view = widgets::makeGrid(&top, "grid", &list);
+    lay->addWidget(view);
+    QHeaderView *h = view->horizontalHeader();
+    int all = 0;
+    for (int i = 0; i < h->count(); ++i) all += std::max(h->sectionSize(i), h->sectionSizeHint(i));
+    EXPECT_GE(view->sizeHint().width(), std::min(all, 960));
+    EXPECT_LE(view->sizeHint().width(), std::max(all + 60, 960));
+    EXPECT_GE(view->sizeHint().height(), h->sizeHint().height() + 6 * view->verticalHeader()->defaultSectionSize());
+    EXPECT_GE(top.sizeHint().width(), std::min(all, 960));
+    EXPECT_LT(view->minimumSizeHint().height(), view->sizeHint().height());
+  }
 }
