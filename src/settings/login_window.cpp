@@ -6,6 +6,7 @@
 #include "core/program_globals.h"
 #include "core/window_registry.h"
 #include "platform/dialogs.h"
+#include "platform/enter_presses.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
 #include "settings/form_util.h"
@@ -89,6 +90,7 @@ Tpasswd_full::Tpasswd_full() {
   Image2->setObjectName("Image2");
   Image2->setText(QStringLiteral("?"));
   Image2->setAutoRaise(true);
+  buttons::pressOnEnter(Image2);   // reached by Tab, opened by Enter like the window's other buttons
   lg->addWidget(Image2, 1, 4, Qt::AlignRight);
   lg->setColumnStretch(1, 2);
   lg->setColumnStretch(3, 3);

@@ -196,6 +196,9 @@ TEST_P(LoginWindowTest, TheHelpPictureOpensItsVideoOnlyWhenThere) {
   click(w, "Image2");
   ASSERT_EQ(opened.list.size(), 1);
   EXPECT_TRUE(opened.list[0].endsWith("help_Brenholm/bh_add_user.mp4"));
+  // By keys: Enter on the focused picture opens it too.
+  enter(w, "Image2");
+  EXPECT_EQ(opened.list.size(), 2);
 }
 
 VELMORA_BOTH_ENGINES(LoginWindowTest);
