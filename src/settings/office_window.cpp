@@ -61,6 +61,10 @@ TRef_Office_Sql::TRef_Office_Sql() {
     grid->addWidget(*b.edit, r, 1);
     ++r;
   }
+  // The name and the address lines hold up to 80 characters: their column is wide enough for a
+  // whole Thai address line (about 50 characters) rather than a box's default width, and the
+  // shorter boxes share it.
+  Edit1->setMinimumWidth(Edit1->fontMetrics().horizontalAdvance(QString(50, QChar(0x0E01))));
   Image1 = widgets::tabToolButton(this, "Image1", QString());
   Image1->setToolTip(QStringLiteral("นำแฟ้มรูปภาพที่ต้องการ เก็บไว้ที่ c:\\Brenholm50\\logo.bmp"));
   Image1->setFixedSize(160, 120);
@@ -117,6 +121,8 @@ void TRef_Office_Sql::ShowOfficeRow() {
   Edit7->setText(row_.of_tel);
   Edit8->setText(row_.of_fax);
   Edit9->setText(row_.of_email);
+  // A text longer than its box is read from its start.
+  for (auto *e : {Edit1, Edit2, Edit11, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9}) e->setCursorPosition(0);
 }
 
 void TRef_Office_Sql::FormActivate() {

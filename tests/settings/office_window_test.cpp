@@ -4,6 +4,7 @@
 #include "platform/shell.h"
 #include "settings/office_window.h"
 #include "support/opened_files.h"
+#include "support/window_check.h"
 
 #include <QImage>
 #include <QToolButton>
@@ -160,6 +161,35 @@ TEST_P(OfficeWindowTest, AMissingLogoIsReportedAndTheWindowStillWorks) {
   click(w, "Image2");
   EXPECT_EQ(opened.list.size(), 2);
   for (const QString &p : opened.list) EXPECT_TRUE(p.endsWith("help_Brenholm/bh_ref_office.mp4"));
+}
+
+// In a main window of 1024 x 768 the name and the address lines show whole, from their start,
+// and the window still lies inside the main window's area.
+TEST_P(OfficeWindowTest, TheNameAndAddressShowWholeAt1024x768) {
+  writeLogo(*shop);
+  const QString name = QStringLiteral("ห้างหุ้นส่วนจำกัด ร้านอาหารเวลโมรา สาขานิมมานเหมินท์");
+  const QString add1 = QStringLiteral("99/9 หมู่ 4 ถนนนิมมานเหมินท์ ตำบลสุเทพ อำเภอเมือง");
+  const QString add2 = QStringLiteral("ซอยวัดอุโมงค์ ตำบลสุเทพ อำเภอเมืองเชียงใหม่");
+  shop->exec("update tavinsys set of_name = :n, of_add1 = :a, of_add2 = :b", {{":n", name}, {":a", add1}, {":b", add2}});
+  Dialogs d;
+  Main m;
+  m->resize(1024, 768);
+  settle();
+  TRef_Office_Sql *w = openOffice(m);
+  ASSERT_NE(w, nullptr);
+  const struct {
+    const char *box;
+    QString text;
+  } cases[] = {{"Edit1", name}, {"Edit3", add1}, {"Edit4", add2}};
+  for (const auto &c : cases) {
+    auto *e = child<QLineEdit>(w, c.box);
+    EXPECT_EQ(e->text(), c.text);
+    EXPECT_EQ(e->cursorPosition(), 0) << c.box;
+    EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(c.text) + 10) << c.box << " is " << e->width();
+  }
+  QWidget *vp = m->mdiArea()->viewport();
+  const QStringList problems = wincheck::layoutProblems(w, QRect(vp->mapToGlobal(QPoint(0, 0)), vp->size()));
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
 VELMORA_BOTH_ENGINES(OfficeWindowTest);
