@@ -100,8 +100,10 @@ QWidget *BillingWindow::buildShared(const QString &noteTitle, const QString &par
   DBGrid2->setItemDelegateForColumn(2, new MaskDelegate(DBGrid2, noteSumMask));
   DBGrid1 = widgets::makeGrid(w, "DBGrid1", documents_);
   DBGrid1->setItemDelegateForColumn(3, new MaskDelegate(DBGrid1, docSumMask));
-  grids->addWidget(DBGrid2, 1);
-  grids->addWidget(DBGrid1, 1);
+  // Each grid gets the room its columns ask for (the sales have five, the notes three), and only
+  // what is left over is shared: equal halves hid the sales' status behind the scroll bar.
+  grids->addWidget(DBGrid2);
+  grids->addWidget(DBGrid1);
   v->addLayout(grids, 1);
 
   auto *totalRow = new QHBoxLayout;

@@ -3,7 +3,9 @@
 // room it asks for.
 #include "trade_test_util.h"
 
+#include <QHeaderView>
 #include <QMdiArea>
+#include <QTableView>
 #include <QMdiSubWindow>
 
 using namespace tradetest;
@@ -49,6 +51,32 @@ TEST(TradeLayout, EveryTradeWindowFitsA1024By768Screen) {
     settle();
   }
   EXPECT_EQ(d.kinds().count("error"), 0) << d.texts().join("|").toStdString();
+}
+
+// Both billing windows open with every column of their two grids in view at 1024 x 768: the
+// status of the sales needs no scrolling to be read.
+TEST(TradeLayout, TheBillingGridsShowEveryColumnAt1024By768) {
+  auto shop = TestShop::make(TestEngine::SQLite);
+  shop->applyToGlobals();
+  basicShop(*shop);
+  Dialogs d;
+  Main m;
+  m->resize(1024, 768);
+  settle();
+  login(m, "boss", "boss-pw");
+  for (const char *item : {"mmpbill", "mmrbill"}) {
+    m.choose(item);
+    settle();
+    QMdiSubWindow *sub = m->mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr) << item;
+    for (const char *name : {"DBGrid1", "DBGrid2"}) {
+      auto *g = child<QTableView>(sub->widget(), name);
+      ASSERT_NE(g, nullptr);
+      EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width()) << item << " " << name;
+    }
+    m->mdiArea()->closeAllSubWindows();
+    settle();
+  }
 }
 
 } // namespace
