@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QEvent>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QMetaObject>
 #include <QPushButton>
@@ -58,6 +60,27 @@ const QString kGroupWrong = QStringLiteral("กลุ่มสินค้าผ
 const QString kNumberWrong = QStringLiteral("ข้อมูลตัวเลขผิด...");
 const QString kEan13Only = QStringLiteral("รหัส 13 หลัก ( EAN13 ) เท่านั้น");
 const QString kNoPicture = QStringLiteral("ไม่พบรูป ...");
+
+void keepRoomWhileHidden(QWidget *w, bool keep) {
+  QSizePolicy p = w->sizePolicy();
+  if (p.retainSizeWhenHidden() == keep) return;
+  p.setRetainSizeWhenHidden(keep);
+  w->setSizePolicy(p);
+}
+
+// Gives a control's kept room up while a panel shows and takes it back when the panel hides.
+class PanelRoomFilter : public QObject {
+public:
+  PanelRoomFilter(QWidget *panel, QWidget *control) : QObject(panel), control_(control) {}
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+      if (control_) keepRoomWhileHidden(control_, e->type() == QEvent::Hide);
+    return QObject::eventFilter(watched, e);
+  }
+
+private:
+  QPointer<QWidget> control_;
+};
 
 RegisterWindow::Config productConfig() {
   RegisterWindow::Config c;
@@ -163,9 +186,15 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(productConfig(), 
   side->addWidget(Image1);
   Label21 = new QLabel(this);
   Label21->setObjectName("Label21");
+  // As tall as the Thai "no picture" text, whatever file name it shows meanwhile.
+  Label21->setMinimumHeight(QLabel(kNoPicture).sizeHint().height());
   side->addWidget(Label21);
   RadioGroup2 = new widgets::RadioGroup(this, "RadioGroup2", QStringLiteral(" กำหนดรหัสหลักที่ 13 อัตโนมัติ"),
                                {QStringLiteral("ไม่กำหนด"), QStringLiteral("กำหนด")});
+  // Shown only while a row is entered; its room is kept while it is hidden, so that entering
+  // or leaving a row does not move the boxes and the picture. While the search panel is open
+  // (in browsing only) that room goes to the panel, which needs the window's height.
+  keepRoomWhileHidden(RadioGroup2, true);
   side->addWidget(RadioGroup2);
   Button1 = widgets::pushButton(this, "Button1", QStringLiteral("พิมพ์บาร์โค๊ด Ean 13"));
   side->addWidget(Button1);
@@ -210,6 +239,7 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget *parent) : RegisterWindow(productConfig(), 
   pl->addWidget(DBGrid2, 1, 0, 1, 3);
   body()->addWidget(Panel7);
   Panel7->hide();
+  Panel7->installEventFilter(new PanelRoomFilter(Panel7, RadioGroup2));
   connect(RadioGroup1, &widgets::RadioGroup::changed, this, [this] {
     if (Panel7->isVisible()) guardEvent([this] { openListPart(); });
     Edit5->setFocus(Qt::OtherFocusReason);

@@ -264,6 +264,34 @@ protected:
   }
 };
 
+// Adding, copying and editing a row leave every box, the picture and the buttons where browsing
+// showed them.
+TEST_F(ProductRegisterUi, EnteringARowKeepsTheControlsInPlace) {
+  auto *w = openProducts(15);
+  ASSERT_NE(w, nullptr);
+  const QStringList names = {"DBEdit6", "DBEdit7", "DBEdit2", "ComboBox1", "DBEdit4", "DBEdit3", "Label5", "Label21", "RadioGroup2", "Label7",
+                             "Image1", "Button1", "Button2", "DBGrid1"};
+  auto places = [&] {
+    QStringList p;
+    for (const QString &n : names) {
+      QWidget *c = child(w, n);
+      const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+      p << QStringLiteral("%1 %2,%3 %4x%5").arg(n).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    return p.join("; ").toStdString();
+  };
+  const std::string browsing = places();
+  for (const char *button : {"SpeedButton1", "SpeedButton7", "SpeedButton3"}) {
+    click(w, button);
+    ASSERT_NE(w->mode(), "normal") << button;
+    EXPECT_TRUE(child(w, "RadioGroup2")->isVisible());
+    EXPECT_EQ(places(), browsing) << button;
+    click(w, "SpeedButton6");
+    ASSERT_EQ(w->mode(), "normal") << button;
+    EXPECT_EQ(places(), browsing) << button;
+  }
+}
+
 TEST_F(ProductRegisterUi, CheckDigitIsCompletedOnlyWhenChosen) {
   struct Case {
     int choice;
