@@ -106,6 +106,10 @@ TRef_declare::TRef_declare(QWidget *parent) : widgets::ActivatingWindow(parent) 
                       {"pro_name", QStringLiteral("ชื่อสินค้า")},
                       {"pro_group", QStringLiteral("กลุ่ม")}});
   DBGrid2 = widgets::makeGrid(Panel2, "DBGrid2", Query1);
+  // The window grows when the panel shows, so that a group's products can be chosen from a list
+  // while the rows of the buttons stay in view above it.
+  widgets::keepRowsInView(DBGrid1, 3);
+  widgets::keepRowsInView(DBGrid2, 6);
   pl->addWidget(DBGrid2);
   body->addWidget(Panel2);
   Panel2->hide();

@@ -332,6 +332,11 @@ public:
 };
 } // namespace
 
+void keepRowsInView(QTableView *view, int rows) {
+  view->setMinimumHeight(view->horizontalHeader()->sizeHint().height() +
+                         rows * view->verticalHeader()->defaultSectionSize() + 2 * view->frameWidth());
+}
+
 void keepColumnTitlesWhole(QTableView *view) {
   if (!view || view->property("velmora_title_widths").toBool()) return;
   view->setProperty("velmora_title_widths", true);

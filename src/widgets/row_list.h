@@ -105,6 +105,9 @@ QTableView *makeGrid(QWidget *parent, const QString &name, RowList *list);
 // when the grid shows, when a title changes and when its model is reset. A wider column (set by
 // the window or by the user) stays as it is.
 void keepColumnTitlesWhole(QTableView *view);
+// Gives a grid the height of its titles and `rows` rows as its least height, so that a panel
+// holding it makes its window grow when it shows rather than squeezing the grid to a row or two.
+void keepRowsInView(QTableView *view, int rows);
 
 // First, prior, next, last (buttons nbFirst, nbPrior, nbNext, nbLast).
 class DbNavigator : public QWidget {

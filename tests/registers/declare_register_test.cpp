@@ -3,6 +3,7 @@
 #include "register_test_util.h"
 
 #include "core/program_globals.h"
+#include "settings/settings_test_util.h"
 
 #include <QTableView>
 
@@ -134,6 +135,41 @@ TEST_F(DeclareRegisterUi, ListShowsGroupNamesInOrderOfGroupAndNumber) {
   EXPECT_EQ(m->index(199, 0).data().toString(), "x");
   EXPECT_EQ(m->index(199, 1).data().toString(), "");
   closeWindow(w);
+}
+
+// In the main window at 1024 x 768 the borderless window grows when the assign panel shows, so
+// that the product list has room for several rows, and takes its size back when the panel hides.
+TEST_F(DeclareRegisterUi, TheAssignPanelOpensWithRoomForTheGroupsProducts) {
+  for (int i = 1; i <= 8; ++i)
+    addProduct(*shop, QStringLiteral("P%1").arg(i), QStringLiteral("ข้าวผัด %1").arg(i), "1");
+  settest::Main m;
+  m->resize(1024, 768);
+  drive::settle();
+  m->item("mmref")->setEnabled(true);
+  m->item("N80")->setEnabled(true);
+  m.choose("N80");
+  auto *w = qobject_cast<TRef_declare *>(windows::instance("TRef_declare"));
+  ASSERT_NE(w, nullptr);
+  drive::settle();
+  auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  const QSize browsing = frame->size();
+  goTo(w, "023", "1");
+  click(w, "SpeedButton3");
+  drive::settle();
+  ASSERT_TRUE(w->assigning());
+  auto *grid = child<QTableView>(w, "DBGrid2");
+  EXPECT_EQ(w->products()->count(), 8);
+  const int rowsShown = grid->viewport()->height() / grid->rowHeight(0);
+  EXPECT_GE(rowsShown, 5) << "grid " << grid->height() << " px";
+  // The list above keeps rows in view too, and all of it lies inside the main window's area.
+  auto *list = child<QTableView>(w, "DBGrid1");
+  EXPECT_GE(list->viewport()->height() / list->rowHeight(0), 2);
+  EXPECT_TRUE(QRect(QPoint(0, 0), m->mdiArea()->viewport()->size()).contains(frame->geometry()));
+  click(w, "SpeedButton6");
+  drive::settle();
+  EXPECT_FALSE(w->assigning());
+  EXPECT_EQ(frame->size(), browsing);
 }
 
 TEST_F(DeclareRegisterUi, NewButtonNameKeepsTheProductAndATypedCodeNeedsNoProduct) {
