@@ -467,6 +467,9 @@ void Tfood_wide::AcceptItem() {
       model_.newBillReleased = true;
       Panel8->clearKeypad();
       Panel8->clearCode();
+      // The focus leaves the hidden panel for the lines, as at the panel's end; left to itself it
+      // would land on a toolbar button that the next Enter presses.
+      linesPanel_->focusLines();
     }
   });
   applyStates();

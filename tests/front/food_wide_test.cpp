@@ -775,6 +775,15 @@ TEST(FoodWideLines, EditAndDeleteALine) {
   EXPECT_FALSE(shown(w, "Panel8"));
   EXPECT_EQ(one(*s, "select pro_qty from invoice1").toDouble(), 3);
   EXPECT_EQ(one(*s, "select sum_total from invoice").toDouble(), 180);
+  // By keys: an edit ended by Enter on "ตกลง" leaves the focus on the lines, so the next Enter
+  // starts nothing.
+  click(w, "BitBtn3");
+  typeEnter(w, "Edit6", "0");
+  EXPECT_EQ(focusName(), "Button2");
+  enter(w, "Button2");
+  EXPECT_FALSE(shown(w, "Panel8"));
+  EXPECT_EQ(focusName(), "DBGrid2");
+  EXPECT_EQ(one(*s, "select pro_qty from invoice1").toDouble(), 3);
   // Delete: asked first; No keeps it.
   dlg::Script::queueButton(dlg::No);
   click(w, "BitBtn2");
