@@ -1,5 +1,7 @@
 #include "widgets/row_list.h"
 
+#include "platform/enter_presses.h"
+
 #include "widgets/numbers.h"
 #include <QAbstractItemView>
 #include <QApplication>
@@ -389,6 +391,7 @@ DbNavigator::DbNavigator(QWidget *parent, const QString &name) : QWidget(parent)
     auto *b = new QToolButton(this);
     b->setObjectName(n);
     b->setText(text);
+    buttons::pressOnEnter(b);   // the first of them has the focus when a register opens
     lay->addWidget(b);
     return b;
   };

@@ -150,6 +150,21 @@ TEST_P(EnterOnButton, EnterOnTheFocusedButtonPressesIt) {
        [](TestShop &s, QWidget *, const ScriptedDialogs &) {
          EXPECT_EQ(s.scalar("select count(*) from product1 where attrib = 'ไม่ใส่น้ำแข็ง'").toInt(), 1);
        }},
+      // Product register: the record-move buttons take Enter like the others ("|<" has the focus
+      // when the register opens).
+      {"TRef_Part_Sql",
+       [](TestShop &s) {
+         product(s, "0A1", QStringLiteral("กาแฟ"));
+         product(s, "0A2", QStringLiteral("ชาเย็น"));
+         globals().part_group = 1;   // the register lists one group's products
+       },
+       [](QWidget *w) {
+         drive::settle();
+         EXPECT_EQ(text(w, "DBEdit6"), "0A1");
+         w->findChild<QWidget *>("nbNext")->setFocus();
+       },
+       "nbNext", {},
+       [](TestShop &, QWidget *w, const ScriptedDialogs &) { EXPECT_EQ(text(w, "DBEdit6"), "0A2"); }},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.window);
