@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "platform/window_activation.h"
+
 namespace dlg {
 namespace {
 struct Answer {
@@ -31,20 +33,10 @@ QWidget *parentWindow() {
   return nullptr;
 }
 
-// Gives the window a box was shown over its activation back once the box has closed: on a bare X
-// server no window manager does it, and the window's Alt shortcuts work only while it is active.
-class BackToWindow {
+// The window a box was shown over takes its activation back when the box closes.
+class BackToWindow : public ActivationBack {
 public:
-  BackToWindow() : window_(parentWindow()) {}
-  ~BackToWindow() {
-    if (window_ && window_->isVisible() && !QApplication::activeWindow()) window_->activateWindow();
-  }
-  BackToWindow(const BackToWindow &) = delete;
-  BackToWindow &operator=(const BackToWindow &) = delete;
-  QWidget *window() const { return window_; }
-
-private:
-  QPointer<QWidget> window_;
+  BackToWindow() : ActivationBack(parentWindow()) {}
 };
 
 int firstButton(Buttons b) {

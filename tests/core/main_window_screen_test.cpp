@@ -4,6 +4,7 @@
 #include "core/main_window.h"
 #include "core/program_globals.h"
 #include "platform/dialogs.h"
+#include "platform/report/report.h"
 #include "support/test_shop.h"
 #include "support/window_check.h"
 
@@ -63,14 +64,24 @@ TEST(MainWindowOnScreen, AMessageBoxGivesTheWindowItsActivationBack) {
     main.mdiArea()->addSubWindow(form)->show();
     box->setFocus();
     wincheck::settle();
-    for (int kind = 0; kind < 2; ++kind) {
+    for (int kind = 0; kind < 3; ++kind) {
       SCOPED_TRACE(kind);
-      // The box closes with Enter, as the staff close it.
-      QTimer::singleShot(200, [] {
-        if (QWidget *m = QApplication::activeModalWidget()) QTest::keyClick(m, Qt::Key_Return);
+      // The box closes with Enter, the print preview with Escape, as the staff close them.
+      QTimer::singleShot(200, [kind] {
+        if (QWidget *m = QApplication::activeModalWidget()) QTest::keyClick(m, kind == 2 ? Qt::Key_Escape : Qt::Key_Return);
       });
       if (kind == 0) dlg::ShowMessage(QStringLiteral("ไม่พบข้อมูลที่ค้นหา..."));
-      else dlg::MessageDlg(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), dlg::MsgType::Confirmation, dlg::Yes | dlg::No);
+      else if (kind == 1) dlg::MessageDlg(QStringLiteral("ต้องการลบข้อมูลนี้ ?"), dlg::MsgType::Confirmation, dlg::Yes | dlg::No);
+      else {
+        // The preview is a window of its own on a screen (none is shown offscreen).
+        report::Report rep("Doc");
+        rep.setPaper(report::Paper::mm(100, 100));
+        rep.detail(8)->addField("Name", {0, 0, 40, 6}, "name");
+        report::RowSet rows({"name"});
+        rows.addRow({QStringLiteral("รายการ")});
+        rep.setRows(rows);
+        rep.preview();
+      }
       QTest::qWait(300);
       EXPECT_EQ(QApplication::activeWindow(), &main);
       EXPECT_EQ(QApplication::focusWidget(), box);

@@ -1,4 +1,5 @@
 #include "platform/report/report.h"
+#include "platform/window_activation.h"
 
 #include "platform/db.h"
 #include "platform/errors.h"
@@ -922,7 +923,8 @@ void Report::preview() {
       capture().entries.push_back({QStringLiteral("preview"), name_, doc, {}});
       for (; capture().printsFromPreview > 0; --capture().printsFromPreview) printAgain();
     } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-      PreviewWindow w(doc, caption_, printAgain, QApplication::activeWindow());
+      const dlg::ActivationBack back(QApplication::activeWindow());
+      PreviewWindow w(doc, caption_, printAgain, back.window());
       w.exec();
     }
   }
