@@ -2,7 +2,9 @@
 #include "core/main_window.h"
 #include "core/program_globals.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QTimer>
 
 namespace windows {
 namespace {
@@ -45,8 +47,20 @@ QWidget *open(const QString &className) {
   QWidget *w = create(className);
   if (!w) return nullptr;
   TMAIN *main = globals().MAIN;
-  if (main && !w->property("standalone").toBool()) main->showChild(w);
-  else w->show();
+  if (main && !w->property("standalone").toBool()) {
+    main->showChild(w);
+  } else {
+    w->show();
+    // A window of its own (a picker) takes the activation; on a bare X server nothing gives it
+    // back to the main window when it closes, and the window the picker served would answer no
+    // Alt shortcut until it is clicked.
+    if (main)
+      QObject::connect(w, &QObject::destroyed, main, [main] {
+        QTimer::singleShot(0, main, [main] {
+          if (main->isVisible() && !QApplication::activeWindow()) main->activateWindow();
+        });
+      });
+  }
   return w;
 }
 

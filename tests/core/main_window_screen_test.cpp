@@ -4,6 +4,7 @@
 #include "core/main_window.h"
 #include "core/program_globals.h"
 #include "platform/dialogs.h"
+#include "core/window_registry.h"
 #include "platform/report/report.h"
 #include "support/test_shop.h"
 #include "support/window_check.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -87,5 +89,38 @@ TEST(MainWindowOnScreen, AMessageBoxGivesTheWindowItsActivationBack) {
       EXPECT_EQ(QApplication::focusWidget(), box);
     }
   }
+  TMAIN::terminateHook() = [] {};
+}
+
+// A window of its own (the customer picker) gives the main window its activation back when it
+// closes, so that the ordering screen's Alt shortcuts work at once.
+TEST(MainWindowOnScreen, AWindowOfItsOwnGivesTheMainWindowItsActivationBack) {
+  auto shop = TestShop::make();
+  ASSERT_TRUE(shop);
+  resetGlobals();
+  shop->applyToGlobals();
+  TMAIN::terminateHook() = [] {};
+  windows::registerWindow(QStringLiteral("StandaloneProbe"), []() -> QWidget * {
+    auto *w = new QWidget;
+    w->setProperty("standalone", true);
+    w->resize(200, 100);
+    return w;
+  });
+  {
+    TMAIN main;
+    main.showMaximisedOnScreen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> probe = windows::open(QStringLiteral("StandaloneProbe"));
+    ASSERT_TRUE(probe);
+    probe->activateWindow();
+    QTest::qWait(300);
+    probe->close();
+    QTest::qWait(300);
+    EXPECT_TRUE(probe.isNull());
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+  }
+  windows::unregisterWindow(QStringLiteral("StandaloneProbe"));
   TMAIN::terminateHook() = [] {};
 }
