@@ -1,10 +1,9 @@
 #include "core/window_registry.h"
 #include "core/main_window.h"
 #include "core/program_globals.h"
+#include "platform/window_activation.h"
 
-#include <QApplication>
 #include <QHash>
-#include <QTimer>
 
 namespace windows {
 namespace {
@@ -51,15 +50,8 @@ QWidget *open(const QString &className) {
     main->showChild(w);
   } else {
     w->show();
-    // A window of its own (a picker) takes the activation; on a bare X server nothing gives it
-    // back to the main window when it closes, and the window the picker served would answer no
-    // Alt shortcut until it is clicked.
-    if (main)
-      QObject::connect(w, &QObject::destroyed, main, [main] {
-        QTimer::singleShot(0, main, [main] {
-          if (main->isVisible() && !QApplication::activeWindow()) main->activateWindow();
-        });
-      });
+    // A window of its own takes the activation: the main window takes it back when it closes.
+    dlg::activateWhenClosed(w, main);
   }
   return w;
 }

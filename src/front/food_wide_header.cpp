@@ -13,6 +13,7 @@
 #include "front/bill_lists.h"
 #include "front/header_save.h"
 #include "platform/dialogs.h"
+#include "platform/window_activation.h"
 #include "platform/errors.h"
 #include "printing/print_dispatch.h"
 
@@ -286,6 +287,7 @@ void Tfood_wide::Button10Click() {
     picker_ = w;
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
+    dlg::activateWhenClosed(w, window());   // the screen's Alt shortcuts work again at once
   });
 }
 

@@ -5,6 +5,7 @@
 // life, this gives the window below its activation back.
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace dlg {
@@ -22,5 +23,16 @@ public:
 private:
   QPointer<QWidget> window_;
 };
+
+// The same for a window of its own that lives on after the call that showed it (a picker): when
+// it is gone, the window below takes its activation back unless another window has it.
+inline void activateWhenClosed(QWidget *closing, QWidget *below) {
+  if (!closing || !below) return;
+  QObject::connect(closing, &QObject::destroyed, below, [below] {
+    QTimer::singleShot(0, below, [below] {
+      if (below->isVisible() && !QApplication::activeWindow()) below->activateWindow();
+    });
+  });
+}
 
 } // namespace dlg

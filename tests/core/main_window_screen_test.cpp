@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "core/window_registry.h"
 #include "platform/report/report.h"
+#include "platform/window_activation.h"
 #include "support/test_shop.h"
 #include "support/window_check.h"
 
@@ -112,14 +113,27 @@ TEST(MainWindowOnScreen, AWindowOfItsOwnGivesTheMainWindowItsActivationBack) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    QPointer<QWidget> probe = windows::open(QStringLiteral("StandaloneProbe"));
-    ASSERT_TRUE(probe);
-    probe->activateWindow();
-    QTest::qWait(300);
-    probe->close();
-    QTest::qWait(300);
-    EXPECT_TRUE(probe.isNull());
-    EXPECT_EQ(QApplication::activeWindow(), &main);
+    for (int way = 0; way < 2; ++way) {
+      SCOPED_TRACE(way);
+      // Opened by the menu's way, or shown application-modal by a window as the ordering screen
+      // shows its customer picker.
+      QPointer<QWidget> probe;
+      if (way == 0) {
+        probe = windows::open(QStringLiteral("StandaloneProbe"));
+      } else {
+        probe = windows::create(QStringLiteral("StandaloneProbe"));
+        probe->setWindowModality(Qt::ApplicationModal);
+        probe->show();
+        dlg::activateWhenClosed(probe, &main);
+      }
+      ASSERT_TRUE(probe);
+      probe->activateWindow();
+      QTest::qWait(300);
+      probe->close();
+      QTest::qWait(300);
+      EXPECT_TRUE(probe.isNull());
+      EXPECT_EQ(QApplication::activeWindow(), &main);
+    }
   }
   windows::unregisterWindow(QStringLiteral("StandaloneProbe"));
   TMAIN::terminateHook() = [] {};
