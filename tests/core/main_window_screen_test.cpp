@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 TEST(MainWindowOnScreen, OpensMaximisedOverTheWholeWorkingArea) {
   auto shop = TestShop::make();
@@ -47,21 +48,45 @@ TEST(MainWindowOnScreen, OpensMaximisedOverTheWholeWorkingArea) {
   dlg::Script::end();
 }
 
+namespace {
+// The program's main window over a fresh shop, shown on the screen and in front.
+class ActiveMain {
+public:
+  ActiveMain() : shop_(TestShop::make()) {
+    if (!shop_) return;
+    resetGlobals();
+    shop_->applyToGlobals();
+    TMAIN::terminateHook() = [] {};
+    main_.emplace();
+    main_->showMaximisedOnScreen();
+    if (!QTest::qWaitForWindowExposed(&*main_)) return;
+    main_->activateWindow();
+    ready_ = QTest::qWaitForWindowActive(&*main_);
+  }
+  ~ActiveMain() {
+    main_.reset();
+    TMAIN::terminateHook() = [] {};
+  }
+  ActiveMain(const ActiveMain &) = delete;
+  ActiveMain &operator=(const ActiveMain &) = delete;
+  bool ready() const { return ready_; }
+  TMAIN &operator*() { return *main_; }
+
+private:
+  decltype(TestShop::make()) shop_;
+  std::optional<TMAIN> main_;
+  bool ready_ = false;
+};
+} // namespace
+
 // After a message box the window below it is in front again with its focus where it was, so
 // that its Alt shortcuts work at once, also on a bare X server where no window manager gives the
 // activation back.
 TEST(MainWindowOnScreen, AMessageBoxGivesTheWindowItsActivationBack) {
-  auto shop = TestShop::make();
-  ASSERT_TRUE(shop);
-  resetGlobals();
-  shop->applyToGlobals();
-  TMAIN::terminateHook() = [] {};
+  ActiveMain shown;
+  ASSERT_TRUE(shown.ready());
+  TMAIN &main = *shown;
   {
-    TMAIN main;
-    main.showMaximisedOnScreen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     auto *form = new QWidget;
     auto *box = new QLineEdit(form);
     main.mdiArea()->addSubWindow(form)->show();
@@ -90,17 +115,11 @@ TEST(MainWindowOnScreen, AMessageBoxGivesTheWindowItsActivationBack) {
       EXPECT_EQ(QApplication::focusWidget(), box);
     }
   }
-  TMAIN::terminateHook() = [] {};
 }
 
 // A window of its own (the customer picker) gives the main window its activation back when it
 // closes, so that the ordering screen's Alt shortcuts work at once.
 TEST(MainWindowOnScreen, AWindowOfItsOwnGivesTheMainWindowItsActivationBack) {
-  auto shop = TestShop::make();
-  ASSERT_TRUE(shop);
-  resetGlobals();
-  shop->applyToGlobals();
-  TMAIN::terminateHook() = [] {};
   windows::registerWindow(QStringLiteral("StandaloneProbe"), []() -> QWidget * {
     auto *w = new QWidget;
     w->setProperty("standalone", true);
@@ -108,11 +127,9 @@ TEST(MainWindowOnScreen, AWindowOfItsOwnGivesTheMainWindowItsActivationBack) {
     return w;
   });
   {
-    TMAIN main;
-    main.showMaximisedOnScreen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ActiveMain shown;
+    ASSERT_TRUE(shown.ready());
+    TMAIN &main = *shown;
     for (int way = 0; way < 2; ++way) {
       SCOPED_TRACE(way);
       // Opened by the menu's way, or shown application-modal by a window as the ordering screen
@@ -136,5 +153,4 @@ TEST(MainWindowOnScreen, AWindowOfItsOwnGivesTheMainWindowItsActivationBack) {
     }
   }
   windows::unregisterWindow(QStringLiteral("StandaloneProbe"));
-  TMAIN::terminateHook() = [] {};
 }
