@@ -1593,6 +1593,9 @@ void Tinstock::Button2Click() {
     if (!SaveLine()) return;
     if (line_mode == "add") {
       BeginLineAdd();
+      // The next line's code is typed over the last one.
+      MaskEdit1->setFocus();
+      MaskEdit1->selectAll();
     } else {
       line_mode = QStringLiteral("normal");
       Panel8->setVisible(false);
@@ -1600,6 +1603,9 @@ void Tinstock::Button2Click() {
       for (QToolButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton9})
         b->setEnabled(true);
       updateBrowseButtons();
+      // Out of the hidden panel onto the lines, as at the panel's end: left to itself the focus
+      // would land on a toolbar button that the next Enter presses.
+      DBGrid2->setFocus();
     }
     DBEdit17->clear();
   });

@@ -419,6 +419,20 @@ TEST_P(InstockSearchTest, EnterChainsEndOnButtonsThatTheNextEnterPresses) {
   dlg::Script::queueButton(dlg::Yes);
   pressEnter();
   EXPECT_EQ(w->lines()->count(), 1);
+  // The panel stays for the next line, whose code is typed at once.
+  EXPECT_EQ(focusName(), "MaskEdit1");
+  click(w, "Button1");
+
+  // An edited line ends on the lines, so the next Enter presses no toolbar button.
+  click(w, "BitBtn3");
+  type(w, "Edit5", "3");
+  enter(w, "Edit5");
+  enter(w, "Edit10");
+  enter(w, "Edit6");
+  ASSERT_EQ(focusName(), "Button2");
+  pressEnter();
+  EXPECT_EQ(w->lines()->count(), 1);
+  EXPECT_EQ(focusName(), "DBGrid2");
 }
 
 TEST_P(InstockSearchTest, SaleLinesTakeTheQuantityPriceLevelAndHelpOpensForPurchases) {
