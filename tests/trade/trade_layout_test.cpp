@@ -12,15 +12,27 @@ using namespace tradetest;
 
 namespace {
 
-TEST(TradeLayout, EveryTradeWindowFitsA1024By768Screen) {
-  auto shop = TestShop::make(TestEngine::SQLite);
-  shop->applyToGlobals();
-  basicShop(*shop);
+// The trade shop with its boss logged in on a 1024 x 768 main window.
+class TradeLayout : public ::testing::Test {
+protected:
+  TradeLayout() {
+    m->resize(1024, 768);
+    settle();
+    login(m, "boss", "boss-pw");
+  }
+  // The shop is in place before the main window opens on it.
+  static decltype(TestShop::make(TestEngine::SQLite)) preparedShop() {
+    auto s = TestShop::make(TestEngine::SQLite);
+    s->applyToGlobals();
+    basicShop(*s);
+    return s;
+  }
+  decltype(TestShop::make(TestEngine::SQLite)) shop = preparedShop();
   Dialogs d;
   Main m;
-  m->resize(1024, 768);
-  settle();
-  login(m, "boss", "boss-pw");
+};
+
+TEST_F(TradeLayout, EveryTradeWindowFitsA1024By768Screen) {
   for (const char *item : {"mminstock", "mmorder", "mmpbill", "mmrbill", "mmStockCard", "N41", "N52"}) {
     m.choose(item);
     settle();
@@ -55,15 +67,7 @@ TEST(TradeLayout, EveryTradeWindowFitsA1024By768Screen) {
 
 // Both billing windows open with every column of their two grids in view at 1024 x 768: the
 // status of the sales needs no scrolling to be read.
-TEST(TradeLayout, TheBillingGridsShowEveryColumnAt1024By768) {
-  auto shop = TestShop::make(TestEngine::SQLite);
-  shop->applyToGlobals();
-  basicShop(*shop);
-  Dialogs d;
-  Main m;
-  m->resize(1024, 768);
-  settle();
-  login(m, "boss", "boss-pw");
+TEST_F(TradeLayout, TheBillingGridsShowEveryColumnAt1024By768) {
   for (const char *item : {"mmpbill", "mmrbill"}) {
     m.choose(item);
     settle();
