@@ -154,11 +154,21 @@ int captionShortfall(const QMdiSubWindow *sub) {
   return std::max(0, QFontMetrics(bold).horizontalAdvance(title) + 20 - room);
 }
 
+// A frame that grew where the area placed it is moved back so that it lies inside the area, as
+// far as its size allows.
+void keepInside(QMdiSubWindow *sub, const QWidget *area) {
+  const int x = std::max(0, std::min(sub->x(), area->width() - sub->width()));
+  const int y = std::max(0, std::min(sub->y(), area->height() - sub->height()));
+  if (x != sub->x() || y != sub->y()) sub->move(x, y);
+}
+
 // Widens a frame whose caption its title bar would cut, within the area it stands in.
 void fitCaption(QMdiSubWindow *sub, const QWidget *area) {
   if (sub->isMaximized() || sub->isMinimized()) return;
   const int extra = captionShortfall(sub);
-  if (extra > 0) sub->resize(std::min(sub->width() + extra, std::max(area->width(), sub->width())), sub->height());
+  if (extra <= 0) return;
+  sub->resize(std::min(sub->width() + extra, std::max(area->width(), sub->width())), sub->height());
+  keepInside(sub, area);
 }
 } // namespace
 
@@ -174,7 +184,10 @@ void TMAIN::showChild(QWidget *w) {
   // A window that fills its controls while it is first shown has grown past the size its frame
   // took: give the frame room for it, within the visible area.
   const QSize want = sub->sizeHint().boundedTo(mdi_->viewport()->size());
-  if (sub->width() < want.width() || sub->height() < want.height()) sub->resize(want.expandedTo(sub->size()));
+  if (sub->width() < want.width() || sub->height() < want.height()) {
+    sub->resize(want.expandedTo(sub->size()));
+    keepInside(sub, mdi_->viewport());
+  }
   fitCaption(sub, mdi_->viewport());
   QObject::connect(sub, &QWidget::windowTitleChanged, sub, [sub, vp = mdi_->viewport()] { fitCaption(sub, vp); });
 }

@@ -669,6 +669,23 @@ TEST_F(MainMenuTest, TheAboutWindowShowsTheInstallationAndCloses) {
   settle();
   EXPECT_EQ(windows::instance("TAboutMe"), nullptr);
   EXPECT_EQ(m.openWindows(), 0);
+
+  // A frame that widens for its caption where it stands, at the area's right edge, is moved
+  // back so that it still stands wholly inside the area.
+  m->resize(1024, 768);
+  settle();
+  m.choose("HOLVARIN1");
+  settle();
+  w = windows::instance("TAboutMe");
+  ASSERT_NE(w, nullptr);
+  auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  const QRect area = m->mdiArea()->viewport()->rect();
+  frame->move(area.width() - frame->width(), area.height() - frame->height());
+  frame->setWindowTitle(QStringLiteral("เกี่ยวกับเรา และโปรแกรมนี้ทั้งหมดที่ร้านใช้อยู่ทุกวัน"));
+  settle();
+  EXPECT_TRUE(area.contains(frame->geometry()))
+      << frame->x() << "," << frame->y() << " " << frame->width() << "x" << frame->height();
 }
 
 // ---------------------------------------------------------------- the four single windows
